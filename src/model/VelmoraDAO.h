@@ -1,0 +1,135 @@
+#pragma once
+
+#include "model/Records.h"
+
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+#include <optional>
+
+class QSqlQuery;
+class ResultRow;
+
+// The one data access class: every query and update of the app is one of its operations.
+// Each instance owns its own connection to VelmoraSS.db, opened on first use.
+// A list query returns an empty list when no row matches ("nothing"); errors are thrown
+// as DatabaseError and never caught here.
+class VelmoraDAO {
+public:
+    VelmoraDAO();
+    ~VelmoraDAO();
+    VelmoraDAO(const VelmoraDAO &) = delete;
+    VelmoraDAO &operator=(const VelmoraDAO &) = delete;
+
+    static QString databaseFileName() { return QStringLiteral("VelmoraSS.db"); }
+    // Folder of the database file: the app-private data folder unless overridden.
+    static QString databaseDir();
+    static void setDatabaseDir(const QString &dir);
+    // Where the seed lists are read from (":/assets" in the app); tests point it elsewhere.
+    static QString seedRoot();
+    static void setSeedRoot(const QString &root);
+
+    QSqlDatabase sqlConnection();
+    void openDatabase(const QString &file);
+    int getScreenWidth() const;
+
+    // Trips
+    QList<AllTripDetails> getTrips();
+    QList<AllTripDetails> getTripsWithBlankOption();
+    QList<Trips> getTrip(const QString &id);
+    std::optional<QString> getHomeCurrency(const QString &tripId);
+    void createTrip(Trips &trip);
+    void updateTrip(Trips &trip);
+    void deleteTrip(int id);
+
+    // Expense types
+    QList<ExpenseType> getExpenseTypes();
+    QList<ExpenseType> getExpenseType(const QString &id);
+    void createExpenseType(ExpenseType &type);
+    void updateExpenseType(ExpenseType &type);
+    void deleteExpenseType(int id);
+
+    // Expenses
+    QList<AllTripDetails> getTripExpenses(const QString &tripId);
+    QList<AllTripDetails> getTripExpenseSummary(const QString &tripId);
+    QString getTripExpensesTotal(const QString &tripId);
+    QList<AllTripDetails> getTripExpensesByType(const QString &expTypeId);
+    QString getTripExpensesTotalByType(const QString &expTypeId);
+    QList<AllTripDetails> getTripExpensesByDate(const QString &datePart);
+    QString getTripExpensesTotalByDate(const QString &datePart);
+    QList<Expense> getTripExpense(const QString &id);
+    void createExpense(Expense &expense);
+    void updateExpense(const Expense &expense);
+    void deleteTripExpense(int id);
+
+    // Currencies
+    QList<Currency> getCurrencies();
+    QStringList getCurrenciesArray();
+    void createCurrency(Currency &currency);
+    void updateCurrencyRate(const QString &code, double rate);
+    std::optional<QString> getLastCurrencyRate(const QString &code);
+
+    // Planner
+    QList<Plan> getPlans();
+    QList<Plan> getTripPlans(int tripId);
+    QList<Plan> getTripPlansByMonth(const QString &month);
+    QList<Plan> getTripPlansByMonthDay(const QString &month, const QString &day);
+    QList<Plan> getTripPlansByMonthYear(const QString &month, const QString &year);
+    QList<Plan> getTripPlansByDate(const QString &month, const QString &day, const QString &year);
+    QList<Plan> getTripPlansByDay(const QString &day);
+    QList<Plan> getTripPlansByDayYear(const QString &day, const QString &year);
+    QList<Plan> getTripPlansByYear(const QString &year);
+    QList<Plan> getPlan(const QString &id);
+    void createPlan(Plan &plan);
+    void updatePlan(Plan &plan);
+    void deletePlan(int id);
+
+    // Packing list
+    QList<Packlist> getPacklist(const QString &tripId);
+    void createPacklistItem(Packlist &item);
+    void markPacklistItemDone(int id, int done);
+    void deletePackList(int id);
+
+    // Links
+    QList<Link> getLinks();
+    void createLink(Link &link);
+    void deleteLink(int id);
+
+    // Contacts
+    QList<Contact> getContacts(const QString &tripId);
+    void createContact(Contact &contact);
+    void deleteContact(int id);
+
+    // Languages
+    void createLanguage(Language &language);
+
+private:
+    void createDatabase();
+    void populateDatabase();
+    void ensureContactsTable();
+    bool holdsNoTables();
+
+    QSqlQuery run(const QString &sql, const QVariantList &args);
+    void exec(const QString &sql, const QVariantList &args = {});
+    template <typename Record>
+    QList<Record> list(const QString &sql, const QVariantList &args,
+                       Record (VelmoraDAO::*mapping)(const ResultRow &) const);
+    QList<Plan> plans(const QString &condition, const QVariantList &args);
+    QString totalText(const QString &sql, const QVariant &arg);
+
+    Trips processTripRow(const ResultRow &row) const;
+    AllTripDetails processAllTripDetailsRow(const ResultRow &row) const;
+    AllTripDetails processAllTripBlankRow() const;
+    AllTripDetails processAllTripExpDetailsRow(const ResultRow &row) const;
+    AllTripDetails processAllTripExpDetailsRow2(const ResultRow &row) const;
+    Expense processTripExpRow(const ResultRow &row) const;
+    Plan processPlanRow(const ResultRow &row) const;
+    Currency processCurrencyRow(const ResultRow &row) const;
+    ExpenseType processExpTypeRow(const ResultRow &row) const;
+    Packlist processPacklistRow(const ResultRow &row) const;
+    Link processLinkRow(const ResultRow &row) const;
+    Contact processContactRow(const ResultRow &row) const;
+
+    QString m_connectionName;
+    bool m_open = false;
+};
