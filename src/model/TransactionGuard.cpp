@@ -1,0 +1,35 @@
+#include "model/TransactionGuard.h"
+
+#include "model/DatabaseError.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+void execOrThrow(QSqlDatabase &db, const char *sql)
+{
+    QSqlQuery query(db);
+    if (!query.exec(QString::fromLatin1(sql)))
+        throw DatabaseError(query.lastError().text());
+}
+} // namespace
+
+TransactionGuard::TransactionGuard(QSqlDatabase db) : m_db(std::move(db))
+{
+    // IMMEDIATE takes the write lock up front, so a busy file fails here, before any change.
+    execOrThrow(m_db, "BEGIN IMMEDIATE");
+}
+
+TransactionGuard::~TransactionGuard()
+{
+    if (!m_done) {
+        QSqlQuery query(m_db);
+        query.exec(QStringLiteral("ROLLBACK"));
+    }
+}
+
+void TransactionGuard::commit()
+{
+    execOrThrow(m_db, "COMMIT");
+    m_done = true;
+}

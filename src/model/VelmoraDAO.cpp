@@ -1,0 +1,878 @@
+#include "model/VelmoraDAO.h"
+
+#include "model/DatabaseError.h"
+#include "model/TransactionGuard.h"
+#include "platform/Platform.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStandardPaths>
+#include <QXmlStreamReader>
+#include <atomic>
+#include <cmath>
+
+// One result row, read by column name. Column positions are looked up once per query.
+class ResultRow {
+public:
+    explicit ResultRow(const QSqlQuery &query) : m_query(query)
+    {
+        const QSqlRecord record = query.record();
+        for (int i = 0; i < record.count(); ++i)
+            m_columns.insert(record.fieldName(i), i);
+    }
+
+    bool has(const QString &name) const { return m_columns.contains(name); }
+
+    // Absent (null) when the column is NULL or not selected.
+    QString text(const QString &name) const
+    {
+        const QVariant v = value(name);
+        if (!v.isValid() || v.isNull())
+            return QString();
+        const QString s = v.toString();
+        return s.isNull() ? emptyText() : s;
+    }
+
+    QString textOrEmpty(const QString &name) const
+    {
+        const QString s = text(name);
+        return s.isNull() ? emptyText() : s;
+    }
+
+    int integer(const QString &name) const { return value(name).toInt(); }
+
+    // 0 when NULL, not-a-number when the column is not selected.
+    double real(const QString &name) const
+    {
+        if (!has(name))
+            return velmora::NaN;
+        const QVariant v = value(name);
+        return v.isNull() ? 0.0 : v.toDouble();
+    }
+
+    static QString emptyText() { return QStringLiteral(""); }
+
+private:
+    QVariant value(const QString &name) const
+    {
+        const auto it = m_columns.constFind(name);
+        return it == m_columns.cend() ? QVariant() : m_query.value(*it);
+    }
+
+    const QSqlQuery &m_query;
+    QHash<QString, int> m_columns;
+};
+
+namespace {
+
+QString &databaseDirOverride()
+{
+    static QString dir;
+    return dir;
+}
+
+QString &seedRootValue()
+{
+    static QString root = QStringLiteral(":/assets");
+    return root;
+}
+
+// Binds a null QString as SQL NULL and an empty one as ''.
+QVariant textArg(const QString &s)
+{
+    return s.isNull() ? QVariant(QMetaType::fromType<QString>()) : QVariant(s);
+}
+
+QVariant realArg(double d)
+{
+    return std::isnan(d) ? QVariant(QMetaType::fromType<double>()) : QVariant(d);
+}
+
+using SeedRow = QHash<QString, QString>;
+
+// Direct children of the root named `element`, each as its child elements' texts.
+QList<SeedRow> readSeedFile(const QString &path, const QString &element)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw DatabaseError(QStringLiteral("Cannot read seed file %1: %2").arg(path, file.errorString()));
+    QXmlStreamReader xml(file.readAll());
+    QList<SeedRow> rows;
+    if (!xml.readNextStartElement())
+        throw DatabaseError(QStringLiteral("Seed file %1 holds no document").arg(path));
+    while (xml.readNextStartElement()) {
+        if (xml.name() != element) {
+            xml.skipCurrentElement();
+            continue;
+        }
+        SeedRow row;
+        while (xml.readNextStartElement()) {
+            const QString name = xml.name().toString();
+            row.insert(name, xml.readElementText(QXmlStreamReader::IncludeChildElements));
+        }
+        rows.append(row);
+    }
+    if (xml.hasError())
+        throw DatabaseError(QStringLiteral("Seed file %1 is not valid XML: %2 (line %3)")
+                                .arg(path, xml.errorString())
+                                .arg(xml.lineNumber()));
+    return rows;
+}
+
+QString shortestNumber(double value)
+{
+    if (std::floor(value) == value && std::fabs(value) < 1e15)
+        return QString::number(static_cast<qint64>(value));
+    return QString::number(value, 'g', QLocale::FloatingPointShortest);
+}
+
+const QString kContactsStatements[] = {
+    QStringLiteral("CREATE TABLE IF NOT EXISTS contacts ( id INTEGER PRIMARY KEY AUTOINCREMENT, trip_id INTEGER, name VARCHAR(255), phone VARCHAR(35))"),
+    QStringLiteral("CREATE INDEX IF NOT EXISTS idx_contacts ON contacts (id)"),
+    QStringLiteral("CREATE INDEX IF NOT EXISTS idx_contacts_tripid ON contacts (trip_id)"),
+};
+
+const QString kSchemaStatements[] = {
+    QStringLiteral("CREATE TABLE IF NOT EXISTS expensetype ( id INTEGER PRIMARY KEY AUTOINCREMENT, expDesc VARCHAR(100), expIcon VARCHAR(255))"),
+    QStringLiteral("CREATE UNIQUE INDEX IF NOT EXISTS idx_expType ON expensetype (id)"),
+    QStringLiteral("CREATE INDEX IF NOT EXISTS idx_expTypeDesc ON expensetype (expDesc)"),
+    QStringLiteral("CREATE TABLE IF NOT EXISTS expenses ( id INTEGER PRIMARY KEY AUTOINCREMENT, trip_id INTEGER, expType_id INTEGER, paidCurrency VARCHAR(5), homeCurrency VARCHAR(5), expDate VARCHAR(30), amount DECIMAL(10,2),description VARCHAR(255), exchangeRate DECIMAL(10,4))"),
+    QStringLiteral("CREATE INDEX IF NOT EXISTS idx_trip_id_expType ON expenses (trip_id, expType_id)"),
+    QStringLiteral("CREATE TABLE IF NOT EXISTS trips ( id INTEGER PRIMARY KEY AUTOINCREMENT, title VARCHAR(100), description VARCHAR(255), tripDate VARCHAR(30), homeCurrency VARCHAR(5), tripCurrency VARCHAR(5),tripPhoto VARCHAR(255))"),
+    QStringLiteral("CREATE UNIQUE INDEX IF NOT EXISTS idx_trip ON trips (id)"),
+    QStringLiteral("CREATE TABLE IF NOT EXISTS currency ( id INTEGER PRIMARY KEY AUTOINCREMENT, code VARCHAR(5), name VARCHAR(80),last_excRate DECIMAL(10,4))"),
+    QStringLiteral("CREATE UNIQUE INDEX IF NOT EXISTS idx_currency ON currency (id)"),
+    QStringLiteral("CREATE TABLE IF NOT EXISTS language ( id INTEGER PRIMARY KEY AUTOINCREMENT, code VARCHAR(2), name VARCHAR(80))"),
+    QStringLiteral("CREATE UNIQUE INDEX IF NOT EXISTS idx_language ON language (id)"),
+    QStringLiteral("CREATE TABLE IF NOT EXISTS planner ( id INTEGER PRIMARY KEY AUTOINCREMENT, trip_id INTEGER, when_day VARCHAR(2), when_month VARCHAR(10), when_year VARCHAR(4), when_hour VARCHAR(2), when_minute VARCHAR(2), plan_what VARCHAR(255), plan_where VARCHAR(255), info VARCHAR(1000))"),
+    QStringLiteral("CREATE INDEX IF NOT EXISTS idx_planner ON planner (trip_id)"),
+    QStringLiteral("CREATE INDEX IF NOT EXISTS idx_planner_month ON planner (when_month)"),
+    QStringLiteral("CREATE INDEX IF NOT EXISTS idx_planner_day ON planner (when_day)"),
+    QStringLiteral("CREATE INDEX IF NOT EXISTS idx_planner_year ON planner (when_year)"),
+    QStringLiteral("CREATE INDEX IF NOT EXISTS idx_planner_date ON planner (when_month, when_day, when_year)"),
+    QStringLiteral("CREATE TABLE IF NOT EXISTS packlist ( id INTEGER PRIMARY KEY AUTOINCREMENT, trip_id INTEGER, item VARCHAR(50), done BOOLEAN)"),
+    QStringLiteral("CREATE INDEX IF NOT EXISTS idx_packlist ON packlist (trip_id)"),
+    QStringLiteral("CREATE TABLE IF NOT EXISTS links ( id INTEGER PRIMARY KEY AUTOINCREMENT, name VARCHAR(255), url VARCHAR(1000))"),
+    QStringLiteral("CREATE INDEX IF NOT EXISTS idx_links ON links (id)"),
+};
+
+const QString kPlanSelect = QStringLiteral(
+    "SELECT planner.*, trips.title FROM planner INNER JOIN trips ON planner.trip_id=trips.id ");
+const QString kPlanOrder = QStringLiteral(
+    "ORDER BY when_year DESC, when_month DESC, when_day DESC, when_hour DESC, when_minute DESC");
+
+const QString kExpenseColumns = QStringLiteral(
+    "expenses.expDate, expenses.description, expenses.trip_id, expenses.id, expenses.expType_id, "
+    "expenses.paidCurrency, expenses.homeCurrency, ROUND(expenses.amount * expenses.exchangeRate,2) as homeAmount, "
+    "ROUND(expenses.exchangeRate,4) as excRate, ROUND(expenses.amount,2) as amount, expensetype.expDesc, expensetype.expIcon");
+const QString kExpensesWithTrip = QStringLiteral("SELECT trips.title, ") + kExpenseColumns
+    + QStringLiteral(" FROM expenses INNER JOIN expensetype ON expenses.expType_id=expensetype.id "
+                     "INNER JOIN trips ON expenses.trip_id = trips.id ");
+const QString kTotalByColumns = QStringLiteral(
+    "SELECT expenses.paidCurrency, expenses.homeCurrency, SUM(ROUND(expenses.amount * expenses.exchangeRate,2)) as totalHomeAmount, "
+    "SUM(ROUND(expenses.amount,2)) as totalAmount FROM expenses ");
+
+} // namespace
+
+VelmoraDAO::VelmoraDAO()
+{
+    static std::atomic<int> counter{0};
+    m_connectionName = QStringLiteral("velmora-%1").arg(++counter);
+}
+
+VelmoraDAO::~VelmoraDAO()
+{
+    if (QSqlDatabase::contains(m_connectionName)) {
+        {
+            QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(m_connectionName);
+    }
+}
+
+QString VelmoraDAO::databaseDir()
+{
+    if (!databaseDirOverride().isEmpty())
+        return databaseDirOverride();
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+void VelmoraDAO::setDatabaseDir(const QString &dir)
+{
+    databaseDirOverride() = dir;
+}
+
+QString VelmoraDAO::seedRoot()
+{
+    return seedRootValue();
+}
+
+void VelmoraDAO::setSeedRoot(const QString &root)
+{
+    seedRootValue() = root;
+}
+
+QSqlDatabase VelmoraDAO::sqlConnection()
+{
+    if (!m_open)
+        openDatabase(QDir(databaseDir()).filePath(databaseFileName()));
+    return QSqlDatabase::database(m_connectionName, false);
+}
+
+void VelmoraDAO::openDatabase(const QString &file)
+{
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    QSqlDatabase db = QSqlDatabase::contains(m_connectionName)
+                          ? QSqlDatabase::database(m_connectionName, false)
+                          : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
+    db.close();
+    db.setDatabaseName(file);
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+    if (!db.open())
+        throw DatabaseError(db.lastError().text());
+    m_open = true;
+    try {
+        // WAL lets the four screens' connections read while one writes; FULL keeps each
+        // commit durable on power loss.
+        exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+        exec(QStringLiteral("PRAGMA synchronous=FULL"));
+        // Schema and seed commit together: a first start that stops part-way leaves no
+        // half-seeded file, and a file without tables counts as new.
+        TransactionGuard transaction(db);
+        if (holdsNoTables()) {
+            createDatabase();
+            populateDatabase();
+        } else {
+            ensureContactsTable();
+        }
+        transaction.commit();
+    } catch (...) {
+        m_open = false;
+        db.close();
+        throw;
+    }
+}
+
+int VelmoraDAO::getScreenWidth() const
+{
+    return Platform::appWindowWidth();
+}
+
+bool VelmoraDAO::holdsNoTables()
+{
+    QSqlQuery query = run(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type='table'"), {});
+    const bool none = query.next() && query.value(0).toInt() == 0;
+    query.finish();
+    return none;
+}
+
+void VelmoraDAO::createDatabase()
+{
+    for (const QString &sql : kSchemaStatements)
+        exec(sql);
+    for (const QString &sql : kContactsStatements)
+        exec(sql);
+}
+
+void VelmoraDAO::ensureContactsTable()
+{
+    for (const QString &sql : kContactsStatements)
+        exec(sql);
+}
+
+void VelmoraDAO::populateDatabase()
+{
+    const QString root = seedRoot();
+    for (const SeedRow &row : readSeedFile(root + QStringLiteral("/expensetypes.xml"), QStringLiteral("expensetype"))) {
+        ExpenseType type;
+        type.id = row.value(QStringLiteral("id")).toInt();
+        type.expDesc = row.value(QStringLiteral("expDesc"), ResultRow::emptyText());
+        type.expIcon = row.value(QStringLiteral("expIcon"), ResultRow::emptyText());
+        createExpenseType(type);
+    }
+    int counter = 1;
+    for (const SeedRow &row : readSeedFile(root + QStringLiteral("/currencies.xml"), QStringLiteral("currency"))) {
+        Currency currency;
+        currency.id = counter++;
+        currency.curCode = row.value(QStringLiteral("code"), ResultRow::emptyText());
+        currency.curName = row.value(QStringLiteral("name"), ResultRow::emptyText());
+        currency.last_excRate = 0;
+        createCurrency(currency);
+    }
+    counter = 1;
+    for (const SeedRow &row : readSeedFile(root + QStringLiteral("/languages.xml"), QStringLiteral("language"))) {
+        Language language;
+        language.id = counter++;
+        language.code = row.value(QStringLiteral("code"), ResultRow::emptyText());
+        language.name = row.value(QStringLiteral("name"), ResultRow::emptyText());
+        createLanguage(language);
+    }
+}
+
+QSqlQuery VelmoraDAO::run(const QString &sql, const QVariantList &args)
+{
+    QSqlQuery query(sqlConnection());
+    query.setForwardOnly(true);
+    if (!query.prepare(sql))
+        throw DatabaseError(query.lastError().text());
+    for (const QVariant &arg : args)
+        query.addBindValue(arg);
+    if (!query.exec())
+        throw DatabaseError(query.lastError().text());
+    return query;
+}
+
+void VelmoraDAO::exec(const QString &sql, const QVariantList &args)
+{
+    QSqlQuery query = run(sql, args);
+    query.finish();
+}
+
+template <typename Record>
+QList<Record> VelmoraDAO::list(const QString &sql, const QVariantList &args,
+                               Record (VelmoraDAO::*mapping)(const ResultRow &) const)
+{
+    QSqlQuery query = run(sql, args);
+    const ResultRow row(query);
+    QList<Record> records;
+    while (query.next())
+        records.append((this->*mapping)(row));
+    // A step that fails part-way (a busy or damaged file) must not pass for a short list.
+    if (query.lastError().isValid())
+        throw DatabaseError(query.lastError().text());
+    query.finish();
+    return records;
+}
+
+QString VelmoraDAO::totalText(const QString &sql, const QVariant &arg)
+{
+    QSqlQuery query = run(sql, {arg});
+    if (!query.next())
+        return QString();
+    const ResultRow row(query);
+    const auto total = [&row](const QString &column) {
+        const QString value = row.text(column);
+        return value.isNull() ? QString() : QString::number(value.toDouble(), 'f', 2);
+    };
+    const auto code = [&row](const QString &column) {
+        const QString value = row.text(column);
+        return value.isNull() ? QStringLiteral("null") : value;
+    };
+    const QString text = code(QStringLiteral("homeCurrency")) + QLatin1Char(' ')
+                         + total(QStringLiteral("totalHomeAmount")) + QStringLiteral("||")
+                         + code(QStringLiteral("paidCurrency")) + QLatin1Char(' ')
+                         + total(QStringLiteral("totalAmount"));
+    query.finish();
+    return text;
+}
+
+// ---- Trips
+
+QList<AllTripDetails> VelmoraDAO::getTrips()
+{
+    return list(QStringLiteral("SELECT * FROM trips ORDER BY title"), {}, &VelmoraDAO::processAllTripDetailsRow);
+}
+
+QList<AllTripDetails> VelmoraDAO::getTripsWithBlankOption()
+{
+    QList<AllTripDetails> trips = getTrips();
+    if (!trips.isEmpty())
+        trips.prepend(processAllTripBlankRow());
+    return trips;
+}
+
+QList<Trips> VelmoraDAO::getTrip(const QString &id)
+{
+    return list(QStringLiteral("SELECT * FROM trips WHERE id=?"), {textArg(id)}, &VelmoraDAO::processTripRow);
+}
+
+std::optional<QString> VelmoraDAO::getHomeCurrency(const QString &tripId)
+{
+    QSqlQuery query = run(QStringLiteral("SELECT homeCurrency FROM trips WHERE id = ?"), {textArg(tripId)});
+    if (!query.next())
+        return std::nullopt;
+    const QString code = ResultRow(query).text(QStringLiteral("homeCurrency"));
+    query.finish();
+    return code;
+}
+
+void VelmoraDAO::createTrip(Trips &trip)
+{
+    exec(QStringLiteral("INSERT OR REPLACE INTO trips (title, description, tripDate, homeCurrency, tripCurrency, tripPhoto) VALUES (?,?,?,?,?,?)"),
+         {textArg(trip.title), textArg(trip.description), textArg(trip.tripDate), textArg(trip.homeCurrency),
+          textArg(trip.tripCurrency), textArg(trip.tripPhoto)});
+    trip.loaded = true;
+}
+
+void VelmoraDAO::updateTrip(Trips &trip)
+{
+    exec(QStringLiteral("UPDATE trips SET title=?, description=?, tripDate=?, homeCurrency=?, tripCurrency=?, tripPhoto=? WHERE id=?"),
+         {textArg(trip.title), textArg(trip.description), textArg(trip.tripDate), textArg(trip.homeCurrency),
+          textArg(trip.tripCurrency), textArg(trip.tripPhoto), trip.id});
+    trip.loaded = true;
+}
+
+void VelmoraDAO::deleteTrip(int id)
+{
+    TransactionGuard transaction(sqlConnection());
+    exec(QStringLiteral("DELETE FROM trips WHERE id = ?"), {id});
+    exec(QStringLiteral("DELETE FROM expenses WHERE trip_id = ?"), {id});
+    exec(QStringLiteral("DELETE FROM planner WHERE trip_id = ?"), {id});
+    transaction.commit();
+}
+
+// ---- Expense types
+
+QList<ExpenseType> VelmoraDAO::getExpenseTypes()
+{
+    return list(QStringLiteral("SELECT * FROM expensetype ORDER BY expDesc"), {}, &VelmoraDAO::processExpTypeRow);
+}
+
+QList<ExpenseType> VelmoraDAO::getExpenseType(const QString &id)
+{
+    return list(QStringLiteral("SELECT * FROM expensetype WHERE id = ?"), {textArg(id)}, &VelmoraDAO::processExpTypeRow);
+}
+
+void VelmoraDAO::createExpenseType(ExpenseType &type)
+{
+    // Id 0 is a new type: NULL lets the database assign the next id.
+    const QVariant id = type.id == 0 ? QVariant(QMetaType::fromType<int>()) : QVariant(type.id);
+    exec(QStringLiteral("INSERT OR REPLACE INTO expensetype (id, expDesc, expIcon) VALUES (?,?,?)"),
+         {id, textArg(type.expDesc), textArg(type.expIcon)});
+    type.loaded = true;
+}
+
+void VelmoraDAO::updateExpenseType(ExpenseType &type)
+{
+    exec(QStringLiteral("UPDATE expensetype SET expDesc =?, expIcon = ? WHERE id = ?"),
+         {textArg(type.expDesc), textArg(type.expIcon), type.id});
+    type.loaded = true;
+}
+
+void VelmoraDAO::deleteExpenseType(int id)
+{
+    TransactionGuard transaction(sqlConnection());
+    exec(QStringLiteral("DELETE FROM expensetype WHERE id = ?"), {id});
+    exec(QStringLiteral("DELETE FROM expenses WHERE expType_id = ?"), {id});
+    transaction.commit();
+}
+
+// ---- Expenses
+
+QList<AllTripDetails> VelmoraDAO::getTripExpenses(const QString &tripId)
+{
+    return list(QStringLiteral("SELECT ") + kExpenseColumns
+                    + QStringLiteral(" FROM expenses INNER JOIN expensetype ON expenses.expType_id=expensetype.id WHERE expenses.trip_id= ? ORDER BY expenses.id desc"),
+                {textArg(tripId)}, &VelmoraDAO::processAllTripExpDetailsRow);
+}
+
+QList<AllTripDetails> VelmoraDAO::getTripExpenseSummary(const QString &tripId)
+{
+    return list(QStringLiteral("SELECT MIN(expenses.paidCurrency) as paidCurrency, MIN(expenses.homeCurrency) as homeCurrency, SUM(ROUND(expenses.amount * expenses.exchangeRate,2)) as homeAmount, SUM(ROUND(expenses.amount,2)) as amount, MIN(expensetype.expDesc) as expDesc FROM expenses INNER JOIN expensetype ON expenses.expType_id=expensetype.id WHERE expenses.trip_id= ? GROUP BY expenses.trip_id, expenses.expType_id ORDER BY expenses.id desc"),
+                {textArg(tripId)}, &VelmoraDAO::processAllTripExpDetailsRow);
+}
+
+QString VelmoraDAO::getTripExpensesTotal(const QString &tripId)
+{
+    return totalText(QStringLiteral("SELECT expenses.homeCurrency, SUM(ROUND(expenses.amount * expenses.exchangeRate,2)) as totalHomeAmount, expenses.paidCurrency, SUM(ROUND(expenses.amount,2)) as totalAmount FROM expenses WHERE expenses.trip_id= ? ORDER BY expenses.id desc"),
+                     textArg(tripId));
+}
+
+QList<AllTripDetails> VelmoraDAO::getTripExpensesByType(const QString &expTypeId)
+{
+    return list(kExpensesWithTrip + QStringLiteral("WHERE expenses.expType_id = ? ORDER BY expenses.expDate desc"),
+                {textArg(expTypeId)}, &VelmoraDAO::processAllTripExpDetailsRow2);
+}
+
+QString VelmoraDAO::getTripExpensesTotalByType(const QString &expTypeId)
+{
+    return totalText(kTotalByColumns + QStringLiteral("WHERE expenses.expType_id = ? ORDER BY expenses.expDate desc"),
+                     textArg(expTypeId));
+}
+
+QList<AllTripDetails> VelmoraDAO::getTripExpensesByDate(const QString &datePart)
+{
+    return list(kExpensesWithTrip + QStringLiteral("WHERE expenses.expDate LIKE ? ORDER BY expenses.expDate desc"),
+                {QStringLiteral("%") + datePart + QStringLiteral("%")}, &VelmoraDAO::processAllTripExpDetailsRow2);
+}
+
+QString VelmoraDAO::getTripExpensesTotalByDate(const QString &datePart)
+{
+    return totalText(kTotalByColumns + QStringLiteral("WHERE expenses.expDate LIKE ? ORDER BY expenses.expDate desc"),
+                     QStringLiteral("%") + datePart + QStringLiteral("%"));
+}
+
+QList<Expense> VelmoraDAO::getTripExpense(const QString &id)
+{
+    return list(QStringLiteral("SELECT * FROM expenses WHERE expenses.id= ?"), {textArg(id)}, &VelmoraDAO::processTripExpRow);
+}
+
+void VelmoraDAO::createExpense(Expense &expense)
+{
+    exec(QStringLiteral("INSERT OR REPLACE INTO expenses (trip_id, expType_id, paidCurrency, homeCurrency, expDate, amount, description, exchangeRate) VALUES (?,?,?,?,?,?,?,?)"),
+         {expense.trip_id, expense.expType_id, textArg(expense.paidCurrency), textArg(expense.homeCurrency),
+          textArg(expense.expDate), realArg(expense.amount), textArg(expense.description), realArg(expense.exchangeRate)});
+    expense.loaded = true;
+}
+
+void VelmoraDAO::updateExpense(const Expense &expense)
+{
+    exec(QStringLiteral("UPDATE expenses SET expType_id=?, paidCurrency=?, homeCurrency=?, expDate=?, amount=?, description=?, exchangeRate=? WHERE id=?"),
+         {expense.expType_id, textArg(expense.paidCurrency), textArg(expense.homeCurrency), textArg(expense.expDate),
+          realArg(expense.amount), textArg(expense.description), realArg(expense.exchangeRate), expense.id});
+}
+
+void VelmoraDAO::deleteTripExpense(int id)
+{
+    exec(QStringLiteral("DELETE FROM expenses WHERE id = ?"), {id});
+}
+
+// ---- Currencies
+
+QList<Currency> VelmoraDAO::getCurrencies()
+{
+    return list(QStringLiteral("SELECT * FROM currency ORDER BY code"), {}, &VelmoraDAO::processCurrencyRow);
+}
+
+QStringList VelmoraDAO::getCurrenciesArray()
+{
+    QStringList texts;
+    for (const Currency &currency : getCurrencies())
+        texts.append(currency.curName);
+    return texts;
+}
+
+void VelmoraDAO::createCurrency(Currency &currency)
+{
+    exec(QStringLiteral("INSERT OR REPLACE INTO currency (id, code, name, last_excRate) VALUES (?,?,?,?)"),
+         {currency.id, textArg(currency.curCode), textArg(currency.curName), realArg(currency.last_excRate)});
+    currency.loaded = true;
+}
+
+void VelmoraDAO::updateCurrencyRate(const QString &code, double rate)
+{
+    exec(QStringLiteral("UPDATE currency SET last_excRate = ? WHERE CODE = ?"), {realArg(rate), textArg(code)});
+}
+
+std::optional<QString> VelmoraDAO::getLastCurrencyRate(const QString &code)
+{
+    QSqlQuery query = run(QStringLiteral("SELECT last_excRate FROM currency WHERE code = ?"), {textArg(code)});
+    if (!query.next() || query.value(0).isNull())
+        return std::nullopt;
+    const QString rate = shortestNumber(query.value(0).toDouble());
+    query.finish();
+    return rate;
+}
+
+// ---- Planner
+
+QList<Plan> VelmoraDAO::plans(const QString &condition, const QVariantList &args)
+{
+    return list(kPlanSelect + condition + kPlanOrder, args, &VelmoraDAO::processPlanRow);
+}
+
+QList<Plan> VelmoraDAO::getPlans()
+{
+    return plans(QString(), {});
+}
+
+QList<Plan> VelmoraDAO::getTripPlans(int tripId)
+{
+    return plans(QStringLiteral("WHERE planner.trip_id=? "), {tripId});
+}
+
+QList<Plan> VelmoraDAO::getTripPlansByMonth(const QString &month)
+{
+    return plans(QStringLiteral("WHERE planner.when_month=? "), {textArg(month)});
+}
+
+QList<Plan> VelmoraDAO::getTripPlansByMonthDay(const QString &month, const QString &day)
+{
+    return plans(QStringLiteral("WHERE planner.when_month=? and planner.when_day=? "), {textArg(month), textArg(day)});
+}
+
+QList<Plan> VelmoraDAO::getTripPlansByMonthYear(const QString &month, const QString &year)
+{
+    return plans(QStringLiteral("WHERE planner.when_month=? and planner.when_year=? "), {textArg(month), textArg(year)});
+}
+
+QList<Plan> VelmoraDAO::getTripPlansByDate(const QString &month, const QString &day, const QString &year)
+{
+    return plans(QStringLiteral("WHERE planner.when_month=? and planner.when_day=? and planner.when_year=? "),
+                 {textArg(month), textArg(day), textArg(year)});
+}
+
+QList<Plan> VelmoraDAO::getTripPlansByDay(const QString &day)
+{
+    return plans(QStringLiteral("WHERE planner.when_day=? "), {textArg(day)});
+}
+
+QList<Plan> VelmoraDAO::getTripPlansByDayYear(const QString &day, const QString &year)
+{
+    return plans(QStringLiteral("WHERE planner.when_day=? and planner.when_year=? "), {textArg(day), textArg(year)});
+}
+
+QList<Plan> VelmoraDAO::getTripPlansByYear(const QString &year)
+{
+    return plans(QStringLiteral("WHERE planner.when_year=? "), {textArg(year)});
+}
+
+QList<Plan> VelmoraDAO::getPlan(const QString &id)
+{
+    return list(QStringLiteral("SELECT * FROM planner WHERE id=?"), {textArg(id)}, &VelmoraDAO::processPlanRow);
+}
+
+void VelmoraDAO::createPlan(Plan &plan)
+{
+    exec(QStringLiteral("INSERT OR REPLACE INTO planner (trip_id, when_day, when_month,when_year,when_hour,when_minute,plan_what,plan_where, info) VALUES (?,?,?,?,?,?,?,?,?)"),
+         {plan.trip_id, textArg(plan.when_day), textArg(plan.when_month), textArg(plan.when_year),
+          textArg(plan.when_hour), textArg(plan.when_minute), textArg(plan.plan_what), textArg(plan.plan_where),
+          textArg(plan.info)});
+    plan.loaded = true;
+}
+
+void VelmoraDAO::updatePlan(Plan &plan)
+{
+    exec(QStringLiteral("UPDATE planner SET trip_id=?,when_day=?,when_month=?,when_year=?,when_hour=?,when_minute=?,plan_what=?,plan_where=?,info=? WHERE id=?"),
+         {plan.trip_id, textArg(plan.when_day), textArg(plan.when_month), textArg(plan.when_year),
+          textArg(plan.when_hour), textArg(plan.when_minute), textArg(plan.plan_what), textArg(plan.plan_where),
+          textArg(plan.info), plan.id});
+    plan.loaded = true;
+}
+
+void VelmoraDAO::deletePlan(int id)
+{
+    exec(QStringLiteral("DELETE FROM planner WHERE id = ?"), {id});
+}
+
+// ---- Packing list, links, contacts, languages
+
+QList<Packlist> VelmoraDAO::getPacklist(const QString &tripId)
+{
+    return list(QStringLiteral("SELECT * FROM packlist WHERE trip_id = ? ORDER BY item"), {textArg(tripId)},
+                &VelmoraDAO::processPacklistRow);
+}
+
+void VelmoraDAO::createPacklistItem(Packlist &item)
+{
+    exec(QStringLiteral("INSERT INTO packlist (trip_id,item,done) VALUES (?,?,?)"),
+         {item.trip_id, textArg(item.item), item.done});
+    item.loaded = true;
+}
+
+void VelmoraDAO::markPacklistItemDone(int id, int done)
+{
+    exec(QStringLiteral("UPDATE packlist SET done=? WHERE id=?"), {done, id});
+}
+
+void VelmoraDAO::deletePackList(int id)
+{
+    exec(QStringLiteral("DELETE FROM packlist WHERE id = ?"), {id});
+}
+
+QList<Link> VelmoraDAO::getLinks()
+{
+    return list(QStringLiteral("SELECT * FROM links ORDER BY name"), {}, &VelmoraDAO::processLinkRow);
+}
+
+void VelmoraDAO::createLink(Link &link)
+{
+    exec(QStringLiteral("INSERT INTO links (name,url) VALUES (?,?)"), {textArg(link.name), textArg(link.url)});
+    link.loaded = true;
+}
+
+void VelmoraDAO::deleteLink(int id)
+{
+    exec(QStringLiteral("DELETE FROM links WHERE id = ?"), {id});
+}
+
+QList<Contact> VelmoraDAO::getContacts(const QString &tripId)
+{
+    if (tripId.isEmpty())
+        return list(QStringLiteral("SELECT * FROM contacts WHERE trip_id=0 ORDER BY name"), {}, &VelmoraDAO::processContactRow);
+    return list(QStringLiteral("SELECT * FROM contacts WHERE trip_id = ? OR trip_id=0 ORDER BY name"), {textArg(tripId)},
+                &VelmoraDAO::processContactRow);
+}
+
+void VelmoraDAO::createContact(Contact &contact)
+{
+    exec(QStringLiteral("INSERT INTO contacts (trip_id,name,phone) VALUES (?,?,?)"),
+         {contact.trip_id, textArg(contact.name), textArg(contact.phone)});
+    contact.loaded = true;
+}
+
+void VelmoraDAO::deleteContact(int id)
+{
+    exec(QStringLiteral("DELETE FROM contacts WHERE id = ?"), {id});
+}
+
+void VelmoraDAO::createLanguage(Language &language)
+{
+    exec(QStringLiteral("INSERT OR REPLACE INTO language (id, code, name) VALUES (?,?,?)"),
+         {language.id, textArg(language.code), textArg(language.name)});
+    language.loaded = true;
+}
+
+// ---- Row mappings
+
+Trips VelmoraDAO::processTripRow(const ResultRow &row) const
+{
+    Trips trip;
+    trip.loaded = true;
+    trip.id = row.integer(QStringLiteral("id"));
+    trip.title = row.textOrEmpty(QStringLiteral("title"));
+    trip.description = row.textOrEmpty(QStringLiteral("description"));
+    trip.tripDate = row.textOrEmpty(QStringLiteral("tripDate"));
+    trip.homeCurrency = row.textOrEmpty(QStringLiteral("homeCurrency"));
+    trip.tripCurrency = row.textOrEmpty(QStringLiteral("tripCurrency"));
+    trip.tripPhoto = row.textOrEmpty(QStringLiteral("tripPhoto"));
+    return trip;
+}
+
+AllTripDetails VelmoraDAO::processAllTripDetailsRow(const ResultRow &row) const
+{
+    AllTripDetails trip;
+    trip.loaded = true;
+    trip.id = row.integer(QStringLiteral("id"));
+    trip.title = row.textOrEmpty(QStringLiteral("title"));
+    trip.description = row.textOrEmpty(QStringLiteral("description"));
+    trip.tripDate = row.textOrEmpty(QStringLiteral("tripDate"));
+    trip.homeCurrency = row.textOrEmpty(QStringLiteral("homeCurrency"));
+    trip.tripCurrency = row.textOrEmpty(QStringLiteral("tripCurrency"));
+    trip.tripPhoto = row.textOrEmpty(QStringLiteral("tripPhoto"));
+    trip.width = QString::number(getScreenWidth() - 150);
+    return trip;
+}
+
+AllTripDetails VelmoraDAO::processAllTripBlankRow() const
+{
+    AllTripDetails blank;
+    blank.loaded = true;
+    blank.id = 0;
+    blank.title = QStringLiteral("Select All");
+    blank.description = ResultRow::emptyText();
+    blank.tripDate = ResultRow::emptyText();
+    blank.homeCurrency = ResultRow::emptyText();
+    blank.tripCurrency = ResultRow::emptyText();
+    blank.tripPhoto = ResultRow::emptyText();
+    return blank;
+}
+
+AllTripDetails VelmoraDAO::processAllTripExpDetailsRow(const ResultRow &row) const
+{
+    AllTripDetails expense;
+    expense.loaded = true;
+    expense.id = row.integer(QStringLiteral("id"));
+    expense.description = row.textOrEmpty(QStringLiteral("description"));
+    expense.homeCurrency = row.text(QStringLiteral("homeCurrency"));
+    expense.trip_id = row.integer(QStringLiteral("trip_id"));
+    expense.expType_id = row.integer(QStringLiteral("expType_id"));
+    expense.paidCurrency = row.text(QStringLiteral("paidCurrency"));
+    expense.expDate = row.textOrEmpty(QStringLiteral("expDate"));
+    expense.amount = row.real(QStringLiteral("amount"));
+    expense.exchangeRate = row.real(QStringLiteral("excRate"));
+    expense.expDesc = row.textOrEmpty(QStringLiteral("expDesc"));
+    expense.expIcon = row.textOrEmpty(QStringLiteral("expIcon"));
+    expense.homeAmount = row.real(QStringLiteral("homeAmount"));
+    return expense;
+}
+
+AllTripDetails VelmoraDAO::processAllTripExpDetailsRow2(const ResultRow &row) const
+{
+    AllTripDetails expense = processAllTripExpDetailsRow(row);
+    expense.title = row.text(QStringLiteral("title"));
+    return expense;
+}
+
+Expense VelmoraDAO::processTripExpRow(const ResultRow &row) const
+{
+    Expense expense;
+    expense.loaded = true;
+    expense.id = row.integer(QStringLiteral("id"));
+    expense.trip_id = row.integer(QStringLiteral("trip_id"));
+    expense.expType_id = row.integer(QStringLiteral("expType_id"));
+    expense.homeCurrency = row.text(QStringLiteral("homeCurrency"));
+    expense.paidCurrency = row.text(QStringLiteral("paidCurrency"));
+    expense.expDate = row.textOrEmpty(QStringLiteral("expDate"));
+    expense.amount = row.real(QStringLiteral("amount"));
+    expense.description = row.textOrEmpty(QStringLiteral("description"));
+    expense.exchangeRate = row.real(QStringLiteral("exchangeRate"));
+    expense.expDesc = row.textOrEmpty(QStringLiteral("expDesc"));
+    return expense;
+}
+
+Plan VelmoraDAO::processPlanRow(const ResultRow &row) const
+{
+    Plan plan;
+    plan.loaded = true;
+    plan.id = row.integer(QStringLiteral("id"));
+    plan.trip_id = row.integer(QStringLiteral("trip_id"));
+    plan.trip_title = row.text(QStringLiteral("title"));
+    plan.when_day = row.text(QStringLiteral("when_day"));
+    plan.when_month = row.text(QStringLiteral("when_month"));
+    plan.when_year = row.text(QStringLiteral("when_year"));
+    plan.when_hour = row.text(QStringLiteral("when_hour"));
+    plan.when_minute = row.text(QStringLiteral("when_minute"));
+    plan.plan_what = row.textOrEmpty(QStringLiteral("plan_what"));
+    plan.plan_where = row.textOrEmpty(QStringLiteral("plan_where"));
+    plan.info = row.textOrEmpty(QStringLiteral("info"));
+    return plan;
+}
+
+Currency VelmoraDAO::processCurrencyRow(const ResultRow &row) const
+{
+    Currency currency;
+    currency.loaded = true;
+    currency.id = row.integer(QStringLiteral("id"));
+    currency.curCode = row.textOrEmpty(QStringLiteral("code"));
+    currency.curName = currency.curCode + QStringLiteral(" - ") + row.textOrEmpty(QStringLiteral("name"));
+    return currency;
+}
+
+ExpenseType VelmoraDAO::processExpTypeRow(const ResultRow &row) const
+{
+    ExpenseType type;
+    type.loaded = true;
+    type.id = row.integer(QStringLiteral("id"));
+    type.expDesc = row.textOrEmpty(QStringLiteral("expDesc"));
+    type.expIcon = row.textOrEmpty(QStringLiteral("expIcon"));
+    return type;
+}
+
+Packlist VelmoraDAO::processPacklistRow(const ResultRow &row) const
+{
+    Packlist item;
+    item.loaded = true;
+    item.id = row.integer(QStringLiteral("id"));
+    item.trip_id = row.integer(QStringLiteral("trip_id"));
+    item.item = row.textOrEmpty(QStringLiteral("item"));
+    item.done = row.integer(QStringLiteral("done")) != 0 ? 1 : 0;
+    return item;
+}
+
+Link VelmoraDAO::processLinkRow(const ResultRow &row) const
+{
+    Link link;
+    link.loaded = true;
+    link.id = row.integer(QStringLiteral("id"));
+    link.name = row.textOrEmpty(QStringLiteral("name"));
+    link.url = row.textOrEmpty(QStringLiteral("url"));
+    return link;
+}
+
+Contact VelmoraDAO::processContactRow(const ResultRow &row) const
+{
+    Contact contact;
+    contact.loaded = true;
+    contact.id = row.integer(QStringLiteral("id"));
+    contact.trip_id = row.integer(QStringLiteral("trip_id"));
+    contact.name = row.textOrEmpty(QStringLiteral("name"));
+    contact.phone = row.textOrEmpty(QStringLiteral("phone"));
+    return contact;
+}
