@@ -1,0 +1,223 @@
+// Store overhead against the same work done directly with the SQLite C API, in one run.
+#include "model/VelmoraDAO.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+namespace {
+
+constexpr int kExpenses = 100000;
+
+const char *kExpensesQuery =
+    "SELECT expenses.expDate, expenses.description, expenses.trip_id, expenses.id, expenses.expType_id, "
+    "expenses.paidCurrency, expenses.homeCurrency, ROUND(expenses.amount * expenses.exchangeRate,2) as homeAmount, "
+    "ROUND(expenses.exchangeRate,4) as excRate, ROUND(expenses.amount,2) as amount, expensetype.expDesc, expensetype.expIcon "
+    "FROM expenses INNER JOIN expensetype ON expenses.expType_id=expensetype.id WHERE expenses.trip_id= ? ORDER BY expenses.id desc";
+
+void check(int rc, sqlite3 *db)
+{
+    if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW)
+        throw std::runtime_error(sqlite3_errmsg(db));
+}
+
+void execC(sqlite3 *db, const char *sql)
+{
+    check(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), db);
+}
+
+// The seed rows, read once so the C API baseline does the same inserts as the store.
+struct Seeds {
+    QList<QStringList> types, currencies, languages;
+};
+
+QList<QStringList> readSeed(const QString &file, const QString &element, const QStringList &fields)
+{
+    QFile f(QStringLiteral(":/assets/") + file);
+    f.open(QIODevice::ReadOnly);
+    QXmlStreamReader xml(&f);
+    QList<QStringList> rows;
+    xml.readNextStartElement();
+    while (xml.readNextStartElement()) {
+        if (xml.name() != element) {
+            xml.skipCurrentElement();
+            continue;
+        }
+        QHash<QString, QString> row;
+        while (xml.readNextStartElement())
+            row.insert(xml.name().toString(), xml.readElementText());
+        QStringList values;
+        for (const QString &field : fields)
+            values << row.value(field);
+        rows << values;
+    }
+    return rows;
+}
+
+const Seeds &seeds()
+{
+    static const Seeds s{readSeed(QStringLiteral("expensetypes.xml"), QStringLiteral("expensetype"), {QStringLiteral("id"), QStringLiteral("expDesc"), QStringLiteral("expIcon")}),
+                         readSeed(QStringLiteral("currencies.xml"), QStringLiteral("currency"), {QStringLiteral("code"), QStringLiteral("name")}),
+                         readSeed(QStringLiteral("languages.xml"), QStringLiteral("language"), {QStringLiteral("code"), QStringLiteral("name")})};
+    return s;
+}
+
+void insertRows(sqlite3 *db, const char *sql, const QList<QStringList> &rows, bool counterId)
+{
+    sqlite3_stmt *stmt = nullptr;
+    check(sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr), db);
+    int counter = 1;
+    for (const QStringList &row : rows) {
+        int column = 1;
+        if (counterId)
+            sqlite3_bind_int(stmt, column++, counter++);
+        for (const QString &value : row) {
+            const QByteArray utf8 = value.toUtf8();
+            sqlite3_bind_text(stmt, column++, utf8.constData(), utf8.size(), SQLITE_TRANSIENT);
+        }
+        check(sqlite3_step(stmt), db);
+        sqlite3_reset(stmt);
+    }
+    sqlite3_finalize(stmt);
+}
+
+void BM_FirstStart_Store(benchmark::State &state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        QTemporaryDir dir;
+        VelmoraDAO::setDatabaseDir(dir.path());
+        state.ResumeTiming();
+        VelmoraDAO dao;
+        dao.sqlConnection();
+    }
+}
+
+void BM_FirstStart_SqliteC(benchmark::State &state)
+{
+    // The same schema as the store, seeded in one transaction.
+    const QList<QStringList> &types = seeds().types;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QTemporaryDir dir;
+        const QByteArray path = QDir(dir.path()).filePath(QStringLiteral("c.db")).toUtf8();
+        state.ResumeTiming();
+        sqlite3 *db = nullptr;
+        sqlite3_open(path.constData(), &db);
+        execC(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; BEGIN IMMEDIATE;");
+        execC(db, "CREATE TABLE expensetype ( id INTEGER PRIMARY KEY AUTOINCREMENT, expDesc VARCHAR(100), expIcon VARCHAR(255));"
+                  "CREATE TABLE expenses ( id INTEGER PRIMARY KEY AUTOINCREMENT, trip_id INTEGER, expType_id INTEGER, paidCurrency VARCHAR(5), homeCurrency VARCHAR(5), expDate VARCHAR(30), amount DECIMAL(10,2),description VARCHAR(255), exchangeRate DECIMAL(10,4));"
+                  "CREATE TABLE trips ( id INTEGER PRIMARY KEY AUTOINCREMENT, title VARCHAR(100), description VARCHAR(255), tripDate VARCHAR(30), homeCurrency VARCHAR(5), tripCurrency VARCHAR(5),tripPhoto VARCHAR(255));"
+                  "CREATE TABLE currency ( id INTEGER PRIMARY KEY AUTOINCREMENT, code VARCHAR(5), name VARCHAR(80),last_excRate DECIMAL(10,4));"
+                  "CREATE TABLE language ( id INTEGER PRIMARY KEY AUTOINCREMENT, code VARCHAR(2), name VARCHAR(80));"
+                  "CREATE TABLE planner ( id INTEGER PRIMARY KEY AUTOINCREMENT, trip_id INTEGER, when_day VARCHAR(2), when_month VARCHAR(10), when_year VARCHAR(4), when_hour VARCHAR(2), when_minute VARCHAR(2), plan_what VARCHAR(255), plan_where VARCHAR(255), info VARCHAR(1000));"
+                  "CREATE TABLE packlist ( id INTEGER PRIMARY KEY AUTOINCREMENT, trip_id INTEGER, item VARCHAR(50), done BOOLEAN);"
+                  "CREATE TABLE links ( id INTEGER PRIMARY KEY AUTOINCREMENT, name VARCHAR(255), url VARCHAR(1000));"
+                  "CREATE TABLE contacts ( id INTEGER PRIMARY KEY AUTOINCREMENT, trip_id INTEGER, name VARCHAR(255), phone VARCHAR(35));");
+        insertRows(db, "INSERT OR REPLACE INTO expensetype (id, expDesc, expIcon) VALUES (?,?,?)", types, false);
+        insertRows(db, "INSERT OR REPLACE INTO currency (id, code, name, last_excRate) VALUES (?,?,?,0)", seeds().currencies, true);
+        insertRows(db, "INSERT OR REPLACE INTO language (id, code, name) VALUES (?,?,?)", seeds().languages, true);
+        execC(db, "COMMIT");
+        sqlite3_close(db);
+    }
+}
+
+// One database with 100,000 expenses of one trip, shared by both read benchmarks.
+QString expensesDatabaseDir()
+{
+    static QTemporaryDir dir;
+    static bool filled = false;
+    if (!filled) {
+        VelmoraDAO::setDatabaseDir(dir.path());
+        VelmoraDAO dao;
+        dao.sqlConnection();
+        sqlite3 *db = nullptr;
+        const QByteArray path = QDir(dir.path()).filePath(VelmoraDAO::databaseFileName()).toUtf8();
+        sqlite3_open(path.constData(), &db);
+        execC(db, "BEGIN");
+        sqlite3_stmt *stmt = nullptr;
+        sqlite3_prepare_v2(db, "INSERT INTO expenses (trip_id, expType_id, paidCurrency, homeCurrency, expDate, amount, description, exchangeRate) VALUES (1, ?, 'EUR', 'CAD', 'May 12, 2024', ?, 'Dinner at the harbour', 1.4567)", -1, &stmt, nullptr);
+        for (int i = 0; i < kExpenses; ++i) {
+            sqlite3_bind_int(stmt, 1, 1 + i % 14);
+            sqlite3_bind_double(stmt, 2, 10 + i % 97);
+            sqlite3_step(stmt);
+            sqlite3_reset(stmt);
+        }
+        sqlite3_finalize(stmt);
+        execC(db, "COMMIT");
+        sqlite3_close(db);
+        filled = true;
+    }
+    return dir.path();
+}
+
+void BM_TripExpenses_Store(benchmark::State &state)
+{
+    VelmoraDAO::setDatabaseDir(expensesDatabaseDir());
+    VelmoraDAO dao;
+    for (auto _ : state) {
+        const QList<AllTripDetails> rows = dao.getTripExpenses(QStringLiteral("1"));
+        benchmark::DoNotOptimize(rows.size());
+    }
+    state.SetItemsProcessed(state.iterations() * kExpenses);
+}
+
+void BM_TripExpenses_SqliteC(benchmark::State &state)
+{
+    // Same statement, each text read as UTF-16 into a QString as the store does.
+    sqlite3 *db = nullptr;
+    const QByteArray path = QDir(expensesDatabaseDir()).filePath(VelmoraDAO::databaseFileName()).toUtf8();
+    sqlite3_open(path.constData(), &db);
+    for (auto _ : state) {
+        sqlite3_stmt *stmt = nullptr;
+        sqlite3_prepare_v2(db, kExpensesQuery, -1, &stmt, nullptr);
+        sqlite3_bind_text(stmt, 1, "1", 1, SQLITE_STATIC);
+        QList<AllTripDetails> rows;
+        const auto text = [stmt](int column) {
+            return QString(reinterpret_cast<const QChar *>(sqlite3_column_text16(stmt, column)),
+                           sqlite3_column_bytes16(stmt, column) / 2);
+        };
+        while (sqlite3_step(stmt) == SQLITE_ROW) {
+            AllTripDetails row;
+            row.expDate = text(0);
+            row.description = text(1);
+            row.trip_id = sqlite3_column_int(stmt, 2);
+            row.id = sqlite3_column_int(stmt, 3);
+            row.expType_id = sqlite3_column_int(stmt, 4);
+            row.paidCurrency = text(5);
+            row.homeCurrency = text(6);
+            row.homeAmount = sqlite3_column_double(stmt, 7);
+            row.exchangeRate = sqlite3_column_double(stmt, 8);
+            row.amount = sqlite3_column_double(stmt, 9);
+            row.expDesc = text(10);
+            row.expIcon = text(11);
+            rows.append(row);
+        }
+        sqlite3_finalize(stmt);
+        benchmark::DoNotOptimize(rows.size());
+    }
+    sqlite3_close(db);
+    state.SetItemsProcessed(state.iterations() * kExpenses);
+}
+
+} // namespace
+
+BENCHMARK(BM_FirstStart_Store)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstStart_SqliteC)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TripExpenses_Store)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TripExpenses_SqliteC)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
