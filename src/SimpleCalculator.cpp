@@ -1,0 +1,230 @@
+#include "SimpleCalculator.h"
+
+#include "views/NumberFormat.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int KEY_HEIGHT = 52;
+
+} // namespace
+
+SimpleCalculator::SimpleCalculator(QWidget *parent)
+    : QWidget(parent)
+    , m_lblTotal(new QLabel(QStringLiteral("0"), this))
+    , m_lblMem(new QLabel(this))
+    , m_memRow(new QWidget(this))
+{
+    setObjectName(QStringLiteral("simpleCalculator"));
+    setAttribute(Qt::WA_StyledBackground);
+    m_lblTotal->setObjectName(QStringLiteral("lblTotal"));
+    m_lblTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_lblTotal->setTextFormat(Qt::PlainText);
+    m_lblTotal->setMinimumWidth(1);
+    m_lblMem->setObjectName(QStringLiteral("lblMem"));
+    m_lblMem->setFixedWidth(24);
+    m_memRow->setObjectName(QStringLiteral("memRow"));
+    buildKeys();
+}
+
+void SimpleCalculator::buildKeys()
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(12, 12, 12, 12);
+    layout->setSpacing(8);
+
+    auto *display = new QHBoxLayout;
+    display->addWidget(m_lblMem);
+    display->addWidget(m_lblTotal, 1);
+    layout->addLayout(display);
+
+    auto *memKeys = new QHBoxLayout(m_memRow);
+    memKeys->setContentsMargins(0, 0, 0, 0);
+    memKeys->setSpacing(8);
+    memKeys->addWidget(key(QStringLiteral("btnMC"), QStringLiteral("MC"), QStringLiteral("memory")));
+    memKeys->addWidget(key(QStringLiteral("btnMR"), QStringLiteral("MR"), QStringLiteral("memory")));
+    memKeys->addWidget(key(QStringLiteral("btnMAdd"), QStringLiteral("M+"), QStringLiteral("memory")));
+    memKeys->addWidget(key(QStringLiteral("btnMSub"), QStringLiteral("M\u2212"), QStringLiteral("memory")));
+    layout->addWidget(m_memRow);
+
+    auto *grid = new QGridLayout;
+    grid->setSpacing(8);
+    const QString fn = QStringLiteral("function");
+    const QString op = QStringLiteral("operator");
+    const QString digit = QStringLiteral("digit");
+    grid->addWidget(key(QStringLiteral("btnC"), QStringLiteral("C"), fn), 0, 0);
+    grid->addWidget(key(QStringLiteral("btnNeg"), QStringLiteral("\u00B1"), fn), 0, 1);
+    grid->addWidget(key(QStringLiteral("btnDiv"), QStringLiteral("\u00F7"), op), 0, 2);
+    grid->addWidget(key(QStringLiteral("btnMulti"), QStringLiteral("\u00D7"), op), 0, 3);
+    grid->addWidget(key(QStringLiteral("btnMinus"), QStringLiteral("\u2212"), op), 1, 3);
+    grid->addWidget(key(QStringLiteral("btnPlus"), QStringLiteral("+"), op), 2, 3);
+    for (int n = 1; n <= 9; ++n)
+        grid->addWidget(key(QStringLiteral("btn%1").arg(n), QString::number(n), digit),
+                        3 - (n - 1) / 3, (n - 1) % 3);
+    grid->addWidget(key(QStringLiteral("btn0"), QStringLiteral("0"), digit), 4, 0, 1, 2);
+    grid->addWidget(key(QStringLiteral("btnDec"), QStringLiteral("."), digit), 4, 2);
+    QPushButton *equals = key(QStringLiteral("btnEq"), QStringLiteral("="), QStringLiteral("equals"));
+    equals->setMinimumHeight(2 * KEY_HEIGHT + grid->spacing());
+    equals->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    grid->addWidget(equals, 3, 3, 2, 1);
+    layout->addLayout(grid);
+
+    connect(findChild<QPushButton *>(QStringLiteral("btnDec")), &QPushButton::clicked, this,
+            [this] { addNumber(QStringLiteral(".")); });
+    for (int n = 0; n <= 9; ++n)
+        connect(findChild<QPushButton *>(QStringLiteral("btn%1").arg(n)), &QPushButton::clicked,
+                this, [this, n] { addNumber(QString::number(n)); });
+    for (auto [name, opr] : {std::pair{"btnPlus", "Plus"}, {"btnMinus", "Minus"},
+                             {"btnMulti", "Multiply"}, {"btnDiv", "Divide"}})
+        connect(findChild<QPushButton *>(QLatin1String(name)), &QPushButton::clicked, this,
+                [this, opr = QString::fromLatin1(opr)] { setOperator(opr); });
+    connect(equals, &QPushButton::clicked, this, &SimpleCalculator::calTotal);
+    connect(findChild<QPushButton *>(QStringLiteral("btnC")), &QPushButton::clicked, this,
+            &SimpleCalculator::clear);
+    connect(findChild<QPushButton *>(QStringLiteral("btnNeg")), &QPushButton::clicked, this,
+            &SimpleCalculator::changeSign);
+    connect(findChild<QPushButton *>(QStringLiteral("btnMC")), &QPushButton::clicked, this,
+            &SimpleCalculator::clearMem);
+    connect(findChild<QPushButton *>(QStringLiteral("btnMR")), &QPushButton::clicked, this,
+            &SimpleCalculator::recallMem);
+    connect(findChild<QPushButton *>(QStringLiteral("btnMAdd")), &QPushButton::clicked, this,
+            &SimpleCalculator::addToMem);
+    connect(findChild<QPushButton *>(QStringLiteral("btnMSub")), &QPushButton::clicked, this,
+            &SimpleCalculator::subFromMem);
+}
+
+QPushButton *SimpleCalculator::key(const QString &name, const QString &caption, const QString &role)
+{
+    auto *button = new QPushButton(caption, this);
+    button->setObjectName(name);
+    button->setProperty("calcKey", role);
+    button->setMinimumSize(52, KEY_HEIGHT);
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+QString SimpleCalculator::displayText() const
+{
+    return m_lblTotal->text();
+}
+
+double SimpleCalculator::displayValue() const
+{
+    return NumberFormat::readPrefix(m_lblTotal->text());
+}
+
+void SimpleCalculator::setDisplay(const QString &text)
+{
+    m_lblTotal->setText(text);
+}
+
+void SimpleCalculator::addNumber(const QString &key)
+{
+    if (displayText() == QLatin1String("0") || !tmpOpr.isEmpty()) {
+        if (!tmpOpr.isEmpty()) {
+            lastAmt = displayValue();
+            lastOpr = tmpOpr;
+            tmpOpr.clear();
+        }
+        setDisplay(key);
+    } else if (calMem != 0 && init) {
+        setDisplay(key);
+        init = false;
+    } else {
+        setDisplay(displayText() + key);
+    }
+}
+
+void SimpleCalculator::setOperator(const QString &opr)
+{
+    tmpOpr = opr;
+}
+
+void SimpleCalculator::calTotal()
+{
+    const double operand = displayValue();
+    total = 0;
+    if (lastOpr == QLatin1String("Divide"))
+        total = lastAmt / operand;
+    else if (lastOpr == QLatin1String("Minus"))
+        total = lastAmt - operand;
+    else if (lastOpr == QLatin1String("Plus"))
+        total = lastAmt + operand;
+    else if (lastOpr == QLatin1String("Multiply"))
+        total = lastAmt * operand;
+    setDisplay(NumberFormat::shortest(total));
+    lastOpr.clear();
+    lastAmt = 0;
+    init = true;
+}
+
+void SimpleCalculator::clear()
+{
+    tmpOpr.clear();
+    lastOpr.clear();
+    lastAmt = 0;
+    setDisplay(QStringLiteral("0"));
+}
+
+void SimpleCalculator::changeSign()
+{
+    setDisplay(NumberFormat::shortest(displayValue() * -1));
+}
+
+void SimpleCalculator::clearMem()
+{
+    calMem = 0;
+    m_lblMem->clear();
+    setDisplay(QStringLiteral("0"));
+    init = true;
+}
+
+void SimpleCalculator::recallMem()
+{
+    setDisplay(NumberFormat::shortest(calMem));
+}
+
+void SimpleCalculator::addToMem()
+{
+    updateMem(calMem + displayValue());
+}
+
+void SimpleCalculator::subFromMem()
+{
+    updateMem(calMem - displayValue());
+}
+
+// Not-a-number counts as "not zero", so a failed memory add still shows the indicator.
+void SimpleCalculator::updateMem(double value)
+{
+    calMem = value;
+    if (calMem != 0) {
+        m_lblMem->setText(QStringLiteral("M"));
+        init = true;
+    } else {
+        m_lblMem->clear();
+    }
+}
+
+void SimpleCalculator::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!m_customized) {
+        m_customized = true;
+        customize();
+    }
+}
+
+void SimpleCalculator::customize()
+{
+    m_memRow->setVisible(m_showMem);
+    if (!m_showMem)
+        m_memRow->setFixedHeight(0);
+}

@@ -1,0 +1,109 @@
+#include "views/ViewHelpers.h"
+
+#include <algorithm>
+
+namespace ViewHelpers {
+
+namespace {
+
+QList<ChoiceRow> numberRows(int first, int last)
+{
+    QList<ChoiceRow> rows;
+    rows.reserve(std::max(0, last - first + 1));
+    for (int n = first; n <= last; ++n)
+        rows.append({QString::number(n)});
+    return rows;
+}
+
+// Every year divisible by 4 counts as a leap year: the filters were always built that way.
+int daysInMonth(const QString &month, int year)
+{
+    static const QStringList thirty = {QStringLiteral("April"), QStringLiteral("June"),
+                                       QStringLiteral("September"), QStringLiteral("November")};
+    if (month == QLatin1String("February"))
+        return year % 4 == 0 ? 29 : 28;
+    return thirty.contains(month) ? 30 : 31;
+}
+
+int yearOf(const QString &yearText)
+{
+    bool ok = false;
+    const int year = yearText.toInt(&ok);
+    return ok ? year : QDate::currentDate().year();
+}
+
+template <typename Record, typename Key, typename Value>
+Value firstMatch(const QList<Record> &records, const Key &key, Key Record::*keyField,
+                 Value Record::*valueField, const Value &missing)
+{
+    const auto it = std::find_if(records.begin(), records.end(),
+                                 [&](const Record &r) { return r.*keyField == key; });
+    return it == records.end() ? missing : (*it).*valueField;
+}
+
+} // namespace
+
+const QStringList &monthNames()
+{
+    static const QStringList names = {
+        QStringLiteral("January"), QStringLiteral("February"), QStringLiteral("March"),
+        QStringLiteral("April"), QStringLiteral("May"), QStringLiteral("June"),
+        QStringLiteral("July"), QStringLiteral("August"), QStringLiteral("September"),
+        QStringLiteral("October"), QStringLiteral("November"), QStringLiteral("December")};
+    return names;
+}
+
+QList<ChoiceRow> getMonths()
+{
+    QList<ChoiceRow> rows;
+    for (const QString &name : monthNames())
+        rows.append({name});
+    return rows;
+}
+
+QList<ChoiceRow> getDays(const QString &month, const QString &year)
+{
+    return numberRows(1, daysInMonth(month, yearOf(year)));
+}
+
+QList<ChoiceRow> getYears(int first)
+{
+    return numberRows(first, LAST_YEAR);
+}
+
+int getTripID(const QList<AllTripDetails> &trips, const QString &title)
+{
+    return firstMatch(trips, title, &AllTripDetails::title, &AllTripDetails::id, 0);
+}
+
+QString getTripTitle(const QList<AllTripDetails> &trips, int id)
+{
+    return firstMatch(trips, id, &AllTripDetails::id, &AllTripDetails::title, QString());
+}
+
+int getExpTypeID(const QList<ExpenseType> &types, const QString &description)
+{
+    return firstMatch(types, description, &ExpenseType::expDesc, &ExpenseType::id, 0);
+}
+
+QString getExpTypeDesc(const QList<ExpenseType> &types, int id)
+{
+    return firstMatch(types, id, &ExpenseType::id, &ExpenseType::expDesc, QString());
+}
+
+QString formatDateText(const QDate &date)
+{
+    if (!date.isValid())
+        return QString();
+    return QStringLiteral("%1 %2, %3")
+        .arg(monthNames().at(date.month() - 1))
+        .arg(date.day())
+        .arg(date.year(), 4, 10, QLatin1Char('0'));
+}
+
+QString formatDateText(const QDateTime &dateTime)
+{
+    return formatDateText(dateTime.toLocalTime().date());
+}
+
+} // namespace ViewHelpers

@@ -1,0 +1,88 @@
+#include "views/components/Confirm.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+Confirm::Confirm(QWidget *parent)
+    : PopupDialog(parent)
+    , m_lblTitle(new QLabel(this))
+    , m_lblMessage(new QLabel(this))
+    , m_promptValue(new QLineEdit(this))
+    , m_btnAccept(new QPushButton(tr("OK"), this))
+    , m_btnCancel(new QPushButton(tr("Cancel"), this))
+{
+    setObjectName(QStringLiteral("confirm"));
+    m_lblTitle->setObjectName(QStringLiteral("lblTitle"));
+    m_lblTitle->setProperty("dialogTitle", true);
+    m_lblMessage->setObjectName(QStringLiteral("lblMessage"));
+    m_lblMessage->setWordWrap(true);
+    m_lblMessage->setTextFormat(Qt::PlainText);
+    m_promptValue->setObjectName(QStringLiteral("promptValue"));
+    m_promptValue->hide();
+    m_btnAccept->setObjectName(QStringLiteral("btnAccept"));
+    m_btnAccept->setProperty("primary", true);
+    m_btnAccept->setDefault(true);
+    m_btnCancel->setObjectName(QStringLiteral("btnCancel"));
+
+    auto *buttons = new QHBoxLayout;
+    buttons->setSpacing(12);
+    buttons->addWidget(m_btnCancel);
+    buttons->addWidget(m_btnAccept);
+    body()->addWidget(m_lblTitle);
+    body()->addWidget(m_lblMessage);
+    body()->addWidget(m_promptValue);
+    body()->addLayout(buttons);
+
+    connect(m_btnAccept, &QPushButton::clicked, this, &Confirm::setResponse);
+    connect(m_promptValue, &QLineEdit::returnPressed, this, &Confirm::setResponse);
+    connect(m_btnCancel, &QPushButton::clicked, this, &Confirm::cancelResponse);
+}
+
+QString Confirm::title() const
+{
+    return m_lblTitle->text();
+}
+
+void Confirm::setTitle(const QString &title)
+{
+    m_lblTitle->setText(title);
+}
+
+QString Confirm::message() const
+{
+    return m_lblMessage->text();
+}
+
+void Confirm::setMessage(const QString &message)
+{
+    m_lblMessage->setText(message);
+}
+
+void Confirm::setPrompt(bool prompt)
+{
+    m_prompt = prompt;
+    m_promptValue->setVisible(prompt);
+}
+
+void Confirm::setResponse()
+{
+    if (!beginAnswer())
+        return;
+    // The field's text is never null, so a dialog without prompt answers with empty text.
+    ConfirmEvent e{ConfirmEvent::RESPONSE_SET, true, m_promptValue->text()};
+    if (e.promptValue.isNull())
+        e.promptValue = QLatin1String("");
+    emit resSet(e);
+    remove();
+}
+
+void Confirm::cancelResponse()
+{
+    if (!beginAnswer())
+        return;
+    emit resCancel(ConfirmEvent{ConfirmEvent::RESPONSE_CANCEL, false, QString()});
+    remove();
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "views/components/ConfirmEvent.h"
+#include "views/components/PopupDialog.h"
+
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// A question the user accepts or cancels; in prompt mode it also asks for one line of text.
+// Single use.
+class Confirm : public PopupDialog {
+    Q_OBJECT
+    Q_PROPERTY(QString Title READ title WRITE setTitle)
+    Q_PROPERTY(QString Message READ message WRITE setMessage)
+    Q_PROPERTY(bool Prompt READ prompt WRITE setPrompt)
+public:
+    explicit Confirm(QWidget *parent = nullptr);
+
+    QString title() const;
+    void setTitle(const QString &title);
+    QString message() const;
+    void setMessage(const QString &message);
+    bool prompt() const { return m_prompt; }
+    void setPrompt(bool prompt);
+
+    // Accept: reports "resSet" with the prompt's text, then removes the dialog.
+    void setResponse();
+    // Cancel: reports "resCancel", then removes the dialog.
+    void cancelResponse();
+
+signals:
+    void resSet(const ConfirmEvent &e);
+    void resCancel(const ConfirmEvent &e);
+
+private:
+    bool m_prompt = false;
+    QLabel *m_lblTitle;
+    QLabel *m_lblMessage;
+    QLineEdit *m_promptValue;
+    QPushButton *m_btnAccept;
+    QPushButton *m_btnCancel;
+};

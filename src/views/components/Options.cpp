@@ -1,0 +1,90 @@
+#include "views/components/Options.h"
+
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int ENTRY_HEIGHT = 50;
+
+} // namespace
+
+Options::Options(QWidget *parent)
+    : PopupDialog(parent)
+    , m_lblTitle(new QLabel(QStringLiteral("Options"), this))
+    , m_btnClose(new QToolButton(this))
+{
+    setObjectName(QStringLiteral("options"));
+    m_lblTitle->setObjectName(QStringLiteral("lblTitle"));
+    m_lblTitle->setProperty("dialogTitle", true);
+    m_btnClose->setObjectName(QStringLiteral("btnClose"));
+    m_btnClose->setIcon(QIcon(QStringLiteral(":/assets/ui/opt_close.svg")));
+    m_btnClose->setIconSize(QSize(20, 20));
+    m_btnClose->setFixedSize(44, 44);
+    m_btnClose->setProperty("closeButton", true);
+    m_btnClose->setToolTip(tr("Close"));
+
+    auto *header = new QHBoxLayout;
+    header->addWidget(m_lblTitle, 1);
+    header->addWidget(m_btnClose);
+    body()->addLayout(header);
+    body()->setSpacing(6);
+
+    m_optViewExp = addEntry(OPT_VIEW_EXP, tr("View Expenses"), QStringLiteral("opt_view"));
+    m_optViewPlan = addEntry(OPT_VIEW_PLAN, tr("View Plans"), QStringLiteral("opt_plan"));
+    m_optEdit = addEntry(OPT_EDIT, tr("Edit"), QStringLiteral("opt_edit"));
+    m_optDelete = addEntry(OPT_DELETE, tr("Delete"), QStringLiteral("opt_delete"));
+
+    connect(m_btnClose, &QToolButton::clicked, this, &Options::cancelOption);
+}
+
+QToolButton *Options::addEntry(const QString &option, const QString &caption, const QString &icon)
+{
+    auto *entry = new QToolButton(this);
+    entry->setObjectName(option);
+    entry->setProperty("menuEntry", true);
+    entry->setText(caption);
+    entry->setIcon(QIcon(QStringLiteral(":/assets/ui/%1.svg").arg(icon)));
+    entry->setIconSize(QSize(26, 26));
+    entry->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    entry->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    entry->setFixedHeight(ENTRY_HEIGHT);
+    body()->addWidget(entry);
+    connect(entry, &QToolButton::clicked, this, [this, option] { setOption(option); });
+    return entry;
+}
+
+void Options::setSource(const QString &source)
+{
+    m_source = source;
+}
+
+// Only a trip row can be viewed; every other row's menu closes up around edit and delete.
+void Options::init()
+{
+    const bool trips = m_source == QLatin1String("trips");
+    for (QToolButton *view : {m_optViewExp, m_optViewPlan}) {
+        view->setVisible(trips);
+        view->setFixedHeight(trips ? ENTRY_HEIGHT : 0);
+        view->setMaximumWidth(trips ? QWIDGETSIZE_MAX : 0);
+    }
+}
+
+void Options::setOption(const QString &option)
+{
+    if (!beginAnswer())
+        return;
+    emit optionSet(OptionsEvent{OptionsEvent::OPTION_SET, m_tripId, option, m_source});
+    remove();
+}
+
+void Options::cancelOption()
+{
+    if (!beginAnswer())
+        return;
+    emit optionCancel(OptionsEvent{OptionsEvent::OPTION_CANCEL, 0, QString(), QString()});
+    remove();
+}

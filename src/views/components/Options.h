@@ -1,0 +1,55 @@
+#pragma once
+
+#include "views/components/OptionsEvent.h"
+#include "views/components/PopupDialog.h"
+
+#include <QString>
+
+class QLabel;
+class QToolButton;
+
+// The menu of actions for one list row: a trip row ("trips") offers view expenses, view plans,
+// edit and delete; every other source only edit and delete. Single use.
+class Options : public PopupDialog {
+    Q_OBJECT
+    Q_PROPERTY(QString source READ source WRITE setSource)
+    Q_PROPERTY(int tripId READ tripId WRITE setTripId)
+public:
+    static inline const QString OPT_VIEW_EXP = QStringLiteral("optViewExp");
+    static inline const QString OPT_VIEW_PLAN = QStringLiteral("optViewPlan");
+    static inline const QString OPT_EDIT = QStringLiteral("optEdit");
+    static inline const QString OPT_DELETE = QStringLiteral("optDelete");
+
+    explicit Options(QWidget *parent = nullptr);
+
+    // "trips", "texps", "expty" or "plans"; handed back in the event.
+    QString source() const { return m_source; }
+    void setSource(const QString &source);
+    // Handed back unchanged in the event; 0 unless set.
+    int tripId() const { return m_tripId; }
+    void setTripId(int id) { m_tripId = id; }
+
+    // Reports "optionSet" for the entry `option`, then removes the menu.
+    void setOption(const QString &option);
+    // Reports "optionCancel", then removes the menu.
+    void cancelOption();
+
+signals:
+    void optionSet(const OptionsEvent &e);
+    void optionCancel(const OptionsEvent &e);
+
+protected:
+    void init() override;
+
+private:
+    QToolButton *addEntry(const QString &option, const QString &caption, const QString &icon);
+
+    QString m_source;
+    int m_tripId = 0;
+    QLabel *m_lblTitle;
+    QToolButton *m_optViewExp;
+    QToolButton *m_optViewPlan;
+    QToolButton *m_optEdit;
+    QToolButton *m_optDelete;
+    QToolButton *m_btnClose;
+};

@@ -1,0 +1,90 @@
+#include "views/components/Popup.h"
+
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr qreal RADIUS = 16;
+
+QColor rgb(quint32 value)
+{
+    return QColor::fromRgb(value & 0xFFFFFF);
+}
+
+QWidget *gradientStop(const QString &name, QWidget *parent)
+{
+    auto *stop = new QWidget(parent);
+    stop->setObjectName(name);
+    stop->hide();
+    return stop;
+}
+
+} // namespace
+
+Popup::Popup(QWidget *parent)
+    : PopupDialog(parent)
+    , m_lblMessage(new QLabel(this))
+    , m_colorStart(gradientStop(QStringLiteral("colorStart"), this))
+    , m_colorEnd(gradientStop(QStringLiteral("colorEnd"), this))
+    , m_btnClose(new QPushButton(tr("OK"), this))
+{
+    setObjectName(QStringLiteral("popup"));
+    setAttribute(Qt::WA_TranslucentBackground);
+    m_lblMessage->setObjectName(QStringLiteral("lblMessage"));
+    m_lblMessage->setWordWrap(true);
+    m_lblMessage->setAlignment(Qt::AlignCenter);
+    m_lblMessage->setTextFormat(Qt::PlainText);
+    m_btnClose->setObjectName(QStringLiteral("btnClose"));
+    m_btnClose->setCursor(Qt::PointingHandCursor);
+    body()->addWidget(m_lblMessage);
+    body()->addWidget(m_btnClose, 0, Qt::AlignHCenter);
+    connect(m_btnClose, &QPushButton::clicked, this, &Popup::remove);
+    applyColors();
+}
+
+void Popup::setMessage(const QString &message)
+{
+    m_message = message;
+    m_lblMessage->setText(message);
+    if (isOpen())
+        center();
+}
+
+void Popup::setStartColor(quint32 rgbValue)
+{
+    m_startColor = rgbValue;
+    applyColors();
+}
+
+void Popup::setEndColor(quint32 rgbValue)
+{
+    m_endColor = rgbValue;
+    applyColors();
+}
+
+void Popup::applyColors()
+{
+    for (auto [stop, value] : {std::pair{m_colorStart, m_startColor}, {m_colorEnd, m_endColor}}) {
+        QPalette palette = stop->palette();
+        palette.setColor(QPalette::Window, rgb(value));
+        stop->setPalette(palette);
+    }
+    update();
+}
+
+void Popup::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient gradient(0, 0, 0, height());
+    gradient.setColorAt(0, m_colorStart->palette().color(QPalette::Window));
+    gradient.setColorAt(1, m_colorEnd->palette().color(QPalette::Window));
+    QPainterPath card;
+    card.addRoundedRect(QRectF(rect()), RADIUS, RADIUS);
+    painter.fillPath(card, gradient);
+}
