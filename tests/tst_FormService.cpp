@@ -1,0 +1,98 @@
+#include "TestEnvironment.h"
+#include "TestFormServer.h"
+
+#include "platform/FormService.h"
+
+#include <QApplication>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTest>
+
+class tst_FormService : public QObject {
+    Q_OBJECT
+
+private slots:
+    void sendsFormParametersAndDeliversAnswer();
+    void failuresArriveAsFault_data();
+    void failuresArriveAsFault();
+    void answersArriveInArrivalOrder();
+};
+
+void tst_FormService::sendsFormParametersAndDeliversAnswer()
+{
+    TestFormServer server;
+    QVERIFY(server.start());
+    server.answer(QByteArrayLiteral("150.00"));
+    FormService service(server.url(QStringLiteral("/convert")));
+    QSignalSpy results(&service, &FormService::result);
+    service.send({{QStringLiteral("fr"), QStringLiteral("EUR")},
+                  {QStringLiteral("amt"), QStringLiteral("12.5")},
+                  {QStringLiteral("note"), QStringLiteral("a&b=c+d é")}});
+    QCOMPARE(service.pendingCount(), 1);
+    QVERIFY(results.wait(5000));
+    QCOMPARE(results.first().first().toString(), QStringLiteral("150.00"));
+    const QUrlQuery form = server.requests().first();
+    QCOMPARE(form.queryItemValue(QStringLiteral("fr")), QStringLiteral("EUR"));
+    QCOMPARE(form.queryItemValue(QStringLiteral("amt")), QStringLiteral("12.5"));
+    QCOMPARE(form.queryItemValue(QStringLiteral("note"), QUrl::FullyDecoded), QStringLiteral("a&b=c+d é"));
+    QCOMPARE(service.pendingCount(), 0);
+}
+
+void tst_FormService::failuresArriveAsFault_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("server error") << QStringLiteral("500");
+    QTest::newRow("refused") << QStringLiteral("refused");
+    QTest::newRow("timeout") << QStringLiteral("timeout");
+}
+
+void tst_FormService::failuresArriveAsFault()
+{
+    QFETCH(QString, kind);
+    TestFormServer server;
+    QVERIFY(server.start());
+    QUrl url = server.url(QStringLiteral("/convert"));
+    if (kind == QLatin1String("500"))
+        server.answer(QByteArrayLiteral("rates unavailable"), 500);
+    else if (kind == QLatin1String("timeout"))
+        server.setHolding(true);
+    QTcpServer closed;
+    if (kind == QLatin1String("refused")) {
+        closed.listen(QHostAddress::LocalHost, 0);
+        url.setPort(closed.serverPort());
+        closed.close();
+    }
+    FormService service(url);
+    service.setTimeoutMs(300);
+    QSignalSpy results(&service, &FormService::result);
+    QSignalSpy faults(&service, &FormService::fault);
+    service.send({{QStringLiteral("amt"), QStringLiteral("1")}});
+    QVERIFY(faults.wait(5000));
+    QCOMPARE(results.size(), 0);
+    QVERIFY(!faults.first().first().toString().isEmpty());
+}
+
+void tst_FormService::answersArriveInArrivalOrder()
+{
+    TestFormServer server;
+    QVERIFY(server.start());
+    server.setHandler([](const QUrlQuery &form) {
+        return TestFormServer::Answer{form.queryItemValue(QStringLiteral("n")).toUtf8()};
+    });
+    server.setHolding(true);
+    FormService service(server.url());
+    QSignalSpy results(&service, &FormService::result);
+    service.send({{QStringLiteral("n"), QStringLiteral("first")}});
+    service.send({{QStringLiteral("n"), QStringLiteral("second")}});
+    QVERIFY(server.waitForRequests(2));
+    QTRY_COMPARE(server.heldCount(), 2);
+    server.releaseOne(1);
+    QVERIFY(results.wait(5000));
+    server.releaseOne(0);
+    QTRY_COMPARE(results.size(), 2);
+    QCOMPARE(results.at(0).first().toString(), QStringLiteral("second"));
+    QCOMPARE(results.at(1).first().toString(), QStringLiteral("first"));
+}
+
+VELMORA_TEST_MAIN(tst_FormService)
+#include "tst_FormService.moc"
