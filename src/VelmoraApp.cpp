@@ -1,0 +1,150 @@
+#include "VelmoraApp.h"
+
+#include "platform/Platform.h"
+#include "views/ExpensesView.h"
+#include "views/PlannerView.h"
+#include "views/ReportsView.h"
+#include "views/TabNavigator.h"
+#include "views/TabView.h"
+#include "views/UtilitiesView.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QIcon>
+#include <QMainWindow>
+#include <QPixmap>
+#include <QSplashScreen>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+
+// The mobile look: light surfaces, one accent colour, nothing a finger cannot hit.
+const char *const APP_STYLE = R"(
+QMainWindow, TabView { background: #f4f6f7; }
+QWidget { font-size: 16px; color: #263238; }
+QTabWidget::pane { border: none; }
+QTabBar { background: #ffffff; }
+QTabBar::tab {
+    min-height: 58px; padding: 0 2px; border: none; border-top: 1px solid #dfe4e7;
+    background: #ffffff; color: #607d8b; font-size: 14px;
+}
+QTabBar::tab:selected { color: #00897b; font-weight: bold; border-top: 3px solid #00897b; }
+QPushButton {
+    min-height: 44px; padding: 0 18px; border-radius: 10px; border: 1px solid #cfd8dc;
+    background: #ffffff;
+}
+QPushButton:pressed { background: #e0e6e9; }
+QPushButton:disabled { color: #b0bec5; }
+QToolButton { min-width: 44px; min-height: 44px; border: none; border-radius: 10px; background: transparent; }
+QToolButton:pressed { background: #e0f2f1; }
+QLineEdit, QPlainTextEdit, QTextEdit {
+    min-height: 44px; padding: 0 12px; border: 1px solid #b0bec5; border-radius: 10px; background: #ffffff;
+}
+QLineEdit:focus, QPlainTextEdit:focus, QTextEdit:focus { border: 2px solid #00897b; }
+QRadioButton, QCheckBox { min-height: 44px; spacing: 10px; }
+QRadioButton::indicator, QCheckBox::indicator { width: 24px; height: 24px; }
+QListView { background: #ffffff; border: none; outline: 0; }
+QListView::item:selected { background: #e0f2f1; color: #004d40; }
+QScrollBar:vertical { width: 6px; background: transparent; margin: 0; }
+QScrollBar::handle:vertical { background: rgba(0, 0, 0, 70); border-radius: 3px; min-height: 40px; }
+QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }
+QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: transparent; }
+)";
+
+// Like a phone held upright; the window still resizes freely.
+constexpr QSize DEFAULT_SIZE(400, 720);
+constexpr QSize TAB_ICON_SIZE(26, 26);
+
+} // namespace
+
+void VelmoraApp::initialize(QApplication &app)
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("Velmora"));
+    QCoreApplication::setApplicationName(QStringLiteral("Velmora"));
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Velmora"));
+    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/Velmora_logo.png")));
+    QApplication::setFont(TabView::defaultFont());
+    app.setStyleSheet(QLatin1String(APP_STYLE));
+}
+
+int VelmoraApp::run(QApplication &app)
+{
+    initialize(app);
+    QSplashScreen splash(QPixmap(QStringLiteral(":/assets/Velmora_logo.png"))
+                             .scaled(256, 256, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    splash.show();
+    QElapsedTimer shown;
+    shown.start();
+    QCoreApplication::processEvents();
+
+    // Building the screens opens, and on a first start creates and seeds, the database
+    // while the splash is up.
+    VelmoraApp velmora;
+    QTimer::singleShot(splashRemainingMs(shown.elapsed()), &velmora, [&] {
+        velmora.show();
+        splash.finish(velmora.mainWindow());
+    });
+    return app.exec();
+}
+
+int VelmoraApp::splashRemainingMs(qint64 elapsedMs)
+{
+    return int(std::clamp<qint64>(SPLASH_MINIMUM_MS - elapsedMs, 0, SPLASH_MINIMUM_MS));
+}
+
+VelmoraApp::VelmoraApp(QObject *parent)
+    : QObject(parent)
+    , m_window(std::make_unique<QMainWindow>())
+    , m_tabs(new QTabWidget(m_window.get()))
+{
+    m_window->setObjectName(QStringLiteral("mainWindow"));
+    m_window->setWindowTitle(QStringLiteral("Velmora"));
+    m_window->resize(DEFAULT_SIZE);
+    m_tabs->setObjectName(QStringLiteral("tabs"));
+    m_tabs->setTabPosition(QTabWidget::South);
+    m_tabs->setDocumentMode(true);
+    m_tabs->setIconSize(TAB_ICON_SIZE);
+    m_tabs->tabBar()->setExpanding(true);
+    m_tabs->tabBar()->setDrawBase(false);
+    m_tabs->setUsesScrollButtons(false);
+    m_tabs->setElideMode(Qt::ElideNone);
+    m_window->setCentralWidget(m_tabs);
+    Platform::setAppWindow(m_window.get());
+
+    addTab(new TabNavigator(new ExpensesView), QStringLiteral("tab_expenses"));
+    addTab(new TabNavigator(new PlannerView), QStringLiteral("tab_planner"));
+    addTab(new TabNavigator(new ReportsView), QStringLiteral("tab_reports"));
+    addTab(new TabNavigator(new UtilitiesView), QStringLiteral("tab_utilities"));
+}
+
+VelmoraApp::~VelmoraApp() = default;
+
+QWidget *VelmoraApp::mainWindow() const
+{
+    return m_window.get();
+}
+
+QTabWidget *VelmoraApp::tabs() const
+{
+    return m_tabs;
+}
+
+TabNavigator *VelmoraApp::navigator(int tab) const
+{
+    return qobject_cast<TabNavigator *>(m_tabs->widget(tab));
+}
+
+void VelmoraApp::show()
+{
+    m_window->show();
+}
+
+void VelmoraApp::addTab(TabNavigator *navigator, const QString &iconName)
+{
+    const QIcon icon(QStringLiteral(":/assets/ui/%1.svg").arg(iconName));
+    m_tabs->addTab(navigator, icon, navigator->topView()->title());
+}

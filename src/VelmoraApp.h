@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QObject>
+#include <memory>
+
+class QApplication;
+class QMainWindow;
+class QTabWidget;
+class QWidget;
+class TabNavigator;
+
+// The application object: splash screen, the main window with its four bottom tabs
+// (one navigator each) and the application-wide styles.
+class VelmoraApp : public QObject {
+    Q_OBJECT
+public:
+    enum Tab { ExpensesTab, PlannerTab, ReportsTab, UtilitiesTab, TabCount };
+
+    static constexpr int SPLASH_MINIMUM_MS = 1000;
+
+    // Names the application, so its data lands in the user's usual app-data folder,
+    // and sets the styles; once per process, before the first window.
+    static void initialize(QApplication &app);
+    // The whole start: splash for at least SPLASH_MINIMUM_MS, then the main window.
+    static int run(QApplication &app);
+    // How much longer the splash must stay after elapsedMs of showing.
+    static int splashRemainingMs(qint64 elapsedMs);
+
+    // Builds the main window and its four screens (the first store query seeds the database).
+    explicit VelmoraApp(QObject *parent = nullptr);
+    ~VelmoraApp() override;
+
+    QWidget *mainWindow() const;
+    QTabWidget *tabs() const;
+    TabNavigator *navigator(int tab) const;
+    void show();
+
+private:
+    // The tab's label is its first screen's title.
+    void addTab(TabNavigator *navigator, const QString &iconName);
+
+    std::unique_ptr<QMainWindow> m_window;
+    QTabWidget *m_tabs;
+};

@@ -1,0 +1,236 @@
+#include "views/RowDelegate.h"
+
+#include "views/PictureCache.h"
+#include "views/RecordListModel.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int PADDING = 12;
+constexpr int LINE_SPACING = 2;
+// A finger needs about 48 px; rows and their tappable parts never get smaller.
+constexpr int TOUCH_SIZE = 56;
+constexpr int ICON_SIZE = 28;
+const QColor SECONDARY_TEXT(0x55, 0x5f, 0x6b);
+const QColor SEPARATOR(0xe1, 0xe5, 0xea);
+
+QIcon checkIcon(bool checked)
+{
+    static const QIcon on(QStringLiteral(":/assets/ui/checked.svg"));
+    static const QIcon off(QStringLiteral(":/assets/ui/unchecked.svg"));
+    return checked ? on : off;
+}
+
+QFont boldFont(QFont font)
+{
+    font.setBold(true);
+    return font;
+}
+
+// Height of lineCount text lines, the first of them bold.
+int linesHeight(const QFont &font, qsizetype lineCount)
+{
+    const int first = QFontMetrics(boldFont(font)).height();
+    const int other = QFontMetrics(font).height() + LINE_SPACING;
+    return first + int(std::max<qsizetype>(0, lineCount - 1)) * other;
+}
+
+} // namespace
+
+RowDelegate::RowDelegate(QAbstractItemView *view)
+    : QStyledItemDelegate(view), m_view(view)
+{
+    view->setItemDelegate(this);
+    view->viewport()->installEventFilter(this);
+}
+
+void RowDelegate::setTrailingIcon(const QIcon &icon)
+{
+    m_trailingIcon = icon;
+}
+
+void RowDelegate::setShowsPicture(bool shows)
+{
+    m_showsPicture = shows;
+}
+
+void RowDelegate::setPictureSize(int pixels)
+{
+    m_pictureSize = pixels;
+}
+
+void RowDelegate::setShowsCheckBox(bool shows)
+{
+    m_showsCheckBox = shows;
+}
+
+RowDelegate::Part RowDelegate::hitTest(const QRect &rowRect, const QPoint &pos) const
+{
+    if (m_showsCheckBox && leadingRect(rowRect).contains(pos))
+        return Part::CheckBox;
+    if (!m_trailingIcon.isNull() && iconRect(rowRect).contains(pos))
+        return Part::Icon;
+    return Part::Row;
+}
+
+QRect RowDelegate::leadingRect(const QRect &row) const
+{
+    if (m_showsCheckBox)
+        return QRect(row.left(), row.top(), TOUCH_SIZE, row.height());
+    if (m_showsPicture)
+        return QRect(row.left() + PADDING, row.top(), m_pictureSize, row.height());
+    return QRect(row.left(), row.top(), 0, row.height());
+}
+
+QRect RowDelegate::iconRect(const QRect &row) const
+{
+    if (m_trailingIcon.isNull())
+        return QRect(row.right() + 1, row.top(), 0, row.height());
+    return QRect(row.right() + 1 - TOUCH_SIZE, row.top(), TOUCH_SIZE, row.height());
+}
+
+QRect RowDelegate::textRect(const QRect &row) const
+{
+    const QRect leading = leadingRect(row);
+    const int left = leading.width() > 0 ? leading.right() + 1 + PADDING : row.left() + PADDING;
+    const int right = m_trailingIcon.isNull() ? row.right() - PADDING : iconRect(row).left();
+    return QRect(QPoint(left, row.top() + PADDING), QPoint(right, row.bottom() - PADDING));
+}
+
+void RowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                        const QModelIndex &index) const
+{
+    QStyleOptionViewItem background = option;
+    initStyleOption(&background, index);
+    background.text.clear();
+    background.icon = QIcon();
+    const QWidget *widget = option.widget;
+    QStyle *style = widget ? widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &background, painter, widget);
+
+    painter->save();
+    painter->setPen(SEPARATOR);
+    painter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
+    paintLeading(painter, leadingRect(option.rect), index);
+    paintLines(painter, option, index);
+    if (!m_trailingIcon.isNull()) {
+        const QRect area = iconRect(option.rect);
+        QRect icon(0, 0, ICON_SIZE, ICON_SIZE);
+        icon.moveCenter(area.center());
+        m_trailingIcon.paint(painter, icon);
+    }
+    painter->restore();
+}
+
+void RowDelegate::paintLeading(QPainter *painter, const QRect &area, const QModelIndex &index) const
+{
+    if (m_showsCheckBox) {
+        QRect box(0, 0, ICON_SIZE, ICON_SIZE);
+        box.moveCenter(area.center());
+        checkIcon(index.data(RowRole::Checked).toBool()).paint(painter, box);
+        return;
+    }
+    if (!m_showsPicture)
+        return;
+    // A missing picture leaves its place empty, so the text stays aligned in every row.
+    const QPixmap picture = PictureCache::get(index.data(RowRole::Picture).toString(),
+                                              QSize(m_pictureSize, m_pictureSize));
+    if (picture.isNull())
+        return;
+    const QSize shown = picture.deviceIndependentSize().toSize();
+    QRect target(QPoint(0, 0), shown);
+    target.moveCenter(area.center());
+    painter->drawPixmap(target, picture);
+}
+
+void RowDelegate::paintLines(QPainter *painter, const QStyleOptionViewItem &option,
+                             const QModelIndex &index) const
+{
+    const QStringList lines = index.data(RowRole::Lines).toStringList();
+    const QRect area = textRect(option.rect);
+    const bool selected = option.state & QStyle::State_Selected;
+    const QPalette &palette = option.palette;
+    const QFont bold = boldFont(option.font);
+    int y = area.top() + (area.height() - linesHeight(option.font, lines.size())) / 2;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QFont &font = i == 0 ? bold : option.font;
+        const QFontMetrics metrics(font);
+        painter->setFont(font);
+        if (selected)
+            painter->setPen(palette.color(QPalette::HighlightedText));
+        else
+            painter->setPen(i == 0 ? palette.color(QPalette::Text) : SECONDARY_TEXT);
+        const QString text = metrics.elidedText(lines.at(i), Qt::ElideRight, area.width());
+        painter->drawText(QRect(area.left(), y, area.width(), metrics.height()),
+                          Qt::AlignLeft | Qt::AlignVCenter, text);
+        y += metrics.height() + LINE_SPACING;
+    }
+}
+
+QSize RowDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    const qsizetype lines = std::max<qsizetype>(1, index.data(RowRole::Lines).toStringList().size());
+    int content = linesHeight(option.font, lines);
+    if (m_showsPicture)
+        content = std::max(content, m_pictureSize);
+    return QSize(option.rect.width(), std::max(content + 2 * PADDING, TOUCH_SIZE));
+}
+
+bool RowDelegate::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_view->viewport()) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseMove:
+            return handleMouse(event);
+        default:
+            break;
+        }
+    }
+    return QStyledItemDelegate::eventFilter(watched, event);
+}
+
+// The view never sees a tap on a row's check box or icon, so it emits neither clicked
+// nor activated for it; the delegate selects the row itself before it reports the tap.
+bool RowDelegate::handleMouse(QEvent *event)
+{
+    auto *mouse = static_cast<QMouseEvent *>(event);
+    const QPoint pos = mouse->position().toPoint();
+    const QModelIndex index = m_view->indexAt(pos);
+    const Part part = index.isValid() ? hitTest(m_view->visualRect(index), pos) : Part::Row;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        if (part == Part::Row || mouse->button() != Qt::LeftButton)
+            return false;
+        m_view->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+        m_pressedIndex = index;
+        m_pressedPart = part;
+        return true;
+    case QEvent::MouseMove:
+        return m_pressedIndex.isValid();
+    default: {
+        if (!m_pressedIndex.isValid())
+            return false;
+        const bool sameTarget = index == m_pressedIndex && part == m_pressedPart;
+        const Part pressedPart = m_pressedPart;
+        m_pressedIndex = QPersistentModelIndex();
+        if (sameTarget && mouse->button() == Qt::LeftButton) {
+            if (pressedPart == Part::Icon)
+                emit iconClicked(index);
+            else
+                emit checkClicked(index);
+        }
+        return true;
+    }
+    }
+}

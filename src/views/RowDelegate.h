@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QIcon>
+#include <QPersistentModelIndex>
+#include <QStyledItemDelegate>
+
+class QAbstractItemView;
+
+// Paints a record row of a touch list: an optional picture or check box at the left,
+// the text lines (first in bold) and an optional trailing icon (menu, delete ...).
+// A tap on the check box or the trailing icon selects the row, emits checkClicked or
+// iconClicked, and goes no further: the view emits neither clicked nor activated.
+class RowDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    enum class Part { Row, CheckBox, Icon };
+
+    // Becomes view's item delegate and watches the taps on its rows.
+    explicit RowDelegate(QAbstractItemView *view);
+
+    void setTrailingIcon(const QIcon &icon);
+    void setShowsPicture(bool shows);
+    void setPictureSize(int pixels);
+    void setShowsCheckBox(bool shows);
+
+    // Which part of a row lying in rowRect the point pos falls on.
+    Part hitTest(const QRect &rowRect, const QPoint &pos) const;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override;
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+
+signals:
+    void iconClicked(const QModelIndex &index);
+    void checkClicked(const QModelIndex &index);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QRect leadingRect(const QRect &row) const;
+    QRect iconRect(const QRect &row) const;
+    QRect textRect(const QRect &row) const;
+    void paintLeading(QPainter *painter, const QRect &area, const QModelIndex &index) const;
+    void paintLines(QPainter *painter, const QStyleOptionViewItem &option,
+                    const QModelIndex &index) const;
+    bool handleMouse(QEvent *event);
+
+    QAbstractItemView *m_view;
+    QIcon m_trailingIcon;
+    bool m_showsPicture = false;
+    bool m_showsCheckBox = false;
+    int m_pictureSize = 48;
+    // The row and part a press landed on, so only a release on the same part counts.
+    QPersistentModelIndex m_pressedIndex;
+    Part m_pressedPart = Part::Row;
+};

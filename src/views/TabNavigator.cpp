@@ -1,0 +1,65 @@
+#include "views/TabNavigator.h"
+
+#include "views/TabView.h"
+
+#include <QHideEvent>
+#include <QShowEvent>
+
+TabNavigator::TabNavigator(TabView *root, QWidget *parent)
+    : QStackedWidget(parent)
+{
+    addWidget(root);
+}
+
+void TabNavigator::pushView(TabView *view)
+{
+    addWidget(view);
+    setCurrentWidget(view);
+    if (isVisible())
+        activateTop();
+}
+
+void TabNavigator::popView()
+{
+    if (count() < 2)
+        return;
+    QWidget *top = currentWidget();
+    removeWidget(top);
+    // The popped screen may be the one whose slot asked for the pop.
+    top->deleteLater();
+    if (isVisible())
+        activateTop();
+}
+
+TabView *TabNavigator::topView() const
+{
+    return qobject_cast<TabView *>(currentWidget());
+}
+
+int TabNavigator::depth() const
+{
+    return count();
+}
+
+void TabNavigator::showEvent(QShowEvent *event)
+{
+    QStackedWidget::showEvent(event);
+    // Un-minimising or re-showing the window shows the same top again: no activation.
+    if (topView() != m_activeView)
+        activateTop();
+}
+
+void TabNavigator::hideEvent(QHideEvent *event)
+{
+    QStackedWidget::hideEvent(event);
+    // Hidden itself (another tab became current), not just along with its window.
+    if (isHidden())
+        m_activeView = nullptr;
+}
+
+void TabNavigator::activateTop()
+{
+    m_activeView = topView();
+    if (m_activeView)
+        m_activeView->view_viewActivateHandler();
+}

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "model/DatabaseError.h"
+#include "model/VelmoraDAO.h"
+
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+class Confirm;
+class DatePicker;
+class ListSelector;
+class Options;
+class Popup;
+class PopupDialog;
+class QFont;
+class QResizeEvent;
+class QToolButton;
+class TabNavigator;
+
+// The frame the four tab screens share: own store connection, message pop-up, the
+// pop-up last opened and its re-centring, platform detection and the twin buttons.
+class TabView : public QWidget {
+    Q_OBJECT
+public:
+    // Pop-up keys a screen records in selectedMenu; centerPopup() re-centres the
+    // matching reference.
+    static inline const QString KEY_TRIP_OPTS = QStringLiteral("tripOpts");
+    static inline const QString KEY_TRIP_DELETE = QStringLiteral("tripDelete");
+    static inline const QString KEY_CONFIRM = QStringLiteral("confirmPopup");
+    static inline const QString KEY_SEND_REPORT = QStringLiteral("sendReport");
+    static inline const QString KEY_DATE_PICKER = QStringLiteral("datePicker");
+    static inline const QString KEY_LIST_SELECTOR = QStringLiteral("listSelector");
+    static inline const QString KEY_ALERT = QStringLiteral("alertPopup");
+
+    // popupKeys: the keys this screen handles; any other key centres nothing.
+    TabView(const QString &title, const QStringList &popupKeys, QWidget *parent = nullptr);
+    ~TabView() override;
+
+    QString title() const;
+    // "IOS", "BB", "ANDROID" or "" from the runtime's version string.
+    QString getOS() const;
+    // Width of the application's top-level window in pixels.
+    int getScreenWidth() const;
+
+    virtual void centerPopup();
+    void onViewResize(QResizeEvent *event);
+    virtual void loadData();
+    // Runs each time the screen becomes the visible top of the current tab.
+    void view_viewActivateHandler();
+    TabNavigator *navigator() const;
+
+    // Opens dialog modal over the window, records it under key and centres it.
+    void openPopup(PopupDialog *dialog, const QString &key);
+    // The message pop-up in red (refused input, store errors).
+    void showMessage(const QString &text);
+    // The message pop-up in grey (advice on an empty screen).
+    void showAdvice(const QString &text);
+
+    // Runs a user action's store calls; a store error is shown, never thrown on.
+    template <class F>
+    void guarded(F f)
+    {
+        try {
+            f();
+        } catch (const DatabaseError &e) {
+            showMessage(e.text());
+        }
+    }
+
+    // A twin of a menu item: hidden unless the platform is "BB", checked on every activation.
+    void addTwinButton(QToolButton *button);
+
+    // The font every screen uses, with fallbacks where "Trebuchet MS" is not installed.
+    static QFont defaultFont();
+
+    // Shared screen state (public so screen tests can inspect it).
+    VelmoraDAO dbsrv;
+    Popup *popup = nullptr;
+    QString selectedMenu;
+    QPointer<Options> optsMenu;
+    QPointer<Confirm> confirmPopup;
+    QPointer<DatePicker> dtPicker;
+    QPointer<ListSelector> lstSelect;
+    QPointer<Popup> alertPopup;
+
+protected:
+    // The screen's own activation steps, after the new message pop-up exists.
+    virtual void onActivated();
+    // Opens the message pop-up; screens that must not re-centre it override this.
+    virtual void openMessagePopup();
+    // Runs loadData() at creation; a store error is kept and shown on first activation.
+    void loadAtCreation();
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void showColoredMessage(const QString &text, quint32 startColor, quint32 endColor);
+    PopupDialog *popupForKey(const QString &key) const;
+    void recordPopup(PopupDialog *dialog, const QString &key);
+    void replaceMessagePopup();
+
+    QStringList m_popupKeys;
+    QList<QPointer<QToolButton>> m_twinButtons;
+    QString m_creationError;
+    // Follows popup, which the layer may delete along with the window.
+    QPointer<Popup> m_popupGuard;
+};
