@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
+#include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -21,7 +22,7 @@ Options::Options(QWidget *parent)
     m_lblTitle->setObjectName(QStringLiteral("lblTitle"));
     m_lblTitle->setProperty("dialogTitle", true);
     m_btnClose->setObjectName(QStringLiteral("btnClose"));
-    m_btnClose->setIcon(QIcon(QStringLiteral(":/assets/ui/opt_close.svg")));
+    m_btnClose->setIcon(QIcon(QStringLiteral(":/assets/ui/close.svg")));
     m_btnClose->setIconSize(QSize(20, 20));
     m_btnClose->setFixedSize(44, 44);
     m_btnClose->setProperty("closeButton", true);
@@ -33,27 +34,26 @@ Options::Options(QWidget *parent)
     body()->addLayout(header);
     body()->setSpacing(6);
 
-    m_optViewExp = addEntry(OPT_VIEW_EXP, tr("View Expenses"), QStringLiteral("opt_view"));
-    m_optViewPlan = addEntry(OPT_VIEW_PLAN, tr("View Plans"), QStringLiteral("opt_plan"));
-    m_optEdit = addEntry(OPT_EDIT, tr("Edit"), QStringLiteral("opt_edit"));
-    m_optDelete = addEntry(OPT_DELETE, tr("Delete"), QStringLiteral("opt_delete"));
+    m_optViewExp = addEntry(OPT_VIEW_EXP, tr("View Expenses"), QStringLiteral("tab_expenses"));
+    m_optViewPlan = addEntry(OPT_VIEW_PLAN, tr("View Plans"), QStringLiteral("tab_planner"));
+    m_optEdit = addEntry(OPT_EDIT, tr("Edit"), QStringLiteral("edit"));
+    m_optDelete = addEntry(OPT_DELETE, tr("Delete"), QStringLiteral("delete"));
 
     connect(m_btnClose, &QToolButton::clicked, this, &Options::cancelOption);
 }
 
-QToolButton *Options::addEntry(const QString &option, const QString &caption, const QString &icon)
+QPushButton *Options::addEntry(const QString &option, const QString &caption, const QString &icon)
 {
-    auto *entry = new QToolButton(this);
+    auto *entry = new QPushButton(this);
     entry->setObjectName(option);
     entry->setProperty("menuEntry", true);
     entry->setText(caption);
     entry->setIcon(QIcon(QStringLiteral(":/assets/ui/%1.svg").arg(icon)));
     entry->setIconSize(QSize(26, 26));
-    entry->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     entry->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     entry->setFixedHeight(ENTRY_HEIGHT);
     body()->addWidget(entry);
-    connect(entry, &QToolButton::clicked, this, [this, option] { setOption(option); });
+    connect(entry, &QPushButton::clicked, this, [this, option] { setOption(option); });
     return entry;
 }
 
@@ -66,7 +66,7 @@ void Options::setSource(const QString &source)
 void Options::init()
 {
     const bool trips = m_source == QLatin1String("trips");
-    for (QToolButton *view : {m_optViewExp, m_optViewPlan}) {
+    for (QPushButton *view : {m_optViewExp, m_optViewPlan}) {
         view->setVisible(trips);
         view->setFixedHeight(trips ? ENTRY_HEIGHT : 0);
         view->setMaximumWidth(trips ? QWIDGETSIZE_MAX : 0);

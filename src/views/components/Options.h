@@ -6,6 +6,7 @@
 #include <QString>
 
 class QLabel;
+class QPushButton;
 class QToolButton;
 
 // The menu of actions for one list row: a trip row ("trips") offers view expenses, view plans,
@@ -42,14 +43,14 @@ protected:
     void init() override;
 
 private:
-    QToolButton *addEntry(const QString &option, const QString &caption, const QString &icon);
+    QPushButton *addEntry(const QString &option, const QString &caption, const QString &icon);
 
     QString m_source;
     int m_tripId = 0;
     QLabel *m_lblTitle;
-    QToolButton *m_optViewExp;
-    QToolButton *m_optViewPlan;
-    QToolButton *m_optEdit;
-    QToolButton *m_optDelete;
+    QPushButton *m_optViewExp;
+    QPushButton *m_optViewPlan;
+    QPushButton *m_optEdit;
+    QPushButton *m_optDelete;
     QToolButton *m_btnClose;
 };

@@ -11,6 +11,17 @@ namespace {
 
 constexpr qreal RADIUS = 16;
 
+// White on the gradient: the card's own background is painted from the two stops.
+const char *const GRADIENT_STYLE = R"(
+Popup { background: transparent; }
+QLabel#lblMessage { color: #ffffff; font-size: 17px; }
+QPushButton#btnClose {
+    background: rgba(255, 255, 255, 40); border: 1px solid rgba(255, 255, 255, 150);
+    color: #ffffff; font-weight: bold; min-width: 120px;
+}
+QPushButton#btnClose:pressed { background: rgba(255, 255, 255, 80); }
+)";
+
 QColor rgb(quint32 value)
 {
     return QColor::fromRgb(value & 0xFFFFFF);
@@ -35,6 +46,7 @@ Popup::Popup(QWidget *parent)
 {
     setObjectName(QStringLiteral("popup"));
     setAttribute(Qt::WA_TranslucentBackground);
+    setStyleSheet(styleSheet() + QLatin1String(GRADIENT_STYLE));
     m_lblMessage->setObjectName(QStringLiteral("lblMessage"));
     m_lblMessage->setWordWrap(true);
     m_lblMessage->setAlignment(Qt::AlignCenter);

@@ -12,6 +12,40 @@ namespace {
 // Room left between a dialog and the edges of the window.
 constexpr int MARGIN = 12;
 
+// The card look every dialog shares: large touch targets, readable type, one accent colour.
+const char *const CARD_STYLE = R"(
+PopupDialog { background: #ffffff; border-radius: 16px; }
+QLabel { color: #263238; font-size: 16px; }
+QLabel[dialogTitle="true"] { font-size: 20px; font-weight: bold; }
+QLabel[dialogNote="true"] { color: #607d8b; font-size: 15px; }
+QPushButton {
+    min-height: 44px; padding: 0 18px; border-radius: 10px; border: 1px solid #cfd8dc;
+    background: #f5f7f8; color: #263238; font-size: 16px;
+}
+QPushButton:pressed { background: #e0e6e9; }
+QPushButton[primary="true"] { background: #00897b; border-color: #00897b; color: #ffffff; font-weight: bold; }
+QPushButton[primary="true"]:pressed { background: #00695c; }
+QLineEdit {
+    min-height: 44px; padding: 0 12px; border: 1px solid #b0bec5; border-radius: 10px;
+    font-size: 16px; background: #ffffff; color: #263238;
+}
+QLineEdit:focus { border: 2px solid #00897b; }
+QListView { border: 1px solid #eceff1; border-radius: 10px; font-size: 17px; outline: 0; background: #ffffff; }
+QListView::item { padding: 13px 14px; border-bottom: 1px solid #eceff1; color: #263238; }
+QListView::item:selected, QListView::item:hover { background: #e0f2f1; color: #004d40; }
+QToolButton[stepButton="true"] {
+    background: #e0f2f1; border: none; border-radius: 10px; font-size: 24px; font-weight: bold; color: #00695c;
+}
+QToolButton[stepButton="true"]:pressed { background: #b2dfdb; }
+QLabel[dateValue="true"] { font-size: 22px; font-weight: bold; min-height: 40px; }
+QPushButton[menuEntry="true"] {
+    text-align: left; padding: 0 12px; border: none; border-radius: 10px; background: transparent; font-size: 17px;
+}
+QPushButton[menuEntry="true"]:pressed { background: #e0f2f1; }
+QToolButton[closeButton="true"] { border: none; border-radius: 22px; background: transparent; }
+QToolButton[closeButton="true"]:pressed { background: #eceff1; }
+)";
+
 } // namespace
 
 PopupDialog::PopupDialog(QWidget *parent)
@@ -20,6 +54,7 @@ PopupDialog::PopupDialog(QWidget *parent)
 {
     setProperty("popupCard", true);
     setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QLatin1String(CARD_STYLE));
     m_body->setContentsMargins(20, 18, 20, 18);
     m_body->setSpacing(12);
     auto *shadow = new QGraphicsDropShadowEffect(this);

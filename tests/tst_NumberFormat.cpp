@@ -1,0 +1,113 @@
+#include "TestEnvironment.h"
+#include "views/NumberFormat.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <cmath>
+#include <limits>
+
+class TestNumberFormat : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+    void cleanup() { QLocale::setDefault(QLocale::c()); }
+    void shortest_data();
+    void shortest();
+    void readPrefix_data();
+    void readPrefix();
+    void displayFormats();
+    void plainIgnoresTheLocale();
+};
+
+void TestNumberFormat::shortest_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("0.1 + 0.2") << 0.1 + 0.2 << "0.30000000000000004";
+    QTest::newRow("1 / 3") << 1.0 / 3 << "0.3333333333333333";
+    QTest::newRow("10 / 4") << 2.5 << "2.5";
+    QTest::newRow("whole number") << 57.0 << "57";
+    QTest::newRow("trailing zeros") << 1200.0 << "1200";
+    QTest::newRow("negative") << -12.75 << "-12.75";
+    QTest::newRow("negative zero") << -0.0 << "0";
+    QTest::newRow("largest plain") << 999999999999999900000.0 << "999999999999999900000";
+    QTest::newRow("1e21") << 1e21 << "1e+21";
+    QTest::newRow("exponent with fraction") << 1.5e300 << "1.5e+300";
+    QTest::newRow("0.000001 stays plain") << 0.000001 << "0.000001";
+    QTest::newRow("smaller gets an exponent") << 1e-7 << "1e-7";
+    QTest::newRow("small with digits") << 1.234e-7 << "1.234e-7";
+    QTest::newRow("small plain with digits") << 0.00001234 << "0.00001234";
+    QTest::newRow("largest double") << std::numeric_limits<double>::max() << "1.7976931348623157e+308";
+    QTest::newRow("smallest subnormal") << std::numeric_limits<double>::denorm_min() << "5e-324";
+    QTest::newRow("infinity") << HUGE_VAL << "Infinity";
+    QTest::newRow("minus infinity") << -HUGE_VAL << "-Infinity";
+    QTest::newRow("not a number") << std::nan("") << "NaN";
+}
+
+void TestNumberFormat::shortest()
+{
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    QCOMPARE(NumberFormat::shortest(value), text);
+}
+
+void TestNumberFormat::readPrefix_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("value");
+    const double nan = std::nan("");
+    QTest::newRow("second point ends the number") << "1.2.3" << 1.2;
+    QTest::newRow("leading point") << ".5" << 0.5;
+    QTest::newRow("trailing point") << "5." << 5.0;
+    QTest::newRow("point alone") << "." << nan;
+    QTest::newRow("empty") << "" << nan;
+    QTest::newRow("sign alone") << "-" << nan;
+    QTest::newRow("NaN text") << "NaN" << nan;
+    QTest::newRow("negative fraction") << "-.5" << -0.5;
+    QTest::newRow("plus sign") << "+3" << 3.0;
+    QTest::newRow("exponent") << "1e+21" << 1e21;
+    QTest::newRow("negative exponent") << "1e-7" << 1e-7;
+    QTest::newRow("unfinished exponent") << "12e" << 12.0;
+    QTest::newRow("unfinished signed exponent") << "12e-" << 12.0;
+    QTest::newRow("trailing text") << "42abc" << 42.0;
+    QTest::newRow("Infinity with digits after") << "Infinity5" << HUGE_VAL;
+    QTest::newRow("minus Infinity") << "-Infinity" << -HUGE_VAL;
+    QTest::newRow("too large") << "1e400" << HUGE_VAL;
+    QTest::newRow("too large without exponent")
+        << QString("1") + QString(400, '0') << HUGE_VAL;
+    QTest::newRow("too small") << "1e-400" << 0.0;
+    QTest::newRow("too small, large mantissa") << "0.00000000000000000001e-400" << 0.0;
+    QTest::newRow("round trip") << "0.30000000000000004" << 0.1 + 0.2;
+}
+
+void TestNumberFormat::readPrefix()
+{
+    QFETCH(QString, text);
+    QFETCH(double, value);
+    const double read = NumberFormat::readPrefix(text);
+    if (std::isnan(value))
+        QVERIFY2(std::isnan(read), qPrintable(QString::number(read)));
+    else
+        QCOMPARE(read, value);
+}
+
+void TestNumberFormat::displayFormats()
+{
+    QCOMPARE(NumberFormat::amount(1234.5), QStringLiteral("1,234.50"));
+    QCOMPARE(NumberFormat::amount(0.005), QStringLiteral("0.01"));
+    QCOMPARE(NumberFormat::rate(0.876543), QStringLiteral("0.8765"));
+    QCOMPARE(NumberFormat::amount(std::nan("")), QString());
+    QCOMPARE(NumberFormat::rate(std::nan("")), QString());
+}
+
+void TestNumberFormat::plainIgnoresTheLocale()
+{
+    QLocale::setDefault(QLocale(QLocale::German));
+    QCOMPARE(NumberFormat::amount(1234.5), QStringLiteral("1.234,50"));
+    QCOMPARE(NumberFormat::plain(1234.5, 2), QStringLiteral("1234.50"));
+    QCOMPARE(NumberFormat::plain(0.87654321, 4), QStringLiteral("0.8765"));
+}
+
+VELMORA_TEST_MAIN(TestNumberFormat)
+#include "tst_NumberFormat.moc"
