@@ -1,5 +1,7 @@
 #include "VelmoraApp.h"
 
+#include "BottomTabWidget.h"
+
 #include "platform/Platform.h"
 #include "views/ExpensesView.h"
 #include "views/PlannerView.h"
@@ -14,7 +16,6 @@
 #include <QMainWindow>
 #include <QPixmap>
 #include <QSplashScreen>
-#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -27,12 +28,6 @@ const char *const APP_STYLE = R"(
 QMainWindow, TabView { background: #f4f6f7; }
 QWidget { font-size: 16px; color: #263238; }
 QTabWidget::pane { border: none; }
-QTabBar { background: #ffffff; }
-QTabBar::tab {
-    min-height: 58px; padding: 0 2px; border: none; border-top: 1px solid #dfe4e7;
-    background: #ffffff; color: #607d8b; font-size: 14px;
-}
-QTabBar::tab:selected { color: #00897b; font-weight: bold; border-top: 3px solid #00897b; }
 QPushButton {
     min-height: 44px; padding: 0 18px; border-radius: 10px; border: 1px solid #cfd8dc;
     background: #ffffff;
@@ -57,7 +52,6 @@ QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: trans
 
 // Like a phone held upright; the window still resizes freely.
 constexpr QSize DEFAULT_SIZE(400, 720);
-constexpr QSize TAB_ICON_SIZE(26, 26);
 
 } // namespace
 
@@ -99,19 +93,12 @@ int VelmoraApp::splashRemainingMs(qint64 elapsedMs)
 VelmoraApp::VelmoraApp(QObject *parent)
     : QObject(parent)
     , m_window(std::make_unique<QMainWindow>())
-    , m_tabs(new QTabWidget(m_window.get()))
+    , m_tabs(new BottomTabWidget(m_window.get()))
 {
     m_window->setObjectName(QStringLiteral("mainWindow"));
     m_window->setWindowTitle(QStringLiteral("Velmora"));
     m_window->resize(DEFAULT_SIZE);
     m_tabs->setObjectName(QStringLiteral("tabs"));
-    m_tabs->setTabPosition(QTabWidget::South);
-    m_tabs->setDocumentMode(true);
-    m_tabs->setIconSize(TAB_ICON_SIZE);
-    m_tabs->tabBar()->setExpanding(true);
-    m_tabs->tabBar()->setDrawBase(false);
-    m_tabs->setUsesScrollButtons(false);
-    m_tabs->setElideMode(Qt::ElideNone);
     m_window->setCentralWidget(m_tabs);
     Platform::setAppWindow(m_window.get());
 

@@ -1,0 +1,94 @@
+#include "BottomTabWidget.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QTabBar>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int TAB_HEIGHT = 62;
+constexpr int ICON_SIZE = 26;
+constexpr int INDICATOR = 3;
+const QColor ACCENT(0x00, 0x89, 0x7b);
+const QColor IDLE(0x60, 0x7d, 0x8b);
+const QColor BORDER(0xdf, 0xe4, 0xe7);
+
+class BottomTabBar : public QTabBar {
+public:
+    explicit BottomTabBar(QWidget *parent) : QTabBar(parent)
+    {
+        setExpanding(true);
+        setDrawBase(false);
+        setUsesScrollButtons(false);
+        setElideMode(Qt::ElideRight);
+        setIconSize(QSize(ICON_SIZE, ICON_SIZE));
+    }
+
+protected:
+    QSize tabSizeHint(int index) const override
+    {
+        Q_UNUSED(index);
+        const int share = count() > 0 ? width() / count() : width();
+        return QSize(std::max(share, 64), TAB_HEIGHT);
+    }
+
+    QSize minimumTabSizeHint(int index) const override
+    {
+        Q_UNUSED(index);
+        return QSize(64, TAB_HEIGHT);
+    }
+
+    void paintEvent(QPaintEvent *event) override
+    {
+        QPainter painter(this);
+        painter.fillRect(event->rect(), Qt::white);
+        painter.setPen(BORDER);
+        painter.drawLine(rect().topLeft(), rect().topRight());
+        for (int i = 0; i < count(); ++i)
+            paintTab(painter, i);
+    }
+
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QTabBar::resizeEvent(event);
+        // Tab widths follow the bar's width.
+        updateGeometry();
+        update();
+    }
+
+private:
+    void paintTab(QPainter &painter, int index) const
+    {
+        const QRect area = tabRect(index);
+        const bool current = index == currentIndex();
+        const QColor color = current ? ACCENT : IDLE;
+        if (current)
+            painter.fillRect(QRect(area.left(), area.top(), area.width(), INDICATOR), ACCENT);
+        QRect icon(0, 0, ICON_SIZE, ICON_SIZE);
+        icon.moveCenter(QPoint(area.center().x(), area.top() + 8 + ICON_SIZE / 2));
+        tabIcon(index).paint(&painter, icon, Qt::AlignCenter,
+                             current ? QIcon::Selected : QIcon::Normal);
+        QFont font = painter.font();
+        font.setPixelSize(13);
+        font.setBold(current);
+        painter.setFont(font);
+        painter.setPen(color);
+        const QRect label(area.left() + 2, icon.bottom() + 3, area.width() - 4,
+                          area.bottom() - icon.bottom() - 3);
+        const QString text = painter.fontMetrics().elidedText(tabText(index), Qt::ElideRight,
+                                                               label.width());
+        painter.drawText(label, Qt::AlignHCenter | Qt::AlignTop, text);
+    }
+};
+
+} // namespace
+
+BottomTabWidget::BottomTabWidget(QWidget *parent)
+    : QTabWidget(parent)
+{
+    setTabBar(new BottomTabBar(this));
+    setTabPosition(QTabWidget::South);
+    setDocumentMode(true);
+}
