@@ -2,6 +2,7 @@
 
 #include "views/NumberFormat.h"
 
+#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -13,6 +14,23 @@ namespace {
 
 constexpr int KEY_HEIGHT = 52;
 
+// A dark keypad with light digits: readable in sunlight, keys big enough for a thumb.
+const char *const KEYPAD_STYLE = R"(
+SimpleCalculator { background: #263238; border-radius: 16px; }
+QFrame#pnlDisplay { background: #37474f; border-radius: 10px; }
+QLabel#lblTotal { color: #ffffff; font-size: 34px; min-height: 56px; }
+QLabel#lblMem { color: #80cbc4; font-size: 16px; font-weight: bold; }
+QPushButton { border: none; border-radius: 12px; font-size: 22px; color: #ffffff; background: #455a64; }
+QPushButton:pressed { background: #546e7a; }
+QPushButton[calcKey="digit"] { background: #eceff1; color: #263238; }
+QPushButton[calcKey="digit"]:pressed { background: #cfd8dc; }
+QPushButton[calcKey="operator"] { background: #00897b; }
+QPushButton[calcKey="operator"]:pressed { background: #00695c; }
+QPushButton[calcKey="equals"] { background: #ef6c00; }
+QPushButton[calcKey="equals"]:pressed { background: #e65100; }
+QPushButton[calcKey="memory"] { background: #37474f; color: #80cbc4; font-size: 17px; }
+)";
+
 } // namespace
 
 SimpleCalculator::SimpleCalculator(QWidget *parent)
@@ -23,10 +41,12 @@ SimpleCalculator::SimpleCalculator(QWidget *parent)
 {
     setObjectName(QStringLiteral("simpleCalculator"));
     setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QLatin1String(KEYPAD_STYLE));
     m_lblTotal->setObjectName(QStringLiteral("lblTotal"));
     m_lblTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_lblTotal->setTextFormat(Qt::PlainText);
-    m_lblTotal->setMinimumWidth(1);
+    // Long results keep the keypad's width; the label shows their right-hand end.
+    m_lblTotal->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_lblMem->setObjectName(QStringLiteral("lblMem"));
     m_lblMem->setFixedWidth(24);
     m_memRow->setObjectName(QStringLiteral("memRow"));
@@ -39,10 +59,13 @@ void SimpleCalculator::buildKeys()
     layout->setContentsMargins(12, 12, 12, 12);
     layout->setSpacing(8);
 
-    auto *display = new QHBoxLayout;
+    auto *panel = new QFrame(this);
+    panel->setObjectName(QStringLiteral("pnlDisplay"));
+    auto *display = new QHBoxLayout(panel);
+    display->setContentsMargins(10, 4, 12, 4);
     display->addWidget(m_lblMem);
     display->addWidget(m_lblTotal, 1);
-    layout->addLayout(display);
+    layout->addWidget(panel);
 
     auto *memKeys = new QHBoxLayout(m_memRow);
     memKeys->setContentsMargins(0, 0, 0, 0);

@@ -8,6 +8,8 @@
 #include <QStringListModel>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 // The record field whose text becomes the result label, by list type.
@@ -35,6 +37,7 @@ ListSelector::ListSelector(QWidget *parent)
     : PopupDialog(parent)
     , m_lblTitle(new QLabel(this))
     , m_lstItems(new QListView(this))
+    , m_lblEmpty(new QLabel(tr("There is nothing to choose from yet."), this))
     , m_model(new QStringListModel(this))
     , m_btnCancel(new QPushButton(tr("Cancel"), this))
 {
@@ -53,15 +56,20 @@ ListSelector::ListSelector(QWidget *parent)
     m_lstItems->setTextElideMode(Qt::ElideRight);
     QScroller::grabGesture(m_lstItems->viewport(), QScroller::LeftMouseButtonGesture);
 
+    m_lblEmpty->setObjectName(QStringLiteral("lblEmpty"));
+    m_lblEmpty->setProperty("dialogNote", true);
+    m_lblEmpty->setWordWrap(true);
     m_btnCancel->setObjectName(QStringLiteral("btnCancel"));
 
     body()->addWidget(m_lblTitle);
     body()->addWidget(m_lstItems, 1);
+    body()->addWidget(m_lblEmpty);
     body()->addWidget(m_btnCancel);
 
     connect(m_lstItems, &QListView::clicked, this, &ListSelector::onRowTapped);
     connect(m_lstItems, &QListView::activated, this, &ListSelector::onRowTapped);
     connect(m_btnCancel, &QPushButton::clicked, this, &ListSelector::cancelResult);
+    showRows();
 }
 
 void ListSelector::setListType(const QString &type)
@@ -138,6 +146,34 @@ void ListSelector::showRows()
         texts.append(row.fields.value(m_displayField));
     m_model->setStringList(texts);
     m_lstItems->clearSelection();
+    m_lstItems->setVisible(!texts.isEmpty());
+    m_lblEmpty->setVisible(texts.isEmpty());
+    // A short list ends with its last row instead of a blank box.
+    m_lstItems->setMaximumHeight(texts.isEmpty() ? QWIDGETSIZE_MAX : contentHeight());
+}
+
+int ListSelector::contentHeight() const
+{
+    return m_lstItems->sizeHintForRow(0) * m_model->rowCount() + 2 * m_lstItems->frameWidth();
+}
+
+void ListSelector::init()
+{
+    ensurePolished();
+    showRows();
+}
+
+QSize ListSelector::sizeHint() const
+{
+    QSize hint = PopupDialog::sizeHint();
+    if (m_model->rowCount() == 0)
+        return hint;
+    const int listHint = std::min(m_lstItems->sizeHint().height(), m_lstItems->maximumHeight());
+    hint.setHeight(hint.height() - listHint + contentHeight());
+    const int margins = body()->contentsMargins().left() + body()->contentsMargins().right();
+    hint.setWidth(std::max(hint.width(), m_lstItems->sizeHintForColumn(0)
+                                             + 2 * m_lstItems->frameWidth() + margins + 12));
+    return hint;
 }
 
 QString ListSelector::labelField() const

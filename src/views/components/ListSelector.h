@@ -44,9 +44,15 @@ public:
     // Reports "listSelectorCancel", then removes the dialog.
     void cancelResult();
 
+    // Tall enough for every row, so the layer's bounds decide when the list scrolls.
+    QSize sizeHint() const override;
+
 signals:
     void listSelectorSet(const ListSelectorEvent &e);
     void listSelectorCancel(const ListSelectorEvent &e);
+
+protected:
+    void init() override;
 
 private:
     // One row: the record's field texts by name and its id (null for choice rows).
@@ -57,6 +63,7 @@ private:
     void setRows(const QList<Row> &rows);
     void showRows();
     QString labelField() const;
+    int contentHeight() const;
     void onRowTapped(const QModelIndex &index);
 
     QString m_listType;
@@ -64,6 +71,7 @@ private:
     QList<Row> m_rows;
     QLabel *m_lblTitle;
     QListView *m_lstItems;
+    QLabel *m_lblEmpty;
     QStringListModel *m_model;
     QPushButton *m_btnCancel;
 };

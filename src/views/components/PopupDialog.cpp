@@ -33,6 +33,10 @@ QLineEdit:focus { border: 2px solid #00897b; }
 QListView { border: 1px solid #eceff1; border-radius: 10px; font-size: 17px; outline: 0; background: #ffffff; }
 QListView::item { padding: 13px 14px; border-bottom: 1px solid #eceff1; color: #263238; }
 QListView::item:selected, QListView::item:hover { background: #e0f2f1; color: #004d40; }
+QScrollBar:vertical { width: 6px; background: transparent; margin: 4px 2px; }
+QScrollBar::handle:vertical { background: #b0bec5; border-radius: 3px; min-height: 32px; }
+QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }
+QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: transparent; }
 QToolButton[stepButton="true"] {
     background: #e0f2f1; border: none; border-radius: 10px; font-size: 24px; font-weight: bold; color: #00695c;
 }
@@ -42,6 +46,7 @@ QPushButton[menuEntry="true"] {
     text-align: left; padding: 0 12px; border: none; border-radius: 10px; background: transparent; font-size: 17px;
 }
 QPushButton[menuEntry="true"]:pressed { background: #e0f2f1; }
+QPushButton#optDelete { color: #c62828; }
 QToolButton[closeButton="true"] { border: none; border-radius: 22px; background: transparent; }
 QToolButton[closeButton="true"]:pressed { background: #eceff1; }
 )";
