@@ -1,0 +1,114 @@
+#include "ConversionService.h"
+
+#include "Log.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace {
+// Beyond this an amount has lost its cents in a double.
+constexpr double kMaxAmount = 1e13;
+constexpr std::size_t kMaxAmountLength = 32;
+
+// A code is echoed only when it is short printable text, so no input ends up verbatim
+// in an answer or the log.
+std::string shown(const std::string &code)
+{
+    if (code.size() > 8)
+        return "(too long)";
+    for (const char c : code) {
+        if (c < 0x21 || c > 0x7e)
+            return "(not a code)";
+    }
+    return code;
+}
+} // namespace
+
+std::variant<ConversionService::Pair, Reply> ConversionService::lookUp(const FormParams &params)
+{
+    auto from = requiredParam(params, "fr");
+    auto to = requiredParam(params, "to");
+    for (auto *failure : {std::get_if<Reply>(&from), std::get_if<Reply>(&to)}) {
+        if (failure)
+            return *failure;
+    }
+    const auto table = m_rates.current();
+    if (table->empty())
+        return Reply::error(503, "No exchange rates are loaded");
+    Pair pair{std::get<std::string>(from), std::get<std::string>(to), {}, {}};
+    for (auto [code, rate] : {std::pair{&pair.fromCode, &pair.from}, std::pair{&pair.toCode, &pair.to}}) {
+        const auto found = table->find(*code);
+        if (!found)
+            return Reply::error(400, "Unknown currency: " + shown(*code));
+        *rate = *found;
+    }
+    return pair;
+}
+
+Reply ConversionService::convert(const FormParams &params)
+{
+    auto found = lookUp(params);
+    if (auto *failure = std::get_if<Reply>(&found))
+        return *failure;
+    auto amountText = requiredParam(params, "amt");
+    if (auto *failure = std::get_if<Reply>(&amountText))
+        return *failure;
+    const auto amount = parseAmount(std::get<std::string>(amountText));
+    if (!amount)
+        return Reply::error(400, "Amount is not a number");
+    const Pair &pair = std::get<Pair>(found);
+    const double converted = pair.fromCode == pair.toCode ? *amount : *amount / pair.from.perEuro * pair.to.perEuro;
+    const std::string date = pair.olderDate();
+    Log::info("convert " + pair.fromCode + " to " + pair.toCode + " with rates of " + date + " ("
+              + std::to_string(daysOld(date)) + " days old)");
+    Reply reply = Reply::ok(formatAmount(converted));
+    reply.headers["X-Rate-Date"] = date;
+    return reply;
+}
+
+Reply ConversionService::date(const FormParams &params)
+{
+    auto found = lookUp(params);
+    if (auto *failure = std::get_if<Reply>(&found))
+        return *failure;
+    return Reply::ok(std::get<Pair>(found).olderDate());
+}
+
+std::optional<double> parseAmount(const std::string &text)
+{
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string::npos || text.size() > kMaxAmountLength)
+        return std::nullopt;
+    std::string number = text.substr(first, text.find_last_not_of(" \t") - first + 1);
+    if (number.front() == '+')
+        number.erase(0, 1);
+    bool point = false;
+    bool digit = false;
+    for (std::size_t i = 0; i < number.size(); ++i) {
+        char &c = number[i];
+        if (c == ',')
+            c = '.';
+        if (c == '.' && !point)
+            point = true;
+        else if (c >= '0' && c <= '9')
+            digit = true;
+        else if (!(c == '-' && i == 0))
+            return std::nullopt;
+    }
+    double value = 0;
+    const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value,
+                                           std::chars_format::fixed);
+    if (!digit || ec != std::errc() || end != number.data() + number.size() || std::fabs(value) > kMaxAmount)
+        return std::nullopt;
+    return value;
+}
+
+std::string formatAmount(double value)
+{
+    char text[64];
+    const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 2);
+    std::string formatted(text, result.ptr);
+    if (formatted == "-0.00")
+        return "0.00";
+    return formatted;
+}

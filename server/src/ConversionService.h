@@ -1,0 +1,39 @@
+#pragma once
+
+#include "FormParams.h"
+#include "RateFiles.h"
+#include "Reply.h"
+
+#include <optional>
+#include <string>
+#include <variant>
+
+// The conversion endpoint: fr, to and amt in, the amount in "to" out, cross rates through EUR.
+class ConversionService {
+public:
+    explicit ConversionService(RateFiles &rates) : m_rates(rates) {}
+
+    // "123.45": two decimals, C locale, no grouping. Its X-Rate-Date header is the day of the
+    // older of the two rates used.
+    Reply convert(const FormParams &params);
+    // The day of the older of the two rates that converting fr into to uses.
+    Reply date(const FormParams &params);
+
+private:
+    struct Pair {
+        std::string fromCode;
+        std::string toCode;
+        RateTable::Rate from;
+        RateTable::Rate to;
+        std::string olderDate() const { return std::min(from.date, to.date); }
+    };
+    // The rates of fr and to, or the 4xx/5xx reply that says why there are none.
+    std::variant<Pair, Reply> lookUp(const FormParams &params);
+
+    RateFiles &m_rates;
+};
+
+// A plain decimal with an optional sign; a decimal comma counts as a decimal point.
+std::optional<double> parseAmount(const std::string &text);
+// Two decimals, C locale, no grouping, never "-0.00".
+std::string formatAmount(double value);

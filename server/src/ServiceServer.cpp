@@ -1,0 +1,147 @@
+#include "ServiceServer.h"
+
+#include "Log.h"
+
+#include <openssl/crypto.h>
+
+namespace {
+// A report of a few thousand rows fits many times over.
+constexpr std::size_t kMaxRequestBytes = 1024 * 1024;
+const char *const kPlainText = "text/plain; charset=utf-8";
+
+// The form body of a POST, read up to the size limit; false when it is larger.
+bool readForm(const httplib::Request &request, const httplib::ContentReader &reader, FormParams &params)
+{
+    std::string body;
+    const bool complete = reader([&](const char *data, std::size_t length) {
+        body.append(data, length);
+        return body.size() <= kMaxRequestBytes;
+    });
+    if (!complete || body.size() > kMaxRequestBytes)
+        return false;
+    params = request.params;
+    if (request.get_header_value("Content-Type").starts_with("application/x-www-form-urlencoded"))
+        httplib::detail::parse_query_text(body, params);
+    return true;
+}
+
+std::string fallbackText(int status)
+{
+    switch (status) {
+    case 404: return "Not found";
+    case 405: return "Method not allowed";
+    case 413: return "Request too large";
+    case 414: return "Request address too long";
+    case 431: return "Request headers too large";
+    default: return status >= 500 ? "Internal error" : "Bad request";
+    }
+}
+} // namespace
+
+ServiceServer::ServiceServer(ServerConfig config)
+    : m_config(std::move(config)), m_rates(m_config.ratesDir), m_conversion(m_rates),
+      m_conversionLimit(m_config.requestsPerMinute), m_emailLimit(m_config.emailsPerMinute)
+{
+    m_http.set_payload_max_length(kMaxRequestBytes);
+    m_http.set_read_timeout(m_config.readTimeoutSeconds, 0);
+    m_http.set_write_timeout(m_config.readTimeoutSeconds, 0);
+    m_http.set_pre_routing_handler([this](const auto &request, auto &response) { return admit(request, response); });
+    m_http.set_error_handler([](const httplib::Request &, httplib::Response &response) {
+        if (response.body.empty())
+            response.set_content(fallbackText(response.status), kPlainText);
+    });
+    m_http.set_exception_handler([](const httplib::Request &, httplib::Response &response, std::exception_ptr) {
+        response.status = 500;
+        response.set_content(fallbackText(500), kPlainText);
+    });
+    m_http.set_logger(&ServiceServer::logRequest);
+    route("/convert", [this](const FormParams &params) { return m_conversion.convert(params); });
+    route("/date", [this](const FormParams &params) { return m_conversion.date(params); });
+}
+
+void ServiceServer::route(const std::string &path, Endpoint endpoint)
+{
+    m_http.Get(path, [endpoint](const httplib::Request &request, httplib::Response &response) {
+        answer(endpoint(request.params), response);
+    });
+    m_http.Post(path, [endpoint](const httplib::Request &request, httplib::Response &response,
+                                 const httplib::ContentReader &reader) {
+        FormParams params;
+        if (!readForm(request, reader, params)) {
+            response.set_header("Connection", "close");
+            answer(Reply::error(413, "Request too large"), response);
+            return;
+        }
+        answer(endpoint(params), response);
+    });
+}
+
+httplib::Server::HandlerResponse ServiceServer::admit(const httplib::Request &request, httplib::Response &response)
+{
+    RateLimiter &limit = request.path == "/email" ? m_emailLimit : m_conversionLimit;
+    Reply refusal;
+    if (!limit.allow(request.remote_addr))
+        refusal = Reply::error(429, "Too many requests: please wait a minute");
+    else if (!tokenAccepted(request))
+        refusal = Reply::error(401, "Access token missing or wrong");
+    else
+        return httplib::Server::HandlerResponse::Unhandled;
+    if (refusal.status == 401)
+        response.set_header("WWW-Authenticate", "Bearer");
+    // The body of a refused request is never read, so the connection cannot be reused.
+    response.set_header("Connection", "close");
+    answer(refusal, response);
+    return httplib::Server::HandlerResponse::Handled;
+}
+
+bool ServiceServer::tokenAccepted(const httplib::Request &request) const
+{
+    if (m_config.accessToken.empty())
+        return true;
+    const std::string expected = "Bearer " + m_config.accessToken;
+    const std::string given = request.get_header_value("Authorization");
+    // Same time for every wrong token of the right length, so it cannot be guessed piecewise.
+    return given.size() == expected.size() && CRYPTO_memcmp(given.data(), expected.data(), given.size()) == 0;
+}
+
+void ServiceServer::answer(const Reply &reply, httplib::Response &response)
+{
+    response.status = reply.status;
+    for (const auto &[name, value] : reply.headers)
+        response.set_header(name, value);
+    response.set_content(reply.text, kPlainText);
+}
+
+void ServiceServer::logRequest(const httplib::Request &request, const httplib::Response &response)
+{
+    // The path only: a GET's query could hold a report. Error texts never quote one.
+    std::string line = request.remote_addr + ' ' + request.method + ' ' + request.path + ' '
+        + std::to_string(response.status);
+    if (response.status >= 400)
+        line += ": " + response.body.substr(0, 200);
+    if (response.status >= 400)
+        Log::warning(line);
+    else
+        Log::info(line);
+}
+
+bool ServiceServer::bind()
+{
+    m_port = m_config.port == 0 ? m_http.bind_to_any_port(m_config.listenAddress)
+                                : (m_http.bind_to_port(m_config.listenAddress, m_config.port) ? m_config.port : -1);
+    if (m_port < 0) {
+        Log::warning("cannot listen on " + m_config.listenAddress + ':' + std::to_string(m_config.port));
+        return false;
+    }
+    return true;
+}
+
+void ServiceServer::run()
+{
+    m_http.listen_after_bind();
+}
+
+void ServiceServer::stop()
+{
+    m_http.stop();
+}

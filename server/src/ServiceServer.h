@@ -1,0 +1,42 @@
+#pragma once
+
+#include "ConversionService.h"
+#include "RateFiles.h"
+#include "RateLimiter.h"
+#include "ServerConfig.h"
+
+#include <httplib.h>
+
+#include <functional>
+#include <memory>
+
+// The HTTP front of both services: routes, the access token, request limits, the
+// per-client rate limit and one log line per request.
+class ServiceServer {
+public:
+    explicit ServiceServer(ServerConfig config);
+
+    // Binds the configured address and port; false (and logged) when that fails.
+    bool bind();
+    int port() const { return m_port; }
+    // Serves until stop(); call after bind().
+    void run();
+    void stop();
+
+private:
+    using Endpoint = std::function<Reply(const FormParams &)>;
+
+    void route(const std::string &path, Endpoint endpoint);
+    httplib::Server::HandlerResponse admit(const httplib::Request &request, httplib::Response &response);
+    bool tokenAccepted(const httplib::Request &request) const;
+    static void answer(const Reply &reply, httplib::Response &response);
+    static void logRequest(const httplib::Request &request, const httplib::Response &response);
+
+    ServerConfig m_config;
+    RateFiles m_rates;
+    ConversionService m_conversion;
+    RateLimiter m_conversionLimit;
+    RateLimiter m_emailLimit;
+    httplib::Server m_http;
+    int m_port = -1;
+};
