@@ -67,6 +67,7 @@ void Options::init()
 {
     const bool trips = m_source == QLatin1String("trips");
     for (QPushButton *view : {m_optViewExp, m_optViewPlan}) {
+        view->ensurePolished(); // the style's minimum height must not undo a zero height
         view->setVisible(trips);
         view->setFixedHeight(trips ? ENTRY_HEIGHT : 0);
         view->setMaximumWidth(trips ? QWIDGETSIZE_MAX : 0);
