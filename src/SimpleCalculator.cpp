@@ -70,56 +70,55 @@ void SimpleCalculator::buildKeys()
     auto *memKeys = new QHBoxLayout(m_memRow);
     memKeys->setContentsMargins(0, 0, 0, 0);
     memKeys->setSpacing(8);
-    memKeys->addWidget(key(QStringLiteral("btnMC"), QStringLiteral("MC"), QStringLiteral("memory")));
-    memKeys->addWidget(key(QStringLiteral("btnMR"), QStringLiteral("MR"), QStringLiteral("memory")));
-    memKeys->addWidget(key(QStringLiteral("btnMAdd"), QStringLiteral("M+"), QStringLiteral("memory")));
-    memKeys->addWidget(key(QStringLiteral("btnMSub"), QStringLiteral("M\u2212"), QStringLiteral("memory")));
+    const QString mem = QStringLiteral("memory");
+    memKeys->addWidget(actionKey(QStringLiteral("btnMC"), QStringLiteral("MC"), mem, &SimpleCalculator::clearMem));
+    memKeys->addWidget(actionKey(QStringLiteral("btnMR"), QStringLiteral("MR"), mem, &SimpleCalculator::recallMem));
+    memKeys->addWidget(actionKey(QStringLiteral("btnMAdd"), QStringLiteral("M+"), mem, &SimpleCalculator::addToMem));
+    memKeys->addWidget(actionKey(QStringLiteral("btnMSub"), QStringLiteral("M\u2212"), mem, &SimpleCalculator::subFromMem));
     layout->addWidget(m_memRow);
 
     auto *grid = new QGridLayout;
     grid->setSpacing(8);
     const QString fn = QStringLiteral("function");
-    const QString op = QStringLiteral("operator");
-    const QString digit = QStringLiteral("digit");
-    grid->addWidget(key(QStringLiteral("btnC"), QStringLiteral("C"), fn), 0, 0);
-    grid->addWidget(key(QStringLiteral("btnNeg"), QStringLiteral("\u00B1"), fn), 0, 1);
-    grid->addWidget(key(QStringLiteral("btnDiv"), QStringLiteral("\u00F7"), op), 0, 2);
-    grid->addWidget(key(QStringLiteral("btnMulti"), QStringLiteral("\u00D7"), op), 0, 3);
-    grid->addWidget(key(QStringLiteral("btnMinus"), QStringLiteral("\u2212"), op), 1, 3);
-    grid->addWidget(key(QStringLiteral("btnPlus"), QStringLiteral("+"), op), 2, 3);
+    grid->addWidget(actionKey(QStringLiteral("btnC"), QStringLiteral("C"), fn, &SimpleCalculator::clear), 0, 0);
+    grid->addWidget(actionKey(QStringLiteral("btnNeg"), QStringLiteral("\u00B1"), fn, &SimpleCalculator::changeSign), 0, 1);
+    grid->addWidget(operatorKey(QStringLiteral("btnDiv"), QStringLiteral("\u00F7"), QStringLiteral("Divide")), 0, 2);
+    grid->addWidget(operatorKey(QStringLiteral("btnMulti"), QStringLiteral("\u00D7"), QStringLiteral("Multiply")), 0, 3);
+    grid->addWidget(operatorKey(QStringLiteral("btnMinus"), QStringLiteral("\u2212"), QStringLiteral("Minus")), 1, 3);
+    grid->addWidget(operatorKey(QStringLiteral("btnPlus"), QStringLiteral("+"), QStringLiteral("Plus")), 2, 3);
     for (int n = 1; n <= 9; ++n)
-        grid->addWidget(key(QStringLiteral("btn%1").arg(n), QString::number(n), digit),
-                        3 - (n - 1) / 3, (n - 1) % 3);
-    grid->addWidget(key(QStringLiteral("btn0"), QStringLiteral("0"), digit), 4, 0, 1, 2);
-    grid->addWidget(key(QStringLiteral("btnDec"), QStringLiteral("."), digit), 4, 2);
-    QPushButton *equals = key(QStringLiteral("btnEq"), QStringLiteral("="), QStringLiteral("equals"));
+        grid->addWidget(digitKey(QString::number(n)), 3 - (n - 1) / 3, (n - 1) % 3);
+    grid->addWidget(digitKey(QStringLiteral("0")), 4, 0, 1, 2);
+    grid->addWidget(digitKey(QStringLiteral(".")), 4, 2);
+    QPushButton *equals = actionKey(QStringLiteral("btnEq"), QStringLiteral("="), QStringLiteral("equals"),
+                                    &SimpleCalculator::calTotal);
     equals->setMinimumHeight(2 * KEY_HEIGHT + grid->spacing());
     equals->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     grid->addWidget(equals, 3, 3, 2, 1);
     layout->addLayout(grid);
+}
 
-    connect(findChild<QPushButton *>(QStringLiteral("btnDec")), &QPushButton::clicked, this,
-            [this] { addNumber(QStringLiteral(".")); });
-    for (int n = 0; n <= 9; ++n)
-        connect(findChild<QPushButton *>(QStringLiteral("btn%1").arg(n)), &QPushButton::clicked,
-                this, [this, n] { addNumber(QString::number(n)); });
-    for (auto [name, opr] : {std::pair{"btnPlus", "Plus"}, {"btnMinus", "Minus"},
-                             {"btnMulti", "Multiply"}, {"btnDiv", "Divide"}})
-        connect(findChild<QPushButton *>(QLatin1String(name)), &QPushButton::clicked, this,
-                [this, opr = QString::fromLatin1(opr)] { setOperator(opr); });
-    connect(equals, &QPushButton::clicked, this, &SimpleCalculator::calTotal);
-    connect(findChild<QPushButton *>(QStringLiteral("btnC")), &QPushButton::clicked, this,
-            &SimpleCalculator::clear);
-    connect(findChild<QPushButton *>(QStringLiteral("btnNeg")), &QPushButton::clicked, this,
-            &SimpleCalculator::changeSign);
-    connect(findChild<QPushButton *>(QStringLiteral("btnMC")), &QPushButton::clicked, this,
-            &SimpleCalculator::clearMem);
-    connect(findChild<QPushButton *>(QStringLiteral("btnMR")), &QPushButton::clicked, this,
-            &SimpleCalculator::recallMem);
-    connect(findChild<QPushButton *>(QStringLiteral("btnMAdd")), &QPushButton::clicked, this,
-            &SimpleCalculator::addToMem);
-    connect(findChild<QPushButton *>(QStringLiteral("btnMSub")), &QPushButton::clicked, this,
-            &SimpleCalculator::subFromMem);
+QPushButton *SimpleCalculator::actionKey(const QString &name, const QString &caption,
+                                         const QString &role, void (SimpleCalculator::*action)())
+{
+    QPushButton *button = key(name, caption, role);
+    connect(button, &QPushButton::clicked, this, action);
+    return button;
+}
+
+QPushButton *SimpleCalculator::operatorKey(const QString &name, const QString &caption, const QString &opr)
+{
+    QPushButton *button = key(name, caption, QStringLiteral("operator"));
+    connect(button, &QPushButton::clicked, this, [this, opr] { setOperator(opr); });
+    return button;
+}
+
+QPushButton *SimpleCalculator::digitKey(const QString &text)
+{
+    const QString name = text == QLatin1String(".") ? QStringLiteral("btnDec") : QStringLiteral("btn") + text;
+    QPushButton *button = key(name, text, QStringLiteral("digit"));
+    connect(button, &QPushButton::clicked, this, [this, text] { addNumber(text); });
+    return button;
 }
 
 QPushButton *SimpleCalculator::key(const QString &name, const QString &caption, const QString &role)

@@ -42,6 +42,10 @@ private:
     void setDisplay(const QString &text);
     void customize();
     QPushButton *key(const QString &name, const QString &caption, const QString &role);
+    QPushButton *actionKey(const QString &name, const QString &caption, const QString &role,
+                           void (SimpleCalculator::*action)());
+    QPushButton *operatorKey(const QString &name, const QString &caption, const QString &opr);
+    QPushButton *digitKey(const QString &text);
     void buildKeys();
 
     double total = 0;

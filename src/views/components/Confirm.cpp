@@ -1,6 +1,5 @@
 #include "views/components/Confirm.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -22,19 +21,10 @@ Confirm::Confirm(QWidget *parent)
     m_lblMessage->setTextFormat(Qt::PlainText);
     m_promptValue->setObjectName(QStringLiteral("promptValue"));
     m_promptValue->hide();
-    m_btnAccept->setObjectName(QStringLiteral("btnAccept"));
-    m_btnAccept->setProperty("primary", true);
-    m_btnAccept->setDefault(true);
-    m_btnCancel->setObjectName(QStringLiteral("btnCancel"));
-
-    auto *buttons = new QHBoxLayout;
-    buttons->setSpacing(12);
-    buttons->addWidget(m_btnCancel);
-    buttons->addWidget(m_btnAccept);
     body()->addWidget(m_lblTitle);
     body()->addWidget(m_lblMessage);
     body()->addWidget(m_promptValue);
-    body()->addLayout(buttons);
+    addAnswerButtons(m_btnAccept, m_btnCancel);
 
     connect(m_btnAccept, &QPushButton::clicked, this, &Confirm::setResponse);
     connect(m_promptValue, &QLineEdit::returnPressed, this, &Confirm::setResponse);

@@ -51,18 +51,10 @@ DatePicker::DatePicker(QWidget *parent)
     m_colMin = addColumn(timeRow, QStringLiteral("min"), &m_lblMin);
     columns->addWidget(m_pnlTime);
 
-    m_btnAccept->setObjectName(QStringLiteral("btnAccept"));
-    m_btnAccept->setProperty("primary", true);
-    m_btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    auto *buttons = new QHBoxLayout;
-    buttons->setSpacing(12);
-    buttons->addWidget(m_btnCancel);
-    buttons->addWidget(m_btnAccept);
-
     body()->addWidget(m_lblTitle);
     body()->addWidget(m_lblPreview);
     body()->addLayout(columns);
-    body()->addLayout(buttons);
+    addAnswerButtons(m_btnAccept, m_btnCancel);
 
     connect(m_btnAccept, &QPushButton::clicked, this, &DatePicker::setDate);
     connect(m_btnCancel, &QPushButton::clicked, this, &DatePicker::cancelDate);

@@ -3,6 +3,8 @@
 #include "views/components/PopupLayer.h"
 
 #include <QGraphicsDropShadowEffect>
+#include <QHBoxLayout>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -132,6 +134,19 @@ void PopupDialog::remove()
 bool PopupDialog::isOpen() const
 {
     return qobject_cast<PopupLayer *>(parentWidget()) && !isHidden();
+}
+
+void PopupDialog::addAnswerButtons(QPushButton *accept, QPushButton *cancel)
+{
+    accept->setObjectName(QStringLiteral("btnAccept"));
+    accept->setProperty("primary", true);
+    cancel->setObjectName(QStringLiteral("btnCancel"));
+    auto *buttons = new QHBoxLayout;
+    buttons->setSpacing(12);
+    buttons->addWidget(cancel);
+    buttons->addWidget(accept);
+    m_body->addSpacing(4);
+    m_body->addLayout(buttons);
 }
 
 bool PopupDialog::beginAnswer()

@@ -3,6 +3,7 @@
 #include <QFrame>
 
 class PopupLayer;
+class QPushButton;
 class QVBoxLayout;
 
 // Base of every modal dialog: a rounded card shown in the pop-up layer of its owner's window.
@@ -29,6 +30,8 @@ protected:
 
     // The card's content column.
     QVBoxLayout *body() const { return m_body; }
+    // Adds the cancel and accept buttons ("btnCancel", "btnAccept") side by side at the bottom.
+    void addAnswerButtons(QPushButton *accept, QPushButton *cancel);
     // Dialogs ignore a second tap once they have answered (a double tap, a click that is also
     // an activation), so an owner never gets two results from one dialog.
     bool beginAnswer();
