@@ -1,0 +1,232 @@
+#include "TestEnvironment.h"
+#include "views/PictureCache.h"
+#include "views/RecordListModel.h"
+#include "views/RowDelegate.h"
+#include "views/TouchList.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QListView>
+#include <QPainter>
+#include <QScroller>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+struct Item {
+    QString name;
+    QString note;
+    QString picture;
+    bool done = false;
+};
+
+// A list as the screens build one: model, row delegate with a trailing icon, touch setup.
+struct RowList {
+    QListView view;
+    RecordListModel<Item> model{[](const Item &i) { return QStringList{i.name, i.note}; }};
+    RowDelegate *delegate = new RowDelegate(&view);
+
+    explicit RowList(bool checkBox = false)
+    {
+        model.setPictureFunction([](const Item &i) { return i.picture; });
+        model.setCheckedFunction([](const Item &i) { return i.done; });
+        model.setRecords({{"Passport", "documents"}, {"Charger", "electronics"}, {"Hat", "clothes"}});
+        view.setModel(&model);
+        delegate->setTrailingIcon(QIcon(QStringLiteral(":/assets/ui/menu.svg")));
+        delegate->setShowsCheckBox(checkBox);
+        makeTouchList(&view);
+        view.resize(360, 400);
+        view.show();
+    }
+    QRect rowRect(int row) const { return view.visualRect(model.index(row)); }
+    QPoint iconPoint(int row) const { return rowRect(row).topRight() + QPoint(-20, rowRect(row).height() / 2); }
+    QPoint checkPoint(int row) const { return rowRect(row).topLeft() + QPoint(20, rowRect(row).height() / 2); }
+    QPoint textPoint(int row) const { return rowRect(row).center(); }
+};
+
+QImage paintRow(RowDelegate *delegate, const QModelIndex &index, const QSize &size)
+{
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    QStyleOptionViewItem option;
+    option.rect = QRect(QPoint(0, 0), size);
+    option.font = QApplication::font();
+    option.palette = QApplication::palette();
+    delegate->paint(&painter, option, index);
+    return image;
+}
+
+bool allWhite(const QImage &image, const QRect &area)
+{
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (image.pixel(x, y) != qRgb(255, 255, 255))
+                return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+class RowDelegateTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void tapOnIcon_selectsTheRowAndGoesNoFurther()
+    {
+        RowList list;
+        QVERIFY(QTest::qWaitForWindowExposed(&list.view));
+        QSignalSpy icon(list.delegate, &RowDelegate::iconClicked);
+        QSignalSpy clicked(&list.view, &QAbstractItemView::clicked);
+        QSignalSpy activated(&list.view, &QAbstractItemView::activated);
+        QSignalSpy pressed(&list.view, &QAbstractItemView::pressed);
+
+        QTest::mouseClick(list.view.viewport(), Qt::LeftButton, {}, list.iconPoint(1));
+        QCOMPARE(icon.count(), 1);
+        QCOMPARE(icon.first().first().toModelIndex().row(), 1);
+        QCOMPARE(list.view.currentIndex().row(), 1);
+        QVERIFY(list.view.selectionModel()->isRowSelected(1));
+        QCOMPARE(clicked.count(), 0);
+        QCOMPARE(activated.count(), 0);
+        QCOMPARE(pressed.count(), 0);
+
+        // A double tap on the icon is two taps on the icon, never an activation of the row.
+        QTest::mouseDClick(list.view.viewport(), Qt::LeftButton, {}, list.iconPoint(2));
+        QCOMPARE(list.view.currentIndex().row(), 2);
+        QCOMPARE(clicked.count(), 0);
+        QCOMPARE(activated.count(), 0);
+    }
+
+    void tapOnText_reachesTheRowOnly()
+    {
+        RowList list;
+        QVERIFY(QTest::qWaitForWindowExposed(&list.view));
+        QSignalSpy icon(list.delegate, &RowDelegate::iconClicked);
+        QSignalSpy clicked(&list.view, &QAbstractItemView::clicked);
+        QTest::mouseClick(list.view.viewport(), Qt::LeftButton, {}, list.textPoint(2));
+        QCOMPARE(clicked.count(), 1);
+        QCOMPARE(clicked.first().first().toModelIndex().row(), 2);
+        QCOMPARE(icon.count(), 0);
+    }
+
+    void pressOnIconReleasedOnText_isNoTap()
+    {
+        RowList list;
+        QVERIFY(QTest::qWaitForWindowExposed(&list.view));
+        QSignalSpy icon(list.delegate, &RowDelegate::iconClicked);
+        QSignalSpy clicked(&list.view, &QAbstractItemView::clicked);
+        QTest::mousePress(list.view.viewport(), Qt::LeftButton, {}, list.iconPoint(0));
+        QTest::mouseRelease(list.view.viewport(), Qt::LeftButton, {}, list.textPoint(0));
+        QCOMPARE(icon.count(), 0);
+        QCOMPARE(clicked.count(), 0);
+    }
+
+    void tapOnCheckBox_reportsTheCheckAndGoesNoFurther()
+    {
+        RowList list(true);
+        QVERIFY(QTest::qWaitForWindowExposed(&list.view));
+        QSignalSpy check(list.delegate, &RowDelegate::checkClicked);
+        QSignalSpy icon(list.delegate, &RowDelegate::iconClicked);
+        QSignalSpy clicked(&list.view, &QAbstractItemView::clicked);
+        QTest::mouseClick(list.view.viewport(), Qt::LeftButton, {}, list.checkPoint(2));
+        QCOMPARE(check.count(), 1);
+        QCOMPARE(check.first().first().toModelIndex().row(), 2);
+        QCOMPARE(list.view.currentIndex().row(), 2);
+        QCOMPARE(icon.count(), 0);
+        QCOMPARE(clicked.count(), 0);
+    }
+
+    void tapWithFinger_throughTheWindow()
+    {
+        RowList list;
+        QVERIFY(QTest::qWaitForWindowExposed(&list.view));
+        QSignalSpy icon(list.delegate, &RowDelegate::iconClicked);
+        QSignalSpy clicked(&list.view, &QAbstractItemView::clicked);
+        const QPoint inWindow = list.view.viewport()->mapTo(&list.view, list.iconPoint(0));
+        QTest::mouseClick(list.view.windowHandle(), Qt::LeftButton, {}, inWindow);
+        QCOMPARE(icon.count(), 1);
+        QCOMPARE(clicked.count(), 0);
+    }
+
+    void touchList_isKineticAndFingerSized()
+    {
+        RowList list;
+        QVERIFY(QScroller::hasScroller(list.view.viewport()));
+        QCOMPARE(list.view.verticalScrollMode(), QAbstractItemView::ScrollPerPixel);
+        QCOMPARE(list.view.editTriggers(), QAbstractItemView::NoEditTriggers);
+        QVERIFY(list.rowRect(0).height() >= 48);
+    }
+
+    void rows_growWithTheirLines()
+    {
+        QListView view;
+        RecordListModel<QStringList> model([](const QStringList &lines) { return lines; });
+        model.setRecords({{"one"}, {"1", "2", "3", "4", "5", "6", "7"}});
+        RowDelegate delegate(&view);
+        QStyleOptionViewItem option;
+        option.font = QApplication::font();
+        const int oneLine = delegate.sizeHint(option, model.index(0)).height();
+        const int sevenLines = delegate.sizeHint(option, model.index(1)).height();
+        QVERIFY(oneLine >= 48);
+        QVERIFY(sevenLines >= 7 * QFontMetrics(option.font).height());
+        QCOMPARE(model.data(model.index(1), Qt::DisplayRole).toString(), QStringLiteral("1"));
+        QCOMPARE(model.record(1).size(), 7);
+    }
+
+    void missingPicture_drawsNothing_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("drawn");
+        QTest::newRow("seeded icon") << "/assets/icons/taxi.png" << true;
+        QTest::newRow("missing resource") << "/assets/icons/nothing.png" << false;
+        QTest::newRow("missing file") << "file:///nowhere/photo.jpg" << false;
+        QTest::newRow("not a picture") << "file://" + QFINDTESTDATA("tst_RowDelegate.cpp") << false;
+        QTest::newRow("none") << "" << false;
+    }
+    void missingPicture_drawsNothing()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, drawn);
+        QListView view;
+        RecordListModel<Item> model([](const Item &i) { return QStringList{i.name}; });
+        model.setPictureFunction([](const Item &i) { return i.picture; });
+        model.setRecords({{QString(), QString(), path}});
+        RowDelegate delegate(&view);
+        delegate.setShowsPicture(true);
+        delegate.setPictureSize(48);
+        const QImage row = paintRow(&delegate, model.index(0), QSize(300, 72));
+        const QRect pictureArea(12, 12, 48, 48);
+        QCOMPARE(!allWhite(row, pictureArea), drawn);
+    }
+
+    void pictureCache_resolvesStoredPaths_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("resolved");
+        QTest::newRow("resource") << "/assets/icons/taxi.png" << ":/assets/icons/taxi.png";
+        QTest::newRow("file url") << "file:///home/ann/My%20Trip/pic.png" << "/home/ann/My Trip/pic.png";
+        QTest::newRow("plain path") << "/home/ann/pic.png" << "/home/ann/pic.png";
+    }
+    void pictureCache_resolvesStoredPaths()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, resolved);
+        QCOMPARE(PictureCache::resolve(stored), resolved);
+    }
+
+    void pictureCache_scalesToFit()
+    {
+        const QPixmap icon = PictureCache::get(QStringLiteral("/assets/icons/taxi.png"), QSize(40, 40));
+        QVERIFY(!icon.isNull());
+        QVERIFY(icon.deviceIndependentSize().width() <= 40);
+        QVERIFY(icon.deviceIndependentSize().height() <= 40);
+        QCOMPARE(PictureCache::get(QStringLiteral("/assets/icons/taxi.png"), QSize(40, 40)).cacheKey(),
+                 icon.cacheKey());
+    }
+};
+
+VELMORA_TEST_MAIN(RowDelegateTest)
+#include "tst_RowDelegate.moc"
