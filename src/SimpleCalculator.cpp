@@ -7,18 +7,22 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QFontMetrics>
+#include <QResizeEvent>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace {
 
 constexpr int KEY_HEIGHT = 52;
+constexpr int DISPLAY_FONT_PX = 34;
+constexpr int SMALLEST_DISPLAY_FONT_PX = 14;
 
 // A dark keypad with light digits: readable in sunlight, keys big enough for a thumb.
 const char *const KEYPAD_STYLE = R"(
 SimpleCalculator { background: #263238; border-radius: 16px; }
 QFrame#pnlDisplay { background: #37474f; border-radius: 10px; }
-QLabel#lblTotal { color: #ffffff; font-size: 34px; min-height: 56px; }
+QLabel#lblTotal { color: #ffffff; min-height: 56px; }
 QLabel#lblMem { color: #80cbc4; font-size: 16px; font-weight: bold; }
 QPushButton { border: none; border-radius: 12px; font-size: 22px; color: #ffffff; background: #455a64; }
 QPushButton:pressed { background: #546e7a; }
@@ -145,6 +149,28 @@ double SimpleCalculator::displayValue() const
 void SimpleCalculator::setDisplay(const QString &text)
 {
     m_lblTotal->setText(text);
+    fitDisplay();
+}
+
+// Long results such as 0.30000000000000004 shrink to stay readable in full.
+void SimpleCalculator::fitDisplay()
+{
+    QFont font = m_lblTotal->font();
+    int size = DISPLAY_FONT_PX;
+    const int room = m_lblTotal->contentsRect().width();
+    for (; size > SMALLEST_DISPLAY_FONT_PX; size -= 2) {
+        font.setPixelSize(size);
+        if (QFontMetrics(font).horizontalAdvance(m_lblTotal->text()) <= room)
+            break;
+    }
+    font.setPixelSize(size);
+    m_lblTotal->setFont(font);
+}
+
+void SimpleCalculator::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    fitDisplay();
 }
 
 void SimpleCalculator::addNumber(const QString &key)

@@ -25,6 +25,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void addNumber(const QString &key);
@@ -40,6 +41,7 @@ private:
 
     double displayValue() const;
     void setDisplay(const QString &text);
+    void fitDisplay();
     void customize();
     QPushButton *key(const QString &name, const QString &caption, const QString &role);
     QPushButton *actionKey(const QString &name, const QString &caption, const QString &role,
