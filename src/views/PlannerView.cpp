@@ -1,16 +1,105 @@
 #include "views/PlannerView.h"
 
+#include "views/PlanForm.h"
+#include "views/PlanWhenText.h"
+#include "views/PlannerFilter.h"
+#include "views/PlannerViewInnerClass0.h"
+#include "views/PlansPanel.h"
+#include "views/TabNavigator.h"
+#include "views/ViewHelpers.h"
+#include "views/components/Confirm.h"
+#include "views/components/DatePicker.h"
+#include "views/components/ListSelector.h"
+#include "views/components/Options.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStringList>
+#include <QToolButton>
 #include <QVBoxLayout>
+
+namespace {
+
+const QString SOURCE_PLANS = QStringLiteral("plans");
+const QString SELECT_A_TRIP = QStringLiteral("Select a Trip");
+
+// The screen's own look on top of the application style: headers, cards, chooser fields.
+const char *const PLANNER_STYLE = R"(
+QWidget[plannerHeader="true"] { background: #ffffff; border-bottom: 1px solid #dfe4e7; }
+QWidget[plannerFooter="true"] { background: #ffffff; border-top: 1px solid #dfe4e7; }
+QLabel[panelTitle="true"] { font-size: 20px; font-weight: bold; color: #263238; }
+QLabel[sectionTitle="true"] { font-size: 17px; font-weight: bold; color: #00695c; }
+QLabel[hint="true"] { font-size: 14px; color: #607d8b; }
+QLabel[fieldCaption="true"] { font-size: 14px; font-weight: bold; color: #546e7a; }
+QFrame[plannerCard="true"] { background: #ffffff; border-bottom: 1px solid #dfe4e7; }
+QPushButton[selectorField="true"] {
+    text-align: left; padding: 0 12px; min-height: 46px; border: 1px solid #b0bec5;
+    border-radius: 10px; background: #ffffff; color: #263238;
+}
+QPushButton[primary="true"] { background: #00897b; border-color: #00897b; color: #ffffff; font-weight: bold; }
+QPushButton[primary="true"]:pressed { background: #00695c; }
+QLineEdit[chooserField="true"] { background: #f8fafb; }
+QToolButton[floatingAction="true"] { background: #00897b; border-radius: 28px; }
+QToolButton[floatingAction="true"]:pressed { background: #00695c; }
+QWidget#formFields { background: #f4f6f7; }
+)";
+
+} // namespace
 
 PlannerView::PlannerView(const std::optional<AllTripDetails> &trip, QWidget *parent)
     : TabView(tr("Planner"),
               {KEY_TRIP_OPTS, KEY_TRIP_DELETE, KEY_DATE_PICKER, KEY_LIST_SELECTOR, KEY_ALERT}, parent)
     , setDef(trip.has_value())
     , trpId(trip ? trip->id : 0)
-    , m_layout(new QVBoxLayout(this))
+    , sMonth(ViewHelpers::PLACEHOLDER_MONTH)
+    , sDay(ViewHelpers::PLACEHOLDER_DAY)
+    , sYear(ViewHelpers::PLACEHOLDER_YEAR)
+    , when(QDateTime::currentDateTime())
+    , m_plans(nullptr)
+    , m_filter(nullptr)
+    , m_form(nullptr)
 {
     loadAtCreation();
-    m_layout->setContentsMargins(0, 0, 0, 0);
+    setStyleSheet(QLatin1String(PLANNER_STYLE));
+    m_plans = new PlansPanel(this);
+    m_filter = m_plans->pnlFilter;
+    m_form = new PlanForm(this);
+    m_form->hide();
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_plans);
+    layout->addWidget(m_form);
+    m_plans->btnBack0->setVisible(setDef);
+    showPlans(dsPlans, tr("All plans"));
+    connectControls();
+}
+
+void PlannerView::connectControls()
+{
+    connect(m_plans->btnBack0, &QToolButton::clicked, this, &PlannerView::goBack);
+    connect(m_plans->btnFilter, &QToolButton::clicked, this, &PlannerView::showFilter);
+    connect(m_plans->btnAddPlan, &QToolButton::clicked, this, [this] { handlePanel(2); });
+    connect(m_plans->lstPlans, &QListView::clicked, this, &PlannerView::onPlanTapped);
+    connect(m_plans->planRow, &RowDelegate::iconClicked, this, [this] { popupMenu(SOURCE_PLANS); });
+
+    connect(m_filter->rdoTrip, &QRadioButton::clicked, this, &PlannerView::handleTripFilter);
+    connect(m_filter->rdoDate, &QRadioButton::clicked, this, &PlannerView::handleDateFilter);
+    connect(m_filter->btnTrip, &QPushButton::clicked, this, [this] { showListSelector(QStringLiteral("trip")); });
+    connect(m_filter->btnMonth, &QPushButton::clicked, this, [this] { showListSelector(QStringLiteral("month")); });
+    connect(m_filter->btnDay, &QPushButton::clicked, this, [this] { showListSelector(QStringLiteral("day")); });
+    connect(m_filter->btnYear, &QPushButton::clicked, this, [this] { showListSelector(QStringLiteral("year")); });
+    connect(m_filter->btnApply, &QPushButton::clicked, this, &PlannerView::applyFilter);
+    connect(m_filter->btnClear, &QPushButton::clicked, this, &PlannerView::clearFilter);
+
+    connect(m_form, &PlanForm::tripTapped, this, [this] { showListSelector(QStringLiteral("atrip")); });
+    connect(m_form, &PlanForm::whenTapped, this, &PlannerView::showDatePicker);
+    connect(m_form->btnBack1, &QToolButton::clicked, this, [this] { handlePanel(1); });
+    connect(m_form->btnSave1, &QToolButton::clicked, this, &PlannerView::savePlan);
 }
 
 void PlannerView::loadData()
@@ -22,4 +111,384 @@ void PlannerView::onActivated()
 {
     if (dsPlans.isEmpty())
         showAdvice(tr("To create a Plan\nclick the plus icon\nat the bottom right."));
+    checkForDefaultTrip();
+}
+
+void PlannerView::checkForDefaultTrip()
+{
+    if (!setDef) {
+        m_plans->btnBack0->hide();
+        return;
+    }
+    guarded([this] {
+        dsTrips = dbsrv.getTrips();
+        m_filter->rdoTrip->setChecked(true);
+        // Button and label name the same trip, the default one, until another is picked.
+        setTripFilter(ViewHelpers::getTripTitle(dsTrips, trpId), QString::number(trpId));
+        dsPlans = dbsrv.getTripPlans(trpId);
+        showPlans(dsPlans, tripScope(tripName));
+        handleTripFilter();
+    });
+    m_plans->btnBack0->show();
+}
+
+void PlannerView::handlePanel(int n)
+{
+    if (n < 1 || n > 3)
+        return;
+    m_plans->setVisible(n == 1);
+    m_form->setVisible(n != 1);
+    guarded([this, n] {
+        if (n == 1) {
+            showAllPlans();
+            initPlanForm();
+        } else if (n == 2) {
+            dsTrips = dbsrv.getTrips();
+            initPlanForm();
+        }
+    });
+    m_form->setEditing(n == 3);
+}
+
+void PlannerView::showFilter()
+{
+    m_filter->setVisible(m_filter->isHidden());
+}
+
+void PlannerView::handleTripFilter()
+{
+    guarded([this] { dsTrips = dbsrv.getTrips(); });
+    // The caption follows tripName, so it always names the trip whose id lblTripID holds.
+    setTripFilter(tripName, tripID);
+    m_filter->showGroup(true);
+}
+
+void PlannerView::handleDateFilter()
+{
+    setDateCaption(m_filter->btnDay, sDay, ViewHelpers::PLACEHOLDER_DAY);
+    setDateCaption(m_filter->btnMonth, sMonth, ViewHelpers::PLACEHOLDER_MONTH);
+    setDateCaption(m_filter->btnYear, sYear, ViewHelpers::PLACEHOLDER_YEAR);
+    m_filter->showGroup(false);
+}
+
+void PlannerView::applyFilter()
+{
+    guarded([this] {
+        if (m_filter->rdoTrip->isChecked()) {
+            const QString id = m_filter->lblTripID->text();
+            dsPlans = dbsrv.getTripPlans(id.toInt());
+            showPlans(dsPlans, id.isEmpty() ? tr("No trip chosen") : tripScope(m_filter->btnTrip->text()));
+        } else if (m_filter->rdoDate->isChecked()) {
+            filterByDate();
+        }
+    });
+    m_filter->hide();
+}
+
+void PlannerView::filterByDate()
+{
+    const QString month = m_filter->btnMonth->text();
+    const QString day = m_filter->btnDay->text();
+    const QString year = m_filter->btnYear->text();
+    const bool m = month != ViewHelpers::PLACEHOLDER_MONTH;
+    const bool d = day != ViewHelpers::PLACEHOLDER_DAY;
+    const bool y = year != ViewHelpers::PLACEHOLDER_YEAR;
+    if (!m && !d && !y)
+        return;
+    if (m && d && y)
+        dsPlans = dbsrv.getTripPlansByDate(month, day, year);
+    else if (m && d)
+        dsPlans = dbsrv.getTripPlansByMonthDay(month, day);
+    else if (m && y)
+        dsPlans = dbsrv.getTripPlansByMonthYear(month, year);
+    else if (m)
+        dsPlans = dbsrv.getTripPlansByMonth(month);
+    else if (d && y)
+        dsPlans = dbsrv.getTripPlansByDayYear(day, year);
+    else if (d)
+        dsPlans = dbsrv.getTripPlansByDay(day);
+    else
+        dsPlans = dbsrv.getTripPlansByYear(year);
+
+    QStringList parts;
+    if (m)
+        parts << month;
+    if (d)
+        parts << (m ? day : tr("day %1").arg(day));
+    if (y)
+        parts << year;
+    showPlans(dsPlans, tr("Date: %1").arg(parts.join(QLatin1Char(' '))));
+}
+
+void PlannerView::clearFilter()
+{
+    m_filter->clearMode();
+    guarded([this] { showAllPlans(); });
+}
+
+void PlannerView::popupMenu(const QString &source)
+{
+    const Plan *plan = m_plans->selectedPlan();
+    if (!plan)
+        return;
+    auto *menu = new Options(this);
+    menu->setSource(source);
+    menu->setTripId(plan->id);
+    connect(menu, &Options::optionSet, this, &PlannerView::onOptionSet);
+    connect(menu, &Options::optionCancel, this, &PlannerView::onOptionCancel);
+    openPopup(menu, KEY_TRIP_OPTS);
+}
+
+void PlannerView::onOptionSet(const OptionsEvent &e)
+{
+    onOptionCancel(e);
+    if (e.source != SOURCE_PLANS)
+        return;
+    const Plan *plan = m_plans->selectedPlan();
+    if (e.option == Options::OPT_EDIT && plan)
+        editPlan(QString::number(plan->id));
+    else if (e.option == Options::OPT_DELETE)
+        deletePlan();
+}
+
+void PlannerView::onOptionCancel(const OptionsEvent &)
+{
+    if (optsMenu)
+        optsMenu->disconnect(this);
+}
+
+void PlannerView::onPlanTapped(const QModelIndex &index)
+{
+    if (index.isValid())
+        editPlan(QString::number(m_plans->planModel->record(index.row()).id));
+}
+
+void PlannerView::initPlanForm()
+{
+    m_form->lblPlanID->clear();
+    m_form->txtWhat->clear();
+    m_form->txtWhere->clear();
+    m_form->txtInfo->clear();
+    setFormTrip(QString(), QString());
+    m_form->txtWhen->clear();
+}
+
+void PlannerView::savePlan()
+{
+    guarded([this] {
+        Plan plan = planFromForm();
+        // Without an existing trip the plan would be stored but listed nowhere.
+        if (m_form->txtWhere->text().isEmpty() || m_form->txtWhen->text().isEmpty() || plan.trip_id == 0) {
+            showMessage(QStringLiteral("A Trip, When and Where is required."));
+            return;
+        }
+        if (m_form->lblPlanID->text().isEmpty())
+            dbsrv.createPlan(plan);
+        else
+            dbsrv.updatePlan(plan);
+        initPlanForm();
+        handlePanel(1);
+    });
+}
+
+Plan PlannerView::planFromForm() const
+{
+    Plan plan;
+    const QString id = m_form->lblPlanID->text();
+    if (!id.isEmpty())
+        plan.id = id.toInt();
+    plan.trip_id = ViewHelpers::getTripID(dsTrips, m_form->btnATrip->text());
+    PlanWhenText::split(m_form->txtWhen->text(), plan);
+    plan.plan_what = m_form->txtWhat->text();
+    plan.plan_where = m_form->txtWhere->text();
+    plan.info = m_form->txtInfo->toPlainText();
+    return plan;
+}
+
+void PlannerView::editPlan(const QString &id)
+{
+    guarded([this, &id] {
+        dsTrips = dbsrv.getTrips();
+        const QList<Plan> found = dbsrv.getPlan(id);
+        if (found.isEmpty()) {
+            // Deleted on the other Planner screen since this list was read.
+            showAllPlans();
+            showMessage(tr("This plan no longer exists."));
+            return;
+        }
+        const Plan &plan = found.first();
+        m_form->lblPlanID->setText(id);
+        m_form->txtWhat->setText(plan.plan_what);
+        m_form->txtWhere->setText(plan.plan_where);
+        m_form->txtInfo->setPlainText(plan.info);
+        m_form->txtWhen->setText(PlanWhenText::fromPlan(plan));
+        setFormTrip(ViewHelpers::getTripTitle(dsTrips, plan.trip_id), QString::number(plan.trip_id));
+        handlePanel(3);
+    });
+}
+
+void PlannerView::deletePlan()
+{
+    auto *confirm = new Confirm(this);
+    confirm->setTitle(QStringLiteral("Delete Plan"));
+    confirm->setMessage(QStringLiteral("Are you sure you want to\ndelete this plan?"));
+    connect(confirm, &Confirm::resSet, this, &PlannerView::onDeleteConfirmed);
+    connect(confirm, &Confirm::resCancel, this, &PlannerView::onDeleteCancelled);
+    openPopup(confirm, KEY_TRIP_DELETE);
+}
+
+void PlannerView::onDeleteConfirmed(const ConfirmEvent &e)
+{
+    onDeleteCancelled(e);
+    const Plan *plan = m_plans->selectedPlan();
+    if (!plan)
+        return;
+    const int id = plan->id;
+    guarded([this, id] {
+        dbsrv.deletePlan(id);
+        showAllPlans();
+    });
+}
+
+void PlannerView::onDeleteCancelled(const ConfirmEvent &)
+{
+    if (confirmPopup)
+        confirmPopup->disconnect(this);
+}
+
+void PlannerView::showListSelector(const QString &listType)
+{
+    guarded([this, &listType] {
+        auto *selector = new ListSelector(this);
+        selector->setListType(listType);
+        if (listType == QLatin1String("trip") || listType == QLatin1String("atrip")) {
+            // The list the title is looked up in later is the one the traveller chose from.
+            dsTrips = dbsrv.getTrips();
+            selector->setListTitle(SELECT_A_TRIP);
+            selector->setListSource(dsTrips);
+            selector->setDisplayField(QStringLiteral("title"));
+            connect(selector, &ListSelector::listSelectorSet, this,
+                    listType == QLatin1String("trip") ? &PlannerView::onTripChosen
+                                                      : &PlannerView::onFormTripChosen);
+        } else if (listType == QLatin1String("month")) {
+            selector->setListTitle(QStringLiteral("Select a Month"));
+            selector->setListSource(ViewHelpers::getMonths());
+            connect(selector, &ListSelector::listSelectorSet, this, &PlannerView::onMonthChosen);
+        } else if (listType == QLatin1String("day")) {
+            selector->setListTitle(QStringLiteral("Select a Day"));
+            selector->setListSource(ViewHelpers::getDays(m_filter->btnMonth->text(), m_filter->btnYear->text()));
+            connect(selector, &ListSelector::listSelectorSet, this, &PlannerView::onDayChosen);
+        } else {
+            selector->setListTitle(QStringLiteral("Select a Year"));
+            selector->setListSource(ViewHelpers::getYears(2000));
+            connect(selector, &ListSelector::listSelectorSet, this, &PlannerView::onYearChosen);
+        }
+        if (selector->displayField().isEmpty())
+            selector->setDisplayField(QStringLiteral("Name"));
+        connect(selector, &ListSelector::listSelectorCancel, this, &PlannerView::onListSelectorCancel);
+        openPopup(selector, KEY_LIST_SELECTOR);
+    });
+}
+
+void PlannerView::onTripChosen(const ListSelectorEvent &e)
+{
+    setTripFilter(e.resultLabel, e.resultID);
+    onListSelectorCancel(e);
+}
+
+void PlannerView::onFormTripChosen(const ListSelectorEvent &e)
+{
+    setFormTrip(e.resultLabel, e.resultID);
+    onListSelectorCancel(e);
+}
+
+void PlannerView::onMonthChosen(const ListSelectorEvent &e)
+{
+    setDateCaption(m_filter->btnMonth, sMonth, e.resultLabel);
+    onListSelectorCancel(e);
+}
+
+void PlannerView::onDayChosen(const ListSelectorEvent &e)
+{
+    setDateCaption(m_filter->btnDay, sDay, e.resultLabel);
+    onListSelectorCancel(e);
+}
+
+void PlannerView::onYearChosen(const ListSelectorEvent &e)
+{
+    setDateCaption(m_filter->btnYear, sYear, e.resultLabel);
+    onListSelectorCancel(e);
+}
+
+void PlannerView::onListSelectorCancel(const ListSelectorEvent &)
+{
+    if (lstSelect)
+        lstSelect->disconnect(this);
+}
+
+void PlannerView::showDatePicker()
+{
+    auto *picker = new DatePicker(this);
+    picker->setShowTime(true);
+    picker->setCurrentDate(when);
+    connect(picker, &DatePicker::datePickerSet, this, &PlannerView::onDatePickerSet);
+    connect(picker, &DatePicker::datePickerCancel, this, &PlannerView::onDatePickerCancel);
+    openPopup(picker, KEY_DATE_PICKER);
+}
+
+void PlannerView::onDatePickerSet(const DatePickerEvent &e)
+{
+    when = e.date;
+    m_form->txtWhen->setText(PlanWhenText::format(when));
+    onDatePickerCancel(e);
+}
+
+void PlannerView::onDatePickerCancel(const DatePickerEvent &)
+{
+    if (dtPicker)
+        dtPicker->disconnect(this);
+}
+
+void PlannerView::goBack()
+{
+    if (TabNavigator *nav = navigator())
+        nav->popView();
+}
+
+void PlannerView::showPlans(const QList<Plan> &plans, const QString &scope)
+{
+    const QString count = plans.size() == 1 ? tr("1 plan") : tr("%1 plans").arg(plans.size());
+    m_plans->showPlans(plans, count + QStringLiteral("  \u00b7  ") + scope);
+}
+
+void PlannerView::showAllPlans()
+{
+    dsPlans = dbsrv.getPlans();
+    showPlans(dsPlans, tr("All plans"));
+}
+
+QString PlannerView::tripScope(const QString &title) const
+{
+    return tr("Trip: %1").arg(title);
+}
+
+void PlannerView::setTripFilter(const QString &name, const QString &id)
+{
+    tripName = name;
+    tripID = id;
+    m_filter->btnTrip->setText(tripName);
+    m_filter->lblTripID->setText(tripID);
+}
+
+void PlannerView::setDateCaption(QPushButton *button, QString &field, const QString &caption)
+{
+    field = caption;
+    button->setText(field);
+}
+
+void PlannerView::setFormTrip(const QString &name, const QString &id)
+{
+    aTripName = name;
+    aTripID = id;
+    m_form->btnATrip->setText(aTripName);
 }

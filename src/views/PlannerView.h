@@ -3,13 +3,24 @@
 #include "model/Records.h"
 #include "views/TabView.h"
 
+#include <QDateTime>
 #include <QList>
+#include <QString>
 #include <optional>
 
-class QVBoxLayout;
+class PlanForm;
+class PlannerFilter;
+class PlansPanel;
+class QModelIndex;
+class QPushButton;
+struct ConfirmEvent;
+struct DatePickerEvent;
+struct ListSelectorEvent;
+struct OptionsEvent;
 
 // The Planner screen: the dated plans of every trip, or, when pushed from the Trips
-// screen with a trip, that trip's plans (default-trip mode).
+// screen with a trip, that trip's plans (default-trip mode). Three panels: the plan list,
+// the filter panel above it (by trip, or by month, day and year) and the plan form.
 class PlannerView : public TabView {
     Q_OBJECT
 public:
@@ -18,13 +29,76 @@ public:
 
     void loadData() override;
 
+    // In default-trip mode: select the trip filter and show the trip's plans.
+    void checkForDefaultTrip();
+    // 1: the plan list with every plan; 2: the form for a new plan; 3: the form as editPlan filled it.
+    void handlePanel(int n);
+
+    void showFilter();
+    void handleTripFilter();
+    void handleDateFilter();
+    void applyFilter();
+    void clearFilter();
+    // The options of the plan selected in the list; source "plans".
+    void popupMenu(const QString &source);
+
+    void initPlanForm();
+    void savePlan();
+    // Opens the plan with the given id (decimal text) in the form.
+    void editPlan(const QString &id);
+    // Asks, then deletes the plan selected in the list.
+    void deletePlan();
+
+    // "trip", "month", "day", "year" (filter) or "atrip" (plan form).
+    void showListSelector(const QString &listType);
+    void showDatePicker();
+
     QList<Plan> dsPlans;
+    QList<AllTripDetails> dsTrips;
     bool setDef = false;
     int trpId = 0;
+    // The filter's trip: caption of btnTrip and the id that lblTripID shows.
+    QString tripName = QStringLiteral("Select a Trip");
+    QString tripID;
+    QString sMonth;
+    QString sDay;
+    QString sYear;
+    // The plan form's trip, as chosen in its selector; btnATrip shows aTripName.
+    QString aTripName;
+    QString aTripID;
+    // The date and time the form shows and the date picker starts from.
+    QDateTime when;
 
 protected:
     void onActivated() override;
 
 private:
-    QVBoxLayout *m_layout;
+    void showPlans(const QList<Plan> &plans, const QString &scope);
+    void showAllPlans();
+    QString tripScope(const QString &title) const;
+    void setTripFilter(const QString &name, const QString &id);
+    void setDateCaption(QPushButton *button, QString &field, const QString &caption);
+    void setFormTrip(const QString &name, const QString &id);
+    void filterByDate();
+    Plan planFromForm() const;
+
+    void onTripChosen(const ListSelectorEvent &e);
+    void onFormTripChosen(const ListSelectorEvent &e);
+    void onMonthChosen(const ListSelectorEvent &e);
+    void onDayChosen(const ListSelectorEvent &e);
+    void onYearChosen(const ListSelectorEvent &e);
+    void onListSelectorCancel(const ListSelectorEvent &e);
+    void onDatePickerSet(const DatePickerEvent &e);
+    void onDatePickerCancel(const DatePickerEvent &e);
+    void onOptionSet(const OptionsEvent &e);
+    void onOptionCancel(const OptionsEvent &e);
+    void onDeleteConfirmed(const ConfirmEvent &e);
+    void onDeleteCancelled(const ConfirmEvent &e);
+    void onPlanTapped(const QModelIndex &index);
+    void goBack();
+    void connectControls();
+
+    PlansPanel *m_plans;
+    PlannerFilter *m_filter;
+    PlanForm *m_form;
 };

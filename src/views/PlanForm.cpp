@@ -1,0 +1,177 @@
+#include "views/PlanForm.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScroller>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr QSize HEADER_ICON(26, 26);
+
+QToolButton *iconButton(const QString &name, const QString &icon, const QString &tip, QWidget *parent)
+{
+    auto *button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setIcon(QIcon(QStringLiteral(":/assets/ui/%1.svg").arg(icon)));
+    button->setIconSize(HEADER_ICON);
+    button->setToolTip(tip);
+    button->setAccessibleName(tip);
+    button->setFixedSize(48, 48);
+    return button;
+}
+
+QLabel *caption(const QString &name, const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setProperty("fieldCaption", true);
+    return label;
+}
+
+bool isTap(QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonRelease)
+        return static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton;
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+    }
+    return false;
+}
+
+} // namespace
+
+PlanForm::PlanForm(QWidget *parent)
+    : QWidget(parent)
+    , btnBack1(iconButton(QStringLiteral("btnBack1"), QStringLiteral("back"), tr("Back"), this))
+    , lblFormTitle(new QLabel(this))
+    , btnSave1(iconButton(QStringLiteral("btnSave1"), QStringLiteral("checked"), tr("Save"), this))
+    , lblTrip(caption(QStringLiteral("lblTrip"), tr("Trip"), this))
+    , btnATrip(new QLineEdit(this))
+    , lblWhen(caption(QStringLiteral("lblWhen"), tr("When"), this))
+    , txtWhen(new QLineEdit(this))
+    , btnWhenCalendar(iconButton(QStringLiteral("btnWhenCalendar"), QStringLiteral("calendar"),
+                                 tr("Choose date and time"), this))
+    , lblWhat(caption(QStringLiteral("lblWhat"), tr("What"), this))
+    , txtWhat(new QLineEdit(this))
+    , lblWhere(caption(QStringLiteral("lblWhere"), tr("Where"), this))
+    , txtWhere(new QLineEdit(this))
+    , lblInfo(caption(QStringLiteral("lblInfo"), tr("Information"), this))
+    , txtInfo(new QPlainTextEdit(this))
+    , lblPlanID(new QLabel(this))
+{
+    setObjectName(QStringLiteral("pnlAddPlan"));
+    btnATrip->setObjectName(QStringLiteral("btnATrip"));
+    btnATrip->setPlaceholderText(tr("Tap to choose a trip"));
+    txtWhen->setObjectName(QStringLiteral("txtWhen"));
+    txtWhen->setPlaceholderText(tr("Tap to choose date and time"));
+    makeChooser(btnATrip);
+    makeChooser(txtWhen);
+    txtWhat->setObjectName(QStringLiteral("txtWhat"));
+    txtWhat->setPlaceholderText(tr("Museum visit, dinner, train ..."));
+    txtWhere->setObjectName(QStringLiteral("txtWhere"));
+    txtWhere->setPlaceholderText(tr("Place or address"));
+    txtInfo->setObjectName(QStringLiteral("txtInfo"));
+    txtInfo->setPlaceholderText(tr("Booking number, opening hours, notes ..."));
+    // The id of the plan being edited, empty for a new one; for the form's own use.
+    lblPlanID->setObjectName(QStringLiteral("lblPlanID"));
+    lblPlanID->hide();
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(buildHeader());
+    layout->addWidget(buildFields(), 1);
+    setEditing(false);
+    connect(btnWhenCalendar, &QToolButton::clicked, this, &PlanForm::whenTapped);
+}
+
+QWidget *PlanForm::buildHeader()
+{
+    auto *header = new QWidget(this);
+    header->setObjectName(QStringLiteral("formHeader"));
+    header->setProperty("plannerHeader", true);
+    header->setAttribute(Qt::WA_StyledBackground);
+    lblFormTitle->setObjectName(QStringLiteral("lblFormTitle"));
+    lblFormTitle->setProperty("panelTitle", true);
+    lblFormTitle->setAlignment(Qt::AlignCenter);
+    auto *row = new QHBoxLayout(header);
+    row->setContentsMargins(8, 6, 8, 6);
+    row->addWidget(btnBack1);
+    row->addWidget(lblFormTitle, 1);
+    row->addWidget(btnSave1);
+    return header;
+}
+
+QWidget *PlanForm::buildFields()
+{
+    auto *fields = new QWidget;
+    fields->setObjectName(QStringLiteral("formFields"));
+    auto *layout = new QVBoxLayout(fields);
+    layout->setContentsMargins(16, 12, 16, 16);
+    layout->setSpacing(4);
+    auto addField = [layout](QLabel *label, QWidget *field) {
+        layout->addSpacing(8);
+        layout->addWidget(label);
+        layout->addWidget(field);
+    };
+    auto *when = new QWidget(fields);
+    auto *whenRow = new QHBoxLayout(when);
+    whenRow->setContentsMargins(0, 0, 0, 0);
+    whenRow->setSpacing(6);
+    whenRow->addWidget(txtWhen, 1);
+    whenRow->addWidget(btnWhenCalendar);
+
+    addField(lblTrip, btnATrip);
+    addField(lblWhen, when);
+    addField(lblWhat, txtWhat);
+    addField(lblWhere, txtWhere);
+    addField(lblInfo, txtInfo);
+    txtInfo->setMinimumHeight(120);
+    layout->addWidget(lblPlanID);
+    layout->addStretch();
+
+    auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("formScroll"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(fields);
+    QScroller::grabGesture(scroll->viewport(), QScroller::TouchGesture);
+    return scroll;
+}
+
+// A field that shows a choice made in a dialog: not typed into, a tap opens the dialog.
+void PlanForm::makeChooser(QLineEdit *field)
+{
+    field->setReadOnly(true);
+    field->setCursor(Qt::PointingHandCursor);
+    field->setProperty("chooserField", true);
+    field->installEventFilter(this);
+}
+
+bool PlanForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if ((watched == btnATrip || watched == txtWhen) && isTap(event)) {
+        if (watched == btnATrip)
+            emit tripTapped();
+        else
+            emit whenTapped();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void PlanForm::setEditing(bool editing)
+{
+    lblFormTitle->setText(editing ? tr("Edit Plan") : tr("New Plan"));
+}

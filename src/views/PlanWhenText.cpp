@@ -1,0 +1,42 @@
+#include "views/PlanWhenText.h"
+
+#include "views/ViewHelpers.h"
+
+#include <QStringList>
+
+namespace PlanWhenText {
+
+namespace {
+
+QString twoDigits(int value)
+{
+    return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+QString format(const QDateTime &when)
+{
+    const QDateTime local = when.toLocalTime();
+    return ViewHelpers::formatDateText(local.date()) + QLatin1Char(' ')
+           + twoDigits(local.time().hour()) + QLatin1Char(':') + twoDigits(local.time().minute());
+}
+
+QString fromPlan(const Plan &plan)
+{
+    return plan.when_month + QLatin1Char(' ') + plan.when_day + QStringLiteral(", ") + plan.when_year
+           + QLatin1Char(' ') + plan.when_hour + QLatin1Char(':') + plan.when_minute;
+}
+
+void split(const QString &text, Plan &plan)
+{
+    const QStringList words = text.split(QLatin1Char(' '));
+    const QString time = words.value(3);
+    plan.when_month = words.value(0);
+    plan.when_day = words.value(1).remove(QLatin1Char(','));
+    plan.when_year = words.value(2);
+    plan.when_hour = time.section(QLatin1Char(':'), 0, 0);
+    plan.when_minute = time.section(QLatin1Char(':'), 1);
+}
+
+} // namespace PlanWhenText

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "model/Records.h"
+#include "views/RecordListModel.h"
+
+#include <QWidget>
+
+class PlannerFilter;
+class PlannerViewInnerClass0;
+class QLabel;
+class QListView;
+class QToolButton;
+
+// The plans panel: a header with the way back and the filter button, the filter panel, the
+// plan list, and below it which plans are shown and the add button at the bottom right. It only lays out its controls; the
+// Planner screen runs them.
+class PlansPanel : public QWidget {
+    Q_OBJECT
+public:
+    explicit PlansPanel(QWidget *parent = nullptr);
+
+    // Shows plans in the list; scope says in a few words which plans they are.
+    void showPlans(const QList<Plan> &plans, const QString &scope);
+    // The plan of the list's selected row, or nullptr when no row is selected.
+    const Plan *selectedPlan() const;
+
+    QToolButton *const btnBack0;
+    QLabel *const lblPlansTitle;
+    QLabel *const lblScope;
+    QToolButton *const btnFilter;
+    PlannerFilter *const pnlFilter;
+    QListView *const lstPlans;
+    RecordListModel<Plan> *const planModel;
+    PlannerViewInnerClass0 *const planRow;
+    QLabel *const lblEmpty;
+    QToolButton *const btnAddPlan;
+
+private:
+    QWidget *buildHeader();
+    QWidget *buildList();
+    QWidget *buildFooter();
+};
