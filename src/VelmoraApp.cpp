@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QIcon>
 #include <QMainWindow>
+#include <QPainter>
 #include <QPixmap>
 #include <QSplashScreen>
 #include <QTabWidget>
@@ -52,6 +53,8 @@ QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: trans
 
 // Like a phone held upright; the window still resizes freely.
 constexpr QSize DEFAULT_SIZE(400, 720);
+constexpr QSize SPLASH_SIZE(320, 320);
+constexpr QSize SPLASH_LOGO_SIZE(256, 256);
 
 } // namespace
 
@@ -68,8 +71,7 @@ void VelmoraApp::initialize(QApplication &app)
 int VelmoraApp::run(QApplication &app)
 {
     initialize(app);
-    QSplashScreen splash(QPixmap(QStringLiteral(":/assets/Velmora_logo.png"))
-                             .scaled(256, 256, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    QSplashScreen splash(splashPixmap());
     splash.show();
     QElapsedTimer shown;
     shown.start();
@@ -83,6 +85,19 @@ int VelmoraApp::run(QApplication &app)
         splash.finish(velmora.mainWindow());
     });
     return app.exec();
+}
+
+QPixmap VelmoraApp::splashPixmap()
+{
+    // The logo's corners are transparent; a card behind it keeps them from showing black
+    // where windows cannot be translucent.
+    const QPixmap logo = QPixmap(QStringLiteral(":/assets/Velmora_logo.png"))
+                             .scaled(SPLASH_LOGO_SIZE, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QPixmap card(SPLASH_SIZE);
+    card.fill(Qt::white);
+    QPainter painter(&card);
+    painter.drawPixmap((card.width() - logo.width()) / 2, (card.height() - logo.height()) / 2, logo);
+    return card;
 }
 
 int VelmoraApp::splashRemainingMs(qint64 elapsedMs)

@@ -5,6 +5,7 @@
 
 class QApplication;
 class QMainWindow;
+class QPixmap;
 class QTabWidget;
 class QWidget;
 class TabNavigator;
@@ -23,6 +24,8 @@ public:
     static void initialize(QApplication &app);
     // The whole start: splash for at least SPLASH_MINIMUM_MS, then the main window.
     static int run(QApplication &app);
+    // The app's logo on a white card.
+    static QPixmap splashPixmap();
     // How much longer the splash must stay after elapsedMs of showing.
     static int splashRemainingMs(qint64 elapsedMs);
 

@@ -10,6 +10,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QMainWindow>
+#include <QImage>
 #include <QPixmap>
 #include <QPointer>
 #include <QStandardPaths>
@@ -277,7 +278,12 @@ private slots:
         QFETCH(qint64, elapsed);
         QFETCH(int, remaining);
         QCOMPARE(VelmoraApp::splashRemainingMs(elapsed), remaining);
-        QVERIFY(!QPixmap(QStringLiteral(":/assets/Velmora_logo.png")).isNull());
+        const QImage splash = VelmoraApp::splashPixmap().toImage();
+        QVERIFY(splash.width() >= 256);
+        // The logo is drawn, not just the card behind it.
+        QImage blank(splash.size(), splash.format());
+        blank.fill(Qt::white);
+        QVERIFY(splash != blank);
     }
 };
 

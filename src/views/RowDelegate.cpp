@@ -4,7 +4,6 @@
 #include "views/RecordListModel.h"
 
 #include <QAbstractItemView>
-#include <QApplication>
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
@@ -20,6 +19,7 @@ constexpr int TOUCH_SIZE = 56;
 constexpr int ICON_SIZE = 28;
 const QColor SECONDARY_TEXT(0x55, 0x5f, 0x6b);
 const QColor SEPARATOR(0xe1, 0xe5, 0xea);
+const QColor SELECTED(0xe0, 0xf2, 0xf1);
 
 QIcon checkIcon(bool checked)
 {
@@ -107,14 +107,9 @@ QRect RowDelegate::textRect(const QRect &row) const
 void RowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
                         const QModelIndex &index) const
 {
-    QStyleOptionViewItem background = option;
-    initStyleOption(&background, index);
-    background.text.clear();
-    background.icon = QIcon();
-    const QWidget *widget = option.widget;
-    QStyle *style = widget ? widget->style() : QApplication::style();
-    style->drawControl(QStyle::CE_ItemViewItem, &background, painter, widget);
-
+    // A light selection keeps the dark text readable, whatever the platform's highlight.
+    const bool selected = option.state & QStyle::State_Selected;
+    painter->fillRect(option.rect, selected ? SELECTED : option.palette.color(QPalette::Base));
     painter->save();
     painter->setPen(SEPARATOR);
     painter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
@@ -155,7 +150,6 @@ void RowDelegate::paintLines(QPainter *painter, const QStyleOptionViewItem &opti
 {
     const QStringList lines = index.data(RowRole::Lines).toStringList();
     const QRect area = textRect(option.rect);
-    const bool selected = option.state & QStyle::State_Selected;
     const QPalette &palette = option.palette;
     const QFont bold = boldFont(option.font);
     int y = area.top() + (area.height() - linesHeight(option.font, lines.size())) / 2;
@@ -163,10 +157,7 @@ void RowDelegate::paintLines(QPainter *painter, const QStyleOptionViewItem &opti
         const QFont &font = i == 0 ? bold : option.font;
         const QFontMetrics metrics(font);
         painter->setFont(font);
-        if (selected)
-            painter->setPen(palette.color(QPalette::HighlightedText));
-        else
-            painter->setPen(i == 0 ? palette.color(QPalette::Text) : SECONDARY_TEXT);
+        painter->setPen(i == 0 ? palette.color(QPalette::Text) : SECONDARY_TEXT);
         const QString text = metrics.elidedText(lines.at(i), Qt::ElideRight, area.width());
         painter->drawText(QRect(area.left(), y, area.width(), metrics.height()),
                           Qt::AlignLeft | Qt::AlignVCenter, text);
