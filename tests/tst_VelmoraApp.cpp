@@ -111,6 +111,23 @@ private slots:
         QTRY_VERIFY(popped.isNull());
     }
 
+    void backKey_leavesOnlyAPushedScreen()
+    {
+        ProbedApp p;
+        QVERIFY(p.showWindow());
+        TabNavigator *expenses = p.app.navigator(VelmoraApp::ExpensesTab);
+        TabNavigator *planner = p.app.navigator(VelmoraApp::PlannerTab);
+        QCOMPARE(expenses->depth(), 2);
+        QCOMPARE(planner->depth(), 2);
+        QTest::keyClick(p.app.mainWindow(), Qt::Key_Back);
+        // Only the visible tab goes back, and it comes back to its first screen.
+        QCOMPARE(expenses->depth(), 1);
+        QCOMPARE(planner->depth(), 2);
+        QTest::keyClick(p.app.mainWindow(), Qt::Key_Back);
+        QCOMPARE(expenses->depth(), 1);
+        QVERIFY(expenses->topView()->popup->isOpen());
+    }
+
     void activation_popOnTheRootScreenDoesNothing()
     {
         VelmoraApp app;

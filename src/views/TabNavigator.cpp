@@ -3,18 +3,27 @@
 #include "views/TabView.h"
 
 #include <QHideEvent>
+#include <QKeySequence>
+#include <QShortcut>
 #include <QShowEvent>
 
 TabNavigator::TabNavigator(TabView *root, QWidget *parent)
     : QStackedWidget(parent)
+    , m_back(new QShortcut(QKeySequence(Qt::Key_Back), this))
 {
     addWidget(root);
+    // The device's back key leaves a pushed screen; on the first screen it is left to the
+    // system (which sends the app to the background).
+    m_back->setContext(Qt::WindowShortcut);
+    m_back->setEnabled(false);
+    connect(m_back, &QShortcut::activated, this, &TabNavigator::popView);
 }
 
 void TabNavigator::pushView(TabView *view)
 {
     addWidget(view);
     setCurrentWidget(view);
+    m_back->setEnabled(true);
     if (isVisible())
         activateTop();
 }
@@ -27,6 +36,7 @@ void TabNavigator::popView()
     removeWidget(top);
     // The popped screen may be the one whose slot asked for the pop.
     top->deleteLater();
+    m_back->setEnabled(count() > 1);
     if (isVisible())
         activateTop();
 }

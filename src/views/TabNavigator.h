@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QStackedWidget>
 
+class QShortcut;
 class TabView;
 
 // One tab's stack of screens. The screen on top is activated exactly when it becomes
@@ -26,6 +27,7 @@ protected:
 private:
     void activateTop();
 
+    QShortcut *m_back;
     // The top screen as last activated; cleared when the tab is switched away.
     QPointer<TabView> m_activeView;
 };
