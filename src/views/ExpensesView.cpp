@@ -1,14 +1,137 @@
 #include "views/ExpensesView.h"
 
+#include "platform/FormService.h"
+#include "platform/Platform.h"
+#include "platform/Settings.h"
+#include "views/CalculatorOverlay.h"
+#include "views/ExchangeText.h"
+#include "views/ExpenseForm.h"
+#include "views/ExpenseTypesPanel.h"
+#include "views/FormParts.h"
+#include "views/NumberFormat.h"
+#include "views/PlannerView.h"
+#include "views/TabNavigator.h"
+#include "views/TapField.h"
+#include "views/TouchList.h"
+#include "views/TripForm.h"
+#include "views/ViewHelpers.h"
+#include "views/components/Confirm.h"
+#include "views/components/DatePicker.h"
+#include "views/components/ListSelector.h"
+#include "views/components/Options.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+const QString SOURCE_TRIPS = QStringLiteral("trips");
+const QString SOURCE_EXPENSES = QStringLiteral("texps");
+const QString SOURCE_TYPES = QStringLiteral("expty");
+const QStringList IMAGE_PATTERNS = {QStringLiteral("*.jpg"), QStringLiteral("*.jpeg"), QStringLiteral("*.png"),
+                                    QStringLiteral("*.JPG"), QStringLiteral("*.PNG")};
+const QSize TRIP_PHOTO_SIZE(400, 150);
+
+// The screen's own parts; the application style gives the rest.
+const char *const EXPENSES_STYLE = R"(
+QWidget#barTop { background: #00897b; }
+QLabel#lblPanelTitle { color: #ffffff; font-size: 19px; font-weight: bold; }
+QWidget#barTop QToolButton:pressed { background: #00695c; }
+QWidget[actionBar="true"] { background: #ffffff; border-top: 1px solid #e1e5ea; }
+QLabel[fieldCaption="true"] { color: #546e7a; font-size: 14px; font-weight: bold; padding-top: 8px; }
+QLabel[fieldNote="true"] { color: #607d8b; font-size: 14px; }
+QLabel[convertedAmount="true"] { font-size: 18px; font-weight: bold; color: #00695c; }
+QLabel#lblBaseCurr { font-size: 18px; font-weight: bold; color: #00695c; }
+QLabel#lblInfo { color: #8d6e00; background: #fff8e1; border-radius: 8px; padding: 6px 8px; }
+QLabel[picturePreview="true"] { background: #eceff1; border-radius: 10px; }
+QLabel[emptyNote="true"] { color: #78909c; font-size: 16px; padding: 24px; }
+QWidget[formCard="true"] { background: #ffffff; border-bottom: 1px solid #e1e5ea; }
+QPushButton[primary="true"] { background: #00897b; border-color: #00897b; color: #ffffff; font-weight: bold; }
+QPushButton[primary="true"]:pressed { background: #00695c; }
+QFrame#grpCalculator { background: #ffffff; border-radius: 16px; }
+QLabel[overlayTitle="true"] { font-size: 18px; font-weight: bold; }
+QMenu::item { padding: 12px 24px; font-size: 17px; }
+)";
+
+void detach(QObject *dialog, QObject *screen)
+{
+    dialog->disconnect(screen);
+}
+
+template <class Record>
+std::optional<Record> selectedRecord(const QListView *list, const RecordListModel<Record> *model)
+{
+    const QModelIndexList rows = list->selectionModel()->selectedIndexes();
+    if (rows.isEmpty() || rows.first().row() >= model->rowCount())
+        return std::nullopt;
+    return model->record(rows.first().row());
+}
+
+// The first currency text whose code is `code`; empty when there is none.
+QString currencyTextFor(const QStringList &currencyTexts, const QString &code)
+{
+    for (const QString &text : currencyTexts) {
+        if (ExchangeText::currencyCode(text) == code)
+            return text;
+    }
+    return QString();
+}
+
+} // namespace
 
 ExpensesView::ExpensesView(QWidget *parent)
     : TabView(tr("Expenses"),
               {KEY_TRIP_OPTS, KEY_TRIP_DELETE, KEY_DATE_PICKER, KEY_LIST_SELECTOR, KEY_ALERT}, parent)
+    , tripdate(QDateTime::currentDateTime())
+    , date1(tripdate)
+    , exsrv(new FormService(Settings::conversionServiceUrl(), this))
     , m_layout(new QVBoxLayout(this))
 {
     loadAtCreation();
+    setStyleSheet(QLatin1String(EXPENSES_STYLE));
     m_layout->setContentsMargins(0, 0, 0, 0);
+    m_layout->setSpacing(0);
+    m_layout->addWidget(buildTopBar());
+    m_layout->addWidget(buildTripsPanel(), 1);
+    pnlAddTrip = new TripForm(this);
+    pnlAddTrip->setObjectName(QStringLiteral("pnlAddTrip"));
+    m_layout->addWidget(pnlAddTrip, 1);
+    pnlQuickAdd = new ExpenseForm(this);
+    pnlQuickAdd->setObjectName(QStringLiteral("pnlQuickAdd"));
+    m_layout->addWidget(pnlQuickAdd, 1);
+    m_layout->addWidget(buildTripExpensesPanel(), 1);
+    pnlExpType = new ExpenseTypesPanel(this);
+    pnlExpType->setObjectName(QStringLiteral("pnlExpType"));
+    setPanelTitle(pnlExpType, tr("Expense Types"));
+    new ExpensesViewInnerClass2(pnlExpType->lstExpTypes);
+    m_typesModel = ExpensesViewInnerClass2::createModel(this);
+    pnlExpType->lstExpTypes->setModel(m_typesModel);
+    m_layout->addWidget(pnlExpType, 1);
+    grpCalculator = new CalculatorOverlay(this);
+    buildMenu();
+
+    connectTripForm();
+    connectExpenseForm();
+    connectTypesPanel();
+    connectLists();
+    connect(exsrv, &FormService::result, this, [this](const QString &answer) {
+        guarded([&] { exsrv_result(answer); });
+    });
+    connect(exsrv, &FormService::fault, this, &ExpensesView::conversionFault);
+
+    m_tripsModel->setRecords(dsTrips);
+    showPanel(pnlTrips);
 }
 
 void ExpensesView::loadData()
@@ -21,9 +144,684 @@ void ExpensesView::onActivated()
 {
     if (dsTrips.isEmpty())
         showStartAdvice();
+    m_tripsModel->setRecords(dsTrips);
+}
+
+// ---- Building
+
+QWidget *ExpensesView::buildTopBar()
+{
+    auto *bar = new QWidget(this);
+    bar->setObjectName(QStringLiteral("barTop"));
+    bar->setAttribute(Qt::WA_StyledBackground);
+    bar->setFixedHeight(56);
+    lblPanelTitle = new QLabel(bar);
+    lblPanelTitle->setObjectName(QStringLiteral("lblPanelTitle"));
+    btnAdd = FormParts::iconButton(QStringLiteral("btnAdd"), QStringLiteral("add"), tr("Add Trip"), bar);
+    btnAddExp = FormParts::iconButton(QStringLiteral("btnAddExp"), QStringLiteral("tab_expenses"),
+                                      tr("Add Expense"), bar);
+    btnManExpTyp = FormParts::iconButton(QStringLiteral("btnManExpTyp"), QStringLiteral("edit"),
+                                         tr("Expense Types"), bar);
+    btnMenu = FormParts::iconButton(QStringLiteral("btnMenu"), QStringLiteral("menu"), tr("Menu"), bar);
+    auto *row = new QHBoxLayout(bar);
+    row->setContentsMargins(16, 0, 4, 0);
+    row->setSpacing(0);
+    row->addWidget(lblPanelTitle, 1);
+    for (QToolButton *button : {btnAdd, btnAddExp, btnManExpTyp}) {
+        row->addWidget(button);
+        addTwinButton(button);
+    }
+    row->addWidget(btnMenu);
+    return bar;
+}
+
+QWidget *ExpensesView::buildTripsPanel()
+{
+    pnlTrips = new QWidget(this);
+    pnlTrips->setObjectName(QStringLiteral("pnlTrips"));
+    setPanelTitle(pnlTrips, tr("My Trips"));
+    lstTrips = new QListView(pnlTrips);
+    lstTrips->setObjectName(QStringLiteral("lstTrips"));
+    makeTouchList(lstTrips);
+    new ExpensesViewInnerClass0(lstTrips);
+    m_tripsModel = ExpensesViewInnerClass0::createModel(this);
+    lstTrips->setModel(m_tripsModel);
+    auto *layout = new QVBoxLayout(pnlTrips);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(lstTrips);
+    return pnlTrips;
+}
+
+QWidget *ExpensesView::buildTripExpensesPanel()
+{
+    pnlTripExpenses = new QWidget(this);
+    pnlTripExpenses->setObjectName(QStringLiteral("pnlTripExpenses"));
+    imgTripPhoto = new QLabel(pnlTripExpenses);
+    imgTripPhoto->setObjectName(QStringLiteral("imgTripPhoto"));
+    imgTripPhoto->setAlignment(Qt::AlignCenter);
+    lblTripID2 = FormParts::hiddenText(QStringLiteral("lblTripID2"), pnlTripExpenses);
+    lstTripExpenses = new QListView(pnlTripExpenses);
+    lstTripExpenses->setObjectName(QStringLiteral("lstTripExpenses"));
+    makeTouchList(lstTripExpenses);
+    new ExpensesViewInnerClass1(lstTripExpenses);
+    m_expensesModel = ExpensesViewInnerClass1::createModel(this);
+    lstTripExpenses->setModel(m_expensesModel);
+    btnBack2 = FormParts::button(QStringLiteral("btnBack2"), tr("Back"), QStringLiteral("back"), false,
+                                 pnlTripExpenses);
+    btnAddTripExp = FormParts::button(QStringLiteral("btnAddTripExp"), tr("Add Expense"),
+                                      QStringLiteral("add"), true, pnlTripExpenses);
+    auto *layout = new QVBoxLayout(pnlTripExpenses);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(lblTripID2);
+    layout->addWidget(imgTripPhoto);
+    layout->addWidget(lstTripExpenses, 1);
+    layout->addWidget(FormParts::actionBar({btnBack2, btnAddTripExp}, pnlTripExpenses));
+    return pnlTripExpenses;
+}
+
+// The device's menu key, the top bar's menu button and the twin buttons reach the same items.
+void ExpensesView::buildMenu()
+{
+    m_menu = new QMenu(this);
+    m_menu->setObjectName(QStringLiteral("mnuExpenses"));
+    mnuAdd = m_menu->addAction(QIcon(QStringLiteral(":/assets/ui/add.svg")), tr("Add Trip"));
+    mnuAdd->setObjectName(QStringLiteral("mnuAdd"));
+    mnuAddExp = m_menu->addAction(QIcon(QStringLiteral(":/assets/ui/tab_expenses.svg")), tr("Add Expense"));
+    mnuAddExp->setObjectName(QStringLiteral("mnuAddExp"));
+    mnuManExpTyp = m_menu->addAction(QIcon(QStringLiteral(":/assets/ui/edit.svg")), tr("Expense Types"));
+    mnuManExpTyp->setObjectName(QStringLiteral("mnuManExpTyp"));
+    connect(mnuAdd, &QAction::triggered, this, action(&ExpensesView::openTripForm));
+    connect(mnuAddExp, &QAction::triggered, this, action(&ExpensesView::openQuickAdd));
+    connect(mnuManExpTyp, &QAction::triggered, this, action(&ExpensesView::openExpenseTypes));
+    connect(btnAdd, &QToolButton::clicked, mnuAdd, &QAction::trigger);
+    connect(btnAddExp, &QToolButton::clicked, mnuAddExp, &QAction::trigger);
+    connect(btnManExpTyp, &QToolButton::clicked, mnuManExpTyp, &QAction::trigger);
+
+    auto showMenu = [this] { m_menu->popup(btnMenu->mapToGlobal(QPoint(btnMenu->width(), btnMenu->height()))); };
+    connect(btnMenu, &QToolButton::clicked, this, showMenu);
+    auto *menuKey = new QAction(this);
+    menuKey->setShortcut(QKeySequence(Qt::Key_Menu));
+    menuKey->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(menuKey);
+    connect(menuKey, &QAction::triggered, this, showMenu);
+}
+
+void ExpensesView::connectTripForm()
+{
+    TripForm *form = pnlAddTrip;
+    connect(form->txtTripDate, &TapField::tapped, this, [this] {
+        showDatePicker(tripdate, [this](const QDateTime &date) {
+            tripdate = date;
+            pnlAddTrip->setDateText(ViewHelpers::formatDateText(tripdate));
+        });
+    });
+    connect(form->txtHomeCurr, &TapField::tapped, this, [this] { showListSelector(QStringLiteral("hcurr")); });
+    connect(form->txtTripCurr, &TapField::tapped, this, [this] { showListSelector(QStringLiteral("tcurr")); });
+    connect(form->btnSelectPhoto, &QPushButton::clicked, this, &ExpensesView::chooseTripPhoto);
+    connect(form->btnBack, &QPushButton::clicked, this, action(&ExpensesView::openTripsList));
+    connect(form->btnSave, &QPushButton::clicked, this, action(&ExpensesView::saveTrip));
+}
+
+void ExpensesView::connectExpenseForm()
+{
+    ExpenseForm *form = pnlQuickAdd;
+    connect(form->txtTrip, &TapField::tapped, this, [this] { guarded([this] { showListSelector(QStringLiteral("trip")); }); });
+    connect(form->txtExpType, &TapField::tapped, this, [this] { showListSelector(QStringLiteral("etype")); });
+    connect(form->txtPaidCurr, &TapField::tapped, this, [this] { showListSelector(QStringLiteral("pcurr")); });
+    connect(form->txtExpDate, &TapField::tapped, this, [this] {
+        showDatePicker(date1, [this](const QDateTime &date) {
+            date1 = date;
+            pnlQuickAdd->setDateText(ViewHelpers::formatDateText(date1));
+        });
+    });
+    form->txtAmount->installEventFilter(this);
+    connect(form->btnCalculator, &QToolButton::clicked, this, &ExpensesView::showCalculator);
+    connect(grpCalculator, &CalculatorOverlay::displayChosen, this, &ExpensesView::useCalculatorDisplay);
+    connect(form->btnBack1, &QPushButton::clicked, this, action(&ExpensesView::handleBack));
+    connect(form->btnSave1, &QPushButton::clicked, this, action(&ExpensesView::saveTripExpense));
+    connect(btnAddTripExp, &QPushButton::clicked, this, action(&ExpensesView::addExpense));
+    connect(btnBack2, &QPushButton::clicked, this, [this] {
+        guarded([this] { handlePanels(1); });
+        pnlQuickAdd->clear();
+    });
+}
+
+void ExpensesView::connectTypesPanel()
+{
+    ExpenseTypesPanel *panel = pnlExpType;
+    connect(panel->btnAddExpType, &QPushButton::clicked, this, [panel] {
+        panel->clearForm();
+        panel->setFormVisible(true);
+    });
+    connect(panel->btnCloseET, &QPushButton::clicked, this, [panel] {
+        panel->clearForm();
+        panel->setFormVisible(false);
+    });
+    connect(panel->btnSaveET, &QPushButton::clicked, this, action(&ExpensesView::saveExpType));
+    connect(panel->btnSelectIcon, &QPushButton::clicked, this, &ExpensesView::chooseTypeIcon);
+    connect(panel->btnBack3, &QPushButton::clicked, this, action(&ExpensesView::openTripsList));
+}
+
+// A tap on a row opens it; a tap on its menu icon only selects it and opens its options.
+void ExpensesView::connectLists()
+{
+    connect(lstTrips, &QListView::clicked, this, [this](const QModelIndex &index) {
+        lstTrips->setCurrentIndex(index);
+        guarded([this] { lstTrips_clickHandler(); });
+    });
+    connect(lstTripExpenses, &QListView::clicked, this, [this](const QModelIndex &index) {
+        guarded([&] { editTripExpense(m_expensesModel->record(index.row()).id); });
+    });
+    connect(pnlExpType->lstExpTypes, &QListView::clicked, this, [this](const QModelIndex &index) {
+        guarded([&] { editExpenseType(m_typesModel->record(index.row()).id); });
+    });
+    const QList<QPair<QListView *, QString>> menus = {
+        {lstTrips, SOURCE_TRIPS}, {lstTripExpenses, SOURCE_EXPENSES}, {pnlExpType->lstExpTypes, SOURCE_TYPES}};
+    for (const auto &[list, source] : menus) {
+        auto *row = static_cast<RowDelegate *>(list->itemDelegate());
+        connect(row, &RowDelegate::iconClicked, this, [this, source] { guarded([&] { popupMenu(source); }); });
+    }
+}
+
+std::function<void()> ExpensesView::action(void (ExpensesView::*handler)())
+{
+    return [this, handler] { guarded([this, handler] { (this->*handler)(); }); };
+}
+
+bool ExpensesView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == pnlQuickAdd->txtAmount && event->type() == QEvent::FocusOut)
+        guarded([this] { handleExcAmount(); });
+    return TabView::eventFilter(watched, event);
+}
+
+// ---- Panels
+
+void ExpensesView::handlePanels(int n)
+{
+    switch (n) {
+    case 1:
+        showPanel(pnlTrips);
+        dsTrips = dbsrv.getTrips();
+        m_tripsModel->setRecords(dsTrips);
+        imgTripPhoto->hide();
+        break;
+    case 2:
+        if (dsTrips.isEmpty()) {
+            showStartAdvice();
+            return;
+        }
+        setPanelTitle(pnlQuickAdd, tr("Add Expense"));
+        showPanel(pnlQuickAdd);
+        pnlQuickAdd->setTripFieldVisible(true);
+        pnlQuickAdd->setMode(ExpenseForm::QUICK_ADD);
+        dsTrips = dbsrv.getTrips();
+        ddExpType = dbsrv.getExpenseTypes();
+        break;
+    case 3:
+        showPanel(pnlAddTrip);
+        break;
+    case 4:
+        showPanel(pnlTripExpenses);
+        imgTripPhoto->show();
+        pnlQuickAdd->setTripFieldVisible(false);
+        dsTripEx = dbsrv.getTripExpenses(lblTripID2->text());
+        m_expensesModel->setRecords(dsTripEx);
+        break;
+    case 5:
+        showPanel(pnlQuickAdd);
+        ddExpType = dbsrv.getExpenseTypes();
+        pnlQuickAdd->setMode(ExpenseForm::PER_TRIP);
+        break;
+    case 6:
+        showPanel(pnlExpType);
+        ddExpType = dbsrv.getExpenseTypes();
+        m_typesModel->setRecords(ddExpType);
+        break;
+    default:
+        break;
+    }
+}
+
+void ExpensesView::showPanel(QWidget *panel)
+{
+    for (QWidget *each : {pnlTrips, static_cast<QWidget *>(pnlQuickAdd), static_cast<QWidget *>(pnlAddTrip),
+                          pnlTripExpenses, static_cast<QWidget *>(pnlExpType)})
+        each->setVisible(each == panel);
+    lblPanelTitle->setText(panel->windowTitle());
+    // The calculator belongs to the expense form; it must not float over the other panels.
+    if (panel != pnlQuickAdd)
+        grpCalculator->hide();
+}
+
+void ExpensesView::setPanelTitle(QWidget *panel, const QString &title)
+{
+    panel->setWindowTitle(title);
+    if (!panel->isHidden())
+        lblPanelTitle->setText(title);
 }
 
 void ExpensesView::showStartAdvice()
 {
     showAdvice(tr("Start by creating a Trip.\n\nClick the menu button\non your device\nand choose Add Trip."));
+}
+
+void ExpensesView::openTripsList()
+{
+    handlePanels(1);
+}
+
+void ExpensesView::openTripForm()
+{
+    pnlAddTrip->clear();
+    setPanelTitle(pnlAddTrip, tr("Add Trip"));
+    handlePanels(3);
+}
+
+void ExpensesView::openQuickAdd()
+{
+    pnlQuickAdd->clear();
+    handlePanels(2);
+}
+
+void ExpensesView::openExpenseTypes()
+{
+    pnlExpType->clearForm();
+    handlePanels(6);
+}
+
+// ---- Dialogs
+
+void ExpensesView::showListSelector(const QString &listType)
+{
+    auto *selector = new ListSelector(this);
+    selector->setListType(listType);
+    if (listType == QLatin1String("trip")) {
+        selector->setListTitle(tr("Select a Trip"));
+        selector->setListSource(dbsrv.getTrips());
+        selector->setDisplayField(QStringLiteral("title"));
+    } else if (listType == QLatin1String("etype")) {
+        selector->setListTitle(tr("Select an Expense Type"));
+        selector->setListSource(ddExpType);
+        selector->setDisplayField(QStringLiteral("expDesc"));
+    } else {
+        const QString title = listType == QLatin1String("hcurr")   ? tr("Select a Home Currency")
+                              : listType == QLatin1String("tcurr") ? tr("Select a Foreign Currency")
+                                                                   : tr("Select the Currency you paid in");
+        selector->setListTitle(title);
+        selector->setListSource(ddCurr);
+        selector->setDisplayField(QStringLiteral("curName"));
+    }
+    connect(selector, &ListSelector::listSelectorSet, this, [this, selector, listType](const ListSelectorEvent &e) {
+        detach(selector, this);
+        guarded([&] { listSelectorSet(listType, e); });
+    });
+    connect(selector, &ListSelector::listSelectorCancel, this, [this, selector] { detach(selector, this); });
+    openPopup(selector, KEY_LIST_SELECTOR);
+}
+
+void ExpensesView::listSelectorSet(const QString &listType, const ListSelectorEvent &e)
+{
+    if (listType == QLatin1String("hcurr")) {
+        pnlAddTrip->setHomeCurrency(e.resultLabel, e.resultID);
+    } else if (listType == QLatin1String("tcurr")) {
+        pnlAddTrip->setTripCurrency(e.resultLabel, e.resultID);
+    } else if (listType == QLatin1String("trip")) {
+        pnlQuickAdd->setTrip(e.resultLabel, e.resultID);
+    } else if (listType == QLatin1String("etype")) {
+        pnlQuickAdd->setExpenseType(e.resultLabel, e.resultID);
+    } else if (listType == QLatin1String("pcurr")) {
+        pnlQuickAdd->setPaidCurrency(e.resultLabel, e.resultID);
+        handleExcAmount();
+    }
+}
+
+void ExpensesView::showDatePicker(const QDateTime &at, std::function<void(const QDateTime &)> onSet)
+{
+    auto *picker = new DatePicker(this);
+    picker->setShowTime(false);
+    picker->setCurrentDate(at);
+    connect(picker, &DatePicker::datePickerSet, this, [this, picker, onSet](const DatePickerEvent &e) {
+        detach(picker, this);
+        onSet(e.date);
+    });
+    connect(picker, &DatePicker::datePickerCancel, this, [this, picker] { detach(picker, this); });
+    openPopup(picker, KEY_DATE_PICKER);
+}
+
+void ExpensesView::confirmDelete(const QString &title, const QString &message, std::function<void()> onConfirmed)
+{
+    auto *confirm = new Confirm(this);
+    confirm->setTitle(title);
+    confirm->setMessage(message);
+    connect(confirm, &Confirm::resSet, this, [this, confirm, onConfirmed] {
+        detach(confirm, this);
+        guarded(onConfirmed);
+    });
+    connect(confirm, &Confirm::resCancel, this, [this, confirm] { detach(confirm, this); });
+    openPopup(confirm, KEY_TRIP_DELETE);
+}
+
+void ExpensesView::popupMenu(const QString &source)
+{
+    auto *menu = new Options(this);
+    if (source == SOURCE_TRIPS) {
+        const std::optional<AllTripDetails> trip = selectedTrip();
+        if (!trip) {
+            menu->deleteLater();
+            return;
+        }
+        menu->setTripId(trip->id);
+    }
+    menu->setSource(source);
+    connect(menu, &Options::optionSet, this, [this, menu](const OptionsEvent &e) {
+        detach(menu, this);
+        guarded([&] { optionSet(e); });
+    });
+    connect(menu, &Options::optionCancel, this, [this, menu] { detach(menu, this); });
+    openPopup(menu, KEY_TRIP_OPTS);
+}
+
+void ExpensesView::optionSet(const OptionsEvent &e)
+{
+    m_optionsTripId = e.tripId;
+    const bool edit = e.option == Options::OPT_EDIT;
+    const bool remove = e.option == Options::OPT_DELETE;
+    if (e.source == SOURCE_TRIPS) {
+        const std::optional<AllTripDetails> trip = selectedTrip();
+        if (!trip)
+            return;
+        if (e.option == Options::OPT_VIEW_EXP)
+            lstTrips_clickHandler();
+        else if (e.option == Options::OPT_VIEW_PLAN)
+            pushPlanner(*trip);
+        else if (edit)
+            editTrip(trip->id);
+        else if (remove)
+            deleteTrip();
+    } else if (e.source == SOURCE_EXPENSES) {
+        const std::optional<AllTripDetails> expense = selectedExpense();
+        if (expense && edit)
+            editTripExpense(expense->id);
+        else if (expense && remove)
+            deleteTripExpense();
+    } else if (e.source == SOURCE_TYPES) {
+        const std::optional<ExpenseType> type = selectedExpenseType();
+        if (type && edit)
+            editExpenseType(type->id);
+        else if (type && remove)
+            deleteExpenseType();
+    }
+}
+
+void ExpensesView::pushPlanner(const AllTripDetails &trip)
+{
+    if (TabNavigator *stack = navigator())
+        stack->pushView(new PlannerView(trip));
+}
+
+// ---- Trips
+
+void ExpensesView::lstTrips_clickHandler()
+{
+    if (const std::optional<AllTripDetails> trip = selectedTrip())
+        showTripExpenses(*trip);
+}
+
+void ExpensesView::showTripExpenses(const AllTripDetails &trip)
+{
+    setPanelTitle(pnlTripExpenses, trip.title + QStringLiteral(" - Expenses"));
+    lblTripID2->setText(QString::number(trip.id));
+    FormParts::showPicture(imgTripPhoto, trip.tripPhoto, TRIP_PHOTO_SIZE);
+    // Without a photo the expenses take the room.
+    imgTripPhoto->setFixedHeight(imgTripPhoto->pixmap().isNull() ? 0 : TRIP_PHOTO_SIZE.height() + 16);
+    handlePanels(4);
+}
+
+void ExpensesView::chooseTripPhoto()
+{
+    const QString path = Platform::chooseFile(this, tr("Please select a photo..."), tr("Images"), IMAGE_PATTERNS);
+    if (!path.isEmpty())
+        pnlAddTrip->setPhoto(QStringLiteral("file:///") + path);
+}
+
+void ExpensesView::saveTrip()
+{
+    if (!pnlAddTrip->isComplete()) {
+        showMessage(tr("A Title, Home Currency and\nForeign Currency is required."));
+        return;
+    }
+    Trips trip = pnlAddTrip->record();
+    if (pnlAddTrip->edtTripID->text().isEmpty())
+        dbsrv.createTrip(trip);
+    else
+        dbsrv.updateTrip(trip);
+    pnlAddTrip->clear();
+    handlePanels(1);
+}
+
+void ExpensesView::editTrip(int id)
+{
+    const QList<Trips> trips = dbsrv.getTrip(QString::number(id));
+    if (trips.isEmpty())
+        return;
+    const Trips &trip = trips.first();
+    const QStringList currencies = dbsrv.getCurrenciesArray();
+    pnlAddTrip->fill(trip, currencyTextFor(currencies, trip.homeCurrency),
+                     currencyTextFor(currencies, trip.tripCurrency));
+    setPanelTitle(pnlAddTrip, tr("Edit Trip"));
+    handlePanels(3);
+}
+
+void ExpensesView::deleteTrip()
+{
+    confirmDelete(tr("Delete Trip"),
+                  tr("Are you sure you want to delete this trip? \nNOTE:\nAll related expenses and plans will\nalso be deleted."),
+                  [this] {
+                      const std::optional<AllTripDetails> trip = selectedTrip();
+                      if (!trip)
+                          return;
+                      dbsrv.deleteTrip(trip->id);
+                      m_tripsModel->setRecords(dbsrv.getTrips());
+                  });
+}
+
+// ---- Expenses
+
+void ExpensesView::addExpense()
+{
+    if (dsTrips.isEmpty()) {
+        showStartAdvice();
+        return;
+    }
+    pnlQuickAdd->clear();
+    setPanelTitle(pnlQuickAdd, pnlTripExpenses->windowTitle() + QStringLiteral(": Add"));
+    pnlQuickAdd->lblTripID->setText(lblTripID2->text());
+    pnlQuickAdd->txtExpDate->clear();
+    handlePanels(5);
+}
+
+void ExpensesView::editTripExpense(int id)
+{
+    handlePanels(5);
+    pnlQuickAdd->clear();
+    setPanelTitle(pnlQuickAdd, pnlTripExpenses->windowTitle() + QStringLiteral(": Edit"));
+    const QList<Expense> expenses = dbsrv.getTripExpense(QString::number(id));
+    if (expenses.isEmpty())
+        return;
+    const Expense &expense = expenses.first();
+    pnlQuickAdd->showStored(expense, ViewHelpers::getExpTypeDesc(ddExpType, expense.expType_id),
+                            currencyTextFor(dbsrv.getCurrenciesArray(), expense.paidCurrency));
+}
+
+void ExpensesView::saveTripExpense()
+{
+    if (!pnlQuickAdd->isComplete()) {
+        showMessage(tr("A Trip, Expense Type,\nCurrency Paid and Amount is required."));
+        return;
+    }
+    Expense expense = pnlQuickAdd->record();
+    if (pnlQuickAdd->edtTripExpID->text().isEmpty())
+        dbsrv.createExpense(expense);
+    else
+        dbsrv.updateExpense(expense);
+    pnlQuickAdd->clear();
+    handleBack();
+}
+
+void ExpensesView::handleBack()
+{
+    handlePanels(pnlQuickAdd->isQuickAdd() ? 1 : 4);
+}
+
+void ExpensesView::deleteTripExpense()
+{
+    confirmDelete(tr("Delete Expense"), tr("Are you sure you want to\ndelete this trip expense?"), [this] {
+        const std::optional<AllTripDetails> expense = selectedExpense();
+        if (!expense)
+            return;
+        dbsrv.deleteTripExpense(expense->id);
+        dsTripEx = dbsrv.getTripExpenses(QString::number(expense->trip_id));
+        m_expensesModel->setRecords(dsTripEx);
+    });
+}
+
+// ---- Conversion
+
+void ExpensesView::handleExcAmount()
+{
+    ExpenseForm *form = pnlQuickAdd;
+    if (form->txtAmount->text().isEmpty())
+        return;
+    const QString tripId = form->lblTripID->text();
+    const bool tripKnown = form->isQuickAdd() ? !form->txtTrip->text().isEmpty() : !tripId.isEmpty();
+    const QString home = tripKnown ? dbsrv.getHomeCurrency(tripId).value_or(QString()) : QString();
+    // Without a home currency, a currency paid in or an amount there is nothing to convert.
+    if (home.isEmpty() || form->paidCurrencyCode().isEmpty() || std::isnan(form->amount()))
+        return;
+    form->setHomeCurrency(home);
+    exsrv->setEndpoint(Settings::conversionServiceUrl());
+    exsrv->send({{QStringLiteral("fr"), form->paidCurrencyCode()},
+                 {QStringLiteral("to"), home},
+                 {QStringLiteral("amt"), NumberFormat::shortest(form->amount())}});
+}
+
+// An answer is applied to what the form shows when it arrives; a form emptied meanwhile
+// (saved, cleared) has nothing left to convert.
+bool ExpensesView::canApplyConversion() const
+{
+    return !pnlQuickAdd->paidCurrencyCode().isEmpty() && !std::isnan(pnlQuickAdd->amount());
+}
+
+void ExpensesView::exsrv_result(const QString &answer)
+{
+    if (!canApplyConversion())
+        return;
+    const std::optional<double> converted = ExchangeText::readAnswer(answer);
+    if (!converted) {
+        useRememberedRate();
+        return;
+    }
+    const double shown = NumberFormat::plain(*converted, 2).toDouble();
+    const double rate = shown / pnlQuickAdd->amount();
+    pnlQuickAdd->showConversion(*converted, rate);
+    if (std::isfinite(rate))
+        dbsrv.updateCurrencyRate(pnlQuickAdd->paidCurrencyCode(), rate);
+}
+
+void ExpensesView::conversionFault(const QString &)
+{
+    if (canApplyConversion())
+        guarded([this] { useRememberedRate(); });
+}
+
+void ExpensesView::useRememberedRate()
+{
+    const QString rate = dbsrv.getLastCurrencyRate(pnlQuickAdd->paidCurrencyCode()).value_or(QStringLiteral("0"));
+    pnlQuickAdd->showRememberedRate(rate);
+}
+
+// ---- Calculator
+
+void ExpensesView::showCalculator()
+{
+    grpCalculator->openOver(pnlQuickAdd->grpAmount, getScreenWidth());
+}
+
+void ExpensesView::useCalculatorDisplay(const QString &displayText)
+{
+    if (!std::isfinite(NumberFormat::readPrefix(displayText))) {
+        showMessage(tr("The calculator shows no amount to use."));
+        return;
+    }
+    grpCalculator->hide();
+    pnlQuickAdd->txtAmount->setText(displayText);
+    guarded([this] { handleExcAmount(); });
+}
+
+// ---- Expense types
+
+void ExpensesView::chooseTypeIcon()
+{
+    const QString path = Platform::chooseFile(this, tr("Please select a image..."), tr("Images"), IMAGE_PATTERNS);
+    if (!path.isEmpty())
+        pnlExpType->setIcon(QStringLiteral("file:///") + path);
+}
+
+void ExpensesView::saveExpType()
+{
+    if (pnlExpType->txtETDesc->text().isEmpty()) {
+        showMessage(tr("A description is required."));
+        return;
+    }
+    ExpenseType type = pnlExpType->record();
+    if (pnlExpType->lblExpTypeID->text().isEmpty())
+        dbsrv.createExpenseType(type);
+    else
+        dbsrv.updateExpenseType(type);
+    pnlExpType->clearForm();
+    pnlExpType->setFormVisible(false);
+    ddExpType = dbsrv.getExpenseTypes();
+    m_typesModel->setRecords(ddExpType);
+}
+
+void ExpensesView::editExpenseType(int id)
+{
+    pnlExpType->clearForm();
+    pnlExpType->setFormVisible(true);
+    const QList<ExpenseType> types = dbsrv.getExpenseType(QString::number(id));
+    if (!types.isEmpty())
+        pnlExpType->fill(types.first());
+}
+
+void ExpensesView::deleteExpenseType()
+{
+    confirmDelete(tr("Delete Expense Type"),
+                  tr("Are you sure you want \nto delete this expense type? \nNOTE:\nAll related expenses will also be deleted."),
+                  [this] {
+                      const std::optional<ExpenseType> type = selectedExpenseType();
+                      if (!type)
+                          return;
+                      dbsrv.deleteExpenseType(type->id);
+                      ddExpType = dbsrv.getExpenseTypes();
+                      m_typesModel->setRecords(ddExpType);
+                  });
+}
+
+// ---- Selection
+
+std::optional<AllTripDetails> ExpensesView::selectedTrip() const
+{
+    return selectedRecord(lstTrips, m_tripsModel);
+}
+
+std::optional<AllTripDetails> ExpensesView::selectedExpense() const
+{
+    return selectedRecord(lstTripExpenses, m_expensesModel);
+}
+
+std::optional<ExpenseType> ExpensesView::selectedExpenseType() const
+{
+    return selectedRecord(pnlExpType->lstExpTypes, m_typesModel);
 }

@@ -1,13 +1,34 @@
 #pragma once
 
 #include "model/Records.h"
+#include "views/ExpensesViewInnerClass0.h"
+#include "views/ExpensesViewInnerClass1.h"
+#include "views/ExpensesViewInnerClass2.h"
 #include "views/TabView.h"
 
+#include <QDateTime>
 #include <QList>
+#include <QString>
+#include <functional>
+#include <optional>
 
+class CalculatorOverlay;
+class ExpenseForm;
+class ExpenseTypesPanel;
+class FormService;
+class QAction;
+class QLabel;
+class QListView;
+class QMenu;
+class QPushButton;
+class QToolButton;
 class QVBoxLayout;
+class TripForm;
+struct ListSelectorEvent;
+struct OptionsEvent;
 
-// First screen of the Expenses tab: trips, their expenses and the expense types.
+// First screen of the Expenses tab: trips, their expenses with the conversion into the
+// trip's home currency, and the expense types. Five panels, one visible at a time.
 class ExpensesView : public TabView {
     Q_OBJECT
 public:
@@ -15,14 +36,116 @@ public:
 
     void loadData() override;
 
+    // Panels: 1 trips, 2 expense form (quick add), 3 trip form, 4 a trip's expenses,
+    // 5 expense form (per trip), 6 expense types. Any other number changes nothing.
+    void handlePanels(int n);
+
+    // Trips
+    void lstTrips_clickHandler();
+    // Options for the selected row of "trips", "texps" or "expty".
+    void popupMenu(const QString &source);
+    void saveTrip();
+    void editTrip(int id);
+    void deleteTrip();
+
+    // Expenses
+    void addExpense();
+    void saveTripExpense();
+    void editTripExpense(int id);
+    void deleteTripExpense();
+    void handleBack();
+    // Asks the conversion service for the amount in the trip's home currency.
+    void handleExcAmount();
+    void exsrv_result(const QString &answer);
+
+    // Expense types
+    void saveExpType();
+    void editExpenseType(int id);
+    void deleteExpenseType();
+
+    void showCalculator();
+
     QList<AllTripDetails> dsTrips;
     QList<Currency> ddCurr;
+    QList<AllTripDetails> dsTripEx;
+    QList<ExpenseType> ddExpType;
+    // Where the date picker opens for a trip and for an expense.
+    QDateTime tripdate;
+    QDateTime date1;
+    // The conversion service's client; its answers arrive later, in arrival order.
+    FormService *exsrv;
 
 protected:
     void onActivated() override;
+    // Leaving the amount field converts the amount.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    QWidget *buildTopBar();
+    QWidget *buildTripsPanel();
+    QWidget *buildTripExpensesPanel();
+    void buildMenu();
+    void connectTripForm();
+    void connectExpenseForm();
+    void connectTypesPanel();
+    void connectLists();
+
+    void showPanel(QWidget *panel);
+    void setPanelTitle(QWidget *panel, const QString &title);
     void showStartAdvice();
+    void openTripsList();
+    void openTripForm();
+    void openQuickAdd();
+    void openExpenseTypes();
+
+    void showListSelector(const QString &listType);
+    void listSelectorSet(const QString &listType, const ListSelectorEvent &e);
+    void showDatePicker(const QDateTime &at, std::function<void(const QDateTime &)> onSet);
+    void confirmDelete(const QString &title, const QString &message, std::function<void()> onConfirmed);
+    void optionSet(const OptionsEvent &e);
+    void showTripExpenses(const AllTripDetails &trip);
+    void pushPlanner(const AllTripDetails &trip);
+    void chooseTripPhoto();
+    void chooseTypeIcon();
+
+    bool canApplyConversion() const;
+    void useRememberedRate();
+    void conversionFault(const QString &reason);
+    void useCalculatorDisplay(const QString &displayText);
+
+    std::optional<AllTripDetails> selectedTrip() const;
+    std::optional<AllTripDetails> selectedExpense() const;
+    std::optional<ExpenseType> selectedExpenseType() const;
+    // Wraps a user action so a store error shows in the red pop-up.
+    std::function<void()> action(void (ExpensesView::*handler)());
 
     QVBoxLayout *m_layout;
+    QLabel *lblPanelTitle;
+    QToolButton *btnMenu;
+    QToolButton *btnAdd;
+    QToolButton *btnAddExp;
+    QToolButton *btnManExpTyp;
+    QMenu *m_menu;
+    QAction *mnuAdd;
+    QAction *mnuAddExp;
+    QAction *mnuManExpTyp;
+
+    QWidget *pnlTrips;
+    QListView *lstTrips;
+    TripForm *pnlAddTrip;
+    ExpenseForm *pnlQuickAdd;
+    QWidget *pnlTripExpenses;
+    QLabel *imgTripPhoto;
+    QLabel *lblTripID2;
+    QListView *lstTripExpenses;
+    QPushButton *btnAddTripExp;
+    QPushButton *btnBack2;
+    ExpenseTypesPanel *pnlExpType;
+    CalculatorOverlay *grpCalculator;
+
+    ExpensesViewInnerClass0::Model *m_tripsModel;
+    ExpensesViewInnerClass1::Model *m_expensesModel;
+    ExpensesViewInnerClass2::Model *m_typesModel;
+    // The trip id the last options menu was opened with.
+    int m_optionsTripId = 0;
 };

@@ -1,0 +1,40 @@
+#include "views/ExchangeText.h"
+
+#include "views/NumberFormat.h"
+
+#include <QLocale>
+
+#include <cmath>
+
+namespace ExchangeText {
+
+QString currencyCode(const QString &currencyText)
+{
+    const qsizetype separator = currencyText.indexOf(QLatin1String(" - "));
+    return separator < 0 ? currencyText : currencyText.left(separator);
+}
+
+double readAmount(const QString &text)
+{
+    QString number = text.trimmed();
+    number.replace(QLatin1Char(','), QLatin1Char('.'));
+    return NumberFormat::readPrefix(number);
+}
+
+std::optional<double> readAnswer(const QString &answer)
+{
+    QString text = answer;
+    const qsizetype space = text.indexOf(QChar(0x00A0));
+    if (space >= 0)
+        text.remove(space, 1);
+    // A comma is no part of the answer's form: "1,234.50" is refused, not misread.
+    QLocale c = QLocale::c();
+    c.setNumberOptions(QLocale::RejectGroupSeparator);
+    bool ok = false;
+    const double value = c.toDouble(text.trimmed(), &ok);
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+} // namespace ExchangeText

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "model/Records.h"
+
+#include <QString>
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QToolButton;
+class TapField;
+
+// The expense form, in quick-add mode (the trip is picked here) or per-trip mode (the trip
+// is fixed). It shows the amount converted into the trip's home currency and the rate used,
+// and holds what was chosen in the dialogs; the Expenses screen runs the dialogs, the
+// conversion and the store.
+class ExpenseForm : public QWidget {
+    Q_OBJECT
+public:
+    static inline const QString QUICK_ADD = QStringLiteral("1");
+    static inline const QString PER_TRIP = QStringLiteral("0");
+
+    explicit ExpenseForm(QWidget *parent = nullptr);
+
+    // Empties the fields and the chosen values; the mode and the note stay as they are.
+    void clear();
+    bool isQuickAdd() const;
+    void setMode(const QString &mode);
+    // The trip field is shown in quick-add mode only; hidden it takes no room.
+    void setTripFieldVisible(bool visible);
+
+    // Values chosen in the selectors: the text shown and the id.
+    void setTrip(const QString &title, const QString &id);
+    void setExpenseType(const QString &description, const QString &id);
+    void setPaidCurrency(const QString &currencyText, const QString &id);
+    void setDateText(const QString &text);
+
+    // The trip id the expense is saved under: in quick-add mode only once a trip is picked.
+    QString tripIdText() const;
+    // A trip, a type, a currency paid and an amount that reads as a number are required.
+    bool isComplete() const;
+    // The amount typed, a decimal comma read as the point; not-a-number without one.
+    double amount() const;
+    QString paidCurrencyCode() const;
+    // The home currency the last conversion was made into; empty before one.
+    QString homeCurrencyCode() const;
+
+    void setHomeCurrency(const QString &code);
+    // The service's converted amount and the rate worked out from it.
+    void showConversion(double convertedAmount, double rate);
+    // The last rate remembered for the paid currency (its stored decimal text), marked with
+    // "*" and explained by the note.
+    void showRememberedRate(const QString &rateText);
+    // A stored expense, as it was saved.
+    void showStored(const Expense &expense, const QString &expenseTypeText, const QString &currencyText);
+
+    // The expense as the form shows it; the rate as displayed.
+    Expense record() const;
+
+    QLabel *lblQuickAdd;
+    QLabel *lblTrip;
+    TapField *txtTrip;
+    QLabel *lblTripID;
+    TapField *txtExpType;
+    QLineEdit *txtExpTypeID;
+    TapField *txtPaidCurr;
+    QLineEdit *txtPaidCurrID;
+    TapField *txtExpDate;
+    QWidget *grpAmount;
+    QLineEdit *txtAmount;
+    QToolButton *btnCalculator;
+    QLabel *lblBaseCurr;
+    QLabel *lblConvAmt;
+    QLabel *lblExcRate;
+    QLabel *lblInfo;
+    QPlainTextEdit *txtExpDesc;
+    QLineEdit *edtTripExpID;
+    QPushButton *btnBack1;
+    QPushButton *btnSave1;
+
+    QString tripName;
+    QString tripID;
+    QString expenseType;
+    QString expenseTypeID;
+    QString paidCurrCode;
+    QString paidCurrID;
+
+private:
+    QWidget *buildFields();
+    QWidget *buildAmountGroup();
+    void setShownRate(double rate, const QString &text);
+
+    // The rate exactly as lblExcRate shows it; not-a-number while it shows none.
+    double m_shownRate;
+};

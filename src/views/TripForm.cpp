@@ -1,0 +1,154 @@
+#include "views/TripForm.h"
+
+#include "views/ExchangeText.h"
+#include "views/FormParts.h"
+#include "views/TapField.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace {
+const QSize PREVIEW_SIZE(96, 96);
+}
+
+TripForm::TripForm(QWidget *parent)
+    : QWidget(parent)
+    , edtTripID(new QLineEdit(this))
+    , txtTitle(FormParts::lineEdit(QStringLiteral("txtTitle"), tr("Where are you going?"), this))
+    , txtDesc(new QPlainTextEdit(this))
+    , txtTripDate(new TapField(tr("Choose the date"), this))
+    , txtHomeCurr(new TapField(tr("Currency you count in"), this))
+    , txtTripCurr(new TapField(tr("Currency of the country"), this))
+    , btnSelectPhoto(FormParts::button(QStringLiteral("btnSelectPhoto"), tr("Choose Photo"),
+                                       QStringLiteral("photo"), false, this))
+    , addTripPhoto(new QLabel(this))
+    , lblTripPhotoPath(new QLabel(this))
+    , btnBack(FormParts::button(QStringLiteral("btnBack"), tr("Back"), QStringLiteral("back"), false, this))
+    , btnSave(FormParts::button(QStringLiteral("btnSave"), tr("Save"), QString(), true, this))
+{
+    edtTripID->setObjectName(QStringLiteral("edtTripID"));
+    edtTripID->hide();
+    txtDesc->setObjectName(QStringLiteral("txtDesc"));
+    txtDesc->setPlaceholderText(tr("Notes about the trip"));
+    txtDesc->setTabChangesFocus(true);
+    txtDesc->setFixedHeight(96);
+    txtTripDate->setObjectName(QStringLiteral("txtTripDate"));
+    txtTripDate->addTrailingIcon(QStringLiteral("calendar"), QStringLiteral("imgTripDateCal"));
+    txtHomeCurr->setObjectName(QStringLiteral("txtHomeCurr"));
+    txtTripCurr->setObjectName(QStringLiteral("txtTripCurr"));
+    addTripPhoto->setObjectName(QStringLiteral("addTripPhoto"));
+    addTripPhoto->setFixedSize(PREVIEW_SIZE);
+    addTripPhoto->setAlignment(Qt::AlignCenter);
+    addTripPhoto->setProperty("picturePreview", true);
+    lblTripPhotoPath->setObjectName(QStringLiteral("lblTripPhotoPath"));
+    lblTripPhotoPath->setWordWrap(true);
+    lblTripPhotoPath->setProperty("fieldNote", true);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(FormParts::scrollingPage(buildFields(), this), 1);
+    layout->addWidget(FormParts::actionBar({btnBack, btnSave}, this));
+}
+
+QWidget *TripForm::buildFields()
+{
+    auto *fields = new QWidget(this);
+    auto *column = new QVBoxLayout(fields);
+    column->setContentsMargins(16, 12, 16, 16);
+    column->setSpacing(6);
+    column->addWidget(edtTripID);
+    column->addWidget(FormParts::caption(tr("Title"), fields));
+    column->addWidget(txtTitle);
+    column->addWidget(FormParts::caption(tr("Description"), fields));
+    column->addWidget(txtDesc);
+    column->addWidget(FormParts::caption(tr("Date"), fields));
+    column->addWidget(txtTripDate);
+    column->addWidget(FormParts::caption(tr("Home currency"), fields));
+    column->addWidget(txtHomeCurr);
+    column->addWidget(FormParts::caption(tr("Foreign currency"), fields));
+    column->addWidget(txtTripCurr);
+    column->addWidget(FormParts::caption(tr("Photo"), fields));
+    auto *photoRow = new QHBoxLayout;
+    photoRow->setSpacing(12);
+    photoRow->addWidget(addTripPhoto);
+    auto *photoSide = new QVBoxLayout;
+    photoSide->addWidget(btnSelectPhoto);
+    photoSide->addWidget(lblTripPhotoPath);
+    photoSide->addStretch(1);
+    photoRow->addLayout(photoSide, 1);
+    column->addLayout(photoRow);
+    column->addStretch(1);
+    return fields;
+}
+
+void TripForm::clear()
+{
+    edtTripID->clear();
+    txtTitle->clear();
+    txtDesc->clear();
+    txtTripDate->clear();
+    setHomeCurrency(QString(), QString());
+    setTripCurrency(QString(), QString());
+    setPhoto(QString());
+}
+
+void TripForm::fill(const Trips &trip, const QString &homeCurrencyText, const QString &tripCurrencyText)
+{
+    edtTripID->setText(QString::number(trip.id));
+    txtTitle->setText(trip.title);
+    txtDesc->setPlainText(trip.description);
+    txtTripDate->setText(trip.tripDate);
+    txtHomeCurr->setText(homeCurrencyText);
+    txtTripCurr->setText(tripCurrencyText);
+    setPhoto(trip.tripPhoto);
+}
+
+bool TripForm::isComplete() const
+{
+    return !txtTitle->text().isEmpty() && !txtHomeCurr->text().isEmpty() && !txtTripCurr->text().isEmpty();
+}
+
+Trips TripForm::record() const
+{
+    Trips trip;
+    if (!edtTripID->text().isEmpty())
+        trip.id = edtTripID->text().toInt();
+    trip.title = txtTitle->text();
+    trip.description = FormParts::storedText(txtDesc->toPlainText());
+    trip.tripDate = FormParts::storedText(txtTripDate->text());
+    trip.homeCurrency = ExchangeText::currencyCode(txtHomeCurr->text());
+    trip.tripCurrency = ExchangeText::currencyCode(txtTripCurr->text());
+    trip.tripPhoto = FormParts::storedText(lblTripPhotoPath->text());
+    return trip;
+}
+
+void TripForm::setDateText(const QString &text)
+{
+    txtTripDate->setText(text);
+}
+
+void TripForm::setHomeCurrency(const QString &label, const QString &id)
+{
+    currCode = label;
+    currID = id;
+    txtHomeCurr->setText(label);
+}
+
+void TripForm::setTripCurrency(const QString &label, const QString &id)
+{
+    tripCurrCode = label;
+    tripCurrID = id;
+    txtTripCurr->setText(label);
+}
+
+void TripForm::setPhoto(const QString &path)
+{
+    lblTripPhotoPath->setText(path);
+    FormParts::showPicture(addTripPhoto, path, PREVIEW_SIZE);
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "model/Records.h"
+
+#include <QString>
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class TapField;
+
+// The trip form: title, description, date, home and foreign currency and a photo. It holds
+// what was chosen in the dialogs; the Expenses screen opens those dialogs and stores the trip.
+class TripForm : public QWidget {
+    Q_OBJECT
+public:
+    explicit TripForm(QWidget *parent = nullptr);
+
+    // Empties every field and the chosen currencies.
+    void clear();
+    // Fills the form with a stored trip; the currency fields take the given texts.
+    void fill(const Trips &trip, const QString &homeCurrencyText, const QString &tripCurrencyText);
+    // A title, a home currency and a foreign currency are required.
+    bool isComplete() const;
+    // The trip as the form shows it; the currencies by their codes.
+    Trips record() const;
+
+    void setDateText(const QString &text);
+    // The currency chosen in a selector: its "code - name" text and its id.
+    void setHomeCurrency(const QString &label, const QString &id);
+    void setTripCurrency(const QString &label, const QString &id);
+    // The photo's stored path ("file:///..."); the preview follows.
+    void setPhoto(const QString &path);
+
+    QLineEdit *edtTripID;
+    QLineEdit *txtTitle;
+    QPlainTextEdit *txtDesc;
+    TapField *txtTripDate;
+    TapField *txtHomeCurr;
+    TapField *txtTripCurr;
+    QPushButton *btnSelectPhoto;
+    QLabel *addTripPhoto;
+    QLabel *lblTripPhotoPath;
+    QPushButton *btnBack;
+    QPushButton *btnSave;
+
+    QString currCode;
+    QString currID;
+    QString tripCurrCode;
+    QString tripCurrID;
+
+private:
+    QWidget *buildFields();
+};
