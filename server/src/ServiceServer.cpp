@@ -1,28 +1,37 @@
 #include "ServiceServer.h"
 
 #include "Log.h"
+#include "OutboxDelivery.h"
+#include "SmtpDelivery.h"
 
 #include <openssl/crypto.h>
+
+#include <optional>
 
 namespace {
 // A report of a few thousand rows fits many times over.
 constexpr std::size_t kMaxRequestBytes = 1024 * 1024;
 const char *const kPlainText = "text/plain; charset=utf-8";
 
-// The form body of a POST, read up to the size limit; false when it is larger.
-bool readForm(const httplib::Request &request, const httplib::ContentReader &reader, FormParams &params)
+// The form body of a POST, read up to the size limit; the refusal when it is larger or broken.
+std::optional<Reply> readForm(const httplib::Request &request, const httplib::ContentReader &reader, FormParams &params)
 {
+    // Refused before reading, so a client cannot make the server wait for megabytes.
+    if (request.get_header_value<std::uint64_t>("Content-Length") > kMaxRequestBytes)
+        return Reply::error(413, "Request too large");
     std::string body;
     const bool complete = reader([&](const char *data, std::size_t length) {
         body.append(data, length);
         return body.size() <= kMaxRequestBytes;
     });
-    if (!complete || body.size() > kMaxRequestBytes)
-        return false;
+    if (body.size() > kMaxRequestBytes)
+        return Reply::error(413, "Request too large");
+    if (!complete)
+        return Reply::error(400, "Request body incomplete or malformed");
     params = request.params;
     if (request.get_header_value("Content-Type").starts_with("application/x-www-form-urlencoded"))
         httplib::detail::parse_query_text(body, params);
-    return true;
+    return std::nullopt;
 }
 
 std::string fallbackText(int status)
@@ -40,6 +49,7 @@ std::string fallbackText(int status)
 
 ServiceServer::ServiceServer(ServerConfig config)
     : m_config(std::move(config)), m_rates(m_config.ratesDir), m_conversion(m_rates),
+      m_delivery(makeDelivery(m_config)), m_email(*m_delivery),
       m_conversionLimit(m_config.requestsPerMinute), m_emailLimit(m_config.emailsPerMinute)
 {
     m_http.set_payload_max_length(kMaxRequestBytes);
@@ -57,6 +67,22 @@ ServiceServer::ServiceServer(ServerConfig config)
     m_http.set_logger(&ServiceServer::logRequest);
     route("/convert", [this](const FormParams &params) { return m_conversion.convert(params); });
     route("/date", [this](const FormParams &params) { return m_conversion.date(params); });
+    route("/email", [this](const FormParams &params) { return m_email.send(params); });
+}
+
+std::unique_ptr<MailDelivery> ServiceServer::makeDelivery(const ServerConfig &config)
+{
+    if (config.smtpUrl.empty()) {
+        Log::info("e-mail: no relay set, reports go to the outbox " + config.outboxDir);
+        return std::make_unique<OutboxDelivery>(config.outboxDir);
+    }
+    // A URL may carry a login before "@"; only the part after it is logged.
+    const std::size_t scheme = config.smtpUrl.find("://") + 3;
+    const std::size_t login = config.smtpUrl.rfind('@');
+    const std::size_t host = login == std::string::npos || login < scheme ? scheme : login + 1;
+    Log::info("e-mail: through the relay " + config.smtpUrl.substr(0, scheme) + config.smtpUrl.substr(host)
+              + (config.smtpTlsRequired ? " (TLS required)" : ""));
+    return std::make_unique<SmtpDelivery>(config);
 }
 
 void ServiceServer::route(const std::string &path, Endpoint endpoint)
@@ -67,9 +93,9 @@ void ServiceServer::route(const std::string &path, Endpoint endpoint)
     m_http.Post(path, [endpoint](const httplib::Request &request, httplib::Response &response,
                                  const httplib::ContentReader &reader) {
         FormParams params;
-        if (!readForm(request, reader, params)) {
+        if (const auto refusal = readForm(request, reader, params)) {
             response.set_header("Connection", "close");
-            answer(Reply::error(413, "Request too large"), response);
+            answer(*refusal, response);
             return;
         }
         answer(endpoint(params), response);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "ConversionService.h"
+#include "EmailService.h"
+#include "MailDelivery.h"
 #include "RateFiles.h"
 #include "RateLimiter.h"
 #include "ServerConfig.h"
@@ -21,6 +23,7 @@ public:
     int port() const { return m_port; }
     // Serves until stop(); call after bind().
     void run();
+    bool running() const { return m_http.is_running(); }
     void stop();
 
 private:
@@ -30,11 +33,14 @@ private:
     httplib::Server::HandlerResponse admit(const httplib::Request &request, httplib::Response &response);
     bool tokenAccepted(const httplib::Request &request) const;
     static void answer(const Reply &reply, httplib::Response &response);
+    static std::unique_ptr<MailDelivery> makeDelivery(const ServerConfig &config);
     static void logRequest(const httplib::Request &request, const httplib::Response &response);
 
     ServerConfig m_config;
     RateFiles m_rates;
     ConversionService m_conversion;
+    std::unique_ptr<MailDelivery> m_delivery;
+    EmailService m_email;
     RateLimiter m_conversionLimit;
     RateLimiter m_emailLimit;
     httplib::Server m_http;

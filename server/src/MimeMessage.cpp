@@ -1,0 +1,136 @@
+#include "MimeMessage.h"
+
+#include <algorithm>
+#include <random>
+
+namespace {
+const char *const kHex = "0123456789ABCDEF";
+constexpr std::size_t kMaxQpLine = 76;
+// Raw bytes per encoded-word: 45 bytes become 60 base64 characters, within the 75 allowed.
+constexpr std::size_t kEncodedWordBytes = 45;
+
+std::string base64(const std::string &bytes)
+{
+    static const char *const alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string out;
+    for (std::size_t i = 0; i < bytes.size(); i += 3) {
+        unsigned value = static_cast<unsigned char>(bytes[i]) << 16;
+        if (i + 1 < bytes.size())
+            value |= static_cast<unsigned char>(bytes[i + 1]) << 8;
+        if (i + 2 < bytes.size())
+            value |= static_cast<unsigned char>(bytes[i + 2]);
+        out += alphabet[(value >> 18) & 63];
+        out += alphabet[(value >> 12) & 63];
+        out += i + 1 < bytes.size() ? alphabet[(value >> 6) & 63] : '=';
+        out += i + 2 < bytes.size() ? alphabet[value & 63] : '=';
+    }
+    return out;
+}
+
+std::string encodedByte(unsigned char c)
+{
+    return {'=', kHex[c >> 4], kHex[c & 15]};
+}
+
+void appendQpLine(std::string &out, const std::string &line)
+{
+    std::string current;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const auto c = static_cast<unsigned char>(line[i]);
+        const bool lastOfLine = i + 1 == line.size();
+        const bool literal = (c >= 33 && c <= 126 && c != '=') || ((c == ' ' || c == '\t') && !lastOfLine);
+        const std::string piece = literal ? std::string(1, char(c)) : encodedByte(c);
+        // Room for the soft break's "=" unless this piece ends the line.
+        const std::size_t limit = lastOfLine ? kMaxQpLine : kMaxQpLine - 1;
+        if (current.size() + piece.size() > limit) {
+            out += current + "=\r\n";
+            current.clear();
+        }
+        current += piece;
+    }
+    out += current + "\r\n";
+}
+
+std::string rfc5322Date(std::time_t when)
+{
+    std::tm utc{};
+    gmtime_r(&when, &utc);
+    static const char *const days[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    static const char *const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    char text[64];
+    std::snprintf(text, sizeof text, "%s, %02d %s %04d %02d:%02d:%02d +0000", days[utc.tm_wday], utc.tm_mday,
+                  months[utc.tm_mon], utc.tm_year + 1900, utc.tm_hour, utc.tm_min, utc.tm_sec);
+    return text;
+}
+
+std::string part(const std::string &boundary, const char *type, const std::string &content)
+{
+    return "--" + boundary + "\r\nContent-Type: " + type
+        + "; charset=UTF-8\r\nContent-Transfer-Encoding: quoted-printable\r\n\r\n" + quotedPrintable(content);
+}
+} // namespace
+
+std::string quotedPrintable(const std::string &text)
+{
+    std::string out;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        std::string line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (end < text.size() || !line.empty())
+            appendQpLine(out, line);
+        start = end + 1;
+    }
+    return out;
+}
+
+std::string encodeHeaderText(const std::string &text)
+{
+    if (std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c < 0x7f; }))
+        return text;
+    std::string out;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = std::min(text.size(), start + kEncodedWordBytes);
+        // Never split a UTF-8 sequence between two encoded-words.
+        while (end < text.size() && end > start + 1 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+            --end;
+        out += (out.empty() ? "" : "\r\n ") + std::string("=?UTF-8?B?") + base64(text.substr(start, end - start)) + "?=";
+        start = end;
+    }
+    return out;
+}
+
+std::string randomHex(std::size_t bytes)
+{
+    std::random_device device;
+    std::string out;
+    for (std::size_t i = 0; i < bytes; ++i) {
+        const auto value = static_cast<unsigned char>(device());
+        out += kHex[value >> 4];
+        out += kHex[value & 15];
+    }
+    return out;
+}
+
+std::string MimeMessage::toRfc5322(std::time_t sentAt) const
+{
+    const std::string boundary = "=_velmora_" + randomHex(12);
+    return "Date: " + rfc5322Date(sentAt) + "\r\n"
+        + "From: " + from + "\r\n"
+        + "To: " + to + "\r\n"
+        + "Subject: " + encodeHeaderText(subject) + "\r\n"
+        + "Message-ID: <" + randomHex(16) + "@velmora-services>\r\n"
+        + "Auto-Submitted: auto-generated\r\n"
+        + "MIME-Version: 1.0\r\n"
+        + "Content-Type: multipart/alternative; boundary=\"" + boundary + "\"\r\n"
+        + "\r\n"
+        + part(boundary, "text/plain", plainText)
+        + part(boundary, "text/html", html)
+        + "--" + boundary + "--\r\n";
+}

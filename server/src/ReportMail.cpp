@@ -1,0 +1,216 @@
+#include "ReportMail.h"
+
+#include "ConversionService.h"
+
+#include <algorithm>
+#include <charconv>
+#include <map>
+#include <sstream>
+
+namespace {
+// Wider cells wrap onto further lines, so the table stays readable on a phone.
+constexpr std::size_t kMaxColumnWidth = 32;
+const char *const kNoRecords = "No records.";
+
+// Characters, not bytes, so that accented names keep the columns aligned.
+std::size_t displayWidth(const std::string &text)
+{
+    return std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+}
+
+// Byte length of the longest prefix of at most width characters.
+std::size_t prefixBytes(const std::string &text, std::size_t width)
+{
+    std::size_t bytes = 0;
+    for (std::size_t chars = 0; bytes < text.size(); ++bytes) {
+        if ((static_cast<unsigned char>(text[bytes]) & 0xC0) != 0x80 && chars++ == width)
+            break;
+    }
+    return bytes;
+}
+
+// The cell's lines: its own line breaks kept, long lines broken at a space where possible.
+std::vector<std::string> wrap(const std::string &cell, std::size_t width)
+{
+    std::vector<std::string> lines;
+    std::istringstream paragraphs(cell);
+    for (std::string rest; std::getline(paragraphs, rest);) {
+        std::erase(rest, '\r');
+        while (displayWidth(rest) > width) {
+            std::size_t cut = prefixBytes(rest, width);
+            const std::size_t space = rest.rfind(' ', cut);
+            if (space != std::string::npos && space > 0)
+                cut = space;
+            lines.push_back(rest.substr(0, cut));
+            rest.erase(0, rest[cut] == ' ' ? cut + 1 : cut);
+        }
+        lines.push_back(rest);
+    }
+    if (lines.empty())
+        lines.emplace_back();
+    return lines;
+}
+
+std::string padded(const std::string &text, std::size_t width)
+{
+    return text + std::string(width - std::min(width, displayWidth(text)), ' ');
+}
+
+std::string escapeHtml(const std::string &text)
+{
+    std::string escaped;
+    for (const char c : text) {
+        switch (c) {
+        case '&': escaped += "&amp;"; break;
+        case '<': escaped += "&lt;"; break;
+        case '>': escaped += "&gt;"; break;
+        case '"': escaped += "&quot;"; break;
+        case '\'': escaped += "&#39;"; break;
+        case '\r': break;
+        case '\n': escaped += "<br>"; break;
+        default: escaped += c;
+        }
+    }
+    return escaped;
+}
+
+void appendTextRow(std::string &out, const std::vector<std::string> &cells, const std::vector<std::size_t> &widths)
+{
+    std::vector<std::vector<std::string>> lines;
+    std::size_t height = 1;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        lines.push_back(wrap(cells[i], widths[i]));
+        height = std::max(height, lines.back().size());
+    }
+    for (std::size_t line = 0; line < height; ++line) {
+        std::string text;
+        for (std::size_t i = 0; i < cells.size(); ++i)
+            text += padded(line < lines[i].size() ? lines[i][line] : std::string(), widths[i]) + "  ";
+        text.erase(text.find_last_not_of(' ') + 1);
+        out += text + '\n';
+    }
+}
+
+std::optional<double> number(const std::string &text)
+{
+    double value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+} // namespace
+
+ReportMail::ReportMail(const ReportKind &kind, std::string title, std::string filter,
+                       std::vector<ReportBody::Record> records)
+    : m_kind(kind), m_title(std::move(title)), m_filter(std::move(filter)), m_records(std::move(records))
+{
+}
+
+ReportMail::Row ReportMail::headings() const
+{
+    Row headings;
+    for (const auto &column : m_kind.columns)
+        headings.push_back(column.heading);
+    return headings;
+}
+
+std::vector<ReportMail::Row> ReportMail::rows() const
+{
+    std::vector<Row> rows;
+    for (const auto &record : m_records) {
+        Row row;
+        for (const auto &column : m_kind.columns) {
+            std::string cell;
+            for (const std::size_t field : column.fields) {
+                const auto amount = column.amount && field == column.fields.front() ? number(record[field]) : std::nullopt;
+                const std::string value = amount ? formatAmount(*amount) : record[field];
+                if (!value.empty())
+                    cell += (cell.empty() ? "" : " ") + value;
+            }
+            row.push_back(std::move(cell));
+        }
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+std::vector<std::string> ReportMail::totalLines() const
+{
+    std::vector<std::string> lines;
+    for (const auto &total : m_kind.totals) {
+        std::map<std::string, double> sums;
+        for (const auto &record : m_records) {
+            if (const auto amount = number(record[total.amount]); amount && !record[total.currency].empty())
+                sums[record[total.currency]] += *amount;
+        }
+        std::string line;
+        for (const auto &[currency, sum] : sums)
+            line += (line.empty() ? "" : ", ") + formatAmount(sum) + ' ' + currency;
+        if (!line.empty())
+            lines.push_back(total.label + ": " + line);
+    }
+    return lines;
+}
+
+std::string ReportMail::filterLine() const
+{
+    if (m_kind.filterParam.empty())
+        return "All trips";
+    return m_kind.filterLabel + ": " + (m_filter.empty() ? "(none chosen)" : m_filter);
+}
+
+std::string ReportMail::plainText() const
+{
+    std::string out = m_title + '\n' + filterLine() + "\n\n";
+    const auto all = rows();
+    if (all.empty())
+        return out + kNoRecords + '\n';
+    const Row heads = headings();
+    std::vector<std::size_t> widths;
+    for (std::size_t i = 0; i < heads.size(); ++i) {
+        std::size_t width = displayWidth(heads[i]);
+        for (const auto &row : all) {
+            for (const auto &line : wrap(row[i], kMaxColumnWidth))
+                width = std::max(width, displayWidth(line));
+        }
+        widths.push_back(width);
+    }
+    appendTextRow(out, heads, widths);
+    Row rules;
+    for (const std::size_t width : widths)
+        rules.push_back(std::string(width, '-'));
+    appendTextRow(out, rules, widths);
+    for (const auto &row : all)
+        appendTextRow(out, row, widths);
+    const auto totals = totalLines();
+    if (!totals.empty())
+        out += '\n';
+    for (const auto &line : totals)
+        out += line + '\n';
+    return out;
+}
+
+std::string ReportMail::html() const
+{
+    std::string out = "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>" + escapeHtml(m_title)
+        + "</title></head>\n<body style=\"font-family:sans-serif\">\n<h2>" + escapeHtml(m_title) + "</h2>\n<p>"
+        + escapeHtml(filterLine()) + "</p>\n";
+    const auto all = rows();
+    if (all.empty())
+        return out + "<p>" + kNoRecords + "</p>\n</body></html>\n";
+    out += "<table border=\"1\" cellpadding=\"4\" cellspacing=\"0\" style=\"border-collapse:collapse\">\n<tr>";
+    for (const auto &heading : headings())
+        out += "<th align=\"left\">" + escapeHtml(heading) + "</th>";
+    out += "</tr>\n";
+    for (const auto &row : all) {
+        out += "<tr>";
+        for (const auto &cell : row)
+            out += "<td>" + escapeHtml(cell) + "</td>";
+        out += "</tr>\n";
+    }
+    out += "</table>\n";
+    for (const auto &line : totalLines())
+        out += "<p><b>" + escapeHtml(line) + "</b></p>\n";
+    return out + "</body></html>\n";
+}

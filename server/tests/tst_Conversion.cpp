@@ -1,0 +1,219 @@
+#include "ConversionService.h"
+#include "ServerFixture.h"
+
+#include <QTest>
+
+#include <fstream>
+
+// The conversion endpoint over HTTP, its amount reading and writing, and rates reloading.
+// Figures per euro of the shipped snapshot: USD 1.1617, GBP 0.86665, IDR 20737.51 (bank's
+// file of 2026-05-28), XOF 652.654213 (per-euro file of 2021-11-17).
+class tst_Conversion : public QObject {
+    Q_OBJECT
+private slots:
+    void readsAmounts_data();
+    void readsAmounts();
+    void writesAmounts_data();
+    void writesAmounts();
+    void converts_data();
+    void converts();
+    void refuses_data();
+    void refuses();
+    void reportsTheDateOfTheRates();
+    void reloadsReplacedRatesFiles();
+    void keepsLastGoodRatesWhenAFileBreaks();
+    void answersUnavailableWithoutRates();
+};
+
+namespace {
+void writeFile(const std::string &path, const std::string &content)
+{
+    // Written beside and renamed, as an operator's copy would land.
+    std::ofstream(path + ".new", std::ios::binary) << content;
+    std::rename((path + ".new").c_str(), path.c_str());
+}
+
+std::string ecbFile(const std::string &date, const std::string &usd)
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+           "<gesmes:Envelope xmlns:gesmes=\"http://www.gesmes.org/xml/2002-08-01\" "
+           "xmlns=\"http://www.ecb.int/vocabulary/2002-08-01/eurofxref\">\n"
+           "<Cube><Cube time='" + date + "'><Cube currency='USD' rate='" + usd + "'/>"
+           "<Cube currency='GBP' rate='0.5'/></Cube></Cube></gesmes:Envelope>\n";
+}
+
+// "status body", or "no answer".
+QString convert(const ServerFixture &server, const std::string &from, const std::string &to, const std::string &amount)
+{
+    const auto reply = server.post("/convert", {{"fr", from}, {"to", to}, {"amt", amount}});
+    return QString::fromStdString(reply ? std::to_string(reply->status) + ' ' + reply->body : "no answer");
+}
+} // namespace
+
+void tst_Conversion::readsAmounts_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<double>("value");
+    QTest::newRow("point") << "12.5" << true << 12.5;
+    QTest::newRow("decimal comma") << "12,50" << true << 12.5;
+    QTest::newRow("spaces around") << " 7 " << true << 7.0;
+    QTest::newRow("negative") << "-3.25" << true << -3.25;
+    QTest::newRow("leading point") << ".5" << true << 0.5;
+    QTest::newRow("words") << "abc" << false << 0.0;
+    QTest::newRow("grouped") << "1,234.5" << false << 0.0;
+    QTest::newRow("space grouped") << "12 500" << false << 0.0;
+    QTest::newRow("exponent") << "1e3" << false << 0.0;
+    QTest::newRow("hex") << "0x10" << false << 0.0;
+    QTest::newRow("not a number") << "nan" << false << 0.0;
+    QTest::newRow("sign only") << "-" << false << 0.0;
+    QTest::newRow("trailing text") << "12abc" << false << 0.0;
+    QTest::newRow("beyond cents") << "99999999999999" << false << 0.0;
+}
+
+void tst_Conversion::readsAmounts()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, valid);
+    QFETCH(double, value);
+    const auto amount = parseAmount(text.toStdString());
+    QCOMPARE(amount.has_value(), valid);
+    if (valid)
+        QCOMPARE(*amount, value);
+}
+
+void tst_Conversion::writesAmounts_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("two decimals") << 2.5 << "2.50";
+    QTest::newRow("rounded") << 0.746 << "0.75";
+    QTest::newRow("no grouping") << 1234567.891 << "1234567.89";
+    QTest::newRow("no negative zero") << -0.001 << "0.00";
+    QTest::newRow("negative") << -12.345678 << "-12.35";
+}
+
+void tst_Conversion::writesAmounts()
+{
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    QCOMPARE(QString::fromStdString(formatAmount(value)), text);
+}
+
+void tst_Conversion::converts_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("same currency") << "EUR" << "EUR" << "10" << "200 10.00";
+    QTest::newRow("same non-euro currency") << "XOF" << "XOF" << "1500" << "200 1500.00";
+    QTest::newRow("from euro") << "EUR" << "USD" << "200" << "200 232.34";
+    QTest::newRow("into euro") << "USD" << "EUR" << "232.34" << "200 200.00";
+    QTest::newRow("cross rate") << "USD" << "GBP" << "1000" << "200 746.02";
+    QTest::newRow("across both files") << "XOF" << "USD" << "1000" << "200 1.78";
+    QTest::newRow("decimal comma") << "EUR" << "USD" << "12,5" << "200 14.52";
+    QTest::newRow("no grouping, no no-break space") << "EUR" << "IDR" << "1000000" << "200 20737510000.00";
+}
+
+void tst_Conversion::converts()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QString, amount);
+    QFETCH(QString, answer);
+    QTemporaryDir folder;
+    const ServerFixture server(ServerFixture::defaultConfig(folder));
+    QCOMPARE(convert(server, from.toStdString(), to.toStdString(), amount.toStdString()), answer);
+    const auto viaGet = server.get("/convert?fr=" + from.toStdString() + "&to=" + to.toStdString() + "&amt="
+                                   + QUrl::toPercentEncoding(amount).toStdString());
+    QVERIFY(viaGet);
+    QCOMPARE(QString::fromStdString(std::to_string(viaGet->status) + ' ' + viaGet->body), answer);
+    QCOMPARE(QString::fromStdString(viaGet->get_header_value("Content-Type")), "text/plain; charset=utf-8");
+}
+
+void tst_Conversion::refuses_data()
+{
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("unknown code") << "fr=XYZ&to=EUR&amt=1" << "400 Unknown currency: XYZ";
+    QTest::newRow("unknown target") << "fr=EUR&to=ABC&amt=1" << "400 Unknown currency: ABC";
+    QTest::newRow("lower case") << "fr=usd&to=EUR&amt=1" << "400 Unknown currency: usd";
+    QTest::newRow("markup as code") << "fr=%3Cb%3E%0A&to=EUR&amt=1" << "400 Unknown currency: (not a code)";
+    QTest::newRow("bad amount") << "fr=EUR&to=USD&amt=ten" << "400 Amount is not a number";
+    QTest::newRow("empty amount") << "fr=EUR&to=USD&amt=" << "400 Missing parameter: amt";
+    QTest::newRow("no amount") << "fr=EUR&to=USD" << "400 Missing parameter: amt";
+    QTest::newRow("no source") << "to=USD&amt=1" << "400 Missing parameter: fr";
+    QTest::newRow("twice") << "fr=EUR&to=USD&to=GBP&amt=1" << "400 Parameter given more than once: to";
+}
+
+void tst_Conversion::refuses()
+{
+    QFETCH(QString, query);
+    QFETCH(QString, answer);
+    QTemporaryDir folder;
+    const ServerFixture server(ServerFixture::defaultConfig(folder));
+    const auto reply = server.get("/convert?" + query.toStdString());
+    QVERIFY(reply);
+    QCOMPARE(QString::fromStdString(std::to_string(reply->status) + ' ' + reply->body), answer);
+    QVERIFY(server.waitForLog("GET /convert 400: " + reply->body));
+}
+
+void tst_Conversion::reportsTheDateOfTheRates()
+{
+    QTemporaryDir folder;
+    const ServerFixture server(ServerFixture::defaultConfig(folder));
+    // The older of the two rates used is the one that counts.
+    const auto date = server.get("/date?fr=USD&to=XOF");
+    QVERIFY(date);
+    QCOMPARE(date->body, "2021-11-17");
+    const auto converted = server.post("/convert", {{"fr", "EUR"}, {"to", "GBP"}, {"amt", "1"}});
+    QVERIFY(converted);
+    QCOMPARE(converted->get_header_value("X-Rate-Date"), "2026-05-28");
+    QVERIFY(server.logged("convert EUR to GBP with rates of 2026-05-28 ("));
+    QVERIFY(server.logged("rates-per-eur.csv read, 163 currencies of 2021-11-17 ("));
+}
+
+void tst_Conversion::reloadsReplacedRatesFiles()
+{
+    QTemporaryDir folder;
+    const ServerFixture server(ServerFixture::defaultConfig(folder));
+    const std::string rates = server.config().ratesDir + '/';
+    QCOMPARE(convert(server, "EUR", "USD", "10"), "200 11.62");
+    writeFile(rates + RateFiles::ecbFileName, ecbFile("2026-12-01", "2.0"));
+    QCOMPARE(convert(server, "EUR", "USD", "10"), "200 20.00");
+    QCOMPARE(convert(server, "GBP", "USD", "1"), "200 4.00");
+    // A newer figure in the other file wins over the bank's older one.
+    writeFile(rates + RateFiles::perEuroFileName, "date,2026-12-22\nUSD,3\nXOF,600\n");
+    QCOMPARE(convert(server, "EUR", "USD", "10"), "200 30.00");
+    QCOMPARE(convert(server, "EUR", "XOF", "1"), "200 600.00");
+    QCOMPARE(convert(server, "EUR", "AED", "1"), "400 Unknown currency: AED");
+}
+
+void tst_Conversion::keepsLastGoodRatesWhenAFileBreaks()
+{
+    QTemporaryDir folder;
+    const ServerFixture server(ServerFixture::defaultConfig(folder));
+    const std::string rates = server.config().ratesDir + '/';
+    writeFile(rates + RateFiles::ecbFileName, "<gesmes:Envelope><Cube><Cube time='2026-12-01'>");
+    writeFile(rates + RateFiles::perEuroFileName, "date,2026-12-22\nUSD,-1\n");
+    QCOMPARE(convert(server, "EUR", "USD", "10"), "200 11.62");
+    QCOMPARE(convert(server, "EUR", "XOF", "1"), "200 652.65");
+    QVERIFY(server.logged("eurofxref-daily.xml not used: not well-formed XML"));
+    QVERIFY(server.logged("rates-per-eur.csv not used: line 2 is not a dated CODE,rate line; keeping its previous figures"));
+    std::remove((rates + RateFiles::ecbFileName).c_str());
+    QCOMPARE(convert(server, "EUR", "USD", "10"), "200 11.62");
+    QVERIFY(server.logged("eurofxref-daily.xml is missing; keeping its previous figures"));
+}
+
+void tst_Conversion::answersUnavailableWithoutRates()
+{
+    QTemporaryDir folder;
+    ServerConfig config = ServerFixture::defaultConfig(folder);
+    config.ratesDir = folder.path().toStdString() + "/none";
+    const ServerFixture server(config);
+    QCOMPARE(convert(server, "EUR", "USD", "1"), "503 No exchange rates are loaded");
+}
+
+QTEST_GUILESS_MAIN(tst_Conversion)
+#include "tst_Conversion.moc"
