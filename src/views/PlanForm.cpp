@@ -1,8 +1,9 @@
 #include "views/PlanForm.h"
 
+#include "views/IconButton.h"
+
 #include <QEvent>
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,20 +15,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-constexpr QSize HEADER_ICON(26, 26);
-
-QToolButton *iconButton(const QString &name, const QString &icon, const QString &tip, QWidget *parent)
-{
-    auto *button = new QToolButton(parent);
-    button->setObjectName(name);
-    button->setIcon(QIcon(QStringLiteral(":/assets/ui/%1.svg").arg(icon)));
-    button->setIconSize(HEADER_ICON);
-    button->setToolTip(tip);
-    button->setAccessibleName(tip);
-    button->setFixedSize(48, 48);
-    return button;
-}
 
 QLabel *caption(const QString &name, const QString &text, QWidget *parent)
 {
@@ -52,14 +39,14 @@ bool isTap(QEvent *event)
 
 PlanForm::PlanForm(QWidget *parent)
     : QWidget(parent)
-    , btnBack1(iconButton(QStringLiteral("btnBack1"), QStringLiteral("back"), tr("Back"), this))
+    , btnBack1(makeIconButton(QStringLiteral("btnBack1"), QStringLiteral("back"), tr("Back"), this))
     , lblFormTitle(new QLabel(this))
-    , btnSave1(iconButton(QStringLiteral("btnSave1"), QStringLiteral("checked"), tr("Save"), this))
+    , btnSave1(new QToolButton(this))
     , lblTrip(caption(QStringLiteral("lblTrip"), tr("Trip"), this))
     , btnATrip(new QLineEdit(this))
     , lblWhen(caption(QStringLiteral("lblWhen"), tr("When"), this))
     , txtWhen(new QLineEdit(this))
-    , btnWhenCalendar(iconButton(QStringLiteral("btnWhenCalendar"), QStringLiteral("calendar"),
+    , btnWhenCalendar(makeIconButton(QStringLiteral("btnWhenCalendar"), QStringLiteral("calendar"),
                                  tr("Choose date and time"), this))
     , lblWhat(caption(QStringLiteral("lblWhat"), tr("What"), this))
     , txtWhat(new QLineEdit(this))
@@ -103,10 +90,17 @@ QWidget *PlanForm::buildHeader()
     header->setAttribute(Qt::WA_StyledBackground);
     lblFormTitle->setObjectName(QStringLiteral("lblFormTitle"));
     lblFormTitle->setProperty("panelTitle", true);
-    lblFormTitle->setAlignment(Qt::AlignCenter);
+    lblFormTitle->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // Spelled out: the one action of the form must not be mistaken for a check box.
+    btnSave1->setObjectName(QStringLiteral("btnSave1"));
+    btnSave1->setText(tr("Save"));
+    btnSave1->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    btnSave1->setProperty("primaryAction", true);
+    btnSave1->setFixedHeight(44);
     auto *row = new QHBoxLayout(header);
     row->setContentsMargins(8, 6, 8, 6);
     row->addWidget(btnBack1);
+    row->addSpacing(6);
     row->addWidget(lblFormTitle, 1);
     row->addWidget(btnSave1);
     return header;

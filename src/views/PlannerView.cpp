@@ -43,7 +43,15 @@ QPushButton[selectorField="true"] {
 QPushButton[primary="true"] { background: #00897b; border-color: #00897b; color: #ffffff; font-weight: bold; }
 QPushButton[primary="true"]:pressed { background: #00695c; }
 QLineEdit[chooserField="true"] { background: #f8fafb; }
-QToolButton[floatingAction="true"] { background: #00897b; border-radius: 28px; }
+QToolButton[floatingAction="true"] {
+    min-width: 56px; max-width: 56px; min-height: 56px; max-height: 56px;
+    background: #00897b; border: none; border-radius: 28px;
+}
+QToolButton[primaryAction="true"] {
+    background: #00897b; border: none; border-radius: 10px; padding: 0 16px;
+    color: #ffffff; font-weight: bold;
+}
+QToolButton[primaryAction="true"]:pressed { background: #00695c; }
 QToolButton[floatingAction="true"]:pressed { background: #00695c; }
 QWidget#formFields { background: #f4f6f7; }
 )";
@@ -125,6 +133,7 @@ void PlannerView::checkForDefaultTrip()
         m_filter->rdoTrip->setChecked(true);
         // Button and label name the same trip, the default one, until another is picked.
         setTripFilter(ViewHelpers::getTripTitle(dsTrips, trpId), QString::number(trpId));
+        m_plans->lblPlansTitle->setText(tripName + QStringLiteral(" - ") + tr("Plans"));
         dsPlans = dbsrv.getTripPlans(trpId);
         showPlans(dsPlans, tripScope(tripName));
         handleTripFilter();

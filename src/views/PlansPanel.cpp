@@ -1,5 +1,6 @@
 #include "views/PlansPanel.h"
 
+#include "views/IconButton.h"
 #include "views/PlannerFilter.h"
 #include "views/PlannerViewInnerClass0.h"
 #include "views/TouchList.h"
@@ -10,31 +11,31 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QListView>
+#include <QPainter>
+#include <QPixmap>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
 
-QToolButton *headerButton(const QString &name, const QString &icon, const QString &tip, QWidget *parent)
+// The add icon drawn white, to stand out on the accent-coloured round button.
+QIcon whiteIcon(const QString &path, const QSize &size)
 {
-    auto *button = new QToolButton(parent);
-    button->setObjectName(name);
-    button->setIcon(QIcon(QStringLiteral(":/assets/ui/%1.svg").arg(icon)));
-    button->setIconSize(QSize(26, 26));
-    button->setToolTip(tip);
-    button->setAccessibleName(tip);
-    button->setFixedSize(48, 48);
-    return button;
+    QPixmap pixmap = QIcon(path).pixmap(size, 2.0);
+    QPainter painter(&pixmap);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(pixmap.rect(), Qt::white);
+    return QIcon(pixmap);
 }
 
 } // namespace
 
 PlansPanel::PlansPanel(QWidget *parent)
     : QWidget(parent)
-    , btnBack0(headerButton(QStringLiteral("btnBack0"), QStringLiteral("back"), tr("Back"), this))
+    , btnBack0(makeIconButton(QStringLiteral("btnBack0"), QStringLiteral("back"), tr("Back"), this))
     , lblPlansTitle(new QLabel(tr("Planner"), this))
     , lblScope(new QLabel(this))
-    , btnFilter(headerButton(QStringLiteral("btnFilter"), QStringLiteral("filter"), tr("Filter"), this))
+    , btnFilter(makeIconButton(QStringLiteral("btnFilter"), QStringLiteral("filter"), tr("Filter"), this))
     , pnlFilter(new PlannerFilter(this))
     , lstPlans(new QListView(this))
     , planModel(new RecordListModel<Plan>(&PlannerViewInnerClass0::lines, this))
@@ -61,6 +62,8 @@ QWidget *PlansPanel::buildHeader()
     header->setAttribute(Qt::WA_StyledBackground);
     lblPlansTitle->setObjectName(QStringLiteral("lblPlansTitle"));
     lblPlansTitle->setProperty("panelTitle", true);
+    // A long trip title is cut rather than widening the screen.
+    lblPlansTitle->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     auto *row = new QHBoxLayout(header);
     row->setContentsMargins(8, 6, 8, 6);
     row->addWidget(btnBack0);
@@ -98,7 +101,7 @@ QWidget *PlansPanel::buildFooter()
     lblScope->setWordWrap(true);
     btnAddPlan->setObjectName(QStringLiteral("btnAddPlan"));
     btnAddPlan->setProperty("floatingAction", true);
-    btnAddPlan->setIcon(QIcon(QStringLiteral(":/assets/ui/add.svg")));
+    btnAddPlan->setIcon(whiteIcon(QStringLiteral(":/assets/ui/add.svg"), QSize(30, 30)));
     btnAddPlan->setIconSize(QSize(30, 30));
     btnAddPlan->setFixedSize(56, 56);
     btnAddPlan->setToolTip(tr("Add a plan"));
