@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Builds Velmora, starts its conversion and e-mail services in the background on
+# 127.0.0.1:8787 (the app's default service addresses), runs the app, and stops the services
+# when the app exits. Arguments go to the app.
+#
+# Without a mail relay, e-mailed reports are saved as .eml files in the outbox folder below.
+# To send them for real, give the services a relay, for example:
+#   VELMORA_SERVICES_ARGS="--smtp-url smtp://mail.example.com:587 --smtp-user me" \
+#   VELMORA_SMTP_PASSWORD=... scripts/run.sh
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/setup.sh
+cmake --workflow --preset build
+
+data_dir="${XDG_DATA_HOME:-$HOME/.local/share}/Velmora"
+rates_dir="$data_dir/rates"
+outbox_dir="$data_dir/outbox"
+log_file="$data_dir/services.log"
+mkdir -p "$rates_dir" "$outbox_dir"
+# The shipped snapshot seeds the rates folder once; replace the files there with current ones.
+for name in eurofxref-daily.xml rates-per-eur.csv; do
+  [ -e "$rates_dir/$name" ] || cp "server/data/$name" "$rates_dir/$name"
+done
+
+ready_file="$(mktemp)"
+# shellcheck disable=SC2086 # VELMORA_SERVICES_ARGS is a list of options
+build/server/velmora-services --listen 127.0.0.1 --port 8787 \
+  --rates "$rates_dir" --outbox "$outbox_dir" ${VELMORA_SERVICES_ARGS:-} \
+  >"$ready_file" 2>>"$log_file" &
+services_pid=$!
+stop_services() {
+  kill "$services_pid" 2>/dev/null || true
+  wait "$services_pid" 2>/dev/null || true
+  rm -f "$ready_file"
+}
+trap stop_services EXIT
+
+# The services print one line once they listen; give them a few seconds.
+for _ in $(seq 50); do
+  grep -q "listening on" "$ready_file" && break
+  kill -0 "$services_pid" 2>/dev/null || break
+  sleep 0.1
+done
+if ! grep -q "listening on" "$ready_file"; then
+  echo "run.sh: the services did not start (see $log_file); the app uses remembered rates" >&2
+  tail -n 5 "$log_file" >&2 || true
+fi
+
+build/velmora "$@"
