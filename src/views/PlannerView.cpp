@@ -133,7 +133,6 @@ void PlannerView::checkForDefaultTrip()
         m_filter->rdoTrip->setChecked(true);
         // Button and label name the same trip, the default one, until another is picked.
         setTripFilter(ViewHelpers::getTripTitle(dsTrips, trpId), QString::number(trpId));
-        m_plans->lblPlansTitle->setText(tripName + QStringLiteral(" - ") + tr("Plans"));
         dsPlans = dbsrv.getTripPlans(trpId);
         showPlans(dsPlans, tripScope(tripName));
         handleTripFilter();

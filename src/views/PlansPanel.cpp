@@ -62,8 +62,6 @@ QWidget *PlansPanel::buildHeader()
     header->setAttribute(Qt::WA_StyledBackground);
     lblPlansTitle->setObjectName(QStringLiteral("lblPlansTitle"));
     lblPlansTitle->setProperty("panelTitle", true);
-    // A long trip title is cut rather than widening the screen.
-    lblPlansTitle->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     auto *row = new QHBoxLayout(header);
     row->setContentsMargins(8, 6, 8, 6);
     row->addWidget(btnBack0);
