@@ -34,19 +34,20 @@ std::string trimmed(const std::string &text)
 // The first problem with the request's parameters as a 4xx reply, or nothing.
 std::optional<Reply> checkParams(const FormParams &params)
 {
-    for (const auto &[name, value] : params) {
-        if (!isUtf8(value))
-            return Reply::error(400, "Parameter " + name + " is not UTF-8 text");
-    }
     for (const char *name : kRequiredParams) {
-        if (auto value = requiredParam(params, name); std::holds_alternative<Reply>(value))
+        auto value = requiredParam(params, name);
+        if (std::holds_alternative<Reply>(value))
             return std::get<Reply>(value);
+        if (!isUtf8(std::get<std::string>(value)))
+            return Reply::error(400, std::string("Parameter ") + name + " is not UTF-8 text");
     }
     for (const char *name : kLineParams) {
         auto value = optionalParam(params, name);
         if (std::holds_alternative<Reply>(value))
             return std::get<Reply>(value);
         const std::string &text = std::get<std::string>(value);
+        if (!isUtf8(text))
+            return Reply::error(400, std::string("Parameter ") + name + " is not UTF-8 text");
         if (text.find_first_of("\r\n") != std::string::npos)
             return Reply::error(400, std::string("Line breaks are not allowed in ") + name);
         if (text.size() > kMaxHeaderValue)

@@ -1,5 +1,6 @@
 #include "Log.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -47,7 +48,9 @@ void Log::setSink(Sink sink)
 
 void Log::write(const char *level, const std::string &message)
 {
-    const std::string line = timestamp() + ' ' + level + ": " + message;
+    std::string line = timestamp() + ' ' + level + ": " + message;
+    // A request path or code decoded from outside input must not start a forged line.
+    std::replace_if(line.begin(), line.end(), [](char c) { return (c >= 0 && c < 0x20) || c == 0x7f; }, '?');
     const std::lock_guard lock(logMutex());
     if (currentSink()) {
         currentSink()(line);

@@ -193,6 +193,8 @@ void tst_ServerSafety::survivesGarbage_data()
         << false << "HTTP/1.1 400";
     QTest::newRow("broken chunks")
         << QByteArray("POST /email HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\nabc\r\n") << false << "HTTP/1.1 400";
+    QTest::newRow("line break in the path") << QByteArray("GET /x%0D%0A2026%20info:%20forged HTTP/1.1\r\n\r\n") << false
+        << "HTTP/1.1 404";
     QTest::newRow("broken percent-encoding") << QByteArray("GET /convert?fr=%E&to=%ZZUSD&amt=%%%31 HTTP/1.1\r\n\r\n")
         << false << "HTTP/1.1 400";
 }
@@ -205,8 +207,11 @@ void tst_ServerSafety::survivesGarbage()
     QTemporaryDir folder;
     const ServerFixture server(ServerFixture::defaultConfig(folder));
     const std::string answer = rawExchange(server.port(), bytes.toStdString(), halfClose);
-    QVERIFY2(QString::fromStdString(answer).startsWith(answerStart), ("[" + answer + "]").c_str());
+    QVERIFY2(QString::fromStdString(answer).startsWith(answerStart), answer.c_str());
     QVERIFY(server.outboxFiles().empty());
+    // Whatever arrived, each log line stays one line.
+    for (const auto &line : server.logLines())
+        QVERIFY2(line.find_first_of("\r\n") == std::string::npos, line.c_str());
     const auto after = server.get("/convert?fr=EUR&to=USD&amt=200");
     QVERIFY(after);
     QCOMPARE(after->body, "232.34");
