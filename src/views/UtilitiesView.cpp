@@ -1,16 +1,174 @@
 #include "views/UtilitiesView.h"
 
+#include "views/ContactsPanel.h"
+#include "views/CurrencyConverter.h"
+#include "views/LinksPanel.h"
+#include "views/PacklistPanel.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QToolButton>
 #include <QVBoxLayout>
+
+namespace {
+
+constexpr QSize ICON_SIZE(26, 26);
+
+const char *const SCREEN_STYLE = R"(
+QWidget#utilitiesHeader { background: #ffffff; border-bottom: 1px solid #dfe4e7; }
+QLabel#lblHeading { font-size: 20px; font-weight: bold; color: #263238; }
+QToolButton:checked { background: #e0f2f1; }
+QPushButton[selectorButton="true"] {
+    text-align: left; padding: 0 14px; font-size: 17px; border-color: #80cbc4; color: #00695c; font-weight: bold;
+}
+QPushButton[primary="true"] {
+    background: #00897b; border-color: #00897b; color: #ffffff; font-size: 17px; font-weight: bold;
+}
+QPushButton[primary="true"]:pressed { background: #00695c; }
+QLabel[caption="true"] { color: #607d8b; font-size: 14px; }
+QLabel[emptyHint="true"] { color: #90a4ae; font-size: 16px; }
+QLabel#lblConv { color: #455a64; font-size: 19px; }
+QLabel#lblConvAmt { color: #00695c; font-size: 28px; font-weight: bold; }
+QMenu { background: #ffffff; border: 1px solid #dfe4e7; padding: 6px 0; }
+QMenu::item { min-height: 44px; padding: 0 24px 0 12px; font-size: 17px; }
+QMenu::item:selected { background: #e0f2f1; color: #004d40; }
+QMenu::icon { padding-left: 12px; }
+)";
+
+} // namespace
 
 UtilitiesView::UtilitiesView(QWidget *parent)
     : TabView(tr("Utilities"), {KEY_CONFIRM, KEY_LIST_SELECTOR, KEY_ALERT}, parent)
-    , m_layout(new QVBoxLayout(this))
 {
+    // The converter's currency list is loaded before the panels are built.
     loadAtCreation();
-    m_layout->setContentsMargins(0, 0, 0, 0);
+    setStyleSheet(QLatin1String(SCREEN_STYLE));
+    m_pnlPacking = new PacklistPanel(this);
+    m_pnlLinks = new LinksPanel(this);
+    m_pnlCurrExc = new CurrencyConverter(this, ddCurrencies);
+    m_pnlContacts = new ContactsPanel(this);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(buildHeader());
+    m_panels = {m_pnlPacking, m_pnlLinks, m_pnlCurrExc, m_pnlContacts};
+    for (QWidget *panel : std::as_const(m_panels))
+        layout->addWidget(panel, 1);
+    showPacklist();
 }
 
 void UtilitiesView::loadData()
 {
     ddCurrencies = dbsrv.getCurrencies();
+}
+
+QWidget *UtilitiesView::buildHeader()
+{
+    auto *header = new QWidget;
+    header->setObjectName(QStringLiteral("utilitiesHeader"));
+    header->setAttribute(Qt::WA_StyledBackground);
+    m_lblHeading = new QLabel;
+    m_lblHeading->setObjectName(QStringLiteral("lblHeading"));
+    m_btnMenu = new QToolButton;
+    m_btnMenu->setObjectName(QStringLiteral("btnMenu"));
+    m_btnMenu->setIcon(QIcon(QStringLiteral(":/assets/ui/menu.svg")));
+    m_btnMenu->setIconSize(ICON_SIZE);
+    m_btnMenu->setToolTip(tr("Menu"));
+    m_btnMenu->setAccessibleName(tr("Utilities menu"));
+    m_menu = new QMenu(this);
+    m_menu->setObjectName(QStringLiteral("utilitiesMenu"));
+
+    addMenuEntry(QStringLiteral("mnuPackList"), QStringLiteral("btnPackList"), m_pnlPacking->objectName(),
+                 QStringLiteral("checked"), tr("Packing list"), &UtilitiesView::showPacklist);
+    addMenuEntry(QStringLiteral("mnuContacts"), QStringLiteral("btnContacts"), m_pnlContacts->objectName(),
+                 QStringLiteral("phone"), tr("Contacts"), &UtilitiesView::showContacts);
+    addMenuEntry(QStringLiteral("mnuLinks"), QStringLiteral("btnLinks"), m_pnlLinks->objectName(),
+                 QStringLiteral("link"), tr("Links"), &UtilitiesView::showLinks);
+    addMenuEntry(QStringLiteral("mnuCurrExc"), QStringLiteral("btnCurrExc"), m_pnlCurrExc->objectName(),
+                 QStringLiteral("swap"), tr("Currency converter"), &UtilitiesView::showCurrencyConv);
+
+    auto *row = new QHBoxLayout(header);
+    row->setContentsMargins(16, 6, 6, 6);
+    row->setSpacing(2);
+    row->addWidget(m_lblHeading, 1);
+    for (QToolButton *twin : std::as_const(m_twins))
+        row->addWidget(twin);
+    row->addWidget(m_btnMenu);
+    connect(m_btnMenu, &QToolButton::clicked, this, &UtilitiesView::openMenu);
+    return header;
+}
+
+// A menu entry and its on-screen twin, which run the same routine.
+void UtilitiesView::addMenuEntry(const QString &name, const QString &twinName, const QString &panel,
+                                 const QString &icon, const QString &text, void (UtilitiesView::*show)())
+{
+    const QIcon image(QStringLiteral(":/assets/ui/%1.svg").arg(icon));
+    QAction *entry = m_menu->addAction(image, text);
+    entry->setObjectName(name);
+    connect(entry, &QAction::triggered, this, show);
+
+    auto *twin = new QToolButton;
+    twin->setObjectName(twinName);
+    twin->setIcon(image);
+    twin->setIconSize(ICON_SIZE);
+    twin->setToolTip(text);
+    twin->setAccessibleName(text);
+    twin->setCheckable(true);
+    twin->setProperty("panel", panel);
+    connect(twin, &QToolButton::clicked, this, show);
+    addTwinButton(twin);
+    m_twins.append(twin);
+}
+
+void UtilitiesView::showPacklist()
+{
+    showPanel(m_pnlPacking, tr("Packing list"));
+}
+
+void UtilitiesView::showContacts()
+{
+    showPanel(m_pnlContacts, tr("Contacts"));
+    // The general contacts only, whatever trip the panel's button still shows.
+    guarded([this] { m_pnlContacts->loadContacts(QString()); });
+}
+
+void UtilitiesView::showLinks()
+{
+    showPanel(m_pnlLinks, tr("Links"));
+    guarded([this] { m_pnlLinks->loadLinks(); });
+}
+
+void UtilitiesView::showCurrencyConv()
+{
+    showPanel(m_pnlCurrExc, tr("Currency converter"));
+}
+
+void UtilitiesView::showPanel(QWidget *panel, const QString &heading)
+{
+    for (QWidget *each : std::as_const(m_panels))
+        each->setVisible(each == panel);
+    m_lblHeading->setText(heading);
+    for (QToolButton *twin : std::as_const(m_twins))
+        twin->setChecked(twin->property("panel").toString() == panel->objectName());
+}
+
+void UtilitiesView::openMenu()
+{
+    m_menu->popup(m_btnMenu->mapToGlobal(QPoint(m_btnMenu->width() - m_menu->sizeHint().width(),
+                                                m_btnMenu->height())));
+}
+
+void UtilitiesView::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Menu) {
+        openMenu();
+        return;
+    }
+    TabView::keyPressEvent(event);
 }

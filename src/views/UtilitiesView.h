@@ -5,9 +5,18 @@
 
 #include <QList>
 
-class QVBoxLayout;
+class ContactsPanel;
+class CurrencyConverter;
+class LinksPanel;
+class PacklistPanel;
+class QAction;
+class QKeyEvent;
+class QLabel;
+class QMenu;
+class QToolButton;
 
-// The Utilities screen: packing list, links, contacts and the currency converter.
+// The Utilities screen: packing list, links, contacts and the currency converter, one
+// panel shown at a time, chosen from the screen's menu.
 class UtilitiesView : public TabView {
     Q_OBJECT
 public:
@@ -15,8 +24,35 @@ public:
 
     void loadData() override;
 
+    void showPacklist();
+    void showContacts();
+    void showLinks();
+    void showCurrencyConv();
+
+    // The menu with mnuPackList, mnuContacts, mnuLinks and mnuCurrExc.
+    QMenu *menu() const { return m_menu; }
+
     QList<Currency> ddCurrencies;
 
+protected:
+    // The device's menu key opens the screen's menu.
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
-    QVBoxLayout *m_layout;
+    QWidget *buildHeader();
+    // panel: objectName of the panel that show() brings up.
+    void addMenuEntry(const QString &name, const QString &twinName, const QString &panel,
+                      const QString &icon, const QString &text, void (UtilitiesView::*show)());
+    void showPanel(QWidget *panel, const QString &heading);
+    void openMenu();
+
+    PacklistPanel *m_pnlPacking;
+    LinksPanel *m_pnlLinks;
+    CurrencyConverter *m_pnlCurrExc;
+    ContactsPanel *m_pnlContacts;
+    QList<QWidget *> m_panels;
+    QLabel *m_lblHeading;
+    QToolButton *m_btnMenu;
+    QMenu *m_menu;
+    QList<QToolButton *> m_twins;
 };

@@ -1,0 +1,79 @@
+#include "views/LinksPanel.h"
+
+#include "views/TouchList.h"
+#include "views/UtilitiesViewInnerClass1.h"
+
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QListView>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+LinksPanel::LinksPanel(TabView *outerDocument)
+    : UtilitiesPanel(QStringLiteral("pnlLinks"), outerDocument)
+    , m_txtNewLinkName(makeField(QStringLiteral("txtNewLinkName"), tr("Enter Name for Link")))
+    , m_txtNewLinkURL(makeField(QStringLiteral("txtNewLinkURL"), tr("Enter URL")))
+    , m_btnSaveLink(makeIconButton(QStringLiteral("btnSaveLink"), QStringLiteral("add"),
+                                   tr("Save the link")))
+    , m_lstLinks(new QListView)
+    , m_model(new RecordListModel<Link>(&UtilitiesViewInnerClass1::lines, this))
+{
+    m_txtNewLinkURL->setInputMethodHints(Qt::ImhUrlCharactersOnly | Qt::ImhNoAutoUppercase);
+    m_model->setPictureFunction(&UtilitiesViewInnerClass1::picture);
+    m_lstLinks->setObjectName(QStringLiteral("lstLinks"));
+    m_lstLinks->setModel(m_model);
+    makeTouchList(m_lstLinks);
+    new UtilitiesViewInnerClass1(m_lstLinks, this);
+    addEmptyHint(m_lstLinks, tr("No links saved yet.\nAdd a name and its address above."));
+
+    auto *urlRow = new QHBoxLayout;
+    urlRow->addWidget(m_txtNewLinkURL, 1);
+    urlRow->addWidget(m_btnSaveLink);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(12, 12, 12, 0);
+    layout->addWidget(m_txtNewLinkName);
+    layout->addLayout(urlRow);
+    layout->addWidget(m_lstLinks, 1);
+
+    connect(m_btnSaveLink, &QToolButton::clicked, this, &LinksPanel::saveLink);
+    connect(m_txtNewLinkURL, &QLineEdit::returnPressed, this, &LinksPanel::saveLink);
+}
+
+void LinksPanel::loadLinks()
+{
+    m_model->setRecords(outerDocument()->dbsrv.getLinks());
+}
+
+void LinksPanel::saveLink()
+{
+    if (m_txtNewLinkName->text().isEmpty() || m_txtNewLinkURL->text().isEmpty()) {
+        outerDocument()->showMessage(tr("A Name and URL is required."));
+        return;
+    }
+    outerDocument()->guarded([this] {
+        // The address is kept as typed; whether it opens is the browser's to say.
+        Link link;
+        link.name = m_txtNewLinkName->text();
+        link.url = m_txtNewLinkURL->text();
+        outerDocument()->dbsrv.createLink(link);
+        m_txtNewLinkName->clear();
+        m_txtNewLinkURL->clear();
+        m_txtNewLinkName->setPlaceholderText(tr("Enter Name for Link"));
+        m_txtNewLinkURL->setPlaceholderText(tr("Enter URL"));
+        loadLinks();
+    });
+}
+
+void LinksPanel::lstLinks_clickHandler(const QModelIndex &row)
+{
+    openAddress(m_model->record(row.row()).url);
+}
+
+void LinksPanel::deleteLink(const QModelIndex &row)
+{
+    const int id = m_model->record(row.row()).id;
+    confirmDelete(tr("Delete Link"), tr("Are you sure you want to delete this link?"), [this, id] {
+        outerDocument()->dbsrv.deleteLink(id);
+        loadLinks();
+    });
+}

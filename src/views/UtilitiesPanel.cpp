@@ -1,0 +1,100 @@
+#include "views/UtilitiesPanel.h"
+
+#include "platform/Platform.h"
+#include "views/SelectorButton.h"
+#include "views/components/Confirm.h"
+
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+constexpr QSize ICON_SIZE(28, 28);
+}
+
+UtilitiesPanel::UtilitiesPanel(const QString &name, TabView *outerDocument)
+    : QWidget(outerDocument), m_outerDocument(outerDocument)
+{
+    setObjectName(name);
+}
+
+void UtilitiesPanel::confirmDelete(const QString &title, const QString &message,
+                                   std::function<void()> onConfirmed)
+{
+    auto *confirm = new Confirm;
+    confirm->setTitle(title);
+    confirm->setMessage(message);
+    // The dialog is single use and deletes itself, which also drops these connections.
+    connect(confirm, &Confirm::resSet, this, [this, onConfirmed](const ConfirmEvent &) {
+        m_outerDocument->guarded(onConfirmed);
+    });
+    m_outerDocument->openPopup(confirm, TabView::KEY_CONFIRM);
+}
+
+void UtilitiesPanel::openListSelector(ListSelector *selector, SetHandler onSet)
+{
+    connect(selector, &ListSelector::listSelectorSet, this,
+            [this, onSet](const ListSelectorEvent &e) {
+                m_outerDocument->guarded([&] { onSet(e); });
+            });
+    m_outerDocument->openPopup(selector, TabView::KEY_LIST_SELECTOR);
+}
+
+void UtilitiesPanel::openAddress(const QString &address)
+{
+    if (!Platform::openUrl(QUrl(address)))
+        m_outerDocument->showMessage(tr("This could not be opened:\n%1").arg(address));
+}
+
+QLabel *UtilitiesPanel::addEmptyHint(QListView *list, const QString &text)
+{
+    auto *hint = new QLabel(text, list->viewport());
+    hint->setAlignment(Qt::AlignCenter);
+    hint->setWordWrap(true);
+    hint->setProperty("emptyHint", true);
+    hint->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto *layout = new QVBoxLayout(list->viewport());
+    layout->setContentsMargins(24, 24, 24, 24);
+    layout->addWidget(hint);
+    QAbstractItemModel *model = list->model();
+    const auto follow = [hint, model] { hint->setVisible(model->rowCount() == 0); };
+    connect(model, &QAbstractItemModel::modelReset, hint, follow);
+    connect(model, &QAbstractItemModel::rowsInserted, hint, follow);
+    connect(model, &QAbstractItemModel::rowsRemoved, hint, follow);
+    follow();
+    return hint;
+}
+
+QLineEdit *UtilitiesPanel::makeField(const QString &name, const QString &placeholder)
+{
+    auto *field = new QLineEdit;
+    field->setObjectName(name);
+    field->setPlaceholderText(placeholder);
+    return field;
+}
+
+QToolButton *UtilitiesPanel::makeIconButton(const QString &name, const QString &icon,
+                                            const QString &toolTip)
+{
+    auto *button = new QToolButton;
+    button->setObjectName(name);
+    button->setIcon(QIcon(QStringLiteral(":/assets/ui/%1.svg").arg(icon)));
+    button->setIconSize(ICON_SIZE);
+    button->setToolTip(toolTip);
+    button->setAccessibleName(toolTip);
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
+}
+
+QPushButton *UtilitiesPanel::makeTripButton(const QString &name, const QString &caption)
+{
+    auto *button = new SelectorButton(caption);
+    button->setObjectName(name);
+    button->setIcon(QIcon(QStringLiteral(":/assets/ui/tab_utilities.svg")));
+    button->setIconSize(QSize(22, 22));
+    return button;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "model/Records.h"
+#include "views/RowDelegate.h"
+
+#include <QStringList>
+
+class PacklistPanel;
+class QListView;
+
+// A row of the packing list: the check box (ticked once packed), the item and a delete
+// icon. A tap on the check box or the icon acts on that row through the outer document.
+class UtilitiesViewInnerClass0 : public RowDelegate {
+    Q_OBJECT
+public:
+    UtilitiesViewInnerClass0(QListView *list, PacklistPanel *outerDocument);
+
+    PacklistPanel *outerDocument() const { return m_outerDocument; }
+
+    static QStringList lines(const Packlist &item);
+    static bool isPacked(const Packlist &item);
+
+private:
+    PacklistPanel *m_outerDocument;
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "model/Records.h"
+#include "views/RowDelegate.h"
+
+#include <QString>
+#include <QStringList>
+
+class LinksPanel;
+class QListView;
+
+// A row of the saved links: the name over the address, and a delete icon. A tap on the
+// row opens the link; a tap on the icon deletes it, both through the outer document.
+class UtilitiesViewInnerClass1 : public RowDelegate {
+    Q_OBJECT
+public:
+    UtilitiesViewInnerClass1(QListView *list, LinksPanel *outerDocument);
+
+    LinksPanel *outerDocument() const { return m_outerDocument; }
+
+    static QStringList lines(const Link &link);
+    static QString picture(const Link &link);
+
+private:
+    LinksPanel *m_outerDocument;
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "model/Records.h"
+#include "views/RowDelegate.h"
+
+#include <QString>
+#include <QStringList>
+
+class ContactsPanel;
+class QListView;
+
+// A row of the contacts: the name over the telephone number, and a delete icon. A tap on
+// the row dials the number; a tap on the icon deletes the contact, through the outer document.
+class UtilitiesViewInnerClass2 : public RowDelegate {
+    Q_OBJECT
+public:
+    UtilitiesViewInnerClass2(QListView *list, ContactsPanel *outerDocument);
+
+    ContactsPanel *outerDocument() const { return m_outerDocument; }
+
+    static QStringList lines(const Contact &contact);
+    static QString picture(const Contact &contact);
+
+private:
+    ContactsPanel *m_outerDocument;
+};

@@ -1,0 +1,214 @@
+#include "ScreenDriver.h"
+
+#include "views/RecordListModel.h"
+#include "views/TabNavigator.h"
+#include "views/TabView.h"
+#include "views/components/Confirm.h"
+#include "views/components/ListSelector.h"
+#include "views/components/Popup.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QTest>
+#include <QVBoxLayout>
+
+namespace {
+
+// Runs what a tap left to do later, such as a dialog deleting itself.
+void settle()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+ScreenDriver::ScreenDriver(TabView *root)
+    : m_window(std::make_unique<QWidget>())
+    , m_navigator(new TabNavigator(root, m_window.get()))
+{
+    auto *layout = new QVBoxLayout(m_window.get());
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_navigator);
+    m_window->resize(400, 720);
+    m_window->show();
+    if (!QTest::qWaitForWindowExposed(m_window.get()))
+        qWarning("window not exposed");
+}
+
+ScreenDriver::~ScreenDriver()
+{
+    m_window.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TabView *ScreenDriver::screen() const
+{
+    return m_navigator->topView();
+}
+
+QWidget *ScreenDriver::screenWidget() const
+{
+    return m_navigator->topView();
+}
+
+bool ScreenDriver::isShown(const QString &name) const
+{
+    const QWidget *widget = find(name);
+    return widget && widget->isVisible();
+}
+
+bool ScreenDriver::tap(const QString &name) const
+{
+    QWidget *widget = find(name);
+    if (!widget || !widget->isVisible())
+        return false;
+    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+    settle();
+    return true;
+}
+
+void ScreenDriver::type(const QString &name, const QString &text) const
+{
+    QWidget *field = find(name);
+    field->setFocus();
+    QTest::keyClicks(field, text);
+}
+
+QString ScreenDriver::text(const QString &name) const
+{
+    if (auto *button = find<QAbstractButton>(name))
+        return button->text();
+    if (auto *edit = find<QLineEdit>(name))
+        return edit->text();
+    return find<QLabel>(name)->text();
+}
+
+QString ScreenDriver::message() const
+{
+    Popup *popup = screen()->alertPopup;
+    return popup && popup->isOpen() ? popup->message() : QString();
+}
+
+bool ScreenDriver::closeMessage() const
+{
+    Popup *popup = screen()->alertPopup;
+    if (!popup || !popup->isOpen())
+        return false;
+    QTest::mouseClick(popup->findChild<QAbstractButton *>(QStringLiteral("btnClose")), Qt::LeftButton);
+    settle();
+    return true;
+}
+
+ListSelector *ScreenDriver::openSelector() const
+{
+    ListSelector *selector = screen()->lstSelect;
+    return selector && selector->isOpen() ? selector : nullptr;
+}
+
+QStringList ScreenDriver::selectorRows() const
+{
+    QStringList rows;
+    if (ListSelector *selector = openSelector()) {
+        const auto *model = selector->findChild<QListView *>(QStringLiteral("lstItems"))->model();
+        for (int r = 0; r < model->rowCount(); ++r)
+            rows.append(model->index(r, 0).data().toString());
+    }
+    return rows;
+}
+
+bool ScreenDriver::pick(const QString &text) const
+{
+    ListSelector *selector = openSelector();
+    if (!selector)
+        return false;
+    auto *items = selector->findChild<QListView *>(QStringLiteral("lstItems"));
+    const int row = int(selectorRows().indexOf(text));
+    if (row < 0)
+        return false;
+    const QModelIndex index = items->model()->index(row, 0);
+    items->scrollTo(index);
+    QTest::mouseClick(items->viewport(), Qt::LeftButton, {}, items->visualRect(index).center());
+    settle();
+    return true;
+}
+
+bool ScreenDriver::cancelSelector() const
+{
+    ListSelector *selector = openSelector();
+    if (!selector)
+        return false;
+    QTest::mouseClick(selector->findChild<QAbstractButton *>(QStringLiteral("btnCancel")), Qt::LeftButton);
+    settle();
+    return true;
+}
+
+bool ScreenDriver::choose(const QString &name, const QString &text) const
+{
+    return tap(name) && pick(text);
+}
+
+Confirm *ScreenDriver::openConfirm() const
+{
+    Confirm *confirm = screen()->confirmPopup;
+    return confirm && confirm->isOpen() ? confirm : nullptr;
+}
+
+bool ScreenDriver::answer(bool accept) const
+{
+    Confirm *confirm = openConfirm();
+    if (!confirm)
+        return false;
+    const QString button = accept ? QStringLiteral("btnAccept") : QStringLiteral("btnCancel");
+    QTest::mouseClick(confirm->findChild<QAbstractButton *>(button), Qt::LeftButton);
+    settle();
+    return true;
+}
+
+QListView *ScreenDriver::list(const QString &name) const
+{
+    return find<QListView>(name);
+}
+
+QList<QStringList> ScreenDriver::rows(const QString &name) const
+{
+    QList<QStringList> result;
+    const auto *model = list(name)->model();
+    for (int r = 0; r < model->rowCount(); ++r)
+        result.append(model->index(r, 0).data(RowRole::Lines).toStringList());
+    return result;
+}
+
+QStringList ScreenDriver::rowTitles(const QString &name) const
+{
+    QStringList titles;
+    for (const QStringList &lines : rows(name))
+        titles.append(lines.value(0));
+    return titles;
+}
+
+bool ScreenDriver::isChecked(const QString &name, int row) const
+{
+    return list(name)->model()->index(row, 0).data(RowRole::Checked).toBool();
+}
+
+bool ScreenDriver::tapRow(const QString &name, int row, RowPart part) const
+{
+    QListView *view = list(name);
+    const QModelIndex index = view->model()->index(row, 0);
+    if (!index.isValid() || !view->isVisible())
+        return false;
+    view->scrollTo(index);
+    const QRect rect = view->visualRect(index);
+    int x = rect.center().x();
+    if (part == RowPart::CheckBox)
+        x = rect.left() + 20;
+    else if (part == RowPart::TrailingIcon)
+        x = rect.right() - 20;
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(x, rect.center().y()));
+    settle();
+    return true;
+}

@@ -1,0 +1,270 @@
+#include "ScreenDriver.h"
+#include "ServiceProcess.h"
+#include "TestEnvironment.h"
+#include "TestFormServer.h"
+
+#include "platform/FormService.h"
+#include "model/VelmoraDAO.h"
+#include "platform/Settings.h"
+#include "views/CurrencyConverter.h"
+#include "views/UtilitiesView.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QTcpServer>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+const QString EUR = QStringLiteral("EUR - Euro");
+const QString USD = QStringLiteral("USD - United States Dollars");
+const QString JPY = QStringLiteral("JPY - Japan Yen");
+const QString MISSING = QStringLiteral("An Amount, From/To Currency\nis required.");
+const QString FAILED = QStringLiteral("The conversion could not be done.\nPlease try again later.");
+
+} // namespace
+
+class UtilitiesViewConverterTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TestFormServer> m_server;
+
+    // The Utilities screen on its converter, talking to url.
+    static std::unique_ptr<ScreenDriver> converterFor(const QUrl &url)
+    {
+        Settings::setConversionServiceUrl(url);
+        auto driver = std::make_unique<ScreenDriver>(new UtilitiesView);
+        static_cast<UtilitiesView *>(driver->screen())->showCurrencyConv();
+        return driver;
+    }
+
+    static FormService *service(const ScreenDriver &driver)
+    {
+        return driver.find<CurrencyConverter>(QStringLiteral("pnlCurrExc"))->currsrv;
+    }
+
+    // Picks both currencies, types the amount and taps convert.
+    static void convert(const ScreenDriver &driver, const QString &from, const QString &to,
+                        const QString &amount)
+    {
+        if (!from.isEmpty())
+            QVERIFY(driver.choose("btnFromCurr", from));
+        if (!to.isEmpty())
+            QVERIFY(driver.choose("btnToCurr", to));
+        driver.find<QLineEdit>(QStringLiteral("txtAmount"))->clear();
+        driver.type("txtAmount", amount);
+        QVERIFY(driver.tap("btnConvert"));
+    }
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+    void init()
+    {
+        TestEnvironment::freshDatabase();
+        m_server = std::make_unique<TestFormServer>();
+        QVERIFY(m_server->start());
+    }
+
+    void cleanup() { m_server.reset(); }
+
+    void startsWithNothingChosen()
+    {
+        auto driver = converterFor(m_server->url(QStringLiteral("/convert")));
+        QCOMPARE(driver->text("btnFromCurr"), QStringLiteral("Choose"));
+        QCOMPARE(driver->text("btnToCurr"), QStringLiteral("Choose"));
+        QVERIFY(driver->tap("btnFromCurr"));
+        QCOMPARE(driver->openSelector()->listTitle(), QStringLiteral("Select a Currency"));
+        QCOMPARE(driver->openSelector()->listType(), QStringLiteral("fcurr"));
+        QCOMPARE(driver->selectorRows().size(), 181);
+        QCOMPARE(driver->selectorRows().first(), QStringLiteral("AED - United Arab Emirates Dirhams"));
+        QVERIFY(driver->cancelSelector());
+        QCOMPARE(driver->text("btnFromCurr"), QStringLiteral("Choose"));
+        QVERIFY(driver->tap("btnToCurr"));
+        QCOMPARE(driver->openSelector()->listType(), QStringLiteral("tcurr"));
+    }
+
+    void incompleteInput_sendsNothing_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("amount");
+        QTest::newRow("only the from-currency") << EUR << "" << "10";
+        QTest::newRow("only the to-currency") << "" << USD << "10";
+        QTest::newRow("no amount") << EUR << USD << "";
+    }
+
+    void incompleteInput_sendsNothing()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QString, amount);
+        auto driver = converterFor(m_server->url(QStringLiteral("/convert")));
+        convert(*driver, from, to, amount);
+        QCOMPARE(driver->message(), MISSING);
+        QCOMPARE(driver->screen()->selectedMenu, QStringLiteral("alertPopup"));
+        QCOMPARE(service(*driver)->pendingCount(), 0);
+        QCOMPARE(driver->text("lblConv"), QString());
+        QCOMPARE(driver->text("lblConvAmt"), QString());
+        QCOMPARE(m_server->requestCount(), 0);
+    }
+
+    void convertsThroughTheService_data()
+    {
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<QString>("firstLine");
+        QTest::addColumn<QString>("secondLine");
+        QTest::newRow("plain") << USD << "12.50" << QByteArray("13.61") << "EUR 12.50 = " << "USD 13.61";
+        QTest::newRow("no-break space between thousands and hundreds")
+            << JPY << "8" << QByteArray("1\u00a0296.00") << "EUR 8.00 = " << "JPY 1,296.00";
+        QTest::newRow("line break after the number") << USD << "1" << QByteArray("1.09\n") << "EUR 1.00 = "
+                                                     << "USD 1.09";
+        QTest::newRow("same currency") << EUR << "5" << QByteArray("5.00") << "EUR 5.00 = " << "EUR 5.00";
+        QTest::newRow("decimal comma") << USD << "12,50" << QByteArray("13.61") << "EUR 12.50 = " << "USD 13.61";
+    }
+
+    void convertsThroughTheService()
+    {
+        QFETCH(QString, to);
+        QFETCH(QString, amount);
+        QFETCH(QByteArray, answer);
+        QFETCH(QString, firstLine);
+        QFETCH(QString, secondLine);
+        m_server->answer(answer);
+        auto driver = converterFor(m_server->url(QStringLiteral("/convert")));
+        convert(*driver, EUR, to, amount);
+        QCOMPARE(driver->text("lblConv"), firstLine);
+        QTRY_COMPARE(driver->text("lblConvAmt"), secondLine);
+        QVERIFY(driver->message().isNull());
+        const QUrlQuery form = m_server->requests().first();
+        QCOMPARE(form.queryItemValue(QStringLiteral("fr")), QStringLiteral("EUR"));
+        QCOMPARE(form.queryItemValue(QStringLiteral("to")), to.left(3));
+        // The amount goes exactly as typed.
+        QCOMPARE(form.queryItemValue(QStringLiteral("amt"), QUrl::FullyDecoded), amount);
+    }
+
+    void anAmountThatIsNoNumber_isSentAsTyped()
+    {
+        m_server->answer(QByteArrayLiteral("amount is not a number"), 400);
+        auto driver = converterFor(m_server->url(QStringLiteral("/convert")));
+        convert(*driver, EUR, USD, QStringLiteral("ten"));
+        QCOMPARE(driver->text("lblConv"), QStringLiteral("EUR ten = "));
+        QVERIFY(m_server->waitForRequests(1));
+        QCOMPARE(m_server->requests().first().queryItemValue(QStringLiteral("amt")), QStringLiteral("ten"));
+        QTRY_COMPARE(driver->message(), FAILED);
+    }
+
+    void aFailedConversion_keepsTheLastResult_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("error status") << "500";
+        QTest::newRow("not a number") << "garbage";
+        QTest::newRow("a second no-break space") << "two spaces";
+        QTest::newRow("no answer in time") << "timeout";
+        QTest::newRow("service down") << "refused";
+    }
+
+    void aFailedConversion_keepsTheLastResult()
+    {
+        QFETCH(QString, failure);
+        m_server->setHandler([failure](const QUrlQuery &form) -> TestFormServer::Answer {
+            if (form.queryItemValue(QStringLiteral("amt")) == QLatin1String("10"))
+                return {QByteArrayLiteral("10.90")};
+            if (failure == QLatin1String("500"))
+                return {QByteArrayLiteral("rates unavailable"), 500};
+            if (failure == QLatin1String("two spaces"))
+                return {QByteArray("1\u00a0234\u00a0567.00")};
+            return {QByteArrayLiteral("<html>Service Unavailable</html>")};
+        });
+        auto driver = converterFor(m_server->url(QStringLiteral("/convert")));
+        convert(*driver, EUR, USD, QStringLiteral("10"));
+        QTRY_COMPARE(driver->text("lblConvAmt"), QStringLiteral("USD 10.90"));
+
+        QTcpServer closed;
+        if (failure == QLatin1String("timeout")) {
+            m_server->setHolding(true);
+            service(*driver)->setTimeoutMs(200);
+        } else if (failure == QLatin1String("refused")) {
+            QVERIFY(closed.listen(QHostAddress::LocalHost, 0));
+            QUrl url = m_server->url(QStringLiteral("/convert"));
+            url.setPort(closed.serverPort());
+            closed.close();
+            service(*driver)->setEndpoint(url);
+        }
+        convert(*driver, QString(), QString(), QStringLiteral("20"));
+        QCOMPARE(driver->text("lblConv"), QStringLiteral("EUR 20.00 = "));
+        QTRY_COMPARE(driver->message(), FAILED);
+        QCOMPARE(driver->text("lblConvAmt"), QStringLiteral("USD 10.90"));
+    }
+
+    void changingTheToCurrencyInFlight_showsTheNewCodeWithTheEarlierAnswer()
+    {
+        m_server->answer(QByteArrayLiteral("10.90"));
+        m_server->setHolding(true);
+        auto driver = converterFor(m_server->url(QStringLiteral("/convert")));
+        convert(*driver, EUR, USD, QStringLiteral("10"));
+        QVERIFY(m_server->waitForRequests(1));
+        QTRY_COMPARE(m_server->heldCount(), 1);
+        QVERIFY(driver->choose("btnToCurr", JPY));
+        QCOMPARE(driver->text("lblConvAmt"), QString());
+        m_server->releaseAll();
+        QTRY_COMPARE(driver->text("lblConvAmt"), QStringLiteral("JPY 10.90"));
+        QCOMPARE(m_server->requests().first().queryItemValue(QStringLiteral("to")), QStringLiteral("USD"));
+    }
+
+    void answersApplyInTheOrderTheyArrive()
+    {
+        m_server->setHandler([](const QUrlQuery &form) {
+            return TestFormServer::Answer{form.queryItemValue(QStringLiteral("amt")).toUtf8() + "0.00"};
+        });
+        m_server->setHolding(true);
+        auto driver = converterFor(m_server->url(QStringLiteral("/convert")));
+        convert(*driver, EUR, USD, QStringLiteral("1"));
+        convert(*driver, QString(), QString(), QStringLiteral("2"));
+        QVERIFY(m_server->waitForRequests(2));
+        QTRY_COMPARE(m_server->heldCount(), 2);
+        QCOMPARE(driver->text("lblConv"), QStringLiteral("EUR 2.00 = "));
+        m_server->releaseOne(1);
+        QTRY_COMPARE(driver->text("lblConvAmt"), QStringLiteral("USD 20.00"));
+        m_server->releaseOne(0);
+        QTRY_COMPARE(driver->text("lblConvAmt"), QStringLiteral("USD 10.00"));
+    }
+
+    void swappingTheCurrencies()
+    {
+        auto driver = converterFor(m_server->url(QStringLiteral("/convert")));
+        QVERIFY(driver->choose("btnFromCurr", EUR));
+        QVERIFY(driver->tap("btnSwapCurr"));
+        QCOMPARE(driver->text("btnFromCurr"), QStringLiteral("Choose"));
+        QCOMPARE(driver->text("btnToCurr"), EUR);
+        QVERIFY(driver->choose("btnFromCurr", JPY));
+        QVERIFY(driver->tap("btnSwapCurr"));
+        QCOMPARE(driver->text("btnFromCurr"), EUR);
+        QCOMPARE(driver->text("btnToCurr"), JPY);
+    }
+
+    void convertsWithTheRealService()
+    {
+        ServiceProcess services;
+        if (!services.start())
+            QSKIP(qPrintable(services.errorString()));
+        auto driver = converterFor(services.conversionUrl());
+        const auto rememberedRate = VelmoraDAO().getLastCurrencyRate(QStringLiteral("EUR"));
+        convert(*driver, EUR, USD, QStringLiteral("100"));
+        QTRY_VERIFY(!driver->text("lblConvAmt").isEmpty());
+        QVERIFY2(driver->message().isNull(), qPrintable(driver->message()));
+        static const QRegularExpression result(QStringLiteral("^USD [1-9][0-9]{1,2}\\.[0-9]{2}$"));
+        QVERIFY2(result.match(driver->text("lblConvAmt")).hasMatch(), qPrintable(driver->text("lblConvAmt")));
+        // Nothing is stored: the expense form's remembered rates stay as they were.
+        QCOMPARE(VelmoraDAO().getLastCurrencyRate(QStringLiteral("EUR")), rememberedRate);
+    }
+};
+
+VELMORA_TEST_MAIN(UtilitiesViewConverterTest)
+#include "tst_UtilitiesViewConverter.moc"
