@@ -1,17 +1,490 @@
 #include "views/ReportsView.h"
 
+#include "platform/FormService.h"
+#include "platform/Settings.h"
+#include "views/DatePart.h"
+#include "views/ReportBuilder.h"
+#include "views/ReportFilterPanel.h"
+#include "views/ReportGroup.h"
+#include "views/ViewHelpers.h"
+#include "views/components/Confirm.h"
+#include "views/components/ListSelector.h"
 #include "views/components/Popup.h"
 
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListView>
+#include <QPushButton>
+#include <QSet>
+#include <QToolButton>
 #include <QVBoxLayout>
+
+#include <memory>
+
+namespace {
+
+const QString CHOOSE_A_TRIP = QStringLiteral("Choose a Trip");
+const QString CHOOSE_AN_EXPENSE_TYPE = QStringLiteral("Choose an Expense Type");
+// What the store's totals give when no expense matched.
+const QString NO_TOTALS = QStringLiteral("null ||null ");
+const QString TOTALS_SEPARATOR = QStringLiteral("||");
+
+// The screen's own look on top of the application style.
+const char *const REPORTS_STYLE = R"(
+QWidget[reportsHeader="true"] { background: #ffffff; border-bottom: 1px solid #dfe4e7; }
+QWidget[reportsFooter="true"] { background: #ffffff; border-top: 1px solid #dfe4e7; }
+QWidget[reportsCard="true"] { background: #ffffff; border-radius: 12px; }
+QLabel[sectionTitle="true"] { font-size: 17px; font-weight: bold; color: #00695c; }
+QPushButton[chooser="true"] {
+    text-align: left; padding: 0 12px; min-height: 46px; border: 1px solid #b0bec5;
+    border-radius: 10px; background: #ffffff; color: #263238;
+}
+QPushButton[primary="true"] {
+    min-height: 48px; background: #00897b; border-color: #00897b; color: #ffffff; font-weight: bold;
+}
+QPushButton[primary="true"]:pressed { background: #00695c; }
+QToolButton { padding: 0 10px; color: #00695c; font-weight: bold; }
+QToolButton:disabled { color: #b0bec5; }
+QGroupBox#pnlReports {
+    background: #ffffff; border: none; margin: 0; padding-top: 44px; font-size: 18px; font-weight: bold;
+}
+QGroupBox#pnlReports::title {
+    subcontrol-origin: padding; subcontrol-position: top left; left: 10px; top: 11px; color: #263238;
+}
+QGroupBox#pnlReports QListView { font-size: 16px; font-weight: normal; border-top: 1px solid #eceff1; }
+QLabel[totalCaption="true"] { font-size: 16px; color: #546e7a; }
+QLabel[totalAmount="true"] { font-size: 17px; font-weight: bold; color: #263238; }
+QLabel#lblSlash { color: #90a4ae; }
+)";
+
+// How many different texts field holds across rows.
+qsizetype distinctCount(const QList<AllTripDetails> &rows, QString AllTripDetails::*field)
+{
+    QSet<QString> values;
+    for (const AllTripDetails &row : rows)
+        values.insert(row.*field);
+    return values.size();
+}
+
+} // namespace
 
 ReportsView::ReportsView(QWidget *parent)
     : TabView(tr("Reports"), {KEY_SEND_REPORT, KEY_LIST_SELECTOR}, parent)
-    , m_layout(new QVBoxLayout(this))
+    , tripName(CHOOSE_A_TRIP)
+    , expenseType(CHOOSE_AN_EXPENSE_TYPE)
+    , sMonth(ViewHelpers::PLACEHOLDER_MONTH)
+    , sDay(ViewHelpers::PLACEHOLDER_DAY)
+    , sYear(ViewHelpers::PLACEHOLDER_YEAR)
+    , emailsrv(new FormService(Settings::emailServiceUrl(), this))
+    , m_filter(new ReportFilterPanel(this))
+    , m_reports(new ReportGroup(this))
 {
-    m_layout->setContentsMargins(0, 0, 0, 0);
+    setStyleSheet(QLatin1String(REPORTS_STYLE));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_filter);
+    layout->addWidget(m_reports);
+
+    m_filter->btnTrip->setText(tripName);
+    m_filter->btnExpType->setText(expenseType);
+    m_filter->btnMonth->setText(sMonth);
+    m_filter->btnDay->setText(sDay);
+    m_filter->btnYear->setText(sYear);
+    m_reports->pnlReports->setTitle(tr("Report"));
+    // Nothing to e-mail before a report has been generated.
+    m_reports->btnEmail->setEnabled(false);
+    m_reports->hide();
+    connectControls();
+}
+
+void ReportsView::connectControls()
+{
+    connect(m_filter->kinds, &QButtonGroup::idClicked, this, &ReportsView::chooseKind);
+    connect(m_filter->btnTrip, &QPushButton::clicked, this, [this] { showListSelector(QStringLiteral("trip")); });
+    connect(m_filter->btnExpType, &QPushButton::clicked, this, [this] { showListSelector(QStringLiteral("etype")); });
+    connect(m_filter->btnMonth, &QPushButton::clicked, this, [this] { showListSelector(QStringLiteral("month")); });
+    connect(m_filter->btnDay, &QPushButton::clicked, this, [this] { showListSelector(QStringLiteral("day")); });
+    connect(m_filter->btnYear, &QPushButton::clicked, this, [this] { showListSelector(QStringLiteral("year")); });
+    connect(m_filter->btnGenerate, &QPushButton::clicked, this, &ReportsView::generateReport);
+    connect(m_reports->btnFilter, &QToolButton::clicked, this, &ReportsView::showFilter);
+    connect(m_reports->btnEmail, &QToolButton::clicked, this, &ReportsView::sendTrips);
+    connect(emailsrv, &FormService::result, this, &ReportsView::emailsrv_result);
+    connect(emailsrv, &FormService::fault, this, &ReportsView::emailsrv_fault);
 }
 
 void ReportsView::openMessagePopup()
 {
     popup->open(this);
+}
+
+ReportKind ReportsView::selectedKind() const
+{
+    return m_filter->selectedKind();
+}
+
+void ReportsView::chooseKind(int id)
+{
+    switch (ReportKind(id)) {
+    case ReportKind::Trip:
+        handleAllTripFilter();
+        break;
+    case ReportKind::TripExpSumm:
+        handleTripFilter(QStringLiteral("texpsum"));
+        break;
+    case ReportKind::TripExp:
+        handleTripFilter(QStringLiteral("texp"));
+        break;
+    case ReportKind::TripPlan:
+        handleTripFilter(QStringLiteral("plan"));
+        break;
+    case ReportKind::ExpType:
+        handleExpTypeFilter();
+        break;
+    case ReportKind::ExpDate:
+        handleDateFilter();
+        break;
+    case ReportKind::None:
+        break;
+    }
+}
+
+void ReportsView::handleAllTripFilter()
+{
+    startKind(nullptr, false);
+}
+
+void ReportsView::handleTripFilter(const QString &kind)
+{
+    guarded([this] { dsTrips = dbsrv.getTrips(); });
+    startKind(m_filter->vgrpTrip, kind == QLatin1String("texp"));
+    setTripName(CHOOSE_A_TRIP, QString());
+}
+
+void ReportsView::handleExpTypeFilter()
+{
+    guarded([this] { ddExpType = dbsrv.getExpenseTypes(); });
+    startKind(m_filter->vgrpExpType, true);
+    setExpenseType(CHOOSE_AN_EXPENSE_TYPE, QString());
+}
+
+void ReportsView::handleDateFilter()
+{
+    startKind(m_filter->vgrpDate, true);
+    setDateCaption(m_filter->btnDay, sDay, ViewHelpers::PLACEHOLDER_DAY);
+    setDateCaption(m_filter->btnMonth, sMonth, ViewHelpers::PLACEHOLDER_MONTH);
+    setDateCaption(m_filter->btnYear, sYear, ViewHelpers::PLACEHOLDER_YEAR);
+}
+
+void ReportsView::startKind(QWidget *filterGroup, bool grandTotals)
+{
+    m_filter->showGroup(filterGroup);
+    controlGrandTotals(grandTotals);
+    m_reports->btnEmail->setEnabled(false);
+    m_reports->showList(nullptr);
+    m_reports->pnlReports->setTitle(tr("Report"));
+}
+
+void ReportsView::generateReport()
+{
+    const ReportKind kind = selectedKind();
+    // Without a kind there is no report: nothing is read and nothing can be e-mailed.
+    if (kind == ReportKind::None) {
+        showReportGroup();
+        return;
+    }
+    bool loaded = false;
+    bool found = false;
+    guarded([&] {
+        found = loadReport(kind);
+        loaded = true;
+    });
+    if (!loaded)
+        return;
+    m_reports->btnEmail->setEnabled(found);
+    showReportGroup();
+    if (!found)
+        showMessage(tr("No details found."));
+}
+
+bool ReportsView::loadReport(ReportKind kind)
+{
+    const QString tripId = QString::number(ViewHelpers::getTripID(dsTrips, tripName));
+    switch (kind) {
+    case ReportKind::Trip:
+        dsTripsRep = dbsrv.getTrips();
+        m_reports->tripsModel->setRecords(dsTripsRep);
+        return showReport(m_reports->lstTrips, tr("Trip Report"), !dsTripsRep.isEmpty());
+    case ReportKind::TripExpSumm:
+        setTripEx(dbsrv.getTripExpenseSummary(tripId));
+        return showReport(m_reports->lstTripExpSumm, tr("Trip Expense Summary Report"), !dsTripEx.isEmpty());
+    case ReportKind::TripExp: {
+        const QList<AllTripDetails> rows = dbsrv.getTripExpenses(tripId);
+        const QString totals = dbsrv.getTripExpensesTotal(tripId);
+        setTripEx(rows);
+        showTotals(totals);
+        return showReport(m_reports->lstTripExp, tr("Trip Expenses Report"), !rows.isEmpty());
+    }
+    case ReportKind::TripPlan:
+        dsPlans = dbsrv.getTripPlans(tripId.toInt());
+        m_reports->plansModel->setRecords(dsPlans);
+        return showReport(m_reports->lstPlans, tr("Trip Plans Report"), !dsPlans.isEmpty());
+    case ReportKind::ExpType: {
+        const QString typeId = QString::number(ViewHelpers::getExpTypeID(ddExpType, expenseType));
+        const QList<AllTripDetails> rows = dbsrv.getTripExpensesByType(typeId);
+        const QString totals = dbsrv.getTripExpensesTotalByType(typeId);
+        setTripEx(rows);
+        showTotals(totals);
+        return showReport(m_reports->lstTripExp2, tr("Trip Expenses by Expense Type Report"), !rows.isEmpty());
+    }
+    case ReportKind::ExpDate: {
+        const QString pattern = DatePart(sMonth, sDay, sYear).storePattern();
+        const QList<AllTripDetails> rows = dbsrv.getTripExpensesByDate(pattern);
+        const QString totals = dbsrv.getTripExpensesTotalByDate(pattern);
+        setTripEx(rows);
+        showTotals(totals);
+        return showReport(m_reports->lstTripExp2, tr("Trip Expenses by Date Report"), !rows.isEmpty());
+    }
+    case ReportKind::None:
+        break;
+    }
+    return false;
+}
+
+bool ReportsView::showReport(QListView *list, const QString &title, bool found)
+{
+    m_reports->showList(list);
+    m_reports->pnlReports->setTitle(title);
+    return found;
+}
+
+void ReportsView::showTotals(const QString &totals)
+{
+    QString home;
+    QString paid;
+    if (!totals.isEmpty() && totals != NO_TOTALS) {
+        const qsizetype cut = totals.indexOf(TOTALS_SEPARATOR);
+        home = totals.left(cut);
+        paid = cut < 0 ? QString() : totals.mid(cut + TOTALS_SEPARATOR.size());
+    }
+    // A sum over amounts in several currencies is no amount in any one of them.
+    if (distinctCount(dsTripEx, &AllTripDetails::homeCurrency) > 1)
+        home = tr("mixed currencies");
+    if (distinctCount(dsTripEx, &AllTripDetails::paidCurrency) > 1)
+        paid = tr("mixed currencies");
+    m_reports->lblHomeTotal->setText(home);
+    m_reports->lblExcTotal->setText(paid);
+    // A separator between two empty totals would stand there alone.
+    m_reports->lblSlash->setText(home.isEmpty() && paid.isEmpty() ? QString() : QStringLiteral("/"));
+}
+
+void ReportsView::showReportGroup()
+{
+    m_filter->hide();
+    m_reports->show();
+}
+
+void ReportsView::showFilter()
+{
+    m_reports->hide();
+    m_filter->show();
+}
+
+void ReportsView::controlGrandTotals(bool show)
+{
+    m_reports->controlGrandTotals(show);
+}
+
+void ReportsView::setTripEx(const QList<AllTripDetails> &rows)
+{
+    dsTripEx = rows;
+    m_reports->summaryModel->setRecords(dsTripEx);
+    m_reports->expensesModel->setRecords(dsTripEx);
+    m_reports->tripExpensesModel->setRecords(dsTripEx);
+}
+
+void ReportsView::setTripName(const QString &name, const QString &id)
+{
+    tripName = name;
+    tripID = id;
+    m_filter->btnTrip->setText(tripName);
+}
+
+void ReportsView::setExpenseType(const QString &description, const QString &id)
+{
+    expenseType = description;
+    expenseTypeID = id;
+    m_filter->btnExpType->setText(expenseType);
+}
+
+void ReportsView::setDateCaption(QPushButton *button, QString &field, const QString &caption)
+{
+    field = caption;
+    button->setText(field);
+}
+
+void ReportsView::showListSelector(const QString &listType)
+{
+    guarded([this, &listType] {
+        auto selector = std::make_unique<ListSelector>();
+        selector->setListType(listType);
+        void (ReportsView::*chosen)(const ListSelectorEvent &) = nullptr;
+        if (listType == QLatin1String("trip")) {
+            selector->setListTitle(QStringLiteral("Select a Trip"));
+            selector->setListSource(dbsrv.getTrips());
+            selector->setDisplayField(QStringLiteral("title"));
+            chosen = &ReportsView::onTripChosen;
+        } else if (listType == QLatin1String("etype")) {
+            selector->setListTitle(QStringLiteral("Select an Expense Type"));
+            selector->setListSource(ddExpType);
+            selector->setDisplayField(QStringLiteral("expDesc"));
+            chosen = &ReportsView::onExpTypeChosen;
+        } else if (listType == QLatin1String("month")) {
+            selector->setListTitle(QStringLiteral("Select a Month"));
+            selector->setListSource(ViewHelpers::getMonths());
+            chosen = &ReportsView::onMonthChosen;
+        } else if (listType == QLatin1String("day")) {
+            selector->setListTitle(QStringLiteral("Select a Day"));
+            selector->setListSource(ViewHelpers::getDays(m_filter->btnMonth->text(), m_filter->btnYear->text()));
+            chosen = &ReportsView::onDayChosen;
+        } else if (listType == QLatin1String("year")) {
+            selector->setListTitle(QStringLiteral("Select a Year"));
+            selector->setListSource(ViewHelpers::getYears(2000));
+            chosen = &ReportsView::onYearChosen;
+        } else {
+            return;
+        }
+        if (selector->displayField().isEmpty())
+            selector->setDisplayField(QStringLiteral("Name"));
+        connect(selector.get(), &ListSelector::listSelectorSet, this, chosen);
+        connect(selector.get(), &ListSelector::listSelectorCancel, this, &ReportsView::onListSelectorCancel);
+        openPopup(selector.release(), KEY_LIST_SELECTOR);
+    });
+}
+
+void ReportsView::onTripChosen(const ListSelectorEvent &e)
+{
+    setTripName(e.resultLabel, e.resultID);
+    onListSelectorCancel(e);
+}
+
+void ReportsView::onExpTypeChosen(const ListSelectorEvent &e)
+{
+    setExpenseType(e.resultLabel, e.resultID);
+    onListSelectorCancel(e);
+}
+
+void ReportsView::onMonthChosen(const ListSelectorEvent &e)
+{
+    setDateCaption(m_filter->btnMonth, sMonth, e.resultLabel);
+    onListSelectorCancel(e);
+}
+
+void ReportsView::onDayChosen(const ListSelectorEvent &e)
+{
+    setDateCaption(m_filter->btnDay, sDay, e.resultLabel);
+    onListSelectorCancel(e);
+}
+
+void ReportsView::onYearChosen(const ListSelectorEvent &e)
+{
+    setDateCaption(m_filter->btnYear, sYear, e.resultLabel);
+    onListSelectorCancel(e);
+}
+
+void ReportsView::onListSelectorCancel(const ListSelectorEvent &)
+{
+    if (lstSelect)
+        lstSelect->disconnect(this);
+}
+
+void ReportsView::sendTrips()
+{
+    auto *prompt = new Confirm;
+    prompt->setTitle(tr("Email this Report"));
+    prompt->setMessage(tr("Please enter an email\naddress to send to:"));
+    prompt->setPrompt(true);
+    connect(prompt, &Confirm::resSet, this, &ReportsView::onSendAccepted);
+    connect(prompt, &Confirm::resCancel, this, &ReportsView::onSendCancelled);
+    openPopup(prompt, KEY_SEND_REPORT);
+}
+
+void ReportsView::onSendAccepted(const ConfirmEvent &e)
+{
+    onSendCancelled(e);
+    if (!e.promptValue.isEmpty())
+        sendNotification(e.promptValue);
+}
+
+void ReportsView::onSendCancelled(const ConfirmEvent &)
+{
+    if (confirmPopup)
+        confirmPopup->disconnect(this);
+}
+
+void ReportsView::sendNotification(const QString &address)
+{
+    guarded([this, &address] {
+        FormService::Params report;
+        const auto add = [&report](const QString &name, const QString &value) { report.append({name, value}); };
+        switch (selectedKind()) {
+        case ReportKind::Trip:
+            add(QStringLiteral("rep"), QStringLiteral("Trip"));
+            add(QStringLiteral("subject"), QStringLiteral("Trip Report"));
+            add(QStringLiteral("body"), ReportBuilder::arrayCollectionToString(dbsrv.getTrips()));
+            break;
+        case ReportKind::TripExpSumm:
+            add(QStringLiteral("rep"), QStringLiteral("TripExpenseSummary"));
+            add(QStringLiteral("subject"), QStringLiteral("Trip Expense Summary Report"));
+            add(QStringLiteral("trip"), m_filter->btnTrip->text());
+            add(QStringLiteral("body"), ReportBuilder::buildSummaryString(dsTripEx));
+            break;
+        case ReportKind::TripExp:
+            add(QStringLiteral("rep"), QStringLiteral("TripExpense"));
+            add(QStringLiteral("subject"), QStringLiteral("Trip Expense Report"));
+            add(QStringLiteral("trip"), m_filter->btnTrip->text());
+            add(QStringLiteral("body"), ReportBuilder::buildExpenseString(dsTripEx));
+            break;
+        case ReportKind::TripPlan:
+            add(QStringLiteral("rep"), QStringLiteral("TripPlan"));
+            add(QStringLiteral("subject"), QStringLiteral("Trip Plan Report"));
+            add(QStringLiteral("trip"), m_filter->btnTrip->text());
+            add(QStringLiteral("body"), ReportBuilder::buildPlanString(dsPlans));
+            break;
+        case ReportKind::ExpType:
+            add(QStringLiteral("rep"), QStringLiteral("ExpType"));
+            add(QStringLiteral("subject"), QStringLiteral("Trip Expense by Expense Type Report"));
+            add(QStringLiteral("typ"), m_filter->btnExpType->text());
+            add(QStringLiteral("body"), ReportBuilder::buildExpDateString(dsTripEx));
+            break;
+        case ReportKind::ExpDate:
+            add(QStringLiteral("rep"), QStringLiteral("ExpDate"));
+            add(QStringLiteral("subject"), QStringLiteral("Trip Expenses by Date Report"));
+            add(QStringLiteral("dt"), DatePart(m_filter->btnMonth->text(), m_filter->btnDay->text(),
+                                               m_filter->btnYear->text()).text());
+            add(QStringLiteral("body"), ReportBuilder::buildExpDateString(dsTripEx));
+            break;
+        case ReportKind::None:
+            // No report to send: an e-mail without one would tell the traveller nothing.
+            return;
+        }
+        emailsrv->setEndpoint(Settings::emailServiceUrl());
+        emailsrv->send(FormService::Params{{QStringLiteral("to"), address},
+                                           {QStringLiteral("fr"), Settings::reportSender()}}
+                       + report);
+    });
+}
+
+void ReportsView::emailsrv_result(const QString &answer)
+{
+    showMessage(answer);
+}
+
+void ReportsView::emailsrv_fault(const QString &reason)
+{
+    // A traveller must not believe a report went out when it did not; the reason may be the
+    // service's own word on the address.
+    const QString failed = tr("The report could not be sent.");
+    showMessage(reason.trimmed().isEmpty() ? failed : failed + QLatin1Char('\n') + reason.trimmed());
 }

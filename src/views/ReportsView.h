@@ -1,20 +1,91 @@
 #pragma once
 
+#include "model/Records.h"
+#include "views/ReportKind.h"
 #include "views/TabView.h"
 
-class QVBoxLayout;
+#include <QList>
+#include <QString>
 
-// The Reports screen: read-only reports over trips, expenses and plans. It loads
-// nothing at creation.
+class FormService;
+class QListView;
+class QPushButton;
+class ReportFilterPanel;
+class ReportGroup;
+struct ConfirmEvent;
+struct ListSelectorEvent;
+
+// The Reports screen: six read-only reports over trips, expenses and plans, chosen and
+// filtered in the filter panel, shown in the report group, and e-mailed through the
+// report e-mail service. It loads nothing at creation.
 class ReportsView : public TabView {
     Q_OBJECT
 public:
     explicit ReportsView(QWidget *parent = nullptr);
+
+    // Choosing a kind prepares its filter and clears the report.
+    void handleAllTripFilter();
+    // kind: "texpsum", "texp" or "plan".
+    void handleTripFilter(const QString &kind);
+    void handleExpTypeFilter();
+    void handleDateFilter();
+
+    void generateReport();
+    void showFilter();
+    void controlGrandTotals(bool show);
+    // listType: "trip", "etype", "month", "day" or "year".
+    void showListSelector(const QString &listType);
+
+    // E-mail: the address prompt, the request, and the service's answer.
+    void sendTrips();
+    void sendNotification(const QString &address);
+    void emailsrv_result(const QString &answer);
+
+    ReportKind selectedKind() const;
+
+    // Screen state (public so screen tests can inspect it).
+    QString tripName;
+    QString tripID;
+    QString expenseType;
+    QString expenseTypeID;
+    QString sMonth;
+    QString sDay;
+    QString sYear;
+    QList<AllTripDetails> dsTrips;
+    QList<ExpenseType> ddExpType;
+    QList<AllTripDetails> dsTripsRep;
+    QList<AllTripDetails> dsTripEx;
+    QList<Plan> dsPlans;
+    FormService *emailsrv;
 
 protected:
     // Its message pop-up is centred once when opened and never re-centred.
     void openMessagePopup() override;
 
 private:
-    QVBoxLayout *m_layout;
+    void connectControls();
+    void chooseKind(int id);
+    void startKind(QWidget *filterGroup, bool grandTotals);
+    bool loadReport(ReportKind kind);
+    bool showReport(QListView *list, const QString &title, bool found);
+    void showTotals(const QString &totals);
+    void showReportGroup();
+
+    void setTripEx(const QList<AllTripDetails> &rows);
+    void setTripName(const QString &name, const QString &id);
+    void setExpenseType(const QString &description, const QString &id);
+    void setDateCaption(QPushButton *button, QString &field, const QString &caption);
+
+    void onTripChosen(const ListSelectorEvent &e);
+    void onExpTypeChosen(const ListSelectorEvent &e);
+    void onMonthChosen(const ListSelectorEvent &e);
+    void onDayChosen(const ListSelectorEvent &e);
+    void onYearChosen(const ListSelectorEvent &e);
+    void onListSelectorCancel(const ListSelectorEvent &e);
+    void onSendAccepted(const ConfirmEvent &e);
+    void onSendCancelled(const ConfirmEvent &e);
+    void emailsrv_fault(const QString &reason);
+
+    ReportFilterPanel *m_filter;
+    ReportGroup *m_reports;
 };

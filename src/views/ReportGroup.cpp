@@ -1,0 +1,155 @@
+#include "views/ReportGroup.h"
+
+#include "views/IconButton.h"
+#include "views/ReportsViewInnerClass0.h"
+#include "views/ReportsViewInnerClass1.h"
+#include "views/ReportsViewInnerClass2.h"
+#include "views/ReportsViewInnerClass3.h"
+#include "views/ReportsViewInnerClass4.h"
+#include "views/TouchList.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListView>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// A header button that names its action beside its icon: "Filter" and "E-mail" say more
+// than their icons alone.
+QToolButton *headerButton(const QString &objectName, const QString &iconName, const QString &text,
+                          QWidget *parent)
+{
+    QToolButton *button = makeIconButton(objectName, iconName, text, parent);
+    button->setMinimumSize(48, 48);
+    button->setMaximumSize(QWIDGETSIZE_MAX, 48);
+    button->setText(text);
+    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    return button;
+}
+
+// Report rows are read, not tapped: nothing to select.
+QListView *reportList(const QString &objectName, QWidget *parent)
+{
+    auto *list = new QListView(parent);
+    list->setObjectName(objectName);
+    makeTouchList(list);
+    list->setSelectionMode(QAbstractItemView::NoSelection);
+    list->setFocusPolicy(Qt::NoFocus);
+    return list;
+}
+
+QLabel *totalLabel(const QString &objectName, const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(objectName);
+    return label;
+}
+
+} // namespace
+
+ReportGroup::ReportGroup(QWidget *parent)
+    : QWidget(parent)
+    , btnFilter(headerButton(QStringLiteral("btnFilter"), QStringLiteral("filter"), tr("Filter"), this))
+    , btnEmail(headerButton(QStringLiteral("btnEmail"), QStringLiteral("mail"), tr("E-mail"), this))
+    , pnlReports(new QGroupBox(this))
+    , lstTrips(reportList(QStringLiteral("lstTrips"), pnlReports))
+    , lstTripExpSumm(reportList(QStringLiteral("lstTripExpSumm"), pnlReports))
+    , lstTripExp(reportList(QStringLiteral("lstTripExp"), pnlReports))
+    , lstTripExp2(reportList(QStringLiteral("lstTripExp2"), pnlReports))
+    , lstPlans(reportList(QStringLiteral("lstPlans"), pnlReports))
+    , lblGrandTotal(totalLabel(QStringLiteral("lblGrandTotal"), tr("Grand total"), this))
+    , lblHomeTotal(totalLabel(QStringLiteral("lblHomeTotal"), QString(), this))
+    , lblSlash(totalLabel(QStringLiteral("lblSlash"), QString(), this))
+    , lblExcTotal(totalLabel(QStringLiteral("lblExcTotal"), QString(), this))
+    , tripsModel(new RecordListModel<AllTripDetails>(&ReportsViewInnerClass0::lines, this))
+    , summaryModel(new ReportListModel<AllTripDetails>(&ReportsViewInnerClass1::lines,
+                                                       &ReportsViewInnerClass1::figures, this))
+    , expensesModel(new ReportListModel<AllTripDetails>(&ReportsViewInnerClass2::lines,
+                                                        &ReportsViewInnerClass2::figures, this))
+    , tripExpensesModel(new ReportListModel<AllTripDetails>(&ReportsViewInnerClass3::lines,
+                                                            &ReportsViewInnerClass3::figures, this))
+    , plansModel(new RecordListModel<Plan>(&ReportsViewInnerClass4::lines, this))
+{
+    setObjectName(QStringLiteral("grpReports"));
+    pnlReports->setObjectName(QStringLiteral("pnlReports"));
+    pnlReports->setFlat(true);
+
+    lstTrips->setModel(tripsModel);
+    new ReportsViewInnerClass0(lstTrips);
+    lstTripExpSumm->setModel(summaryModel);
+    new ReportsViewInnerClass1(lstTripExpSumm);
+    lstTripExp->setModel(expensesModel);
+    new ReportsViewInnerClass2(lstTripExp);
+    lstTripExp2->setModel(tripExpensesModel);
+    new ReportsViewInnerClass3(lstTripExp2);
+    lstPlans->setModel(plansModel);
+    new ReportsViewInnerClass4(lstPlans);
+
+    auto *panelLayout = new QVBoxLayout(pnlReports);
+    panelLayout->setContentsMargins(0, 0, 0, 0);
+    panelLayout->setSpacing(0);
+    for (QListView *list : lists())
+        panelLayout->addWidget(list);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(buildHeader());
+    layout->addWidget(pnlReports, 1);
+    layout->addWidget(buildTotals());
+    showList(nullptr);
+    controlGrandTotals(false);
+}
+
+QWidget *ReportGroup::buildHeader()
+{
+    auto *header = new QWidget(this);
+    header->setProperty("reportsHeader", true);
+    header->setAttribute(Qt::WA_StyledBackground);
+    auto *layout = new QHBoxLayout(header);
+    layout->setContentsMargins(8, 6, 8, 6);
+    layout->addWidget(btnFilter);
+    layout->addStretch(1);
+    layout->addWidget(btnEmail);
+    return header;
+}
+
+QWidget *ReportGroup::buildTotals()
+{
+    m_totals = new QWidget(this);
+    m_totals->setProperty("reportsFooter", true);
+    m_totals->setAttribute(Qt::WA_StyledBackground);
+    lblGrandTotal->setProperty("totalCaption", true);
+    lblHomeTotal->setProperty("totalAmount", true);
+    lblExcTotal->setProperty("totalAmount", true);
+    auto *layout = new QHBoxLayout(m_totals);
+    layout->setContentsMargins(16, 10, 16, 10);
+    layout->setSpacing(8);
+    layout->addWidget(lblGrandTotal);
+    layout->addStretch(1);
+    layout->addWidget(lblHomeTotal);
+    layout->addWidget(lblSlash);
+    layout->addWidget(lblExcTotal);
+    return m_totals;
+}
+
+QList<QListView *> ReportGroup::lists() const
+{
+    return {lstTrips, lstTripExpSumm, lstTripExp, lstTripExp2, lstPlans};
+}
+
+void ReportGroup::showList(QListView *list)
+{
+    for (QListView *each : lists())
+        each->setVisible(each == list);
+}
+
+void ReportGroup::controlGrandTotals(bool show)
+{
+    for (QLabel *label : {lblGrandTotal, lblHomeTotal, lblSlash, lblExcTotal})
+        label->setVisible(show);
+    m_totals->setVisible(show);
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "model/Records.h"
+#include "views/RecordListModel.h"
+#include "views/ReportListModel.h"
+
+#include <QWidget>
+
+class QGroupBox;
+class QLabel;
+class QListView;
+class QToolButton;
+
+// The Reports screen's report group: the back-to-filter and e-mail buttons, the titled
+// report panel with its five lists (one shown at a time) and the grand-total line.
+// It only lays out its controls and lists; the Reports screen fills them.
+class ReportGroup : public QWidget {
+    Q_OBJECT
+public:
+    explicit ReportGroup(QWidget *parent = nullptr);
+
+    // Shows list, one of the five, and hides the other four; nullptr hides all five.
+    void showList(QListView *list);
+    // Shows or hides the four labels of the grand-total line together.
+    void controlGrandTotals(bool show);
+
+    QToolButton *const btnFilter;
+    QToolButton *const btnEmail;
+    QGroupBox *const pnlReports;
+    QListView *const lstTrips;
+    QListView *const lstTripExpSumm;
+    QListView *const lstTripExp;
+    QListView *const lstTripExp2;
+    QListView *const lstPlans;
+    QLabel *const lblGrandTotal;
+    QLabel *const lblHomeTotal;
+    QLabel *const lblSlash;
+    QLabel *const lblExcTotal;
+
+    RecordListModel<AllTripDetails> *const tripsModel;
+    ReportListModel<AllTripDetails> *const summaryModel;
+    ReportListModel<AllTripDetails> *const expensesModel;
+    ReportListModel<AllTripDetails> *const tripExpensesModel;
+    RecordListModel<Plan> *const plansModel;
+
+private:
+    QWidget *buildHeader();
+    QWidget *buildTotals();
+    QList<QListView *> lists() const;
+
+    QWidget *m_totals = nullptr;
+};

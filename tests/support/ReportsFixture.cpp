@@ -1,0 +1,245 @@
+#include "ReportsFixture.h"
+
+#include "model/VelmoraDAO.h"
+#include "views/RecordListModel.h"
+#include "views/ReportsView.h"
+#include "views/components/Confirm.h"
+#include "views/components/ListSelector.h"
+#include "views/components/Popup.h"
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QTest>
+
+namespace {
+
+constexpr int TAXI = 3;
+constexpr int HOTEL = 5;
+constexpr int FOOD = 10;
+
+int addTrip(VelmoraDAO &dao, const QString &title, const QString &date, const QString &description,
+            const QString &home, const QString &foreign)
+{
+    Trips trip;
+    trip.title = title;
+    trip.tripDate = date;
+    trip.description = description;
+    trip.homeCurrency = home;
+    trip.tripCurrency = foreign;
+    trip.tripPhoto = QStringLiteral("");
+    dao.createTrip(trip);
+    const QList<AllTripDetails> trips = dao.getTrips();
+    for (const AllTripDetails &t : trips) {
+        if (t.title == title)
+            return t.id;
+    }
+    return 0;
+}
+
+void addExpense(VelmoraDAO &dao, int tripId, int type, const QString &date, double amount,
+                const QString &paid, const QString &home, double rate, const QString &description)
+{
+    Expense e;
+    e.trip_id = tripId;
+    e.expType_id = type;
+    e.expDate = date;
+    e.amount = amount;
+    e.paidCurrency = paid;
+    e.homeCurrency = home;
+    e.exchangeRate = rate;
+    e.description = description;
+    dao.createExpense(e);
+}
+
+void addPlan(VelmoraDAO &dao, int tripId, const QStringList &when, const QString &what,
+             const QString &where, const QString &info)
+{
+    Plan p;
+    p.trip_id = tripId;
+    p.when_month = when.at(0);
+    p.when_day = when.at(1);
+    p.when_year = when.at(2);
+    p.when_hour = when.at(3);
+    p.when_minute = when.at(4);
+    p.plan_what = what;
+    p.plan_where = where;
+    p.info = info;
+    dao.createPlan(p);
+}
+
+} // namespace
+
+namespace ReportsFixture {
+
+void seed()
+{
+    VelmoraDAO dao;
+    const QString eur = QStringLiteral("EUR");
+    const QString cad = QStringLiteral("CAD");
+    const int paris = addTrip(dao, QStringLiteral("Paris"), QStringLiteral("March 5, 2012"),
+                              QStringLiteral("Spring break"), cad, eur);
+    addTrip(dao, QStringLiteral("Oslo"), QStringLiteral("June 1, 2013"), QStringLiteral("Fjords"),
+            QStringLiteral("NOK"), QStringLiteral("NOK"));
+    const int rome = addTrip(dao, QStringLiteral("Rome"), QStringLiteral("March 14, 2012"),
+                             QStringLiteral("Food, art, ruins"), eur, eur);
+    const int alps = addTrip(dao, QStringLiteral("Alps"), QStringLiteral("July 1, 2014"),
+                             QStringLiteral("Hiking"), cad, QStringLiteral("CHF"));
+
+    addExpense(dao, paris, TAXI, QStringLiteral("March 5, 2012"), 10, eur, cad, 1.23456, QStringLiteral("Airport"));
+    addExpense(dao, rome, HOTEL, QStringLiteral("March 15, 2012"), 100, eur, eur, 1, QStringLiteral("Two nights"));
+    addExpense(dao, rome, FOOD, QStringLiteral("March 5, 2013"), 20, eur, eur, 1, QStringLiteral("Pizza"));
+    addExpense(dao, rome, FOOD, QStringLiteral("April 5, 2012"), 15, eur, eur, 1, QStringLiteral("Gelato, coffee"));
+    addExpense(dao, rome, TAXI, QStringLiteral(""), 30, eur, eur, 1, QStringLiteral("Station"));
+    addExpense(dao, rome, HOTEL, QStringLiteral("May 20, 2012"), 80, eur, eur, 1, QStringLiteral("Last night"));
+    addExpense(dao, alps, HOTEL, QStringLiteral("July 1, 2014"), 100, QStringLiteral("CHF"), cad, 1.5, QStringLiteral("Hut"));
+    addExpense(dao, alps, FOOD, QStringLiteral("July 2, 2014"), 20, eur, cad, 1.4, QStringLiteral("Fondue"));
+
+    addPlan(dao, paris, {QStringLiteral("March"), QStringLiteral("5"), QStringLiteral("2012"), QStringLiteral("14"), QStringLiteral("30")},
+            QStringLiteral("Museum"), QStringLiteral("Louvre, Paris"), QStringLiteral(""));
+    addPlan(dao, paris, {QStringLiteral("March"), QStringLiteral("6"), QStringLiteral("2012"), QStringLiteral("09"), QStringLiteral("00")},
+            QStringLiteral("Dinner"), QStringLiteral("Le Marais"), QStringLiteral("Booked, 8 pm"));
+}
+
+QStringList descriptions(const QListView *list)
+{
+    QStringList texts;
+    const QAbstractItemModel *model = list->model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QStringList lines = model->index(row, 0).data(RowRole::Lines).toStringList();
+        texts.append(lines.isEmpty() ? QString() : lines.last());
+    }
+    return texts;
+}
+
+} // namespace ReportsFixture
+
+ReportsDriver::ReportsDriver(ReportsView *view)
+    : m_view(view)
+{
+    m_view->resize(400, 720);
+    m_view->show();
+    if (!QTest::qWaitForWindowExposed(m_view))
+        qWarning("the Reports screen was not shown");
+}
+
+namespace {
+bool missing(const QString &what)
+{
+    qWarning("%s", qPrintable(what));
+    return false;
+}
+} // namespace
+
+bool ReportsDriver::tap(const char *objectName)
+{
+    QAbstractButton *button = find(objectName);
+    if (!button || !button->isVisible() || !button->isEnabled())
+        return missing(QStringLiteral("no visible, enabled %1").arg(QLatin1String(objectName)));
+    QTest::mouseClick(button, Qt::LeftButton);
+    return true;
+}
+
+bool ReportsDriver::chooseKind(const char *radioName)
+{
+    QAbstractButton *radio = find(radioName);
+    if (!radio || !radio->isVisible())
+        return missing(QStringLiteral("no visible %1").arg(QLatin1String(radioName)));
+    QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(14, radio->height() / 2));
+    return radio->isChecked() || missing(QStringLiteral("%1 not checked").arg(QLatin1String(radioName)));
+}
+
+bool ReportsDriver::pick(const char *buttonName, const QString &label)
+{
+    if (!tap(buttonName))
+        return false;
+    if (!m_view->lstSelect || !m_view->lstSelect->isOpen())
+        return missing(QStringLiteral("%1 opened no list selector").arg(QLatin1String(buttonName)));
+    auto *items = m_view->lstSelect->findChild<QListView *>(QStringLiteral("lstItems"));
+    const QModelIndexList found = items->model()->match(items->model()->index(0, 0), Qt::DisplayRole,
+                                                        label, 1, Qt::MatchExactly);
+    if (found.isEmpty())
+        return missing(QStringLiteral("no row %1 in the list selector").arg(label));
+    items->scrollTo(found.first());
+    QTest::mouseClick(items->viewport(), Qt::LeftButton, {}, items->visualRect(found.first()).center());
+    return QTest::qWaitFor([this] { return !m_view->lstSelect || !m_view->lstSelect->isOpen(); })
+           || missing(QStringLiteral("the list selector stayed open"));
+}
+
+bool ReportsDriver::generate()
+{
+    return tap("btnGenerate");
+}
+
+bool ReportsDriver::generate(const char *radioName, const QList<QPair<const char *, QString>> &choices)
+{
+    if (!find("btnGenerate")->isVisible() && !tap("btnFilter"))
+        return false;
+    if (!chooseKind(radioName))
+        return false;
+    for (const auto &[button, label] : choices) {
+        if (!pick(button, label))
+            return false;
+    }
+    return generate();
+}
+
+QListView *ReportsDriver::shownList() const
+{
+    const auto lists = find<QGroupBox>("pnlReports")->findChildren<QListView *>();
+    for (QListView *list : lists) {
+        if (!list->isHidden())
+            return list;
+    }
+    return nullptr;
+}
+
+QString ReportsDriver::reportTitle() const
+{
+    return find<QGroupBox>("pnlReports")->title();
+}
+
+QString ReportsDriver::homeTotal() const
+{
+    return find<QLabel>("lblHomeTotal")->text();
+}
+
+QString ReportsDriver::paidTotal() const
+{
+    return find<QLabel>("lblExcTotal")->text();
+}
+
+bool ReportsDriver::emailEnabled() const
+{
+    return find("btnEmail")->isEnabled();
+}
+
+QString ReportsDriver::openMessage() const
+{
+    return m_view->popup && m_view->popup->isOpen() ? m_view->popup->message() : QString();
+}
+
+bool ReportsDriver::closeMessage()
+{
+    if (!m_view->popup || !m_view->popup->isOpen())
+        return missing(QStringLiteral("no message open"));
+    QTest::mouseClick(m_view->popup->findChild<QAbstractButton *>(QStringLiteral("btnClose")), Qt::LeftButton);
+    return !m_view->popup->isOpen() || missing(QStringLiteral("the message stayed open"));
+}
+
+bool ReportsDriver::email(const QString &address, bool accept)
+{
+    if (!tap("btnEmail"))
+        return false;
+    if (!m_view->confirmPopup || !m_view->confirmPopup->isOpen())
+        return missing(QStringLiteral("no e-mail prompt"));
+    auto *field = m_view->confirmPopup->findChild<QLineEdit *>(QStringLiteral("promptValue"));
+    if (!field || !field->isVisible())
+        return missing(QStringLiteral("the prompt has no address field"));
+    QTest::keyClicks(field, address);
+    const QString button = accept ? QStringLiteral("btnAccept") : QStringLiteral("btnCancel");
+    QTest::mouseClick(m_view->confirmPopup->findChild<QAbstractButton *>(button), Qt::LeftButton);
+    return true;
+}

@@ -1,0 +1,436 @@
+#include "ReportsFixture.h"
+#include "TestEnvironment.h"
+
+#include "views/NumberFormat.h"
+#include "views/RecordListModel.h"
+#include "views/ReportFigure.h"
+#include "views/ReportsView.h"
+#include "views/components/ListSelector.h"
+#include "views/components/Popup.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QListView>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTest>
+
+#include <memory>
+
+using Choices = QList<QPair<const char *, QString>>;
+Q_DECLARE_METATYPE(Choices)
+
+namespace {
+
+const QString NO_DETAILS = QStringLiteral("No details found.");
+const QString MIXED = QStringLiteral("mixed currencies");
+
+QStringList rowLines(const QListView *list, int row)
+{
+    return list->model()->index(row, 0).data(RowRole::Lines).toStringList();
+}
+
+// "value unit" of each figure at the right of a row.
+QStringList rowFigures(const QListView *list, int row)
+{
+    QStringList texts;
+    const auto figures = list->model()->index(row, 0).data(ReportRole::Figures).value<QList<ReportFigure>>();
+    for (const ReportFigure &f : figures)
+        texts.append((f.value + QLatin1Char(' ') + f.unit).trimmed());
+    return texts;
+}
+
+QStringList firstLines(const QListView *list)
+{
+    QStringList texts;
+    for (int row = 0; row < list->model()->rowCount(); ++row)
+        texts.append(rowLines(list, row).value(0));
+    return texts;
+}
+
+QStringList sorted(QStringList list)
+{
+    list.sort();
+    return list;
+}
+
+} // namespace
+
+class tst_ReportsView : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void startsOnTheFilterWithNothingToSend();
+    void choosingAKindPreparesItsFilter_data();
+    void choosingAKindPreparesItsFilter();
+    void tripReportListsEveryTrip();
+    void tripReportWithoutTripsFindsNothing();
+    void tripExpensesShowRowsAndTotals();
+    void emptyReportAfterTotalsEmptiesThem();
+    void summaryAndPlansHaveNoTotals();
+    void expensesByTypeOverAllTrips();
+    void reportWithoutChoiceFindsNothing_data();
+    void reportWithoutChoiceFindsNothing();
+    void expensesByDate_data();
+    void expensesByDate();
+    void totalOverSeveralCurrenciesNamesNoAmount();
+    void dateCaptionsResetAndFollowChoices();
+    void filterButtonReturnsWithoutToggling();
+    void messageStaysWhereItOpenedOnResize();
+    void storeErrorIsShownAndFilterKept();
+
+private:
+    std::unique_ptr<ReportsView> m_view;
+    std::unique_ptr<ReportsDriver> m_driver;
+};
+
+void tst_ReportsView::init()
+{
+    TestEnvironment::freshDatabase();
+    ReportsFixture::seed();
+    m_view = std::make_unique<ReportsView>();
+    m_driver = std::make_unique<ReportsDriver>(m_view.get());
+}
+
+void tst_ReportsView::cleanup()
+{
+    m_driver.reset();
+    m_view.reset();
+}
+
+void tst_ReportsView::startsOnTheFilterWithNothingToSend()
+{
+    ReportsDriver &d = *m_driver;
+    QVERIFY(d.find<QWidget>("pnlFilter")->isVisible());
+    QVERIFY(!d.find<QWidget>("grpReports")->isVisible());
+    QVERIFY(!d.emailEnabled());
+    for (const char *group : {"vgrpTrip", "vgrpExpType", "vgrpDate"})
+        QVERIFY2(d.find<QWidget>(group)->isHidden(), group);
+    QCOMPARE(m_view->selectedKind(), ReportKind::None);
+
+    // Generating without a kind reads nothing and leaves nothing to e-mail.
+    QVERIFY(d.generate());
+    QVERIFY(d.find<QWidget>("grpReports")->isVisible());
+    QVERIFY(!d.find<QWidget>("pnlFilter")->isVisible());
+    QCOMPARE(d.shownList(), nullptr);
+    QCOMPARE(d.reportTitle(), QStringLiteral("Report"));
+    QVERIFY(!d.emailEnabled());
+    QVERIFY(d.openMessage().isNull());
+}
+
+void tst_ReportsView::choosingAKindPreparesItsFilter_data()
+{
+    QTest::addColumn<QString>("radio");
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<bool>("grandTotals");
+    QTest::newRow("trip report") << "rdoTrip" << "" << false;
+    QTest::newRow("summary") << "rdoTripExpSumm" << "vgrpTrip" << false;
+    QTest::newRow("trip expenses") << "rdoTripExp" << "vgrpTrip" << true;
+    QTest::newRow("trip plans") << "rdoTripPlan" << "vgrpTrip" << false;
+    QTest::newRow("by type") << "rdoExpType" << "vgrpExpType" << true;
+    QTest::newRow("by date") << "rdoExpDate" << "vgrpDate" << true;
+}
+
+void tst_ReportsView::choosingAKindPreparesItsFilter()
+{
+    QFETCH(QString, radio);
+    QFETCH(QString, group);
+    QFETCH(bool, grandTotals);
+    ReportsDriver &d = *m_driver;
+    // A generated report with rows first: choosing a kind must clear it.
+    QVERIFY(d.generate("rdoTrip"));
+    QVERIFY(d.emailEnabled());
+    QVERIFY(d.tap("btnFilter"));
+
+    QVERIFY(d.chooseKind(radio.toLatin1().constData()));
+    for (const char *each : {"vgrpTrip", "vgrpExpType", "vgrpDate"})
+        QCOMPARE(!d.find<QWidget>(each)->isHidden(), group == QLatin1String(each));
+    QVERIFY(!d.emailEnabled());
+    QCOMPARE(d.shownList(), nullptr);
+    QCOMPARE(d.reportTitle(), QStringLiteral("Report"));
+    for (const char *label : {"lblGrandTotal", "lblHomeTotal", "lblSlash", "lblExcTotal"})
+        QCOMPARE(!d.find<QLabel>(label)->isHidden(), grandTotals);
+}
+
+void tst_ReportsView::tripReportListsEveryTrip()
+{
+    ReportsDriver &d = *m_driver;
+    QVERIFY(d.generate("rdoTrip"));
+    QCOMPARE(d.shownList(), d.find<QListView>("lstTrips"));
+    QCOMPARE(d.reportTitle(), QStringLiteral("Trip Report"));
+    QCOMPARE(firstLines(d.shownList()), (QStringList{"Alps", "Oslo", "Paris", "Rome"}));
+    QCOMPARE(rowLines(d.shownList(), 2), (QStringList{"Paris", "March 5, 2012", "Spring break"}));
+    QCOMPARE(m_view->dsTripsRep.size(), 4);
+    QVERIFY(d.find<QLabel>("lblGrandTotal")->isHidden());
+    QVERIFY(d.emailEnabled());
+    QVERIFY(d.openMessage().isNull());
+}
+
+void tst_ReportsView::tripReportWithoutTripsFindsNothing()
+{
+    TestEnvironment::freshDatabase();
+    m_view = std::make_unique<ReportsView>();
+    m_driver = std::make_unique<ReportsDriver>(m_view.get());
+    ReportsDriver &d = *m_driver;
+    QVERIFY(d.generate("rdoTrip"));
+    QCOMPARE(d.openMessage(), NO_DETAILS);
+    QCOMPARE(m_view->popup->startColor(), Popup::DEFAULT_START_COLOR);
+    QCOMPARE(m_view->popup->endColor(), Popup::DEFAULT_END_COLOR);
+    QCOMPARE(d.reportTitle(), QStringLiteral("Trip Report"));
+    QCOMPARE(d.shownList(), d.find<QListView>("lstTrips"));
+    QCOMPARE(d.shownList()->model()->rowCount(), 0);
+    QVERIFY(!d.emailEnabled());
+    QVERIFY(d.find<QWidget>("grpReports")->isVisible());
+}
+
+void tst_ReportsView::tripExpensesShowRowsAndTotals()
+{
+    ReportsDriver &d = *m_driver;
+    QVERIFY(d.generate("rdoTripExp", {{"btnTrip", "Paris"}}));
+    QCOMPARE(m_view->tripName, QStringLiteral("Paris"));
+    QCOMPARE(m_view->tripID, QStringLiteral("1"));
+    QCOMPARE(d.shownList(), d.find<QListView>("lstTripExp"));
+    QCOMPARE(d.reportTitle(), QStringLiteral("Trip Expenses Report"));
+    QCOMPARE(d.shownList()->model()->rowCount(), 1);
+    QCOMPARE(rowLines(d.shownList(), 0), (QStringList{"Taxi", "March 5, 2012", "Airport"}));
+    QCOMPARE(rowFigures(d.shownList(), 0),
+             (QStringList{NumberFormat::amount(12.35) + " CAD", NumberFormat::amount(10) + " EUR",
+                          "rate " + NumberFormat::rate(1.2346)}));
+    QCOMPARE(d.homeTotal(), QStringLiteral("CAD 12.35"));
+    QCOMPARE(d.paidTotal(), QStringLiteral("EUR 10.00"));
+    QVERIFY(d.find<QLabel>("lblGrandTotal")->isVisible());
+    QVERIFY(d.find<QLabel>("lblSlash")->isVisible());
+    QVERIFY(d.emailEnabled());
+    QVERIFY(d.openMessage().isNull());
+}
+
+void tst_ReportsView::emptyReportAfterTotalsEmptiesThem()
+{
+    ReportsDriver &d = *m_driver;
+    QVERIFY(d.generate("rdoTripExp", {{"btnTrip", "Paris"}}));
+    QCOMPARE(d.homeTotal(), QStringLiteral("CAD 12.35"));
+    QVERIFY(d.tap("btnFilter"));
+    QVERIFY(d.chooseKind("rdoTripExp"));
+    QCOMPARE(d.find("btnTrip")->text(), QStringLiteral("Choose a Trip"));
+    QVERIFY(!d.emailEnabled());
+
+    QVERIFY(d.pick("btnTrip", "Oslo"));
+    QVERIFY(d.generate());
+    QCOMPARE(d.openMessage(), NO_DETAILS);
+    QCOMPARE(d.homeTotal(), QString());
+    QCOMPARE(d.paidTotal(), QString());
+    QCOMPARE(d.find<QLabel>("lblSlash")->text(), QString());
+    QVERIFY(d.find<QLabel>("lblGrandTotal")->isVisible());
+    QCOMPARE(d.reportTitle(), QStringLiteral("Trip Expenses Report"));
+    QCOMPARE(d.shownList()->model()->rowCount(), 0);
+    QVERIFY(!d.emailEnabled());
+
+    // A report with rows enables the e-mail button again.
+    QVERIFY(d.closeMessage());
+    QVERIFY(d.generate("rdoTripExp", {{"btnTrip", "Paris"}}));
+    QVERIFY(d.emailEnabled());
+}
+
+void tst_ReportsView::summaryAndPlansHaveNoTotals()
+{
+    ReportsDriver &d = *m_driver;
+    QVERIFY(d.generate("rdoTripExpSumm", {{"btnTrip", "Rome"}}));
+    QCOMPARE(d.shownList(), d.find<QListView>("lstTripExpSumm"));
+    QCOMPARE(d.reportTitle(), QStringLiteral("Trip Expense Summary Report"));
+    QCOMPARE(sorted(firstLines(d.shownList())), (QStringList{"Food and Drink", "Hotel", "Taxi"}));
+    const int hotel = firstLines(d.shownList()).indexOf(QStringLiteral("Hotel"));
+    QCOMPARE(rowFigures(d.shownList(), hotel),
+             (QStringList{NumberFormat::amount(180) + " EUR", NumberFormat::amount(180) + " EUR"}));
+    QVERIFY(d.find<QLabel>("lblGrandTotal")->isHidden());
+    QVERIFY(d.emailEnabled());
+
+    QVERIFY(d.generate("rdoTripPlan", {{"btnTrip", "Paris"}}));
+    QCOMPARE(d.shownList(), d.find<QListView>("lstPlans"));
+    QCOMPARE(d.reportTitle(), QStringLiteral("Trip Plans Report"));
+    QCOMPARE(d.shownList()->model()->rowCount(), 2);
+    QCOMPARE(rowLines(d.shownList(), 0), (QStringList{"March 6, 2012 09:00", "Dinner", "Le Marais", "Booked, 8 pm"}));
+    QCOMPARE(rowLines(d.shownList(), 1), (QStringList{"March 5, 2012 14:30", "Museum", "Louvre, Paris", ""}));
+    QVERIFY(d.find<QLabel>("lblGrandTotal")->isHidden());
+    QVERIFY(d.emailEnabled());
+}
+
+void tst_ReportsView::expensesByTypeOverAllTrips()
+{
+    ReportsDriver &d = *m_driver;
+    QVERIFY(d.generate("rdoExpType", {{"btnExpType", "Food and Drink"}}));
+    QCOMPARE(m_view->expenseType, QStringLiteral("Food and Drink"));
+    QCOMPARE(m_view->expenseTypeID, QStringLiteral("10"));
+    QCOMPARE(d.shownList(), d.find<QListView>("lstTripExp2"));
+    QCOMPARE(d.reportTitle(), QStringLiteral("Trip Expenses by Expense Type Report"));
+    // Newest date text first, each row led by its trip.
+    QCOMPARE(ReportsFixture::descriptions(d.shownList()), (QStringList{"Pizza", "Fondue", "Gelato, coffee"}));
+    QCOMPARE(rowLines(d.shownList(), 0), (QStringList{"Rome", "Food and Drink", "March 5, 2013", "Pizza"}));
+    QCOMPARE(d.paidTotal(), QStringLiteral("EUR 55.00"));
+    QVERIFY(d.emailEnabled());
+}
+
+void tst_ReportsView::reportWithoutChoiceFindsNothing_data()
+{
+    QTest::addColumn<QString>("radio");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("summary") << "rdoTripExpSumm" << "Trip Expense Summary Report";
+    QTest::newRow("trip expenses") << "rdoTripExp" << "Trip Expenses Report";
+    QTest::newRow("trip plans") << "rdoTripPlan" << "Trip Plans Report";
+    QTest::newRow("by type") << "rdoExpType" << "Trip Expenses by Expense Type Report";
+}
+
+void tst_ReportsView::reportWithoutChoiceFindsNothing()
+{
+    QFETCH(QString, radio);
+    QFETCH(QString, title);
+    ReportsDriver &d = *m_driver;
+    QVERIFY(d.generate(radio.toLatin1().constData()));
+    QCOMPARE(d.openMessage(), NO_DETAILS);
+    QCOMPARE(d.reportTitle(), title);
+    QCOMPARE(d.shownList()->model()->rowCount(), 0);
+    QVERIFY(!d.emailEnabled());
+}
+
+void tst_ReportsView::expensesByDate_data()
+{
+    QTest::addColumn<Choices>("choices");
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QString>("homeTotal");
+    QTest::addColumn<QString>("paidTotal");
+    const QString march = QStringLiteral("March");
+    QTest::newRow("month day year") << Choices{{"btnMonth", march}, {"btnDay", "5"}, {"btnYear", "2012"}}
+                                    << QStringList{"Airport"} << "CAD 12.35" << "EUR 10.00";
+    QTest::newRow("month day") << Choices{{"btnMonth", march}, {"btnDay", "5"}}
+                               << QStringList{"Pizza", "Airport"} << MIXED << "EUR 30.00";
+    QTest::newRow("month") << Choices{{"btnMonth", march}}
+                           << QStringList{"Pizza", "Airport", "Two nights"} << MIXED << "EUR 130.00";
+    QTest::newRow("day year") << Choices{{"btnDay", "5"}, {"btnYear", "2012"}}
+                              << QStringList{"Airport", "Gelato, coffee"} << MIXED << "EUR 25.00";
+    // The 5th of any month and year; the 15th is not the 5th.
+    QTest::newRow("day") << Choices{{"btnDay", "5"}}
+                         << QStringList{"Pizza", "Airport", "Gelato, coffee"} << MIXED << "EUR 45.00";
+    QTest::newRow("year") << Choices{{"btnYear", "2013"}} << QStringList{"Pizza"} << "EUR 20.00" << "EUR 20.00";
+    // Every day of March 2012, and not March 2013.
+    QTest::newRow("month year") << Choices{{"btnMonth", march}, {"btnYear", "2012"}}
+                                << QStringList{"Airport", "Two nights"} << MIXED << "EUR 110.00";
+    // Every expense with a date; the one saved without a date never shows.
+    QTest::newRow("none") << Choices{}
+                          << QStringList{"Last night", "Pizza", "Airport", "Two nights", "Fondue", "Hut", "Gelato, coffee"}
+                          << MIXED << MIXED;
+    QTest::newRow("nothing that day") << Choices{{"btnMonth", "February"}, {"btnYear", "2012"}, {"btnDay", "29"}}
+                                      << QStringList{} << "" << "";
+}
+
+void tst_ReportsView::expensesByDate()
+{
+    QFETCH(Choices, choices);
+    QFETCH(QStringList, rows);
+    QFETCH(QString, homeTotal);
+    QFETCH(QString, paidTotal);
+    ReportsDriver &d = *m_driver;
+    QVERIFY(d.generate("rdoExpDate", choices));
+    QCOMPARE(d.shownList(), d.find<QListView>("lstTripExp2"));
+    QCOMPARE(d.reportTitle(), QStringLiteral("Trip Expenses by Date Report"));
+    QCOMPARE(ReportsFixture::descriptions(d.shownList()), rows);
+    QCOMPARE(d.homeTotal(), homeTotal);
+    QCOMPARE(d.paidTotal(), paidTotal);
+    QCOMPARE(d.emailEnabled(), !rows.isEmpty());
+    QCOMPARE(d.openMessage(), rows.isEmpty() ? NO_DETAILS : QString());
+}
+
+void tst_ReportsView::totalOverSeveralCurrenciesNamesNoAmount()
+{
+    ReportsDriver &d = *m_driver;
+    // A hut paid in CHF and a fondue in EUR: their home total is real, their paid sum is not.
+    QVERIFY(d.generate("rdoTripExp", {{"btnTrip", "Alps"}}));
+    QCOMPARE(d.homeTotal(), QStringLiteral("CAD 178.00"));
+    QCOMPARE(d.paidTotal(), MIXED);
+}
+
+void tst_ReportsView::dateCaptionsResetAndFollowChoices()
+{
+    ReportsDriver &d = *m_driver;
+    QVERIFY(d.chooseKind("rdoExpDate"));
+    QVERIFY(d.pick("btnMonth", "February"));
+    QVERIFY(d.pick("btnYear", "2000"));
+    // The day list follows the month and year shown: February 2000 has 29 days.
+    QVERIFY(d.tap("btnDay"));
+    QCOMPARE(m_view->lstSelect->listTitle(), QStringLiteral("Select a Day"));
+    QCOMPARE(m_view->lstSelect->findChild<QListView *>("lstItems")->model()->rowCount(), 29);
+    m_view->lstSelect->cancelResult();
+    QCOMPARE(d.find("btnDay")->text(), QStringLiteral("Day"));
+    QCOMPARE(d.find("btnMonth")->text(), QStringLiteral("February"));
+
+    // Choosing the kind again resets the captions; the same month shows again when picked.
+    QVERIFY(d.chooseKind("rdoExpDate"));
+    QCOMPARE(d.find("btnMonth")->text(), QStringLiteral("Month"));
+    QCOMPARE(d.find("btnYear")->text(), QStringLiteral("Year"));
+    QCOMPARE(m_view->sMonth, QStringLiteral("Month"));
+    QVERIFY(d.pick("btnMonth", "February"));
+    QCOMPARE(d.find("btnMonth")->text(), QStringLiteral("February"));
+    QCOMPARE(m_view->sMonth, QStringLiteral("February"));
+
+    // The trip caption is shared by the trip kinds and reset by each of them.
+    QVERIFY(d.chooseKind("rdoTripPlan"));
+    QVERIFY(d.pick("btnTrip", "Rome"));
+    QVERIFY(d.chooseKind("rdoTripExpSumm"));
+    QCOMPARE(d.find("btnTrip")->text(), QStringLiteral("Choose a Trip"));
+    QVERIFY(d.chooseKind("rdoExpType"));
+    QCOMPARE(d.find("btnExpType")->text(), QStringLiteral("Choose an Expense Type"));
+}
+
+void tst_ReportsView::filterButtonReturnsWithoutToggling()
+{
+    ReportsDriver &d = *m_driver;
+    QVERIFY(d.generate("rdoTrip"));
+    QVERIFY(d.tap("btnFilter"));
+    QVERIFY(d.find<QWidget>("pnlFilter")->isVisible());
+    QVERIFY(!d.find<QWidget>("grpReports")->isVisible());
+    QVERIFY(d.find("rdoTrip")->isChecked());
+    QVERIFY(d.generate());
+    QVERIFY(d.find<QWidget>("grpReports")->isVisible());
+}
+
+void tst_ReportsView::messageStaysWhereItOpenedOnResize()
+{
+    ReportsDriver &d = *m_driver;
+    QVERIFY(d.chooseKind("rdoTripExp"));
+    QVERIFY(d.tap("btnTrip"));
+    ListSelector *selector = m_view->lstSelect;
+    QCOMPARE(m_view->selectedMenu, QStringLiteral("listSelector"));
+    m_view->resize(700, 500);
+    QTRY_COMPARE(selector->geometry().center(), selector->parentWidget()->rect().center());
+    selector->cancelResult();
+
+    QVERIFY(d.generate());
+    QCOMPARE(d.openMessage(), NO_DETAILS);
+    const QPoint opened = m_view->popup->pos();
+    QCOMPARE(m_view->selectedMenu, QStringLiteral("listSelector"));
+    m_view->resize(400, 720);
+    QTRY_COMPARE(m_view->popup->parentWidget()->size(), QSize(400, 720));
+    QCOMPARE(m_view->popup->pos(), opened);
+}
+
+void tst_ReportsView::storeErrorIsShownAndFilterKept()
+{
+    ReportsDriver &d = *m_driver;
+    {
+        QSqlDatabase raw = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("breaker"));
+        raw.setDatabaseName(TestEnvironment::databasePath());
+        QVERIFY(raw.open());
+        QVERIFY(QSqlQuery(raw).exec(QStringLiteral("DROP TABLE planner")));
+        raw.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("breaker"));
+    QVERIFY(d.generate("rdoTripPlan", {{"btnTrip", "Paris"}}));
+    QVERIFY(d.openMessage().contains(QStringLiteral("planner")));
+    QVERIFY(d.find<QWidget>("pnlFilter")->isVisible());
+    QVERIFY(!d.emailEnabled());
+}
+
+VELMORA_TEST_MAIN(tst_ReportsView)
+#include "tst_ReportsView.moc"
