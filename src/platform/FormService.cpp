@@ -5,6 +5,14 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTimer>
+
+#include <utility>
+
+namespace {
+// A keychain that does not answer must not hold the requests back for long.
+constexpr int kTokenWaitMs = 2000;
+} // namespace
 
 FormService::FormService(QUrl endpoint, QObject *parent)
     : QObject(parent), m_endpoint(std::move(endpoint)), m_timeoutMs(Settings::serviceTimeoutMs()),
@@ -22,12 +30,43 @@ void FormService::send(const Params &params)
             form += '&';
         form += QUrl::toPercentEncoding(name) + '=' + QUrl::toPercentEncoding(value);
     }
-    QNetworkRequest request(m_endpoint);
+    ++m_pending;
+    if (m_tokenState == TokenState::Known) {
+        post(m_endpoint, form);
+        return;
+    }
+    m_waiting.append({m_endpoint, form});
+    if (m_tokenState == TokenState::Unread)
+        readToken();
+}
+
+void FormService::readToken()
+{
+    m_tokenState = TokenState::Reading;
+    Settings::readServiceToken(this, [this](const QString &token) { useToken(token); });
+    QTimer::singleShot(kTokenWaitMs, this, [this] { useToken(QString()); });
+}
+
+// The token read (or the wait for it given up): sends what waited; a token that comes after
+// the wait still serves the later requests.
+void FormService::useToken(const QString &token)
+{
+    if (!token.isEmpty())
+        m_authorization = "Bearer " + token.toUtf8();
+    m_tokenState = TokenState::Known;
+    for (const Waiting &request : std::exchange(m_waiting, {}))
+        post(request.endpoint, request.form);
+}
+
+void FormService::post(const QUrl &endpoint, const QByteArray &form)
+{
+    QNetworkRequest request(endpoint);
     request.setHeader(QNetworkRequest::ContentTypeHeader,
                       QStringLiteral("application/x-www-form-urlencoded"));
     request.setTransferTimeout(m_timeoutMs);
+    if (!m_authorization.isEmpty())
+        request.setRawHeader("Authorization", m_authorization);
     QNetworkReply *reply = m_network->post(request, form);
-    ++m_pending;
     connect(reply, &QNetworkReply::finished, this, [this, reply] { finished(reply); });
 }
 

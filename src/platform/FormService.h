@@ -11,7 +11,8 @@ class QNetworkReply;
 
 // Client of one web service that takes form parameters and answers plain text.
 // send() returns at once; result() or fault() follows later on the UI thread, one per
-// request, in the order the answers arrive.
+// request, in the order the answers arrive. Requests carry the services' access token from
+// the keychain, when there is one; the first requests wait for it to be read.
 class FormService : public QObject {
     Q_OBJECT
 public:
@@ -31,10 +32,22 @@ signals:
     void fault(const QString &reason);
 
 private:
+    enum class TokenState { Unread, Reading, Known };
+    struct Waiting {
+        QUrl endpoint;
+        QByteArray form;
+    };
+
+    void readToken();
+    void useToken(const QString &token);
+    void post(const QUrl &endpoint, const QByteArray &form);
     void finished(QNetworkReply *reply);
 
     QUrl m_endpoint;
     int m_timeoutMs;
     int m_pending = 0;
     QNetworkAccessManager *m_network;
+    TokenState m_tokenState = TokenState::Unread;
+    QByteArray m_authorization;
+    QList<Waiting> m_waiting;
 };

@@ -1,12 +1,35 @@
 #include "platform/Settings.h"
 
+#include <QObject>
 #include <QSettings>
+#include <qt6keychain/keychain.h>
 
 namespace {
 const QString kConversionUrl = QStringLiteral("services/conversionUrl");
 const QString kEmailUrl = QStringLiteral("services/emailUrl");
 const QString kSender = QStringLiteral("services/reportSender");
 const QString kTimeout = QStringLiteral("services/timeoutMs");
+// Where the token sits in the keychain: service "Velmora", key "services-token".
+const QString kKeychainService = QStringLiteral("Velmora");
+const QString kTokenKey = QStringLiteral("services-token");
+
+Settings::TokenReader &tokenReader()
+{
+    static Settings::TokenReader reader;
+    return reader;
+}
+
+void readFromKeychain(QObject *context, std::function<void(const QString &)> done)
+{
+    // Never the insecure fallback: without a keychain there is no token rather than one in clear.
+    auto *job = new QKeychain::ReadPasswordJob(kKeychainService, context);
+    job->setKey(kTokenKey);
+    QObject::connect(job, &QKeychain::Job::finished, context, [done = std::move(done)](QKeychain::Job *finished) {
+        const auto *read = static_cast<QKeychain::ReadPasswordJob *>(finished);
+        done(read->error() == QKeychain::NoError ? read->textData().trimmed() : QString());
+    });
+    job->start();
+}
 } // namespace
 
 QUrl Settings::conversionServiceUrl()
@@ -42,4 +65,17 @@ void Settings::setReportSender(const QString &address)
 int Settings::serviceTimeoutMs()
 {
     return QSettings().value(kTimeout, 10000).toInt();
+}
+
+void Settings::readServiceToken(QObject *context, std::function<void(const QString &)> done)
+{
+    if (tokenReader())
+        tokenReader()(context, std::move(done));
+    else
+        readFromKeychain(context, std::move(done));
+}
+
+void Settings::setServiceTokenReader(TokenReader reader)
+{
+    tokenReader() = std::move(reader);
 }

@@ -2,9 +2,12 @@
 
 #include <QString>
 #include <QUrl>
+#include <functional>
 
-// The app's only settings: the two web-service addresses and the report sender.
-// The only code that reads or writes them.
+class QObject;
+
+// The app's only settings: the two web-service addresses and the report sender, and the
+// services' access token, which is kept in the keychain. The only code that reads or writes them.
 class Settings {
 public:
     static QUrl conversionServiceUrl();
@@ -15,6 +18,14 @@ public:
     static void setReportSender(const QString &address);
     // Milliseconds a service request may take before it counts as failed.
     static int serviceTimeoutMs();
+
+    // The services' access token lives in the platform keychain, never in the settings file,
+    // and is never logged. done() follows later, while context lives, with the token, or an
+    // empty text when there is none or no keychain can be reached.
+    using TokenReader = std::function<void(QObject *context, std::function<void(const QString &)> done)>;
+    static void readServiceToken(QObject *context, std::function<void(const QString &)> done);
+    // Replaces the keychain, for tests; an empty function restores it.
+    static void setServiceTokenReader(TokenReader reader);
 
     static QUrl defaultConversionServiceUrl() { return QUrl(QStringLiteral("http://127.0.0.1:8787/convert")); }
     static QUrl defaultEmailServiceUrl() { return QUrl(QStringLiteral("http://127.0.0.1:8787/email")); }
