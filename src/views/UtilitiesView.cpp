@@ -22,7 +22,8 @@ constexpr QSize ICON_SIZE(26, 26);
 const char *const SCREEN_STYLE = R"(
 QWidget#utilitiesHeader { background: #ffffff; border-bottom: 1px solid #dfe4e7; }
 QLabel#lblHeading { font-size: 20px; font-weight: bold; color: #263238; }
-QToolButton:checked { background: #e0f2f1; }
+QToolButton:checked { background: #e0f2f1; color: #00695c; font-weight: bold; }
+QToolButton[twin="true"] { font-size: 13px; padding: 2px 0; }
 QPushButton[selectorButton="true"] {
     text-align: left; padding: 0 14px; font-size: 17px; border-color: #80cbc4; color: #00695c; font-weight: bold;
 }
@@ -84,46 +85,58 @@ QWidget *UtilitiesView::buildHeader()
     m_menu = new QMenu(this);
     m_menu->setObjectName(QStringLiteral("utilitiesMenu"));
 
-    addMenuEntry(QStringLiteral("mnuPackList"), QStringLiteral("btnPackList"), m_pnlPacking->objectName(),
-                 QStringLiteral("checked"), tr("Packing list"), &UtilitiesView::showPacklist);
-    addMenuEntry(QStringLiteral("mnuContacts"), QStringLiteral("btnContacts"), m_pnlContacts->objectName(),
-                 QStringLiteral("phone"), tr("Contacts"), &UtilitiesView::showContacts);
-    addMenuEntry(QStringLiteral("mnuLinks"), QStringLiteral("btnLinks"), m_pnlLinks->objectName(),
-                 QStringLiteral("link"), tr("Links"), &UtilitiesView::showLinks);
-    addMenuEntry(QStringLiteral("mnuCurrExc"), QStringLiteral("btnCurrExc"), m_pnlCurrExc->objectName(),
-                 QStringLiteral("swap"), tr("Currency converter"), &UtilitiesView::showCurrencyConv);
+    auto *titleRow = new QHBoxLayout;
+    titleRow->addWidget(m_lblHeading, 1);
+    titleRow->addWidget(m_btnMenu);
+    // The twins get a row of their own, so each can carry a caption at any window width;
+    // while they are hidden the row takes no room.
+    auto *twinRow = new QHBoxLayout;
+    twinRow->setSpacing(4);
+    const QList<MenuEntry> entries = {
+        {QStringLiteral("mnuPackList"), QStringLiteral("btnPackList"), QStringLiteral("checked"),
+         tr("Packing list"), tr("Packing"), m_pnlPacking, &UtilitiesView::showPacklist},
+        {QStringLiteral("mnuContacts"), QStringLiteral("btnContacts"), QStringLiteral("phone"),
+         tr("Contacts"), tr("Contacts"), m_pnlContacts, &UtilitiesView::showContacts},
+        {QStringLiteral("mnuLinks"), QStringLiteral("btnLinks"), QStringLiteral("link"), tr("Links"),
+         tr("Links"), m_pnlLinks, &UtilitiesView::showLinks},
+        {QStringLiteral("mnuCurrExc"), QStringLiteral("btnCurrExc"), QStringLiteral("swap"),
+         tr("Currency converter"), tr("Converter"), m_pnlCurrExc, &UtilitiesView::showCurrencyConv},
+    };
+    for (const MenuEntry &entry : entries)
+        twinRow->addWidget(addMenuEntry(entry), 1);
 
-    auto *row = new QHBoxLayout(header);
-    row->setContentsMargins(16, 6, 6, 6);
-    row->setSpacing(2);
-    row->addWidget(m_lblHeading, 1);
-    for (QToolButton *twin : std::as_const(m_twins))
-        row->addWidget(twin);
-    row->addWidget(m_btnMenu);
+    auto *layout = new QVBoxLayout(header);
+    layout->setContentsMargins(16, 6, 6, 6);
+    layout->setSpacing(4);
+    layout->addLayout(titleRow);
+    layout->addLayout(twinRow);
     connect(m_btnMenu, &QToolButton::clicked, this, &UtilitiesView::openMenu);
     return header;
 }
 
-// A menu entry and its on-screen twin, which run the same routine.
-void UtilitiesView::addMenuEntry(const QString &name, const QString &twinName, const QString &panel,
-                                 const QString &icon, const QString &text, void (UtilitiesView::*show)())
+QToolButton *UtilitiesView::addMenuEntry(const MenuEntry &entry)
 {
-    const QIcon image(QStringLiteral(":/assets/ui/%1.svg").arg(icon));
-    QAction *entry = m_menu->addAction(image, text);
-    entry->setObjectName(name);
-    connect(entry, &QAction::triggered, this, show);
+    const QIcon image(QStringLiteral(":/assets/ui/%1.svg").arg(entry.icon));
+    QAction *action = m_menu->addAction(image, entry.text);
+    action->setObjectName(entry.name);
+    connect(action, &QAction::triggered, this, entry.show);
 
     auto *twin = new QToolButton;
-    twin->setObjectName(twinName);
+    twin->setObjectName(entry.twinName);
     twin->setIcon(image);
     twin->setIconSize(ICON_SIZE);
-    twin->setToolTip(text);
-    twin->setAccessibleName(text);
+    twin->setText(entry.twinText);
+    twin->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    twin->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    twin->setToolTip(entry.text);
+    twin->setAccessibleName(entry.text);
     twin->setCheckable(true);
-    twin->setProperty("panel", panel);
-    connect(twin, &QToolButton::clicked, this, show);
+    twin->setProperty("twin", true);
+    twin->setProperty("panel", entry.panel->objectName());
+    connect(twin, &QToolButton::clicked, this, entry.show);
     addTwinButton(twin);
     m_twins.append(twin);
+    return twin;
 }
 
 void UtilitiesView::showPacklist()

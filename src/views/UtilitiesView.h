@@ -39,10 +39,20 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // An entry of the screen's menu and its on-screen twin, which run the same routine.
+    struct MenuEntry {
+        QString name;
+        QString twinName;
+        QString icon;
+        QString text;
+        QString twinText;
+        QWidget *panel;
+        void (UtilitiesView::*show)();
+    };
+
     QWidget *buildHeader();
-    // panel: objectName of the panel that show() brings up.
-    void addMenuEntry(const QString &name, const QString &twinName, const QString &panel,
-                      const QString &icon, const QString &text, void (UtilitiesView::*show)());
+    // Adds the entry to the menu and returns its twin.
+    QToolButton *addMenuEntry(const MenuEntry &entry);
     void showPanel(QWidget *panel, const QString &heading);
     void openMenu();
 
