@@ -102,6 +102,14 @@ private slots:
         QCOMPARE(shownPanel(driver), panel);
     }
 
+    void menuKey_opensTheMenu()
+    {
+        ScreenDriver driver(new UtilitiesView);
+        auto *view = static_cast<UtilitiesView *>(driver.screen());
+        QTest::keyClick(view, Qt::Key_Menu);
+        QTRY_VERIFY(view->menu()->isVisible());
+    }
+
     void twinButtons_onlyOnBB_data()
     {
         QTest::addColumn<QString>("version");
