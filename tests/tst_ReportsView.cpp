@@ -18,7 +18,7 @@
 
 #include <memory>
 
-using Choices = QList<QPair<const char *, QString>>;
+using Choices = QList<QPair<QString, QString>>;
 Q_DECLARE_METATYPE(Choices)
 
 namespace {
@@ -84,7 +84,6 @@ private slots:
     void storeErrorIsShownAndFilterKept();
 
 private:
-    std::unique_ptr<ReportsView> m_view;
     std::unique_ptr<ReportsDriver> m_driver;
 };
 
@@ -92,14 +91,12 @@ void tst_ReportsView::init()
 {
     TestEnvironment::freshDatabase();
     ReportsFixture::seed();
-    m_view = std::make_unique<ReportsView>();
-    m_driver = std::make_unique<ReportsDriver>(m_view.get());
+    m_driver = std::make_unique<ReportsDriver>();
 }
 
 void tst_ReportsView::cleanup()
 {
     m_driver.reset();
-    m_view.reset();
 }
 
 void tst_ReportsView::startsOnTheFilterWithNothingToSend()
@@ -110,7 +107,7 @@ void tst_ReportsView::startsOnTheFilterWithNothingToSend()
     QVERIFY(!d.emailEnabled());
     for (const char *group : {"vgrpTrip", "vgrpExpType", "vgrpDate"})
         QVERIFY2(d.find<QWidget>(group)->isHidden(), group);
-    QCOMPARE(m_view->selectedKind(), ReportKind::None);
+    QCOMPARE(d.view()->selectedKind(), ReportKind::None);
 
     // Generating without a kind reads nothing and leaves nothing to e-mail.
     QVERIFY(d.generate());
@@ -119,7 +116,7 @@ void tst_ReportsView::startsOnTheFilterWithNothingToSend()
     QCOMPARE(d.shownList(), nullptr);
     QCOMPARE(d.reportTitle(), QStringLiteral("Report"));
     QVERIFY(!d.emailEnabled());
-    QVERIFY(d.openMessage().isNull());
+    QVERIFY(d.message().isNull());
 }
 
 void tst_ReportsView::choosingAKindPreparesItsFilter_data()
@@ -146,7 +143,7 @@ void tst_ReportsView::choosingAKindPreparesItsFilter()
     QVERIFY(d.emailEnabled());
     QVERIFY(d.tap("btnFilter"));
 
-    QVERIFY(d.chooseKind(radio.toLatin1().constData()));
+    QVERIFY(d.chooseKind(radio));
     for (const char *each : {"vgrpTrip", "vgrpExpType", "vgrpDate"})
         QCOMPARE(!d.find<QWidget>(each)->isHidden(), group == QLatin1String(each));
     QVERIFY(!d.emailEnabled());
@@ -164,22 +161,21 @@ void tst_ReportsView::tripReportListsEveryTrip()
     QCOMPARE(d.reportTitle(), QStringLiteral("Trip Report"));
     QCOMPARE(firstLines(d.shownList()), (QStringList{"Alps", "Oslo", "Paris", "Rome"}));
     QCOMPARE(rowLines(d.shownList(), 2), (QStringList{"Paris", "March 5, 2012", "Spring break"}));
-    QCOMPARE(m_view->dsTripsRep.size(), 4);
+    QCOMPARE(d.view()->dsTripsRep.size(), 4);
     QVERIFY(d.find<QLabel>("lblGrandTotal")->isHidden());
     QVERIFY(d.emailEnabled());
-    QVERIFY(d.openMessage().isNull());
+    QVERIFY(d.message().isNull());
 }
 
 void tst_ReportsView::tripReportWithoutTripsFindsNothing()
 {
     TestEnvironment::freshDatabase();
-    m_view = std::make_unique<ReportsView>();
-    m_driver = std::make_unique<ReportsDriver>(m_view.get());
+    m_driver = std::make_unique<ReportsDriver>();
     ReportsDriver &d = *m_driver;
     QVERIFY(d.generate("rdoTrip"));
-    QCOMPARE(d.openMessage(), NO_DETAILS);
-    QCOMPARE(m_view->popup->startColor(), Popup::DEFAULT_START_COLOR);
-    QCOMPARE(m_view->popup->endColor(), Popup::DEFAULT_END_COLOR);
+    QCOMPARE(d.message(), NO_DETAILS);
+    QCOMPARE(d.view()->popup->startColor(), Popup::DEFAULT_START_COLOR);
+    QCOMPARE(d.view()->popup->endColor(), Popup::DEFAULT_END_COLOR);
     QCOMPARE(d.reportTitle(), QStringLiteral("Trip Report"));
     QCOMPARE(d.shownList(), d.find<QListView>("lstTrips"));
     QCOMPARE(d.shownList()->model()->rowCount(), 0);
@@ -191,8 +187,8 @@ void tst_ReportsView::tripExpensesShowRowsAndTotals()
 {
     ReportsDriver &d = *m_driver;
     QVERIFY(d.generate("rdoTripExp", {{"btnTrip", "Paris"}}));
-    QCOMPARE(m_view->tripName, QStringLiteral("Paris"));
-    QCOMPARE(m_view->tripID, QStringLiteral("1"));
+    QCOMPARE(d.view()->tripName, QStringLiteral("Paris"));
+    QCOMPARE(d.view()->tripID, QStringLiteral("1"));
     QCOMPARE(d.shownList(), d.find<QListView>("lstTripExp"));
     QCOMPARE(d.reportTitle(), QStringLiteral("Trip Expenses Report"));
     QCOMPARE(d.shownList()->model()->rowCount(), 1);
@@ -200,29 +196,29 @@ void tst_ReportsView::tripExpensesShowRowsAndTotals()
     QCOMPARE(rowFigures(d.shownList(), 0),
              (QStringList{NumberFormat::amount(12.35) + " CAD", NumberFormat::amount(10) + " EUR",
                           "rate " + NumberFormat::rate(1.2346)}));
-    QCOMPARE(d.homeTotal(), QStringLiteral("CAD 12.35"));
-    QCOMPARE(d.paidTotal(), QStringLiteral("EUR 10.00"));
+    QCOMPARE(d.text("lblHomeTotal"), QStringLiteral("CAD 12.35"));
+    QCOMPARE(d.text("lblExcTotal"), QStringLiteral("EUR 10.00"));
     QVERIFY(d.find<QLabel>("lblGrandTotal")->isVisible());
     QVERIFY(d.find<QLabel>("lblSlash")->isVisible());
     QVERIFY(d.emailEnabled());
-    QVERIFY(d.openMessage().isNull());
+    QVERIFY(d.message().isNull());
 }
 
 void tst_ReportsView::emptyReportAfterTotalsEmptiesThem()
 {
     ReportsDriver &d = *m_driver;
     QVERIFY(d.generate("rdoTripExp", {{"btnTrip", "Paris"}}));
-    QCOMPARE(d.homeTotal(), QStringLiteral("CAD 12.35"));
+    QCOMPARE(d.text("lblHomeTotal"), QStringLiteral("CAD 12.35"));
     QVERIFY(d.tap("btnFilter"));
     QVERIFY(d.chooseKind("rdoTripExp"));
-    QCOMPARE(d.find("btnTrip")->text(), QStringLiteral("Choose a Trip"));
+    QCOMPARE(d.text("btnTrip"), QStringLiteral("Choose a Trip"));
     QVERIFY(!d.emailEnabled());
 
-    QVERIFY(d.pick("btnTrip", "Oslo"));
+    QVERIFY(d.choose("btnTrip", "Oslo"));
     QVERIFY(d.generate());
-    QCOMPARE(d.openMessage(), NO_DETAILS);
-    QCOMPARE(d.homeTotal(), QString());
-    QCOMPARE(d.paidTotal(), QString());
+    QCOMPARE(d.message(), NO_DETAILS);
+    QCOMPARE(d.text("lblHomeTotal"), QString());
+    QCOMPARE(d.text("lblExcTotal"), QString());
     QCOMPARE(d.find<QLabel>("lblSlash")->text(), QString());
     QVERIFY(d.find<QLabel>("lblGrandTotal")->isVisible());
     QCOMPARE(d.reportTitle(), QStringLiteral("Trip Expenses Report"));
@@ -262,14 +258,14 @@ void tst_ReportsView::expensesByTypeOverAllTrips()
 {
     ReportsDriver &d = *m_driver;
     QVERIFY(d.generate("rdoExpType", {{"btnExpType", "Food and Drink"}}));
-    QCOMPARE(m_view->expenseType, QStringLiteral("Food and Drink"));
-    QCOMPARE(m_view->expenseTypeID, QStringLiteral("10"));
+    QCOMPARE(d.view()->expenseType, QStringLiteral("Food and Drink"));
+    QCOMPARE(d.view()->expenseTypeID, QStringLiteral("10"));
     QCOMPARE(d.shownList(), d.find<QListView>("lstTripExp2"));
     QCOMPARE(d.reportTitle(), QStringLiteral("Trip Expenses by Expense Type Report"));
     // Newest date text first, each row led by its trip.
     QCOMPARE(ReportsFixture::descriptions(d.shownList()), (QStringList{"Pizza", "Fondue", "Gelato, coffee"}));
     QCOMPARE(rowLines(d.shownList(), 0), (QStringList{"Rome", "Food and Drink", "March 5, 2013", "Pizza"}));
-    QCOMPARE(d.paidTotal(), QStringLiteral("EUR 55.00"));
+    QCOMPARE(d.text("lblExcTotal"), QStringLiteral("EUR 55.00"));
     QVERIFY(d.emailEnabled());
 }
 
@@ -288,8 +284,8 @@ void tst_ReportsView::reportWithoutChoiceFindsNothing()
     QFETCH(QString, radio);
     QFETCH(QString, title);
     ReportsDriver &d = *m_driver;
-    QVERIFY(d.generate(radio.toLatin1().constData()));
-    QCOMPARE(d.openMessage(), NO_DETAILS);
+    QVERIFY(d.generate(radio));
+    QCOMPARE(d.message(), NO_DETAILS);
     QCOMPARE(d.reportTitle(), title);
     QCOMPARE(d.shownList()->model()->rowCount(), 0);
     QVERIFY(!d.emailEnabled());
@@ -336,10 +332,10 @@ void tst_ReportsView::expensesByDate()
     QCOMPARE(d.shownList(), d.find<QListView>("lstTripExp2"));
     QCOMPARE(d.reportTitle(), QStringLiteral("Trip Expenses by Date Report"));
     QCOMPARE(ReportsFixture::descriptions(d.shownList()), rows);
-    QCOMPARE(d.homeTotal(), homeTotal);
-    QCOMPARE(d.paidTotal(), paidTotal);
+    QCOMPARE(d.text("lblHomeTotal"), homeTotal);
+    QCOMPARE(d.text("lblExcTotal"), paidTotal);
     QCOMPARE(d.emailEnabled(), !rows.isEmpty());
-    QCOMPARE(d.openMessage(), rows.isEmpty() ? NO_DETAILS : QString());
+    QCOMPARE(d.message(), rows.isEmpty() ? NO_DETAILS : QString());
 }
 
 void tst_ReportsView::totalOverSeveralCurrenciesNamesNoAmount()
@@ -347,40 +343,40 @@ void tst_ReportsView::totalOverSeveralCurrenciesNamesNoAmount()
     ReportsDriver &d = *m_driver;
     // A hut paid in CHF and a fondue in EUR: their home total is real, their paid sum is not.
     QVERIFY(d.generate("rdoTripExp", {{"btnTrip", "Alps"}}));
-    QCOMPARE(d.homeTotal(), QStringLiteral("CAD 178.00"));
-    QCOMPARE(d.paidTotal(), MIXED);
+    QCOMPARE(d.text("lblHomeTotal"), QStringLiteral("CAD 178.00"));
+    QCOMPARE(d.text("lblExcTotal"), MIXED);
 }
 
 void tst_ReportsView::dateCaptionsResetAndFollowChoices()
 {
     ReportsDriver &d = *m_driver;
     QVERIFY(d.chooseKind("rdoExpDate"));
-    QVERIFY(d.pick("btnMonth", "February"));
-    QVERIFY(d.pick("btnYear", "2000"));
+    QVERIFY(d.choose("btnMonth", "February"));
+    QVERIFY(d.choose("btnYear", "2000"));
     // The day list follows the month and year shown: February 2000 has 29 days.
     QVERIFY(d.tap("btnDay"));
-    QCOMPARE(m_view->lstSelect->listTitle(), QStringLiteral("Select a Day"));
-    QCOMPARE(m_view->lstSelect->findChild<QListView *>("lstItems")->model()->rowCount(), 29);
-    m_view->lstSelect->cancelResult();
-    QCOMPARE(d.find("btnDay")->text(), QStringLiteral("Day"));
-    QCOMPARE(d.find("btnMonth")->text(), QStringLiteral("February"));
+    QCOMPARE(d.view()->lstSelect->listTitle(), QStringLiteral("Select a Day"));
+    QCOMPARE(d.view()->lstSelect->findChild<QListView *>("lstItems")->model()->rowCount(), 29);
+    d.view()->lstSelect->cancelResult();
+    QCOMPARE(d.text("btnDay"), QStringLiteral("Day"));
+    QCOMPARE(d.text("btnMonth"), QStringLiteral("February"));
 
     // Choosing the kind again resets the captions; the same month shows again when picked.
     QVERIFY(d.chooseKind("rdoExpDate"));
-    QCOMPARE(d.find("btnMonth")->text(), QStringLiteral("Month"));
-    QCOMPARE(d.find("btnYear")->text(), QStringLiteral("Year"));
-    QCOMPARE(m_view->sMonth, QStringLiteral("Month"));
-    QVERIFY(d.pick("btnMonth", "February"));
-    QCOMPARE(d.find("btnMonth")->text(), QStringLiteral("February"));
-    QCOMPARE(m_view->sMonth, QStringLiteral("February"));
+    QCOMPARE(d.text("btnMonth"), QStringLiteral("Month"));
+    QCOMPARE(d.text("btnYear"), QStringLiteral("Year"));
+    QCOMPARE(d.view()->sMonth, QStringLiteral("Month"));
+    QVERIFY(d.choose("btnMonth", "February"));
+    QCOMPARE(d.text("btnMonth"), QStringLiteral("February"));
+    QCOMPARE(d.view()->sMonth, QStringLiteral("February"));
 
     // The trip caption is shared by the trip kinds and reset by each of them.
     QVERIFY(d.chooseKind("rdoTripPlan"));
-    QVERIFY(d.pick("btnTrip", "Rome"));
+    QVERIFY(d.choose("btnTrip", "Rome"));
     QVERIFY(d.chooseKind("rdoTripExpSumm"));
-    QCOMPARE(d.find("btnTrip")->text(), QStringLiteral("Choose a Trip"));
+    QCOMPARE(d.text("btnTrip"), QStringLiteral("Choose a Trip"));
     QVERIFY(d.chooseKind("rdoExpType"));
-    QCOMPARE(d.find("btnExpType")->text(), QStringLiteral("Choose an Expense Type"));
+    QCOMPARE(d.text("btnExpType"), QStringLiteral("Choose an Expense Type"));
 }
 
 void tst_ReportsView::filterButtonReturnsWithoutToggling()
@@ -390,7 +386,7 @@ void tst_ReportsView::filterButtonReturnsWithoutToggling()
     QVERIFY(d.tap("btnFilter"));
     QVERIFY(d.find<QWidget>("pnlFilter")->isVisible());
     QVERIFY(!d.find<QWidget>("grpReports")->isVisible());
-    QVERIFY(d.find("rdoTrip")->isChecked());
+    QVERIFY(d.find<QAbstractButton>("rdoTrip")->isChecked());
     QVERIFY(d.generate());
     QVERIFY(d.find<QWidget>("grpReports")->isVisible());
 }
@@ -400,19 +396,19 @@ void tst_ReportsView::messageStaysWhereItOpenedOnResize()
     ReportsDriver &d = *m_driver;
     QVERIFY(d.chooseKind("rdoTripExp"));
     QVERIFY(d.tap("btnTrip"));
-    ListSelector *selector = m_view->lstSelect;
-    QCOMPARE(m_view->selectedMenu, QStringLiteral("listSelector"));
-    m_view->resize(700, 500);
+    ListSelector *selector = d.view()->lstSelect;
+    QCOMPARE(d.view()->selectedMenu, QStringLiteral("listSelector"));
+    d.window()->resize(700, 500);
     QTRY_COMPARE(selector->geometry().center(), selector->parentWidget()->rect().center());
     selector->cancelResult();
 
     QVERIFY(d.generate());
-    QCOMPARE(d.openMessage(), NO_DETAILS);
-    const QPoint opened = m_view->popup->pos();
-    QCOMPARE(m_view->selectedMenu, QStringLiteral("listSelector"));
-    m_view->resize(400, 720);
-    QTRY_COMPARE(m_view->popup->parentWidget()->size(), QSize(400, 720));
-    QCOMPARE(m_view->popup->pos(), opened);
+    QCOMPARE(d.message(), NO_DETAILS);
+    const QPoint opened = d.view()->popup->pos();
+    QCOMPARE(d.view()->selectedMenu, QStringLiteral("listSelector"));
+    d.window()->resize(400, 720);
+    QTRY_COMPARE(d.view()->popup->parentWidget()->size(), d.window()->size());
+    QCOMPARE(d.view()->popup->pos(), opened);
 }
 
 void tst_ReportsView::storeErrorIsShownAndFilterKept()
@@ -427,7 +423,7 @@ void tst_ReportsView::storeErrorIsShownAndFilterKept()
     }
     QSqlDatabase::removeDatabase(QStringLiteral("breaker"));
     QVERIFY(d.generate("rdoTripPlan", {{"btnTrip", "Paris"}}));
-    QVERIFY(d.openMessage().contains(QStringLiteral("planner")));
+    QVERIFY(d.message().contains(QStringLiteral("planner")));
     QVERIFY(d.find<QWidget>("pnlFilter")->isVisible());
     QVERIFY(!d.emailEnabled());
 }

@@ -19,7 +19,7 @@
 
 #include <memory>
 
-using Choices = QList<QPair<const char *, QString>>;
+using Choices = QList<QPair<QString, QString>>;
 Q_DECLARE_METATYPE(Choices)
 
 namespace {
@@ -64,11 +64,8 @@ private slots:
     void sendsThroughTheRealService();
 
 private:
-    void openScreen();
-
     std::unique_ptr<TestFormServer> m_server;
     ServiceProcess m_service;
-    std::unique_ptr<ReportsView> m_view;
     std::unique_ptr<ReportsDriver> m_driver;
 };
 
@@ -83,20 +80,12 @@ void tst_ReportsViewEmail::init()
     });
     Settings::setEmailServiceUrl(m_server->url(QStringLiteral("/email")));
     Settings::setReportSender(SENDER);
-    openScreen();
-}
-
-void tst_ReportsViewEmail::openScreen()
-{
-    m_driver.reset();
-    m_view = std::make_unique<ReportsView>();
-    m_driver = std::make_unique<ReportsDriver>(m_view.get());
+    m_driver = std::make_unique<ReportsDriver>();
 }
 
 void tst_ReportsViewEmail::cleanup()
 {
     m_driver.reset();
-    m_view.reset();
     m_server.reset();
 }
 
@@ -158,11 +147,11 @@ void tst_ReportsViewEmail::sendsTheGeneratedReport()
     QFETCH(QString, filterValue);
     QFETCH(QString, body);
     ReportsDriver &d = *m_driver;
-    QVERIFY(d.generate(radio.toLatin1().constData(), choices));
+    QVERIFY(d.generate(radio, choices));
     QVERIFY(d.emailEnabled());
     QVERIFY(d.email(ADDRESS));
     QVERIFY(m_server->waitForRequests(1));
-    QTRY_COMPARE(d.openMessage(), "Report sent to " + ADDRESS);
+    QTRY_COMPARE(d.message(), "Report sent to " + ADDRESS);
 
     QCOMPARE(m_server->requestCount(), 1);
     const QUrlQuery form = m_server->requests().first();
@@ -179,9 +168,9 @@ void tst_ReportsViewEmail::sendsTheGeneratedReport()
     QCOMPARE(value(form, "body"), body);
 
     // The answer shows in the alert colours, centred once and not kept for re-centring.
-    QCOMPARE(m_view->popup->startColor(), Popup::DEFAULT_START_COLOR);
-    QCOMPARE(m_view->popup->endColor(), Popup::DEFAULT_END_COLOR);
-    QCOMPARE(m_view->selectedMenu, QStringLiteral("sendReport"));
+    QCOMPARE(d.view()->popup->startColor(), Popup::DEFAULT_START_COLOR);
+    QCOMPARE(d.view()->popup->endColor(), Popup::DEFAULT_END_COLOR);
+    QCOMPARE(d.view()->selectedMenu, QStringLiteral("sendReport"));
 }
 
 void tst_ReportsViewEmail::promptAsksForTheAddress()
@@ -189,14 +178,14 @@ void tst_ReportsViewEmail::promptAsksForTheAddress()
     ReportsDriver &d = *m_driver;
     QVERIFY(d.generate("rdoTrip"));
     QVERIFY(d.tap("btnEmail"));
-    Confirm *prompt = m_view->confirmPopup;
+    Confirm *prompt = d.view()->confirmPopup;
     QVERIFY(prompt && prompt->isOpen());
     QCOMPARE(prompt->title(), QStringLiteral("Email this Report"));
     QCOMPARE(prompt->message(), QStringLiteral("Please enter an email\naddress to send to:"));
     QVERIFY(prompt->prompt());
-    QCOMPARE(m_view->selectedMenu, QStringLiteral("sendReport"));
+    QCOMPARE(d.view()->selectedMenu, QStringLiteral("sendReport"));
     // The prompt is re-centred when the screen turns.
-    m_view->resize(720, 400);
+    d.window()->resize(720, 400);
     QTRY_COMPARE(prompt->geometry().center(), prompt->parentWidget()->rect().center());
     prompt->cancelResponse();
 }
@@ -217,11 +206,11 @@ void tst_ReportsViewEmail::cancelOrEmptyAddressSendsNothing()
     ReportsDriver &d = *m_driver;
     QVERIFY(d.generate("rdoTripExp", {{"btnTrip", "Paris"}}));
     QVERIFY(d.email(typed, accept));
-    QVERIFY(!m_view->confirmPopup || !m_view->confirmPopup->isOpen());
+    QVERIFY(!d.view()->confirmPopup || !d.view()->confirmPopup->isOpen());
     // A request would be pending from the moment it was sent.
-    QCOMPARE(m_view->emailsrv->pendingCount(), 0);
+    QCOMPARE(d.view()->emailsrv->pendingCount(), 0);
     QCOMPARE(m_server->requestCount(), 0);
-    QVERIFY(d.openMessage().isNull());
+    QVERIFY(d.message().isNull());
     QVERIFY(d.emailEnabled());
 }
 
@@ -246,7 +235,7 @@ void tst_ReportsViewEmail::failedSendSaysSo()
         m_server->answer(reason.toUtf8(), failure.toInt());
     } else if (failure == QLatin1String("held")) {
         m_server->setHolding(true);
-        m_view->emailsrv->setTimeoutMs(300);
+        d.view()->emailsrv->setTimeoutMs(300);
     } else {
         QVERIFY(closed.listen(QHostAddress::LocalHost, 0));
         QUrl url = m_server->url(QStringLiteral("/email"));
@@ -256,12 +245,12 @@ void tst_ReportsViewEmail::failedSendSaysSo()
     }
     QVERIFY(d.generate("rdoTripExp", {{"btnTrip", "Paris"}}));
     QVERIFY(d.email(ADDRESS));
-    QTRY_VERIFY_WITH_TIMEOUT(!d.openMessage().isNull(), 10000);
-    const QStringList lines = d.openMessage().split(QLatin1Char('\n'));
+    QTRY_VERIFY_WITH_TIMEOUT(!d.message().isNull(), 10000);
+    const QStringList lines = d.message().split(QLatin1Char('\n'));
     QCOMPARE(lines.first(), QStringLiteral("The report could not be sent."));
     if (!reason.isEmpty())
         QCOMPARE(lines.value(1), reason);
-    QCOMPARE(m_view->popup->startColor(), Popup::DEFAULT_START_COLOR);
+    QCOMPARE(d.view()->popup->startColor(), Popup::DEFAULT_START_COLOR);
     QVERIFY(d.emailEnabled());
 }
 
@@ -278,10 +267,10 @@ void tst_ReportsViewEmail::eachAnswerIsShown()
     QVERIFY(d.find<QWidget>("pnlFilter")->isVisible());
     QTRY_COMPARE(m_server->heldCount(), 2);
     m_server->releaseOne(0);
-    QTRY_COMPARE(d.openMessage(), QStringLiteral("Report sent to first@example.org"));
+    QTRY_COMPARE(d.message(), QStringLiteral("Report sent to first@example.org"));
     QVERIFY(d.closeMessage());
     m_server->releaseOne(0);
-    QTRY_COMPARE(d.openMessage(), QStringLiteral("Report sent to second@example.org"));
+    QTRY_COMPARE(d.message(), QStringLiteral("Report sent to second@example.org"));
 }
 
 void tst_ReportsViewEmail::sendsThroughTheRealService_data()
@@ -308,10 +297,10 @@ void tst_ReportsViewEmail::sendsThroughTheRealService()
     const QStringList before = outbox.entryList({QStringLiteral("*.eml")}, QDir::Files);
     Settings::setEmailServiceUrl(m_service.emailUrl());
     ReportsDriver &d = *m_driver;
-    QVERIFY(d.generate(radio.toLatin1().constData(), choices));
+    QVERIFY(d.generate(radio, choices));
     QVERIFY(d.email(QStringLiteral("traveller@example.org")));
-    QTRY_VERIFY_WITH_TIMEOUT(!d.openMessage().isNull(), 10000);
-    QVERIFY2(d.openMessage().contains(QStringLiteral("traveller@example.org")), qPrintable(d.openMessage()));
+    QTRY_VERIFY_WITH_TIMEOUT(!d.message().isNull(), 10000);
+    QVERIFY2(d.message().contains(QStringLiteral("traveller@example.org")), qPrintable(d.message()));
     QStringList mails = outbox.entryList({QStringLiteral("*.eml")}, QDir::Files);
     for (const QString &old : before)
         mails.removeOne(old);

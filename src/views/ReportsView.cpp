@@ -116,7 +116,9 @@ void ReportsView::connectControls()
 
 void ReportsView::openMessagePopup()
 {
+    // Centred once as it opens; no key is recorded, so a resize leaves it where it is.
     popup->open(this);
+    alertPopup = popup;
 }
 
 ReportKind ReportsView::selectedKind() const

@@ -4,12 +4,9 @@
 #include "views/RecordListModel.h"
 #include "views/ReportsView.h"
 #include "views/components/Confirm.h"
-#include "views/components/ListSelector.h"
-#include "views/components/Popup.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QTest>
@@ -116,15 +113,6 @@ QStringList descriptions(const QListView *list)
 
 } // namespace ReportsFixture
 
-ReportsDriver::ReportsDriver(ReportsView *view)
-    : m_view(view)
-{
-    m_view->resize(400, 720);
-    m_view->show();
-    if (!QTest::qWaitForWindowExposed(m_view))
-        qWarning("the Reports screen was not shown");
-}
-
 namespace {
 bool missing(const QString &what)
 {
@@ -133,62 +121,46 @@ bool missing(const QString &what)
 }
 } // namespace
 
-bool ReportsDriver::tap(const char *objectName)
+ReportsDriver::ReportsDriver()
+    : ScreenDriver(new ReportsView)
 {
-    QAbstractButton *button = find(objectName);
-    if (!button || !button->isVisible() || !button->isEnabled())
-        return missing(QStringLiteral("no visible, enabled %1").arg(QLatin1String(objectName)));
-    QTest::mouseClick(button, Qt::LeftButton);
-    return true;
 }
 
-bool ReportsDriver::chooseKind(const char *radioName)
+ReportsView *ReportsDriver::view() const
 {
-    QAbstractButton *radio = find(radioName);
+    return static_cast<ReportsView *>(screen());
+}
+
+bool ReportsDriver::chooseKind(const QString &radioName) const
+{
+    auto *radio = find<QAbstractButton>(radioName);
     if (!radio || !radio->isVisible())
-        return missing(QStringLiteral("no visible %1").arg(QLatin1String(radioName)));
+        return missing(QStringLiteral("no visible ") + radioName);
     QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(14, radio->height() / 2));
-    return radio->isChecked() || missing(QStringLiteral("%1 not checked").arg(QLatin1String(radioName)));
+    return radio->isChecked() || missing(radioName + QStringLiteral(" not checked"));
 }
 
-bool ReportsDriver::pick(const char *buttonName, const QString &label)
+bool ReportsDriver::generate() const
 {
-    if (!tap(buttonName))
-        return false;
-    if (!m_view->lstSelect || !m_view->lstSelect->isOpen())
-        return missing(QStringLiteral("%1 opened no list selector").arg(QLatin1String(buttonName)));
-    auto *items = m_view->lstSelect->findChild<QListView *>(QStringLiteral("lstItems"));
-    const QModelIndexList found = items->model()->match(items->model()->index(0, 0), Qt::DisplayRole,
-                                                        label, 1, Qt::MatchExactly);
-    if (found.isEmpty())
-        return missing(QStringLiteral("no row %1 in the list selector").arg(label));
-    items->scrollTo(found.first());
-    QTest::mouseClick(items->viewport(), Qt::LeftButton, {}, items->visualRect(found.first()).center());
-    return QTest::qWaitFor([this] { return !m_view->lstSelect || !m_view->lstSelect->isOpen(); })
-           || missing(QStringLiteral("the list selector stayed open"));
+    return tap(QStringLiteral("btnGenerate")) || missing(QStringLiteral("no generate button"));
 }
 
-bool ReportsDriver::generate()
+bool ReportsDriver::generate(const QString &radioName, const QList<QPair<QString, QString>> &choices) const
 {
-    return tap("btnGenerate");
-}
-
-bool ReportsDriver::generate(const char *radioName, const QList<QPair<const char *, QString>> &choices)
-{
-    if (!find("btnGenerate")->isVisible() && !tap("btnFilter"))
-        return false;
+    if (!isShown(QStringLiteral("btnGenerate")) && !tap(QStringLiteral("btnFilter")))
+        return missing(QStringLiteral("no way back to the filter"));
     if (!chooseKind(radioName))
         return false;
     for (const auto &[button, label] : choices) {
-        if (!pick(button, label))
-            return false;
+        if (!choose(button, label))
+            return missing(QStringLiteral("cannot choose %1 with %2").arg(label, button));
     }
     return generate();
 }
 
 QListView *ReportsDriver::shownList() const
 {
-    const auto lists = find<QGroupBox>("pnlReports")->findChildren<QListView *>();
+    const auto lists = find<QGroupBox>(QStringLiteral("pnlReports"))->findChildren<QListView *>();
     for (QListView *list : lists) {
         if (!list->isHidden())
             return list;
@@ -198,48 +170,24 @@ QListView *ReportsDriver::shownList() const
 
 QString ReportsDriver::reportTitle() const
 {
-    return find<QGroupBox>("pnlReports")->title();
-}
-
-QString ReportsDriver::homeTotal() const
-{
-    return find<QLabel>("lblHomeTotal")->text();
-}
-
-QString ReportsDriver::paidTotal() const
-{
-    return find<QLabel>("lblExcTotal")->text();
+    return find<QGroupBox>(QStringLiteral("pnlReports"))->title();
 }
 
 bool ReportsDriver::emailEnabled() const
 {
-    return find("btnEmail")->isEnabled();
+    return find<QAbstractButton>(QStringLiteral("btnEmail"))->isEnabled();
 }
 
-QString ReportsDriver::openMessage() const
+bool ReportsDriver::email(const QString &address, bool accept) const
 {
-    return m_view->popup && m_view->popup->isOpen() ? m_view->popup->message() : QString();
-}
-
-bool ReportsDriver::closeMessage()
-{
-    if (!m_view->popup || !m_view->popup->isOpen())
-        return missing(QStringLiteral("no message open"));
-    QTest::mouseClick(m_view->popup->findChild<QAbstractButton *>(QStringLiteral("btnClose")), Qt::LeftButton);
-    return !m_view->popup->isOpen() || missing(QStringLiteral("the message stayed open"));
-}
-
-bool ReportsDriver::email(const QString &address, bool accept)
-{
-    if (!tap("btnEmail"))
-        return false;
-    if (!m_view->confirmPopup || !m_view->confirmPopup->isOpen())
+    if (!emailEnabled() || !tap(QStringLiteral("btnEmail")))
+        return missing(QStringLiteral("no enabled e-mail button"));
+    Confirm *prompt = openConfirm();
+    if (!prompt)
         return missing(QStringLiteral("no e-mail prompt"));
-    auto *field = m_view->confirmPopup->findChild<QLineEdit *>(QStringLiteral("promptValue"));
+    auto *field = prompt->findChild<QLineEdit *>(QStringLiteral("promptValue"));
     if (!field || !field->isVisible())
         return missing(QStringLiteral("the prompt has no address field"));
     QTest::keyClicks(field, address);
-    const QString button = accept ? QStringLiteral("btnAccept") : QStringLiteral("btnCancel");
-    QTest::mouseClick(m_view->confirmPopup->findChild<QAbstractButton *>(button), Qt::LeftButton);
-    return true;
+    return answer(accept);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ScreenDriver.h"
+
 #include "views/ReportsView.h"
 
 #include <QList>
@@ -7,10 +9,7 @@
 #include <QString>
 #include <QStringList>
 
-class QAbstractButton;
-class QLabel;
 class QListView;
-class ReportsView;
 
 // A small travel history for the Reports screen's tests, and a driver that works the
 // screen as a traveller does: by objectName, with taps and typing.
@@ -23,47 +22,30 @@ namespace ReportsFixture {
 // Stores the history in the current (fresh) database.
 void seed();
 
-// Descriptions of the rows a list of the screen shows, in list order.
+// Descriptions (last lines) of the rows a list of the screen shows, in list order.
 QStringList descriptions(const QListView *list);
 
 } // namespace ReportsFixture
 
-class ReportsDriver {
+// The Reports screen in its own phone-sized window, worked through its report kinds,
+// filters and e-mail prompt. Each step answers false, after a warning naming what was
+// missing, when the screen does not let the traveller take it.
+class ReportsDriver : public ScreenDriver {
 public:
-    // Shows view as a phone-sized window, so its dialogs open over it.
-    explicit ReportsDriver(ReportsView *view);
+    ReportsDriver();
 
-    template <class T = QAbstractButton>
-    T *find(const char *objectName) const;
+    ReportsView *view() const;
 
-    // Each step answers false, after a warning naming what was missing, when the screen
-    // does not let the traveller take it.
-    bool tap(const char *objectName);
-    // Taps the kind's radio button (on its indicator, where a finger lands).
-    bool chooseKind(const char *radioName);
-    // Taps the chooser button, then the row showing label in the list selector it opens.
-    bool pick(const char *buttonName, const QString &label);
-    bool generate();
-    // From either panel: chooses the kind, makes each (button, label) choice, generates.
-    bool generate(const char *radioName, const QList<QPair<const char *, QString>> &choices = {});
+    // Taps the kind's radio button on its indicator, where a finger lands.
+    bool chooseKind(const QString &radioName) const;
+    bool generate() const;
+    // From either panel: chooses the kind, picks each label in the selector of its button,
+    // generates.
+    bool generate(const QString &radioName, const QList<QPair<QString, QString>> &choices = {}) const;
     // The list of the report panel that is shown, or null.
     QListView *shownList() const;
     QString reportTitle() const;
-    QString homeTotal() const;
-    QString paidTotal() const;
     bool emailEnabled() const;
-    // Text of the message pop-up while it is open; null when none is open.
-    QString openMessage() const;
-    bool closeMessage();
     // Taps the e-mail button and types address into the prompt; accepts it or cancels it.
-    bool email(const QString &address, bool accept = true);
-
-private:
-    ReportsView *m_view;
+    bool email(const QString &address, bool accept = true) const;
 };
-
-template <class T>
-T *ReportsDriver::find(const char *objectName) const
-{
-    return m_view->findChild<T *>(QString::fromLatin1(objectName));
-}
