@@ -1,10 +1,12 @@
 #include "ReportsFixture.h"
 #include "TestEnvironment.h"
 
+#include "model/VelmoraDAO.h"
 #include "views/NumberFormat.h"
 #include "views/RecordListModel.h"
 #include "views/ReportFigure.h"
 #include "views/ReportsView.h"
+#include "views/ViewHelpers.h"
 #include "views/components/ListSelector.h"
 #include "views/components/Popup.h"
 
@@ -78,6 +80,7 @@ private slots:
     void expensesByDate_data();
     void expensesByDate();
     void totalOverSeveralCurrenciesNamesNoAmount();
+    void tripAddedElsewhereAfterChoosingTheKindIsFound();
     void dateCaptionsResetAndFollowChoices();
     void filterButtonReturnsWithoutToggling();
     void messageStaysWhereItOpenedOnResize();
@@ -345,6 +348,35 @@ void tst_ReportsView::totalOverSeveralCurrenciesNamesNoAmount()
     QVERIFY(d.generate("rdoTripExp", {{"btnTrip", "Alps"}}));
     QCOMPARE(d.text("lblHomeTotal"), QStringLiteral("CAD 178.00"));
     QCOMPARE(d.text("lblExcTotal"), MIXED);
+}
+
+void tst_ReportsView::tripAddedElsewhereAfterChoosingTheKindIsFound()
+{
+    ReportsDriver &d = *m_driver;
+    QVERIFY(d.chooseKind("rdoTripExp"));
+    // Meanwhile, on the Expenses tab, a new trip gets its first expense.
+    {
+        VelmoraDAO other;
+        Trips lima;
+        lima.title = QStringLiteral("Lima");
+        lima.homeCurrency = QStringLiteral("CAD");
+        other.createTrip(lima);
+        Expense taxi;
+        taxi.trip_id = ViewHelpers::getTripID(other.getTrips(), QStringLiteral("Lima"));
+        taxi.expType_id = 3;
+        taxi.expDate = QStringLiteral("June 30, 2014");
+        taxi.amount = 40;
+        taxi.paidCurrency = QStringLiteral("PEN");
+        taxi.homeCurrency = QStringLiteral("CAD");
+        taxi.exchangeRate = 0.5;
+        taxi.description = QStringLiteral("Airport");
+        other.createExpense(taxi);
+    }
+    QVERIFY(d.choose("btnTrip", "Lima"));
+    QVERIFY(d.generate());
+    QVERIFY(d.message().isNull());
+    QCOMPARE(ReportsFixture::descriptions(d.shownList()), QStringList{"Airport"});
+    QCOMPARE(d.text("lblHomeTotal"), QStringLiteral("CAD 20.00"));
 }
 
 void tst_ReportsView::dateCaptionsResetAndFollowChoices()

@@ -334,7 +334,10 @@ void ReportsView::showListSelector(const QString &listType)
         void (ReportsView::*chosen)(const ListSelectorEvent &) = nullptr;
         if (listType == QLatin1String("trip")) {
             selector->setListTitle(QStringLiteral("Select a Trip"));
-            selector->setListSource(dbsrv.getTrips());
+            // The title is looked up later in the very list the traveller picks from, so a
+            // trip added on another tab since the kind was chosen is found too.
+            dsTrips = dbsrv.getTrips();
+            selector->setListSource(dsTrips);
             selector->setDisplayField(QStringLiteral("title"));
             chosen = &ReportsView::onTripChosen;
         } else if (listType == QLatin1String("etype")) {
