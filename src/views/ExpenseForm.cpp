@@ -50,6 +50,8 @@ ExpenseForm::ExpenseForm(QWidget *parent)
     , txtPaidCurr(new TapField(tr("Currency you paid in"), this))
     , txtPaidCurrID(hiddenField(QStringLiteral("txtPaidCurrID"), this))
     , txtExpDate(new TapField(tr("Choose the date"), this))
+    , imgExpDateCal(FormParts::iconButton(QStringLiteral("imgExpDateCal"), QStringLiteral("calendar"),
+                                          tr("Choose the date"), this))
     , grpAmount(new QWidget(this))
     , txtAmount(FormParts::lineEdit(QStringLiteral("txtAmount"), tr("Amount paid"), this))
     , btnCalculator(FormParts::iconButton(QStringLiteral("btnCalculator"), QStringLiteral("calculator"),
@@ -70,7 +72,7 @@ ExpenseForm::ExpenseForm(QWidget *parent)
     txtExpType->setObjectName(QStringLiteral("txtExpType"));
     txtPaidCurr->setObjectName(QStringLiteral("txtPaidCurr"));
     txtExpDate->setObjectName(QStringLiteral("txtExpDate"));
-    txtExpDate->addTrailingIcon(QStringLiteral("calendar"), QStringLiteral("imgExpDateCal"));
+    connect(imgExpDateCal, &QToolButton::clicked, txtExpDate, &TapField::tapped);
     txtAmount->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     txtExpDesc->setObjectName(QStringLiteral("txtExpDesc"));
     txtExpDesc->setPlaceholderText(tr("What did you buy?"));
@@ -103,7 +105,7 @@ QWidget *ExpenseForm::buildFields()
     column->addWidget(FormParts::caption(tr("Expense type"), fields));
     column->addWidget(txtExpType);
     column->addWidget(FormParts::caption(tr("Date"), fields));
-    column->addWidget(txtExpDate);
+    column->addWidget(FormParts::withButton(txtExpDate, imgExpDateCal, fields));
     column->addWidget(FormParts::caption(tr("Currency paid"), fields));
     column->addWidget(txtPaidCurr);
     column->addWidget(FormParts::caption(tr("Amount"), fields));
@@ -245,8 +247,9 @@ void ExpenseForm::showConversion(double convertedAmount, double rate)
 
 void ExpenseForm::showRememberedRate(const QString &rateText)
 {
-    const double rate = rateText.toDouble();
-    setShownRate(rate, QStringLiteral("@") + rateText + QStringLiteral("*"));
+    // To the decimals every other rate shows; what is shown is what is saved.
+    const double rate = roundedTo(rateText.toDouble(), 4);
+    setShownRate(rate, QStringLiteral("@") + NumberFormat::shortest(rate) + QStringLiteral("*"));
     // Rounded to the cent, as the trip's expense list shows it.
     lblConvAmt->setText(NumberFormat::shortest(roundedTo(amount() * rate, 2)));
     lblInfo->show();

@@ -51,7 +51,7 @@ public:
     // The service's converted amount and the rate worked out from it.
     void showConversion(double convertedAmount, double rate);
     // The last rate remembered for the paid currency (its stored decimal text), marked with
-    // "*" and explained by the note.
+    // "*" and explained by the note; amount × rate is the converted amount.
     void showRememberedRate(const QString &rateText);
     // A stored expense, as it was saved.
     void showStored(const Expense &expense, const QString &expenseTypeText, const QString &currencyText);
@@ -68,6 +68,7 @@ public:
     TapField *txtPaidCurr;
     QLineEdit *txtPaidCurrID;
     TapField *txtExpDate;
+    QToolButton *imgExpDateCal;
     QWidget *grpAmount;
     QLineEdit *txtAmount;
     QToolButton *btnCalculator;

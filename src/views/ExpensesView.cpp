@@ -4,6 +4,7 @@
 #include "platform/Platform.h"
 #include "platform/Settings.h"
 #include "views/CalculatorOverlay.h"
+#include "views/ElidedLabel.h"
 #include "views/ExchangeText.h"
 #include "views/ExpenseForm.h"
 #include "views/ExpenseTypesPanel.h"
@@ -41,7 +42,7 @@ const QString SOURCE_EXPENSES = QStringLiteral("texps");
 const QString SOURCE_TYPES = QStringLiteral("expty");
 const QStringList IMAGE_PATTERNS = {QStringLiteral("*.jpg"), QStringLiteral("*.jpeg"), QStringLiteral("*.png"),
                                     QStringLiteral("*.JPG"), QStringLiteral("*.PNG")};
-const QSize TRIP_PHOTO_SIZE(400, 150);
+constexpr int TRIP_PHOTO_HEIGHT = 160;
 
 // The screen's own parts; the application style gives the rest.
 const char *const EXPENSES_STYLE = R"(
@@ -155,14 +156,15 @@ QWidget *ExpensesView::buildTopBar()
     bar->setObjectName(QStringLiteral("barTop"));
     bar->setAttribute(Qt::WA_StyledBackground);
     bar->setFixedHeight(56);
-    lblPanelTitle = new QLabel(bar);
+    lblPanelTitle = new ElidedLabel(bar);
     lblPanelTitle->setObjectName(QStringLiteral("lblPanelTitle"));
-    btnAdd = FormParts::iconButton(QStringLiteral("btnAdd"), QStringLiteral("add"), tr("Add Trip"), bar);
+    const QColor onBar(Qt::white);
+    btnAdd = FormParts::iconButton(QStringLiteral("btnAdd"), QStringLiteral("add"), tr("Add Trip"), bar, onBar);
     btnAddExp = FormParts::iconButton(QStringLiteral("btnAddExp"), QStringLiteral("tab_expenses"),
-                                      tr("Add Expense"), bar);
+                                      tr("Add Expense"), bar, onBar);
     btnManExpTyp = FormParts::iconButton(QStringLiteral("btnManExpTyp"), QStringLiteral("edit"),
-                                         tr("Expense Types"), bar);
-    btnMenu = FormParts::iconButton(QStringLiteral("btnMenu"), QStringLiteral("menu"), tr("Menu"), bar);
+                                         tr("Expense Types"), bar, onBar);
+    btnMenu = FormParts::iconButton(QStringLiteral("btnMenu"), QStringLiteral("menu"), tr("Menu"), bar, onBar);
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(16, 0, 4, 0);
     row->setSpacing(0);
@@ -199,7 +201,13 @@ QWidget *ExpensesView::buildTripExpensesPanel()
     imgTripPhoto = new QLabel(pnlTripExpenses);
     imgTripPhoto->setObjectName(QStringLiteral("imgTripPhoto"));
     imgTripPhoto->setAlignment(Qt::AlignCenter);
+    // The banner is cut to the screen's width; it must never widen the window.
+    imgTripPhoto->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     lblTripID2 = FormParts::hiddenText(QStringLiteral("lblTripID2"), pnlTripExpenses);
+    lblNoExpenses = new QLabel(tr("No expenses yet.\nTap Add Expense to note the first one."), pnlTripExpenses);
+    lblNoExpenses->setObjectName(QStringLiteral("lblNoExpenses"));
+    lblNoExpenses->setAlignment(Qt::AlignCenter);
+    lblNoExpenses->setProperty("emptyNote", true);
     lstTripExpenses = new QListView(pnlTripExpenses);
     lstTripExpenses->setObjectName(QStringLiteral("lstTripExpenses"));
     makeTouchList(lstTripExpenses);
@@ -216,6 +224,7 @@ QWidget *ExpensesView::buildTripExpensesPanel()
     layout->addWidget(lblTripID2);
     layout->addWidget(imgTripPhoto);
     layout->addWidget(lstTripExpenses, 1);
+    layout->addWidget(lblNoExpenses, 1);
     layout->addWidget(FormParts::actionBar({btnBack2, btnAddTripExp}, pnlTripExpenses));
     return pnlTripExpenses;
 }
@@ -238,7 +247,10 @@ void ExpensesView::buildMenu()
     connect(btnAddExp, &QToolButton::clicked, mnuAddExp, &QAction::trigger);
     connect(btnManExpTyp, &QToolButton::clicked, mnuManExpTyp, &QAction::trigger);
 
-    auto showMenu = [this] { m_menu->popup(btnMenu->mapToGlobal(QPoint(btnMenu->width(), btnMenu->height()))); };
+    // The menu hangs from the button, right-aligned with it.
+    auto showMenu = [this] {
+        m_menu->popup(btnMenu->mapToGlobal(QPoint(btnMenu->width() - m_menu->sizeHint().width(), btnMenu->height())));
+    };
     connect(btnMenu, &QToolButton::clicked, this, showMenu);
     auto *menuKey = new QAction(this);
     menuKey->setShortcut(QKeySequence(Qt::Key_Menu));
@@ -366,8 +378,7 @@ void ExpensesView::handlePanels(int n)
         showPanel(pnlTripExpenses);
         imgTripPhoto->show();
         pnlQuickAdd->setTripFieldVisible(false);
-        dsTripEx = dbsrv.getTripExpenses(lblTripID2->text());
-        m_expensesModel->setRecords(dsTripEx);
+        showExpenses(dbsrv.getTripExpenses(lblTripID2->text()));
         break;
     case 5:
         showPanel(pnlQuickAdd);
@@ -573,9 +584,9 @@ void ExpensesView::showTripExpenses(const AllTripDetails &trip)
 {
     setPanelTitle(pnlTripExpenses, trip.title + QStringLiteral(" - Expenses"));
     lblTripID2->setText(QString::number(trip.id));
-    FormParts::showPicture(imgTripPhoto, trip.tripPhoto, TRIP_PHOTO_SIZE);
+    FormParts::showBanner(imgTripPhoto, trip.tripPhoto, QSize(width(), TRIP_PHOTO_HEIGHT));
     // Without a photo the expenses take the room.
-    imgTripPhoto->setFixedHeight(imgTripPhoto->pixmap().isNull() ? 0 : TRIP_PHOTO_SIZE.height() + 16);
+    imgTripPhoto->setFixedHeight(imgTripPhoto->pixmap().isNull() ? 0 : TRIP_PHOTO_HEIGHT);
     handlePanels(4);
 }
 
@@ -616,13 +627,13 @@ void ExpensesView::editTrip(int id)
 
 void ExpensesView::deleteTrip()
 {
+    const std::optional<AllTripDetails> trip = selectedTrip();
+    if (!trip)
+        return;
     confirmDelete(tr("Delete Trip"),
                   tr("Are you sure you want to delete this trip? \nNOTE:\nAll related expenses and plans will\nalso be deleted."),
-                  [this] {
-                      const std::optional<AllTripDetails> trip = selectedTrip();
-                      if (!trip)
-                          return;
-                      dbsrv.deleteTrip(trip->id);
+                  [this, id = trip->id] {
+                      dbsrv.deleteTrip(id);
                       m_tripsModel->setRecords(dbsrv.getTrips());
                   });
 }
@@ -677,14 +688,22 @@ void ExpensesView::handleBack()
 
 void ExpensesView::deleteTripExpense()
 {
-    confirmDelete(tr("Delete Expense"), tr("Are you sure you want to\ndelete this trip expense?"), [this] {
-        const std::optional<AllTripDetails> expense = selectedExpense();
-        if (!expense)
-            return;
-        dbsrv.deleteTripExpense(expense->id);
-        dsTripEx = dbsrv.getTripExpenses(QString::number(expense->trip_id));
-        m_expensesModel->setRecords(dsTripEx);
-    });
+    const std::optional<AllTripDetails> expense = selectedExpense();
+    if (!expense)
+        return;
+    confirmDelete(tr("Delete Expense"), tr("Are you sure you want to\ndelete this trip expense?"),
+                  [this, id = expense->id, tripId = expense->trip_id] {
+                      dbsrv.deleteTripExpense(id);
+                      showExpenses(dbsrv.getTripExpenses(QString::number(tripId)));
+                  });
+}
+
+void ExpensesView::showExpenses(const QList<AllTripDetails> &expenses)
+{
+    dsTripEx = expenses;
+    m_expensesModel->setRecords(dsTripEx);
+    lstTripExpenses->setVisible(!dsTripEx.isEmpty());
+    lblNoExpenses->setVisible(dsTripEx.isEmpty());
 }
 
 // ---- Conversion
@@ -797,13 +816,13 @@ void ExpensesView::editExpenseType(int id)
 
 void ExpensesView::deleteExpenseType()
 {
+    const std::optional<ExpenseType> type = selectedExpenseType();
+    if (!type)
+        return;
     confirmDelete(tr("Delete Expense Type"),
                   tr("Are you sure you want \nto delete this expense type? \nNOTE:\nAll related expenses will also be deleted."),
-                  [this] {
-                      const std::optional<ExpenseType> type = selectedExpenseType();
-                      if (!type)
-                          return;
-                      dbsrv.deleteExpenseType(type->id);
+                  [this, id = type->id] {
+                      dbsrv.deleteExpenseType(id);
                       ddExpType = dbsrv.getExpenseTypes();
                       m_typesModel->setRecords(ddExpType);
                   });

@@ -104,6 +104,7 @@ private:
     void confirmDelete(const QString &title, const QString &message, std::function<void()> onConfirmed);
     void optionSet(const OptionsEvent &e);
     void showTripExpenses(const AllTripDetails &trip);
+    void showExpenses(const QList<AllTripDetails> &expenses);
     void pushPlanner(const AllTripDetails &trip);
     void chooseTripPhoto();
     void chooseTypeIcon();
@@ -138,6 +139,7 @@ private:
     QLabel *imgTripPhoto;
     QLabel *lblTripID2;
     QListView *lstTripExpenses;
+    QLabel *lblNoExpenses;
     QPushButton *btnAddTripExp;
     QPushButton *btnBack2;
     ExpenseTypesPanel *pnlExpType;

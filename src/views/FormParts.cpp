@@ -6,10 +6,27 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScroller>
 #include <QToolButton>
+
+namespace {
+
+// The icon's shape in one colour, for icons on a coloured bar.
+QIcon tinted(const QIcon &icon, const QColor &color)
+{
+    QPixmap pixmap = icon.pixmap(QSize(52, 52));
+    QPainter painter(&pixmap);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(pixmap.rect(), color);
+    painter.end();
+    return QIcon(pixmap);
+}
+
+} // namespace
 
 namespace FormParts {
 
@@ -33,7 +50,6 @@ QLineEdit *lineEdit(const QString &objectName, const QString &placeholder, QWidg
     auto *edit = new QLineEdit(parent);
     edit->setObjectName(objectName);
     edit->setPlaceholderText(placeholder);
-    edit->setClearButtonEnabled(true);
     return edit;
 }
 
@@ -53,16 +69,28 @@ QPushButton *button(const QString &objectName, const QString &text, const QStrin
 }
 
 QToolButton *iconButton(const QString &objectName, const QString &iconName,
-                        const QString &toolTip, QWidget *parent)
+                        const QString &toolTip, QWidget *parent, const QColor &color)
 {
     auto *button = new QToolButton(parent);
     button->setObjectName(objectName);
-    button->setIcon(QIcon(QStringLiteral(":/assets/ui/%1.svg").arg(iconName)));
+    const QIcon icon(QStringLiteral(":/assets/ui/%1.svg").arg(iconName));
+    button->setIcon(color.isValid() ? tinted(icon, color) : icon);
     button->setIconSize(QSize(26, 26));
     button->setFixedSize(48, 48);
     button->setToolTip(toolTip);
     button->setAccessibleName(toolTip);
     return button;
+}
+
+QWidget *withButton(QWidget *field, QToolButton *button, QWidget *parent)
+{
+    auto *row = new QWidget(parent);
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(8);
+    layout->addWidget(field, 1);
+    layout->addWidget(button);
+    return row;
 }
 
 QWidget *actionBar(const QList<QPushButton *> &buttons, QWidget *parent)
@@ -101,6 +129,23 @@ void showPicture(QLabel *label, const QString &storedPath, const QSize &size)
         label->clear();
     else
         label->setPixmap(picture);
+}
+
+void showBanner(QLabel *label, const QString &storedPath, const QSize &size)
+{
+    // As wide as the room; a landscape photo is then taller than the banner and is cut.
+    QPixmap picture = PictureCache::get(storedPath, QSize(size.width(), 4 * size.width()));
+    if (picture.isNull()) {
+        label->clear();
+        return;
+    }
+    const qreal ratio = picture.devicePixelRatio();
+    const int height = int(size.height() * ratio);
+    if (picture.height() > height) {
+        picture = picture.copy(0, (picture.height() - height) / 2, picture.width(), height);
+        picture.setDevicePixelRatio(ratio);
+    }
+    label->setPixmap(picture);
 }
 
 } // namespace FormParts

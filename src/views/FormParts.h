@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QList>
 #include <QSize>
 #include <QString>
@@ -25,9 +26,11 @@ QLineEdit *lineEdit(const QString &objectName, const QString &placeholder, QWidg
 // A large button; the primary one of a bar is drawn in the accent colour.
 QPushButton *button(const QString &objectName, const QString &text, const QString &iconName,
                     bool primary, QWidget *parent);
-// A round icon button of touch size.
+// A round icon button of touch size; a valid colour paints the icon in it.
 QToolButton *iconButton(const QString &objectName, const QString &iconName,
-                        const QString &toolTip, QWidget *parent);
+                        const QString &toolTip, QWidget *parent, const QColor &color = QColor());
+// A field with an icon button beside it (a calendar, the calculator).
+QWidget *withButton(QWidget *field, QToolButton *button, QWidget *parent);
 // The buttons side by side at the bottom of a panel.
 QWidget *actionBar(const QList<QPushButton *> &buttons, QWidget *parent);
 // A page that scrolls when its content is taller than the screen.
@@ -37,5 +40,8 @@ QString storedText(const QString &text);
 // Shows the picture at a stored path ("file:///..." or "/assets/..."), scaled to fit size;
 // a missing picture shows nothing.
 void showPicture(QLabel *label, const QString &storedPath, const QSize &size);
+// Shows the picture filling size, cut at its top and bottom as needed; a missing picture
+// shows nothing.
+void showBanner(QLabel *label, const QString &storedPath, const QSize &size);
 
 } // namespace FormParts

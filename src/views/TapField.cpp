@@ -1,7 +1,5 @@
 #include "views/TapField.h"
 
-#include <QAction>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -13,15 +11,6 @@ TapField::TapField(const QString &placeholder, QWidget *parent)
     setCursor(Qt::PointingHandCursor);
     // No caret or context menu: nothing here is typed.
     setContextMenuPolicy(Qt::NoContextMenu);
-}
-
-QAction *TapField::addTrailingIcon(const QString &iconName, const QString &objectName)
-{
-    QAction *action = addAction(QIcon(QStringLiteral(":/assets/ui/%1.svg").arg(iconName)),
-                                QLineEdit::TrailingPosition);
-    action->setObjectName(objectName);
-    connect(action, &QAction::triggered, this, &TapField::tapped);
-    return action;
 }
 
 void TapField::mouseReleaseEvent(QMouseEvent *event)

@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -22,6 +23,8 @@ TripForm::TripForm(QWidget *parent)
     , txtTitle(FormParts::lineEdit(QStringLiteral("txtTitle"), tr("Where are you going?"), this))
     , txtDesc(new QPlainTextEdit(this))
     , txtTripDate(new TapField(tr("Choose the date"), this))
+    , imgTripDateCal(FormParts::iconButton(QStringLiteral("imgTripDateCal"), QStringLiteral("calendar"),
+                                           tr("Choose the date"), this))
     , txtHomeCurr(new TapField(tr("Currency you count in"), this))
     , txtTripCurr(new TapField(tr("Currency of the country"), this))
     , btnSelectPhoto(FormParts::button(QStringLiteral("btnSelectPhoto"), tr("Choose Photo"),
@@ -38,7 +41,7 @@ TripForm::TripForm(QWidget *parent)
     txtDesc->setTabChangesFocus(true);
     txtDesc->setFixedHeight(96);
     txtTripDate->setObjectName(QStringLiteral("txtTripDate"));
-    txtTripDate->addTrailingIcon(QStringLiteral("calendar"), QStringLiteral("imgTripDateCal"));
+    connect(imgTripDateCal, &QToolButton::clicked, txtTripDate, &TapField::tapped);
     txtHomeCurr->setObjectName(QStringLiteral("txtHomeCurr"));
     txtTripCurr->setObjectName(QStringLiteral("txtTripCurr"));
     addTripPhoto->setObjectName(QStringLiteral("addTripPhoto"));
@@ -68,7 +71,7 @@ QWidget *TripForm::buildFields()
     column->addWidget(FormParts::caption(tr("Description"), fields));
     column->addWidget(txtDesc);
     column->addWidget(FormParts::caption(tr("Date"), fields));
-    column->addWidget(txtTripDate);
+    column->addWidget(FormParts::withButton(txtTripDate, imgTripDateCal, fields));
     column->addWidget(FormParts::caption(tr("Home currency"), fields));
     column->addWidget(txtHomeCurr);
     column->addWidget(FormParts::caption(tr("Foreign currency"), fields));

@@ -9,6 +9,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QToolButton;
 class TapField;
 
 // The trip form: title, description, date, home and foreign currency and a photo. It holds
@@ -38,6 +39,7 @@ public:
     QLineEdit *txtTitle;
     QPlainTextEdit *txtDesc;
     TapField *txtTripDate;
+    QToolButton *imgTripDateCal;
     TapField *txtHomeCurr;
     TapField *txtTripCurr;
     QPushButton *btnSelectPhoto;

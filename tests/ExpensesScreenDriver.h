@@ -1,0 +1,167 @@
+#pragma once
+
+// Drives the Expenses screen the way a traveller does, on top of the shared ScreenDriver:
+// the screen's menu items, the row options menu, the date picker, leaving a field, and a
+// few records put straight into the store. Shared by the Expenses screen's test programs.
+
+#include "ScreenDriver.h"
+#include "TestEnvironment.h"
+
+#include "model/VelmoraDAO.h"
+#include "platform/FormService.h"
+#include "platform/Platform.h"
+#include "platform/Settings.h"
+#include "views/ExpensesView.h"
+#include "views/TabNavigator.h"
+#include "views/components/DatePicker.h"
+#include "views/components/Options.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QTest>
+
+#include <algorithm>
+
+namespace ExpensesData {
+
+inline int addTrip(VelmoraDAO &dao, const QString &title, const QString &home = QStringLiteral("CAD"),
+                   const QString &foreign = QStringLiteral("EUR"), const QString &date = QStringLiteral("March 5, 2001"))
+{
+    Trips trip;
+    trip.title = title;
+    trip.description = QStringLiteral("About ") + title;
+    trip.tripDate = date;
+    trip.homeCurrency = home;
+    trip.tripCurrency = foreign;
+    trip.tripPhoto = QStringLiteral("");
+    dao.createTrip(trip);
+    int id = 0;
+    for (const AllTripDetails &t : dao.getTrips())
+        id = std::max(id, t.id);
+    return id;
+}
+
+inline void addExpense(VelmoraDAO &dao, int tripId, int typeId, double amount, double rate,
+                       const QString &description = QStringLiteral("Lunch"))
+{
+    Expense expense;
+    expense.trip_id = tripId;
+    expense.expType_id = typeId;
+    expense.paidCurrency = QStringLiteral("EUR");
+    expense.homeCurrency = QStringLiteral("CAD");
+    expense.expDate = QStringLiteral("March 5, 2001");
+    expense.amount = amount;
+    expense.exchangeRate = rate;
+    expense.description = description;
+    dao.createExpense(expense);
+}
+
+// The two answers to a delete confirmation, as a data table with the column "accept".
+inline void acceptOrCancel()
+{
+    QTest::addColumn<bool>("accept");
+    QTest::newRow("confirmed") << true;
+    QTest::newRow("cancelled") << false;
+}
+
+} // namespace ExpensesData
+
+class ExpensesScreenDriver : public ScreenDriver {
+public:
+    ExpensesScreenDriver()
+        : ScreenDriver(makeView())
+    {
+        Platform::setAppWindow(window());
+        window()->activateWindow();
+        if (!QTest::qWaitForWindowActive(window()))
+            qWarning("window not active");
+        view()->exsrv->setTimeoutMs(400);
+    }
+
+    // No keychain in the tests: the form client sends at once, without a token.
+    static ExpensesView *makeView()
+    {
+        Settings::setServiceTokenReader([](QObject *, std::function<void(const QString &)> done) { done(QString()); });
+        return new ExpensesView;
+    }
+
+    ExpensesView *view() const { return static_cast<ExpensesView *>(navigator()->widget(0)); }
+
+    // Chooses one of the screen's menu items ("mnuAdd", "mnuAddExp", "mnuManExpTyp").
+    void menu(const QString &item) const
+    {
+        view()->findChild<QAction *>(item)->trigger();
+        QCoreApplication::processEvents();
+    }
+
+    // The name of the one panel on show.
+    QString panel() const
+    {
+        for (const char *name : {"pnlTrips", "pnlQuickAdd", "pnlAddTrip", "pnlTripExpenses", "pnlExpType"}) {
+            if (isShown(QLatin1String(name)))
+                return QLatin1String(name);
+        }
+        return QString();
+    }
+
+    // Moves the input focus away from a field, as a tap elsewhere does.
+    void leave(const QString &name) const
+    {
+        QWidget *field = find(name);
+        field->setFocus();
+        field->clearFocus();
+    }
+
+    void typeAmount(const QString &text) const
+    {
+        find<QLineEdit>(QStringLiteral("txtAmount"))->clear();
+        type(QStringLiteral("txtAmount"), text);
+        leave(QStringLiteral("txtAmount"));
+    }
+
+    Options *openMenu() const
+    {
+        Options *menu = view()->optsMenu;
+        return menu && menu->isOpen() ? menu : nullptr;
+    }
+
+    // Taps the row's menu icon, then the entry option of the menu that opens.
+    bool rowOption(const QString &list, int row, const QString &option) const
+    {
+        if (!tapRow(list, row, RowPart::TrailingIcon) || !openMenu())
+            return false;
+        auto *entry = openMenu()->findChild<QAbstractButton *>(option);
+        if (!entry || !entry->isVisible())
+            return false;
+        QTest::mouseClick(entry, Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return true;
+    }
+
+    DatePicker *openPicker() const
+    {
+        DatePicker *picker = view()->dtPicker;
+        return picker && picker->isOpen() ? picker : nullptr;
+    }
+
+    // Answers the open date picker with its accept ("btnAccept") or cancel button.
+    bool answerPicker(const QString &button) const
+    {
+        DatePicker *picker = openPicker();
+        if (!picker)
+            return false;
+        QTest::mouseClick(picker->findChild<QAbstractButton *>(button), Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return true;
+    }
+
+    // Makes the screen active again, as a return to it from a screen above does.
+    void reactivate() const
+    {
+        navigator()->pushView(new TabView(QStringLiteral("Above"), {}));
+        navigator()->popView();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};

@@ -1,0 +1,361 @@
+#include "ExpensesScreenDriver.h"
+
+#include "views/PlannerView.h"
+#include "views/TabNavigator.h"
+#include "views/ViewHelpers.h"
+#include "views/components/Confirm.h"
+#include "views/components/Popup.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+// The trips list and the trip form of the Expenses screen, driven as a traveller does.
+class tst_ExpensesViewTrips : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void adviceOnEveryActivationWithoutTrips();
+    void saveRefusesMissingFields_data();
+    void saveRefusesMissingFields();
+    void addsTripWithDateCurrenciesAndPhoto();
+    void editKeepsStoredDateAndId();
+    void menuIconOpensOptionsNotExpenses();
+    void rowTapOpensTripExpenses();
+    void deleteAsksFirst_data();
+    void deleteAsksFirst();
+    void tripsSharingATitleKeepTheirIds();
+    void viewPlansPushesPlannerForTheTrip();
+    void lastTripDeletedStillOpensQuickAddOnce();
+    void twinButtonsOnlyOnBB();
+    void menuButtonOffersTheThreeItems();
+
+private:
+    static const QString ADVICE;
+};
+
+const QString tst_ExpensesViewTrips::ADVICE =
+    QStringLiteral("Start by creating a Trip.\n\nClick the menu button\non your device\nand choose Add Trip.");
+
+void tst_ExpensesViewTrips::init()
+{
+    TestEnvironment::freshDatabase();
+}
+
+void tst_ExpensesViewTrips::cleanup()
+{
+    Platform::setFileChooser({});
+    Platform::setVersionStringProvider({});
+}
+
+void tst_ExpensesViewTrips::adviceOnEveryActivationWithoutTrips()
+{
+    ExpensesScreenDriver screen;
+    QCOMPARE(screen.message(), ADVICE);
+    QCOMPARE(screen.view()->alertPopup->startColor(), 0x666666u);
+    QCOMPARE(screen.view()->alertPopup->endColor(), 0x333333u);
+    QVERIFY(screen.closeMessage());
+
+    screen.menu(QStringLiteral("mnuAddExp"));
+    QCOMPARE(screen.message(), ADVICE);
+    QCOMPARE(screen.panel(), QStringLiteral("pnlTrips"));
+    QVERIFY(screen.closeMessage());
+
+    screen.view()->addExpense();
+    QCOMPARE(screen.message(), ADVICE);
+    QVERIFY(screen.closeMessage());
+
+    screen.reactivate();
+    QCOMPARE(screen.message(), ADVICE);
+}
+
+void tst_ExpensesViewTrips::saveRefusesMissingFields_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("home");
+    QTest::addColumn<QString>("foreign");
+    QTest::newRow("no title") << "" << "CAD - Canada Dollars" << "EUR - Euro";
+    QTest::newRow("no home currency") << "Lisbon" << "" << "EUR - Euro";
+    QTest::newRow("no foreign currency") << "Lisbon" << "CAD - Canada Dollars" << "";
+}
+
+void tst_ExpensesViewTrips::saveRefusesMissingFields()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, home);
+    QFETCH(QString, foreign);
+    ExpensesScreenDriver screen;
+    screen.closeMessage();
+    screen.menu(QStringLiteral("mnuAdd"));
+    QCOMPARE(screen.panel(), QStringLiteral("pnlAddTrip"));
+    screen.type(QStringLiteral("txtTitle"), title);
+    if (!home.isEmpty())
+        QVERIFY(screen.choose(QStringLiteral("txtHomeCurr"), home));
+    if (!foreign.isEmpty())
+        QVERIFY(screen.choose(QStringLiteral("txtTripCurr"), foreign));
+
+    QVERIFY(screen.tap(QStringLiteral("btnSave")));
+    QCOMPARE(screen.message(), QStringLiteral("A Title, Home Currency and\nForeign Currency is required."));
+    QCOMPARE(screen.view()->alertPopup->startColor(), 0xFF0000u);
+    QCOMPARE(screen.view()->alertPopup->endColor(), 0x990000u);
+    QCOMPARE(screen.panel(), QStringLiteral("pnlAddTrip"));
+    QCOMPARE(screen.text(QStringLiteral("txtTitle")), title);
+    QCOMPARE(screen.text(QStringLiteral("txtHomeCurr")), home);
+    QCOMPARE(screen.text(QStringLiteral("txtTripCurr")), foreign);
+    VelmoraDAO dao;
+    QVERIFY(dao.getTrips().isEmpty());
+}
+
+void tst_ExpensesViewTrips::addsTripWithDateCurrenciesAndPhoto()
+{
+    QTemporaryDir pictures;
+    const QString photo = pictures.filePath(QStringLiteral("lisbon.png"));
+    QImage image(120, 80, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QVERIFY(image.save(photo));
+    QStringList asked;
+    Platform::setFileChooser([&](QWidget *, const QString &prompt, const QString &filter, const QStringList &patterns) {
+        asked << prompt << filter << patterns.join(QLatin1Char(';'));
+        return photo;
+    });
+
+    ExpensesScreenDriver screen;
+    screen.closeMessage();
+    screen.menu(QStringLiteral("mnuAdd"));
+    screen.type(QStringLiteral("txtTitle"), QStringLiteral("Lisbon"));
+    screen.find<QPlainTextEdit>(QStringLiteral("txtDesc"))->setPlainText(QStringLiteral("Tiles and trams"));
+    QVERIFY(screen.tap(QStringLiteral("txtTripDate")));
+    QVERIFY(screen.openPicker());
+    QCOMPARE(screen.openPicker()->showTime(), false);
+    QVERIFY(screen.answerPicker(QStringLiteral("btnAccept")));
+    QCOMPARE(screen.text(QStringLiteral("txtTripDate")), ViewHelpers::formatDateText(screen.view()->tripdate));
+    QVERIFY(screen.choose(QStringLiteral("txtHomeCurr"), QStringLiteral("CAD - Canada Dollars")));
+    QVERIFY(screen.choose(QStringLiteral("txtTripCurr"), QStringLiteral("EUR - Euro")));
+    QVERIFY(screen.tap(QStringLiteral("btnSelectPhoto")));
+    QCOMPARE(asked, (QStringList{QStringLiteral("Please select a photo..."), QStringLiteral("Images"),
+                                 QStringLiteral("*.jpg;*.jpeg;*.png;*.JPG;*.PNG")}));
+    // A native path starting with a slash gets four slashes after "file:".
+    QCOMPARE(screen.text(QStringLiteral("lblTripPhotoPath")), QStringLiteral("file:///") + photo);
+    QVERIFY(!screen.find<QLabel>(QStringLiteral("addTripPhoto"))->pixmap().isNull());
+
+    QVERIFY(screen.tap(QStringLiteral("btnSave")));
+    QCOMPARE(screen.panel(), QStringLiteral("pnlTrips"));
+    QCOMPARE(screen.rowTitles(QStringLiteral("lstTrips")), QStringList{QStringLiteral("Lisbon")});
+    VelmoraDAO dao;
+    const QList<Trips> stored = dao.getTrip(QString::number(dao.getTrips().first().id));
+    QCOMPARE(stored.first().homeCurrency, QStringLiteral("CAD"));
+    QCOMPARE(stored.first().tripCurrency, QStringLiteral("EUR"));
+    QCOMPARE(stored.first().description, QStringLiteral("Tiles and trams"));
+    QCOMPARE(stored.first().tripDate, ViewHelpers::formatDateText(screen.view()->tripdate));
+    QCOMPARE(stored.first().tripPhoto, QStringLiteral("file:///") + photo);
+    // The form is empty for the next trip.
+    screen.menu(QStringLiteral("mnuAdd"));
+    QCOMPARE(screen.text(QStringLiteral("txtTitle")), QString());
+    QCOMPARE(screen.text(QStringLiteral("lblTripPhotoPath")), QString());
+}
+
+void tst_ExpensesViewTrips::editKeepsStoredDateAndId()
+{
+    VelmoraDAO dao;
+    ExpensesData::addTrip(dao, QStringLiteral("Athens"));
+    const int id = ExpensesData::addTrip(dao, QStringLiteral("Berlin"), QStringLiteral("EUR"), QStringLiteral("EUR"),
+                                         QStringLiteral("July 14, 2019"));
+    ExpensesScreenDriver screen;
+    QVERIFY(screen.rowOption(QStringLiteral("lstTrips"), 1, Options::OPT_EDIT));
+    QCOMPARE(screen.panel(), QStringLiteral("pnlAddTrip"));
+    QCOMPARE(screen.text(QStringLiteral("edtTripID")), QString::number(id));
+    QCOMPARE(screen.text(QStringLiteral("txtTitle")), QStringLiteral("Berlin"));
+    QCOMPARE(screen.text(QStringLiteral("txtTripDate")), QStringLiteral("July 14, 2019"));
+    // The foreign currency may equal the home currency.
+    QCOMPARE(screen.text(QStringLiteral("txtHomeCurr")), QStringLiteral("EUR - Euro"));
+    QCOMPARE(screen.text(QStringLiteral("txtTripCurr")), QStringLiteral("EUR - Euro"));
+
+    screen.type(QStringLiteral("txtTitle"), QStringLiteral(" Wall"));
+    QVERIFY(screen.tap(QStringLiteral("btnSave")));
+    QCOMPARE(screen.rowTitles(QStringLiteral("lstTrips")), (QStringList{QStringLiteral("Athens"), QStringLiteral("Berlin Wall")}));
+    const Trips stored = dao.getTrip(QString::number(id)).first();
+    QCOMPARE(stored.title, QStringLiteral("Berlin Wall"));
+    QCOMPARE(stored.tripDate, QStringLiteral("July 14, 2019"));
+    QCOMPARE(dao.getTrips().size(), 2);
+}
+
+void tst_ExpensesViewTrips::menuIconOpensOptionsNotExpenses()
+{
+    VelmoraDAO dao;
+    ExpensesData::addTrip(dao, QStringLiteral("Oslo"));
+    ExpensesScreenDriver screen;
+    QVERIFY(screen.tapRow(QStringLiteral("lstTrips"), 0, ScreenDriver::RowPart::TrailingIcon));
+    QVERIFY(screen.openMenu());
+    QCOMPARE(screen.openMenu()->source(), QStringLiteral("trips"));
+    QCOMPARE(screen.openMenu()->tripId(), dao.getTrips().first().id);
+    for (const QString &entry : {Options::OPT_VIEW_EXP, Options::OPT_VIEW_PLAN, Options::OPT_EDIT, Options::OPT_DELETE})
+        QVERIFY2(screen.openMenu()->findChild<QWidget *>(entry)->isVisible(), qPrintable(entry));
+    QCOMPARE(screen.panel(), QStringLiteral("pnlTrips"));
+
+    QTest::mouseClick(screen.openMenu()->findChild<QAbstractButton *>(QStringLiteral("btnClose")), Qt::LeftButton);
+    QVERIFY(!screen.openMenu());
+    QCOMPARE(screen.panel(), QStringLiteral("pnlTrips"));
+    QCOMPARE(screen.rowTitles(QStringLiteral("lstTrips")), QStringList{QStringLiteral("Oslo")});
+}
+
+void tst_ExpensesViewTrips::rowTapOpensTripExpenses()
+{
+    VelmoraDAO dao;
+    const int id = ExpensesData::addTrip(dao, QStringLiteral("Oslo"));
+    ExpensesData::addExpense(dao, id, 3, 10, 1.5);
+    ExpensesScreenDriver screen;
+    QVERIFY(screen.tapRow(QStringLiteral("lstTrips"), 0));
+    QCOMPARE(screen.panel(), QStringLiteral("pnlTripExpenses"));
+    QCOMPARE(screen.find(QStringLiteral("pnlTripExpenses"))->windowTitle(), QStringLiteral("Oslo - Expenses"));
+    QCOMPARE(screen.text(QStringLiteral("lblPanelTitle")), QStringLiteral("Oslo - Expenses"));
+    QCOMPARE(screen.text(QStringLiteral("lblTripID2")), QString::number(id));
+    QVERIFY(screen.isShown(QStringLiteral("imgTripPhoto")));
+    QCOMPARE(screen.rowTitles(QStringLiteral("lstTripExpenses")), QStringList{QStringLiteral("Taxi")});
+
+    QVERIFY(screen.tap(QStringLiteral("btnBack2")));
+    QCOMPARE(screen.panel(), QStringLiteral("pnlTrips"));
+    QVERIFY(!screen.isShown(QStringLiteral("imgTripPhoto")));
+    // The options menu's view entry leads to the same place.
+    QVERIFY(screen.rowOption(QStringLiteral("lstTrips"), 0, Options::OPT_VIEW_EXP));
+    QCOMPARE(screen.panel(), QStringLiteral("pnlTripExpenses"));
+}
+
+void tst_ExpensesViewTrips::deleteAsksFirst_data()
+{
+    ExpensesData::acceptOrCancel();
+}
+
+void tst_ExpensesViewTrips::deleteAsksFirst()
+{
+    QFETCH(bool, accept);
+    VelmoraDAO dao;
+    const int keep = ExpensesData::addTrip(dao, QStringLiteral("Athens"));
+    const int gone = ExpensesData::addTrip(dao, QStringLiteral("Cairo"));
+    ExpensesData::addExpense(dao, keep, 3, 5, 1);
+    ExpensesData::addExpense(dao, gone, 3, 10, 1.5);
+    Plan plan;
+    plan.trip_id = gone;
+    plan.plan_what = QStringLiteral("Pyramids");
+    dao.createPlan(plan);
+
+    ExpensesScreenDriver screen;
+    QVERIFY(screen.rowOption(QStringLiteral("lstTrips"), 1, Options::OPT_DELETE));
+    QVERIFY(screen.openConfirm());
+    QCOMPARE(screen.openConfirm()->title(), QStringLiteral("Delete Trip"));
+    QCOMPARE(screen.openConfirm()->message(),
+             QStringLiteral("Are you sure you want to delete this trip? \nNOTE:\nAll related expenses and plans will\nalso be deleted."));
+    QCOMPARE(screen.view()->selectedMenu, QStringLiteral("tripDelete"));
+    QVERIFY(screen.answer(accept));
+
+    const QStringList expected = accept ? QStringList{QStringLiteral("Athens")}
+                                        : QStringList{QStringLiteral("Athens"), QStringLiteral("Cairo")};
+    QCOMPARE(screen.rowTitles(QStringLiteral("lstTrips")), expected);
+    QCOMPARE(dao.getTripExpenses(QString::number(gone)).size(), accept ? 0 : 1);
+    QCOMPARE(dao.getTripPlans(gone).size(), accept ? 0 : 1);
+    QCOMPARE(dao.getTripExpenses(QString::number(keep)).size(), 1);
+}
+
+void tst_ExpensesViewTrips::tripsSharingATitleKeepTheirIds()
+{
+    VelmoraDAO dao;
+    const int first = ExpensesData::addTrip(dao, QStringLiteral("Rome"), QStringLiteral("CAD"), QStringLiteral("EUR"));
+    const int second = ExpensesData::addTrip(dao, QStringLiteral("Rome"), QStringLiteral("USD"), QStringLiteral("EUR"));
+    ExpensesScreenDriver screen;
+    QCOMPARE(screen.rowTitles(QStringLiteral("lstTrips")), (QStringList{QStringLiteral("Rome"), QStringLiteral("Rome")}));
+    const int shownSecond = screen.view()->dsTrips.at(1).id;
+    QVERIFY(screen.rowOption(QStringLiteral("lstTrips"), 1, Options::OPT_EDIT));
+    QCOMPARE(screen.text(QStringLiteral("edtTripID")), QString::number(shownSecond));
+    QVERIFY(screen.tap(QStringLiteral("btnBack")));
+
+    QVERIFY(screen.rowOption(QStringLiteral("lstTrips"), 0, Options::OPT_DELETE));
+    QVERIFY(screen.answer(true));
+    QCOMPARE(dao.getTrips().size(), 1);
+    QCOMPARE(dao.getTrips().first().id, shownSecond);
+    QVERIFY(shownSecond == first || shownSecond == second);
+}
+
+void tst_ExpensesViewTrips::viewPlansPushesPlannerForTheTrip()
+{
+    VelmoraDAO dao;
+    const int id = ExpensesData::addTrip(dao, QStringLiteral("Kyoto"));
+    ExpensesScreenDriver screen;
+    QVERIFY(screen.rowOption(QStringLiteral("lstTrips"), 0, Options::OPT_VIEW_PLAN));
+    QCOMPARE(screen.navigator()->depth(), 2);
+    auto *planner = qobject_cast<PlannerView *>(screen.navigator()->topView());
+    QVERIFY(planner);
+    QVERIFY(planner->setDef);
+    QCOMPARE(planner->trpId, id);
+
+    screen.navigator()->popView();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(screen.navigator()->topView(), screen.view());
+    QCOMPARE(screen.panel(), QStringLiteral("pnlTrips"));
+}
+
+void tst_ExpensesViewTrips::lastTripDeletedStillOpensQuickAddOnce()
+{
+    VelmoraDAO dao;
+    ExpensesData::addTrip(dao, QStringLiteral("Quito"));
+    ExpensesScreenDriver screen;
+    QVERIFY(screen.rowOption(QStringLiteral("lstTrips"), 0, Options::OPT_DELETE));
+    QVERIFY(screen.answer(true));
+    QVERIFY(screen.rowTitles(QStringLiteral("lstTrips")).isEmpty());
+
+    // The screen's trip list was read before the deletion.
+    screen.menu(QStringLiteral("mnuAddExp"));
+    QCOMPARE(screen.panel(), QStringLiteral("pnlQuickAdd"));
+    QVERIFY(screen.isShown(QStringLiteral("txtTrip")));
+    QVERIFY(screen.tap(QStringLiteral("txtTrip")));
+    QVERIFY(screen.openSelector());
+    QVERIFY(screen.selectorRows().isEmpty());
+    QVERIFY(screen.cancelSelector());
+
+    screen.menu(QStringLiteral("mnuAddExp"));
+    QCOMPARE(screen.message(), ADVICE);
+}
+
+void tst_ExpensesViewTrips::twinButtonsOnlyOnBB()
+{
+    Platform::setVersionStringProvider([] { return QStringLiteral("QNX 8.0"); });
+    {
+        ExpensesScreenDriver screen;
+        screen.closeMessage();
+        for (const QString &twin : {QStringLiteral("btnAdd"), QStringLiteral("btnAddExp"), QStringLiteral("btnManExpTyp")})
+            QVERIFY2(screen.isShown(twin), qPrintable(twin));
+        QVERIFY(screen.tap(QStringLiteral("btnManExpTyp")));
+        QCOMPARE(screen.panel(), QStringLiteral("pnlExpType"));
+        QVERIFY(screen.tap(QStringLiteral("btnAdd")));
+        QCOMPARE(screen.panel(), QStringLiteral("pnlAddTrip"));
+    }
+    Platform::setVersionStringProvider([] { return QStringLiteral("AND 14"); });
+    ExpensesScreenDriver screen;
+    for (const QString &twin : {QStringLiteral("btnAdd"), QStringLiteral("btnAddExp"), QStringLiteral("btnManExpTyp")})
+        QVERIFY2(!screen.isShown(twin), qPrintable(twin));
+}
+
+void tst_ExpensesViewTrips::menuButtonOffersTheThreeItems()
+{
+    ExpensesScreenDriver screen;
+    screen.closeMessage();
+    QVERIFY(screen.tap(QStringLiteral("btnMenu")));
+    auto *menu = screen.view()->findChild<QMenu *>(QStringLiteral("mnuExpenses"));
+    QVERIFY(QTest::qWaitFor([menu] { return menu->isVisible(); }));
+    QStringList items;
+    for (const QAction *item : menu->actions())
+        items << item->objectName() + QLatin1Char('=') + item->text();
+    QCOMPARE(items, (QStringList{QStringLiteral("mnuAdd=Add Trip"), QStringLiteral("mnuAddExp=Add Expense"),
+                                 QStringLiteral("mnuManExpTyp=Expense Types")}));
+    menu->close();
+}
+
+VELMORA_TEST_MAIN(tst_ExpensesViewTrips)
+#include "tst_ExpensesViewTrips.moc"
