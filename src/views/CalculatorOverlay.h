@@ -22,8 +22,6 @@ public:
     // of `container`, kept within the screen.
     void openOver(const QWidget *container, int screenWidth);
 
-    SimpleCalculator *calculator() const { return m_calculator; }
-
 signals:
     // The user wants the display as the amount.
     void displayChosen(const QString &displayText);

@@ -44,8 +44,6 @@ public:
     // The amount typed, a decimal comma read as the point; not-a-number without one.
     double amount() const;
     QString paidCurrencyCode() const;
-    // The home currency the last conversion was made into; empty before one.
-    QString homeCurrencyCode() const;
 
     void setHomeCurrency(const QString &code);
     // The service's converted amount and the rate worked out from it.
@@ -92,6 +90,8 @@ private:
     QWidget *buildFields();
     QWidget *buildAmountGroup();
     void setShownRate(double rate, const QString &text);
+    // The home currency the last conversion was made into; empty before one.
+    QString homeCurrencyCode() const;
 
     // The rate exactly as lblExcRate shows it; not-a-number while it shows none.
     double m_shownRate;

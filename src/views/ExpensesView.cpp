@@ -536,7 +536,6 @@ void ExpensesView::popupMenu(const QString &source)
 
 void ExpensesView::optionSet(const OptionsEvent &e)
 {
-    m_optionsTripId = e.tripId;
     const bool edit = e.option == Options::OPT_EDIT;
     const bool remove = e.option == Options::OPT_DELETE;
     if (e.source == SOURCE_TRIPS) {

@@ -148,6 +148,4 @@ private:
     ExpensesViewInnerClass0::Model *m_tripsModel;
     ExpensesViewInnerClass1::Model *m_expensesModel;
     ExpensesViewInnerClass2::Model *m_typesModel;
-    // The trip id the last options menu was opened with.
-    int m_optionsTripId = 0;
 };
