@@ -16,6 +16,7 @@
 #include <QTcpServer>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 // The expense form and a trip's expense list, with the conversion into the trip's home
@@ -421,7 +422,9 @@ void tst_ExpensesViewExpenses::calculatorFeedsTheAmount()
     auto *calculator = overlay->findChild<SimpleCalculator *>();
     const int expectedLeft = (screen.view()->getScreenWidth() - (calculator->width() + 30)) / 2;
     QCOMPARE(overlay->x(), expectedLeft);
-    QVERIFY(overlay->geometry().bottom() <= screen.view()->height());
+    // 92 pixels above the amount row it feeds, unless that would leave the screen.
+    const int amountTop = screen.find(QStringLiteral("grpAmount"))->mapTo(screen.view(), QPoint(0, 0)).y();
+    QCOMPARE(overlay->y(), std::clamp(amountTop - 92, 0, screen.view()->height() - overlay->height()));
     QVERIFY(screen.tap(QStringLiteral("btnCloseCalc")));
     QVERIFY(!overlay->isVisible());
 

@@ -355,6 +355,13 @@ void tst_ExpensesViewTrips::menuButtonOffersTheThreeItems()
     QCOMPARE(items, (QStringList{QStringLiteral("mnuAdd=Add Trip"), QStringLiteral("mnuAddExp=Add Expense"),
                                  QStringLiteral("mnuManExpTyp=Expense Types")}));
     menu->close();
+    QTRY_VERIFY(!menu->isVisible());
+
+    // The device's menu key opens the same menu, wherever the focus is.
+    screen.find(QStringLiteral("lstTrips"))->setFocus();
+    QTest::keyClick(screen.find(QStringLiteral("lstTrips")), Qt::Key_Menu);
+    QTRY_VERIFY(menu->isVisible());
+    menu->close();
 }
 
 VELMORA_TEST_MAIN(tst_ExpensesViewTrips)
