@@ -80,12 +80,7 @@ public:
         view()->exsrv->setTimeoutMs(400);
     }
 
-    // No keychain in the tests: the form client sends at once, without a token.
-    static ExpensesView *makeView()
-    {
-        Settings::setServiceTokenReader([](QObject *, std::function<void(const QString &)> done) { done(QString()); });
-        return new ExpensesView;
-    }
+    static ExpensesView *makeView() { return new ExpensesView; }
 
     ExpensesView *view() const { return static_cast<ExpensesView *>(navigator()->widget(0)); }
 

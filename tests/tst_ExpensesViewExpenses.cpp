@@ -13,7 +13,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QTcpServer>
 #include <QTest>
 
 #include <algorithm>
@@ -187,13 +186,8 @@ void tst_ExpensesViewExpenses::failureFallsBackToRememberedRate_data()
 void tst_ExpensesViewExpenses::failureFallsBackToRememberedRate()
 {
     QFETCH(QString, failure);
-    QTcpServer closed;
     if (failure == QLatin1String("refused")) {
-        QVERIFY(closed.listen(QHostAddress::LocalHost, 0));
-        QUrl url = m_server->url(QStringLiteral("/convert"));
-        url.setPort(closed.serverPort());
-        closed.close();
-        Settings::setConversionServiceUrl(url);
+        Settings::setConversionServiceUrl(TestFormServer::refusedUrl(QStringLiteral("/convert")));
     } else if (failure == QLatin1String("500")) {
         m_server->answer(QByteArrayLiteral("rates unavailable"), 500);
     } else if (failure == QLatin1String("garbage")) {

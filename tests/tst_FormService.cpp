@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QSignalSpy>
-#include <QTcpServer>
 #include <QTest>
 
 class tst_FormService : public QObject {
@@ -56,12 +55,8 @@ void tst_FormService::failuresArriveAsFault()
         server.answer(QByteArrayLiteral("rates unavailable"), 500);
     else if (kind == QLatin1String("timeout"))
         server.setHolding(true);
-    QTcpServer closed;
-    if (kind == QLatin1String("refused")) {
-        closed.listen(QHostAddress::LocalHost, 0);
-        url.setPort(closed.serverPort());
-        closed.close();
-    }
+    if (kind == QLatin1String("refused"))
+        url = TestFormServer::refusedUrl(QStringLiteral("/convert"));
     FormService service(url);
     service.setTimeoutMs(300);
     QSignalSpy results(&service, &FormService::result);
@@ -69,7 +64,12 @@ void tst_FormService::failuresArriveAsFault()
     service.send({{QStringLiteral("amt"), QStringLiteral("1")}});
     QVERIFY(faults.wait(5000));
     QCOMPARE(results.size(), 0);
-    QVERIFY(!faults.first().first().toString().isEmpty());
+    const QString reason = faults.first().first().toString();
+    QVERIFY(!reason.isEmpty());
+    if (kind == QLatin1String("timeout"))
+        QCOMPARE(reason, QStringLiteral("The service did not answer in time."));
+    if (kind == QLatin1String("500"))
+        QCOMPARE(reason, QStringLiteral("rates unavailable"));
 }
 
 void tst_FormService::answersArriveInArrivalOrder()

@@ -14,7 +14,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QSet>
-#include <QTcpServer>
 #include <QTest>
 
 #include <memory>
@@ -230,18 +229,13 @@ void tst_ReportsViewEmail::failedSendSaysSo()
     QFETCH(QString, failure);
     QFETCH(QString, reason);
     ReportsDriver &d = *m_driver;
-    QTcpServer closed;
     if (!reason.isEmpty()) {
         m_server->answer(reason.toUtf8(), failure.toInt());
     } else if (failure == QLatin1String("held")) {
         m_server->setHolding(true);
         d.view()->emailsrv->setTimeoutMs(300);
     } else {
-        QVERIFY(closed.listen(QHostAddress::LocalHost, 0));
-        QUrl url = m_server->url(QStringLiteral("/email"));
-        url.setPort(closed.serverPort());
-        closed.close();
-        Settings::setEmailServiceUrl(url);
+        Settings::setEmailServiceUrl(TestFormServer::refusedUrl(QStringLiteral("/email")));
     }
     QVERIFY(d.generate("rdoTripExp", {{"btnTrip", "Paris"}}));
     QVERIFY(d.email(ADDRESS));

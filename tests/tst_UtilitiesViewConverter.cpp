@@ -13,7 +13,6 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QRegularExpression>
-#include <QTcpServer>
 #include <QTest>
 
 #include <memory>
@@ -186,16 +185,11 @@ private slots:
         convert(*driver, EUR, USD, QStringLiteral("10"));
         QTRY_COMPARE(driver->text("lblConvAmt"), QStringLiteral("USD 10.90"));
 
-        QTcpServer closed;
         if (failure == QLatin1String("timeout")) {
             m_server->setHolding(true);
             service(*driver)->setTimeoutMs(200);
         } else if (failure == QLatin1String("refused")) {
-            QVERIFY(closed.listen(QHostAddress::LocalHost, 0));
-            QUrl url = m_server->url(QStringLiteral("/convert"));
-            url.setPort(closed.serverPort());
-            closed.close();
-            service(*driver)->setEndpoint(url);
+            service(*driver)->setEndpoint(TestFormServer::refusedUrl(QStringLiteral("/convert")));
         }
         convert(*driver, QString(), QString(), QStringLiteral("20"));
         QCOMPARE(driver->text("lblConv"), QStringLiteral("EUR 20.00 = "));

@@ -76,6 +76,12 @@ void FormService::finished(QNetworkReply *reply)
     --m_pending;
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const QString body = QString::fromUtf8(reply->readAll());
+    if (reply->error() == QNetworkReply::OperationCanceledError) {
+        // The transfer timeout aborts the reply; Qt's own text ("Operation canceled") would
+        // tell the traveller nothing.
+        emit fault(tr("The service did not answer in time."));
+        return;
+    }
     if (reply->error() != QNetworkReply::NoError && status == 0) {
         emit fault(reply->errorString());
         return;

@@ -1,9 +1,11 @@
 #include "TestEnvironment.h"
 
 #include "model/VelmoraDAO.h"
+#include "platform/Settings.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 #include <memory>
@@ -19,8 +21,12 @@ std::unique_ptr<QTemporaryDir> &currentDir()
 void TestEnvironment::initProgram()
 {
     QCoreApplication::setOrganizationName(QStringLiteral("VelmoraTests"));
-    QCoreApplication::setApplicationName(qEnvironmentVariable("VELMORA_TEST_NAME", QStringLiteral("velmora-test")));
+    // Each program its own settings, also when run outside ctest beside other programs.
+    const QString programName = QFileInfo(QCoreApplication::applicationFilePath()).baseName();
+    QCoreApplication::setApplicationName(qEnvironmentVariable("VELMORA_TEST_NAME", programName));
     QStandardPaths::setTestModeEnabled(true);
+    // Tests never touch the user's keychain: form clients send at once, without a token.
+    Settings::setServiceTokenReader([](QObject *, std::function<void(const QString &)> done) { done(QString()); });
     freshDatabase();
 }
 

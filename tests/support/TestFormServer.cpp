@@ -2,6 +2,7 @@
 
 #include <QHostAddress>
 #include <QHttpServerRequest>
+#include <QTcpServer>
 #include <QTest>
 
 namespace {
@@ -40,6 +41,16 @@ quint16 TestFormServer::start()
 QUrl TestFormServer::url(const QString &path) const
 {
     return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(m_port).arg(path));
+}
+
+QUrl TestFormServer::refusedUrl(const QString &path)
+{
+    const QHostAddress unused(QStringLiteral("127.0.0.2"));
+    QTcpServer probe;
+    probe.listen(unused, 0);
+    const quint16 port = probe.serverPort();
+    probe.close();
+    return QUrl(QStringLiteral("http://127.0.0.2:%1%2").arg(port).arg(path));
 }
 
 void TestFormServer::answer(const QByteArray &body, int status)

@@ -28,6 +28,9 @@ public:
     quint16 start();
     quint16 port() const { return m_port; }
     QUrl url(const QString &path = QStringLiteral("/")) const;
+    // An address where nothing listens. It lies on 127.0.0.2, where no test server binds,
+    // so a test program running beside this one cannot pick up the port meanwhile.
+    static QUrl refusedUrl(const QString &path = QStringLiteral("/"));
 
     void answer(const QByteArray &body, int status = 200);
     void setHandler(Handler handler) { m_handler = std::move(handler); }
