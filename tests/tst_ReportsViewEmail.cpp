@@ -277,6 +277,7 @@ void tst_ReportsViewEmail::sendsThroughTheRealService_data()
     QTest::newRow("trip plans") << "rdoTripPlan" << Choices{{"btnTrip", "Paris"}} << "Louvre, Paris";
     QTest::newRow("by expense type") << "rdoExpType" << Choices{{"btnExpType", "Hotel"}} << "Two nights";
     QTest::newRow("by date") << "rdoExpDate" << Choices{{"btnMonth", "March"}, {"btnYear", "2012"}} << "Two nights";
+    QTest::newRow("trip expense summary") << "rdoTripExpSumm" << Choices{{"btnTrip", "Paris"}} << "Total at home";
 }
 
 void tst_ReportsViewEmail::sendsThroughTheRealService()

@@ -29,9 +29,9 @@ ReportKind expenseKind(std::string code, bool withTrip, std::string filterParam,
     return kind;
 }
 
-const std::array<ReportKind, 5> &kinds()
+const std::array<ReportKind, 6> &kinds()
 {
-    static const std::array<ReportKind, 5> all = {
+    static const std::array<ReportKind, 6> all = {
         ReportKind{"Trip", {"title", "tripDate", "description"}, ':',
                    {{"Trip", {0}}, {"Date", {1}}, {"Description", {2}}}, "", "", {}},
         expenseKind("TripExpense", false, "trip", "Trip"),
@@ -39,6 +39,10 @@ const std::array<ReportKind, 5> &kinds()
                    {{"When", {0}}, {"What", {1}}, {"Where", {2}}, {"Information", {3}}}, "trip", "Trip", {}},
         expenseKind("ExpType", true, "typ", "Expense type"),
         expenseKind("ExpDate", true, "dt", "Date"),
+        // One record per expense type of the trip, with its sums at home and as paid.
+        ReportKind{"TripExpenseSummary", {"expDesc", "homeCurrency", "homeAmount", "paidCurrency", "amount"}, ':',
+                   {{"Type", {0}}, {"Paid", {4, 3}, true}, {"Home amount", {2, 1}, true}}, "trip", "Trip",
+                   {{"Total at home", 2, 1}, {"Total paid", 4, 3}}},
     };
     return all;
 }

@@ -71,6 +71,9 @@ void tst_EmailDelivery::composesEachKind_data()
     QTest::newRow("by date") << "ExpDate" << "dt" << "March 2012"
         << QString::fromStdString("data[trip:Paris," + kExpense.substr(1))
         << "Date: March 2012" << "Paris March 5 2012 Taxi Airport, late 10.00 EUR 1.2346 12.35 CAD";
+    QTest::newRow("trip expense summary") << "TripExpenseSummary" << "trip" << "Paris"
+        << "data[expDesc:Food and Drink,homeCurrency:CAD,homeAmount:22.5,paidCurrency:EUR,amount:15]"
+        << "Trip: Paris" << "Food and Drink 15.00 EUR 22.50 CAD";
 }
 
 void tst_EmailDelivery::composesEachKind()

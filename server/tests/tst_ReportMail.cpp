@@ -77,6 +77,10 @@ void tst_ReportMail::readsEachKindsBody_data()
         << "data[trip:Rome,expDate:June 1 2014,expDesc:Bus,description:two\nlines,homeCurrency:,homeAmount:,"
            "paidCurrency:EUR,amount:2,exchangeRate:]"
         << QStringList{"Rome|June 1 2014|Bus|two\nlines|||EUR|2|"};
+    QTest::newRow("trip expense summary") << "TripExpenseSummary"
+        << "data[expDesc:Food and Drink,homeCurrency:CAD,homeAmount:22.5,paidCurrency:EUR,amount:15]"
+           "[expDesc:Taxi,homeCurrency:CAD,homeAmount:20,paidCurrency:USD,amount:20]"
+        << QStringList{"Food and Drink|CAD|22.5|EUR|15", "Taxi|CAD|20|USD|20"};
     QTest::newRow("no rows") << "Trip" << "data" << QStringList{};
 }
 
