@@ -1,7 +1,5 @@
 #include "views/PlannerFilter.h"
 
-#include "views/ViewHelpers.h"
-
 #include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,9 +17,9 @@ PlannerFilter::PlannerFilter(QWidget *parent)
     , lblTripID(new QLabel(vgrpTrip))
     , vgrpDate(new QWidget(this))
     , lblDtFil(new QLabel(tr("Choose any of month, day and year"), vgrpDate))
-    , btnMonth(new QPushButton(ViewHelpers::PLACEHOLDER_MONTH, vgrpDate))
-    , btnDay(new QPushButton(ViewHelpers::PLACEHOLDER_DAY, vgrpDate))
-    , btnYear(new QPushButton(ViewHelpers::PLACEHOLDER_YEAR, vgrpDate))
+    , btnMonth(new QPushButton(vgrpDate))
+    , btnDay(new QPushButton(vgrpDate))
+    , btnYear(new QPushButton(vgrpDate))
     , btnApply(new QPushButton(tr("Apply"), this))
     , btnClear(new QPushButton(tr("Clear"), this))
     , m_mode(new QButtonGroup(this))

@@ -1,5 +1,6 @@
 #include "views/PlannerView.h"
 
+#include "views/DateFilterButtons.h"
 #include "views/PlanForm.h"
 #include "views/PlanWhenText.h"
 #include "views/PlannerFilter.h"
@@ -69,12 +70,14 @@ PlannerView::PlannerView(const std::optional<AllTripDetails> &trip, QWidget *par
     , when(QDateTime::currentDateTime())
     , m_plans(nullptr)
     , m_filter(nullptr)
+    , m_dates(nullptr)
     , m_form(nullptr)
 {
     loadAtCreation();
     setStyleSheet(QLatin1String(PLANNER_STYLE));
     m_plans = new PlansPanel(this);
     m_filter = m_plans->pnlFilter;
+    m_dates = new DateFilterButtons(this, m_filter->btnMonth, m_filter->btnDay, m_filter->btnYear);
     m_form = new PlanForm(this);
     m_form->hide();
     auto *layout = new QVBoxLayout(this);
@@ -98,9 +101,8 @@ void PlannerView::connectControls()
     connect(m_filter->rdoTrip, &QRadioButton::clicked, this, &PlannerView::handleTripFilter);
     connect(m_filter->rdoDate, &QRadioButton::clicked, this, &PlannerView::handleDateFilter);
     connect(m_filter->btnTrip, &QPushButton::clicked, this, [this] { showListSelector(QStringLiteral("trip")); });
-    connect(m_filter->btnMonth, &QPushButton::clicked, this, [this] { showListSelector(QStringLiteral("month")); });
-    connect(m_filter->btnDay, &QPushButton::clicked, this, [this] { showListSelector(QStringLiteral("day")); });
-    connect(m_filter->btnYear, &QPushButton::clicked, this, [this] { showListSelector(QStringLiteral("year")); });
+    // sMonth, sDay and sYear follow the date buttons.
+    connect(m_dates, &DateFilterButtons::changed, this, [this] { m_dates->copyCaptions(sMonth, sDay, sYear); });
     connect(m_filter->btnApply, &QPushButton::clicked, this, &PlannerView::applyFilter);
     connect(m_filter->btnClear, &QPushButton::clicked, this, &PlannerView::clearFilter);
 
@@ -173,9 +175,7 @@ void PlannerView::handleTripFilter()
 
 void PlannerView::handleDateFilter()
 {
-    setDateCaption(m_filter->btnDay, sDay, ViewHelpers::PLACEHOLDER_DAY);
-    setDateCaption(m_filter->btnMonth, sMonth, ViewHelpers::PLACEHOLDER_MONTH);
-    setDateCaption(m_filter->btnYear, sYear, ViewHelpers::PLACEHOLDER_YEAR);
+    m_dates->reset();
     m_filter->showGroup(false);
 }
 
@@ -195,9 +195,9 @@ void PlannerView::applyFilter()
 
 void PlannerView::filterByDate()
 {
-    const QString month = m_filter->btnMonth->text();
-    const QString day = m_filter->btnDay->text();
-    const QString year = m_filter->btnYear->text();
+    const QString month = m_dates->month();
+    const QString day = m_dates->day();
+    const QString year = m_dates->year();
     const bool m = month != ViewHelpers::PLACEHOLDER_MONTH;
     const bool d = day != ViewHelpers::PLACEHOLDER_DAY;
     const bool y = year != ViewHelpers::PLACEHOLDER_YEAR;
@@ -366,33 +366,21 @@ void PlannerView::onDeleteCancelled(const ConfirmEvent &)
 
 void PlannerView::showListSelector(const QString &listType)
 {
-    guarded([this, &listType] {
+    if (m_dates->showListSelector(listType))
+        return;
+    const bool filterTrip = listType == QLatin1String("trip");
+    if (!filterTrip && listType != QLatin1String("atrip"))
+        return;
+    guarded([this, &listType, filterTrip] {
         auto *selector = new ListSelector(this);
         selector->setListType(listType);
-        if (listType == QLatin1String("trip") || listType == QLatin1String("atrip")) {
-            // The list the title is looked up in later is the one the traveller chose from.
-            dsTrips = dbsrv.getTrips();
-            selector->setListTitle(SELECT_A_TRIP);
-            selector->setListSource(dsTrips);
-            selector->setDisplayField(QStringLiteral("title"));
-            connect(selector, &ListSelector::listSelectorSet, this,
-                    listType == QLatin1String("trip") ? &PlannerView::onTripChosen
-                                                      : &PlannerView::onFormTripChosen);
-        } else if (listType == QLatin1String("month")) {
-            selector->setListTitle(QStringLiteral("Select a Month"));
-            selector->setListSource(ViewHelpers::getMonths());
-            connect(selector, &ListSelector::listSelectorSet, this, &PlannerView::onMonthChosen);
-        } else if (listType == QLatin1String("day")) {
-            selector->setListTitle(QStringLiteral("Select a Day"));
-            selector->setListSource(ViewHelpers::getDays(m_filter->btnMonth->text(), m_filter->btnYear->text()));
-            connect(selector, &ListSelector::listSelectorSet, this, &PlannerView::onDayChosen);
-        } else {
-            selector->setListTitle(QStringLiteral("Select a Year"));
-            selector->setListSource(ViewHelpers::getYears(2000));
-            connect(selector, &ListSelector::listSelectorSet, this, &PlannerView::onYearChosen);
-        }
-        if (selector->displayField().isEmpty())
-            selector->setDisplayField(QStringLiteral("Name"));
+        // The list the title is looked up in later is the one the traveller chose from.
+        dsTrips = dbsrv.getTrips();
+        selector->setListTitle(SELECT_A_TRIP);
+        selector->setListSource(dsTrips);
+        selector->setDisplayField(QStringLiteral("title"));
+        connect(selector, &ListSelector::listSelectorSet, this,
+                filterTrip ? &PlannerView::onTripChosen : &PlannerView::onFormTripChosen);
         connect(selector, &ListSelector::listSelectorCancel, this, &PlannerView::onListSelectorCancel);
         openPopup(selector, KEY_LIST_SELECTOR);
     });
@@ -407,24 +395,6 @@ void PlannerView::onTripChosen(const ListSelectorEvent &e)
 void PlannerView::onFormTripChosen(const ListSelectorEvent &e)
 {
     setFormTrip(e.resultLabel, e.resultID);
-    onListSelectorCancel(e);
-}
-
-void PlannerView::onMonthChosen(const ListSelectorEvent &e)
-{
-    setDateCaption(m_filter->btnMonth, sMonth, e.resultLabel);
-    onListSelectorCancel(e);
-}
-
-void PlannerView::onDayChosen(const ListSelectorEvent &e)
-{
-    setDateCaption(m_filter->btnDay, sDay, e.resultLabel);
-    onListSelectorCancel(e);
-}
-
-void PlannerView::onYearChosen(const ListSelectorEvent &e)
-{
-    setDateCaption(m_filter->btnYear, sYear, e.resultLabel);
     onListSelectorCancel(e);
 }
 
@@ -486,12 +456,6 @@ void PlannerView::setTripFilter(const QString &name, const QString &id)
     tripID = id;
     m_filter->btnTrip->setText(tripName);
     m_filter->lblTripID->setText(tripID);
-}
-
-void PlannerView::setDateCaption(QPushButton *button, QString &field, const QString &caption)
-{
-    field = caption;
-    button->setText(field);
 }
 
 void PlannerView::setFormTrip(const QString &name, const QString &id)

@@ -8,11 +8,11 @@
 #include <QString>
 #include <optional>
 
+class DateFilterButtons;
 class PlanForm;
 class PlannerFilter;
 class PlansPanel;
 class QModelIndex;
-class QPushButton;
 struct ConfirmEvent;
 struct DatePickerEvent;
 struct ListSelectorEvent;
@@ -77,16 +77,12 @@ private:
     void showAllPlans();
     QString tripScope(const QString &title) const;
     void setTripFilter(const QString &name, const QString &id);
-    void setDateCaption(QPushButton *button, QString &field, const QString &caption);
     void setFormTrip(const QString &name, const QString &id);
     void filterByDate();
     Plan planFromForm() const;
 
     void onTripChosen(const ListSelectorEvent &e);
     void onFormTripChosen(const ListSelectorEvent &e);
-    void onMonthChosen(const ListSelectorEvent &e);
-    void onDayChosen(const ListSelectorEvent &e);
-    void onYearChosen(const ListSelectorEvent &e);
     void onListSelectorCancel(const ListSelectorEvent &e);
     void onDatePickerSet(const DatePickerEvent &e);
     void onDatePickerCancel(const DatePickerEvent &e);
@@ -100,5 +96,6 @@ private:
 
     PlansPanel *m_plans;
     PlannerFilter *m_filter;
+    DateFilterButtons *m_dates;
     PlanForm *m_form;
 };

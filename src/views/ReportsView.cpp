@@ -2,6 +2,7 @@
 
 #include "platform/FormService.h"
 #include "platform/Settings.h"
+#include "views/DateFilterButtons.h"
 #include "views/DatePart.h"
 #include "views/ReportBuilder.h"
 #include "views/ReportFilterPanel.h"
@@ -78,6 +79,7 @@ ReportsView::ReportsView(QWidget *parent)
     , sYear(ViewHelpers::PLACEHOLDER_YEAR)
     , emailsrv(new FormService(Settings::emailServiceUrl(), this))
     , m_filter(new ReportFilterPanel(this))
+    , m_dates(new DateFilterButtons(this, m_filter->btnMonth, m_filter->btnDay, m_filter->btnYear))
     , m_reports(new ReportGroup(this))
 {
     setStyleSheet(QLatin1String(REPORTS_STYLE));
@@ -89,9 +91,6 @@ ReportsView::ReportsView(QWidget *parent)
 
     m_filter->btnTrip->setText(tripName);
     m_filter->btnExpType->setText(expenseType);
-    m_filter->btnMonth->setText(sMonth);
-    m_filter->btnDay->setText(sDay);
-    m_filter->btnYear->setText(sYear);
     m_reports->pnlReports->setTitle(tr("Report"));
     // Nothing to e-mail before a report has been generated.
     m_reports->btnEmail->setEnabled(false);
@@ -104,9 +103,8 @@ void ReportsView::connectControls()
     connect(m_filter->kinds, &QButtonGroup::idClicked, this, &ReportsView::chooseKind);
     connect(m_filter->btnTrip, &QPushButton::clicked, this, [this] { showListSelector(QStringLiteral("trip")); });
     connect(m_filter->btnExpType, &QPushButton::clicked, this, [this] { showListSelector(QStringLiteral("etype")); });
-    connect(m_filter->btnMonth, &QPushButton::clicked, this, [this] { showListSelector(QStringLiteral("month")); });
-    connect(m_filter->btnDay, &QPushButton::clicked, this, [this] { showListSelector(QStringLiteral("day")); });
-    connect(m_filter->btnYear, &QPushButton::clicked, this, [this] { showListSelector(QStringLiteral("year")); });
+    // sMonth, sDay and sYear follow the date buttons.
+    connect(m_dates, &DateFilterButtons::changed, this, [this] { m_dates->copyCaptions(sMonth, sDay, sYear); });
     connect(m_filter->btnGenerate, &QPushButton::clicked, this, &ReportsView::generateReport);
     connect(m_reports->btnFilter, &QToolButton::clicked, this, &ReportsView::showFilter);
     connect(m_reports->btnEmail, &QToolButton::clicked, this, &ReportsView::sendTrips);
@@ -174,9 +172,7 @@ void ReportsView::handleExpTypeFilter()
 void ReportsView::handleDateFilter()
 {
     startKind(m_filter->vgrpDate, true);
-    setDateCaption(m_filter->btnDay, sDay, ViewHelpers::PLACEHOLDER_DAY);
-    setDateCaption(m_filter->btnMonth, sMonth, ViewHelpers::PLACEHOLDER_MONTH);
-    setDateCaption(m_filter->btnYear, sYear, ViewHelpers::PLACEHOLDER_YEAR);
+    m_dates->reset();
 }
 
 void ReportsView::startKind(QWidget *filterGroup, bool grandTotals)
@@ -320,14 +316,10 @@ void ReportsView::setExpenseType(const QString &description, const QString &id)
     m_filter->btnExpType->setText(expenseType);
 }
 
-void ReportsView::setDateCaption(QPushButton *button, QString &field, const QString &caption)
-{
-    field = caption;
-    button->setText(field);
-}
-
 void ReportsView::showListSelector(const QString &listType)
 {
+    if (m_dates->showListSelector(listType))
+        return;
     guarded([this, &listType] {
         auto selector = std::make_unique<ListSelector>();
         selector->setListType(listType);
@@ -345,23 +337,9 @@ void ReportsView::showListSelector(const QString &listType)
             selector->setListSource(ddExpType);
             selector->setDisplayField(QStringLiteral("expDesc"));
             chosen = &ReportsView::onExpTypeChosen;
-        } else if (listType == QLatin1String("month")) {
-            selector->setListTitle(QStringLiteral("Select a Month"));
-            selector->setListSource(ViewHelpers::getMonths());
-            chosen = &ReportsView::onMonthChosen;
-        } else if (listType == QLatin1String("day")) {
-            selector->setListTitle(QStringLiteral("Select a Day"));
-            selector->setListSource(ViewHelpers::getDays(m_filter->btnMonth->text(), m_filter->btnYear->text()));
-            chosen = &ReportsView::onDayChosen;
-        } else if (listType == QLatin1String("year")) {
-            selector->setListTitle(QStringLiteral("Select a Year"));
-            selector->setListSource(ViewHelpers::getYears(2000));
-            chosen = &ReportsView::onYearChosen;
         } else {
             return;
         }
-        if (selector->displayField().isEmpty())
-            selector->setDisplayField(QStringLiteral("Name"));
         connect(selector.get(), &ListSelector::listSelectorSet, this, chosen);
         connect(selector.get(), &ListSelector::listSelectorCancel, this, &ReportsView::onListSelectorCancel);
         openPopup(selector.release(), KEY_LIST_SELECTOR);
@@ -377,24 +355,6 @@ void ReportsView::onTripChosen(const ListSelectorEvent &e)
 void ReportsView::onExpTypeChosen(const ListSelectorEvent &e)
 {
     setExpenseType(e.resultLabel, e.resultID);
-    onListSelectorCancel(e);
-}
-
-void ReportsView::onMonthChosen(const ListSelectorEvent &e)
-{
-    setDateCaption(m_filter->btnMonth, sMonth, e.resultLabel);
-    onListSelectorCancel(e);
-}
-
-void ReportsView::onDayChosen(const ListSelectorEvent &e)
-{
-    setDateCaption(m_filter->btnDay, sDay, e.resultLabel);
-    onListSelectorCancel(e);
-}
-
-void ReportsView::onYearChosen(const ListSelectorEvent &e)
-{
-    setDateCaption(m_filter->btnYear, sYear, e.resultLabel);
     onListSelectorCancel(e);
 }
 
@@ -466,8 +426,7 @@ void ReportsView::sendNotification(const QString &address)
         case ReportKind::ExpDate:
             add(QStringLiteral("rep"), QStringLiteral("ExpDate"));
             add(QStringLiteral("subject"), QStringLiteral("Trip Expenses by Date Report"));
-            add(QStringLiteral("dt"), DatePart(m_filter->btnMonth->text(), m_filter->btnDay->text(),
-                                               m_filter->btnYear->text()).text());
+            add(QStringLiteral("dt"), DatePart(m_dates->month(), m_dates->day(), m_dates->year()).text());
             add(QStringLiteral("body"), ReportBuilder::buildExpDateString(dsTripEx));
             break;
         case ReportKind::None:

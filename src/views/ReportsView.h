@@ -7,9 +7,9 @@
 #include <QList>
 #include <QString>
 
+class DateFilterButtons;
 class FormService;
 class QListView;
-class QPushButton;
 class ReportFilterPanel;
 class ReportGroup;
 struct ConfirmEvent;
@@ -74,18 +74,15 @@ private:
     void setTripEx(const QList<AllTripDetails> &rows);
     void setTripName(const QString &name, const QString &id);
     void setExpenseType(const QString &description, const QString &id);
-    void setDateCaption(QPushButton *button, QString &field, const QString &caption);
 
     void onTripChosen(const ListSelectorEvent &e);
     void onExpTypeChosen(const ListSelectorEvent &e);
-    void onMonthChosen(const ListSelectorEvent &e);
-    void onDayChosen(const ListSelectorEvent &e);
-    void onYearChosen(const ListSelectorEvent &e);
     void onListSelectorCancel(const ListSelectorEvent &e);
     void onSendAccepted(const ConfirmEvent &e);
     void onSendCancelled(const ConfirmEvent &e);
     void emailsrv_fault(const QString &reason);
 
     ReportFilterPanel *m_filter;
+    DateFilterButtons *m_dates;
     ReportGroup *m_reports;
 };
