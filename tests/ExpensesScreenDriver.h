@@ -1,8 +1,8 @@
 #pragma once
 
 // Drives the Expenses screen the way a traveller does, on top of the shared ScreenDriver:
-// the screen's menu items, the row options menu, the date picker, leaving a field, and a
-// few records put straight into the store. Shared by the Expenses screen's test programs.
+// the screen's menu items, a row's options, leaving a field, and a few records put
+// straight into the store. Shared by the Expenses screen's test programs.
 
 #include "ScreenDriver.h"
 #include "TestEnvironment.h"
@@ -16,7 +16,6 @@
 #include "views/components/DatePicker.h"
 #include "views/components/Options.h"
 
-#include <QAbstractButton>
 #include <QAction>
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -77,7 +76,8 @@ public:
         window()->activateWindow();
         if (!QTest::qWaitForWindowActive(window()))
             qWarning("window not active");
-        view()->exsrv->setTimeoutMs(400);
+        // Short enough for the no-answer cases, long enough for a loaded machine.
+        view()->exsrv->setTimeoutMs(1500);
     }
 
     static ExpensesView *makeView() { return new ExpensesView; }
@@ -116,47 +116,9 @@ public:
         leave(QStringLiteral("txtAmount"));
     }
 
-    Options *openMenu() const
-    {
-        Options *menu = view()->optsMenu;
-        return menu && menu->isOpen() ? menu : nullptr;
-    }
-
     // Taps the row's menu icon, then the entry option of the menu that opens.
     bool rowOption(const QString &list, int row, const QString &option) const
     {
-        if (!tapRow(list, row, RowPart::TrailingIcon) || !openMenu())
-            return false;
-        auto *entry = openMenu()->findChild<QAbstractButton *>(option);
-        if (!entry || !entry->isVisible())
-            return false;
-        QTest::mouseClick(entry, Qt::LeftButton);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return true;
-    }
-
-    DatePicker *openPicker() const
-    {
-        DatePicker *picker = view()->dtPicker;
-        return picker && picker->isOpen() ? picker : nullptr;
-    }
-
-    // Answers the open date picker with its accept ("btnAccept") or cancel button.
-    bool answerPicker(const QString &button) const
-    {
-        DatePicker *picker = openPicker();
-        if (!picker)
-            return false;
-        QTest::mouseClick(picker->findChild<QAbstractButton *>(button), Qt::LeftButton);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return true;
-    }
-
-    // Makes the screen active again, as a return to it from a screen above does.
-    void reactivate() const
-    {
-        navigator()->pushView(new TabView(QStringLiteral("Above"), {}));
-        navigator()->popView();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return tapRow(list, row, RowPart::TrailingIcon) && chooseOption(option);
     }
 };
