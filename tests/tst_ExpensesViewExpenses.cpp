@@ -316,7 +316,7 @@ void tst_ExpensesViewExpenses::quickAddSavesUnderPickedTripAndShowsTrips()
     QVERIFY(screen.choose(QStringLiteral("txtTrip"), QStringLiteral("Paris")));
     chooseTypeAndCurrency(screen);
     QVERIFY(screen.tap(QStringLiteral("txtExpDate")));
-    QVERIFY(screen.answerPicker(QStringLiteral("btnAccept")));
+    QVERIFY(screen.tapInPicker(QStringLiteral("btnAccept")));
     QCOMPARE(screen.text(QStringLiteral("txtExpDate")), ViewHelpers::formatDateText(screen.view()->date1));
     screen.typeAmount(QStringLiteral("200"));
     QTRY_VERIFY(!screen.text(QStringLiteral("lblExcRate")).isEmpty());

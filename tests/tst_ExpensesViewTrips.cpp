@@ -136,7 +136,7 @@ void tst_ExpensesViewTrips::addsTripWithDateCurrenciesAndPhoto()
     QVERIFY(screen.tap(QStringLiteral("txtTripDate")));
     QVERIFY(screen.openPicker());
     QCOMPARE(screen.openPicker()->showTime(), false);
-    QVERIFY(screen.answerPicker(QStringLiteral("btnAccept")));
+    QVERIFY(screen.tapInPicker(QStringLiteral("btnAccept")));
     QCOMPARE(screen.text(QStringLiteral("txtTripDate")), ViewHelpers::formatDateText(screen.view()->tripdate));
     QVERIFY(screen.choose(QStringLiteral("txtHomeCurr"), QStringLiteral("CAD - Canada Dollars")));
     QVERIFY(screen.choose(QStringLiteral("txtTripCurr"), QStringLiteral("EUR - Euro")));

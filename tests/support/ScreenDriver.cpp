@@ -4,7 +4,9 @@
 #include "views/TabNavigator.h"
 #include "views/TabView.h"
 #include "views/components/Confirm.h"
+#include "views/components/DatePicker.h"
 #include "views/components/ListSelector.h"
+#include "views/components/Options.h"
 #include "views/components/Popup.h"
 
 #include <QAbstractButton>
@@ -22,6 +24,24 @@ void settle()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
+}
+
+// dialog while it is open, else null.
+template <class Dialog>
+Dialog *ifOpen(Dialog *dialog)
+{
+    return dialog && dialog->isOpen() ? dialog : nullptr;
+}
+
+// Taps the button name of an open dialog; false without the dialog or a visible button.
+bool tapIn(const QWidget *dialog, const QString &name)
+{
+    auto *button = dialog ? dialog->findChild<QAbstractButton *>(name) : nullptr;
+    if (!button || !button->isVisible())
+        return false;
+    QTest::mouseClick(button, Qt::LeftButton);
+    settle();
+    return true;
 }
 
 } // namespace
@@ -87,26 +107,25 @@ QString ScreenDriver::text(const QString &name) const
     return find<QLabel>(name)->text();
 }
 
+Popup *ScreenDriver::openMessage() const
+{
+    return ifOpen<Popup>(screen()->alertPopup);
+}
+
 QString ScreenDriver::message() const
 {
-    Popup *popup = screen()->alertPopup;
-    return popup && popup->isOpen() ? popup->message() : QString();
+    const Popup *popup = openMessage();
+    return popup ? popup->message() : QString();
 }
 
 bool ScreenDriver::closeMessage() const
 {
-    Popup *popup = screen()->alertPopup;
-    if (!popup || !popup->isOpen())
-        return false;
-    QTest::mouseClick(popup->findChild<QAbstractButton *>(QStringLiteral("btnClose")), Qt::LeftButton);
-    settle();
-    return true;
+    return tapIn(openMessage(), QStringLiteral("btnClose"));
 }
 
 ListSelector *ScreenDriver::openSelector() const
 {
-    ListSelector *selector = screen()->lstSelect;
-    return selector && selector->isOpen() ? selector : nullptr;
+    return ifOpen<ListSelector>(screen()->lstSelect);
 }
 
 QStringList ScreenDriver::selectorRows() const
@@ -138,12 +157,7 @@ bool ScreenDriver::pick(const QString &text) const
 
 bool ScreenDriver::cancelSelector() const
 {
-    ListSelector *selector = openSelector();
-    if (!selector)
-        return false;
-    QTest::mouseClick(selector->findChild<QAbstractButton *>(QStringLiteral("btnCancel")), Qt::LeftButton);
-    settle();
-    return true;
+    return tapIn(openSelector(), QStringLiteral("btnCancel"));
 }
 
 bool ScreenDriver::choose(const QString &name, const QString &text) const
@@ -153,19 +167,39 @@ bool ScreenDriver::choose(const QString &name, const QString &text) const
 
 Confirm *ScreenDriver::openConfirm() const
 {
-    Confirm *confirm = screen()->confirmPopup;
-    return confirm && confirm->isOpen() ? confirm : nullptr;
+    return ifOpen<Confirm>(screen()->confirmPopup);
 }
 
 bool ScreenDriver::answer(bool accept) const
 {
-    Confirm *confirm = openConfirm();
-    if (!confirm)
-        return false;
-    const QString button = accept ? QStringLiteral("btnAccept") : QStringLiteral("btnCancel");
-    QTest::mouseClick(confirm->findChild<QAbstractButton *>(button), Qt::LeftButton);
+    return tapIn(openConfirm(), accept ? QStringLiteral("btnAccept") : QStringLiteral("btnCancel"));
+}
+
+Options *ScreenDriver::openMenu() const
+{
+    return ifOpen<Options>(screen()->optsMenu);
+}
+
+bool ScreenDriver::chooseOption(const QString &option) const
+{
+    return tapIn(openMenu(), option);
+}
+
+DatePicker *ScreenDriver::openPicker() const
+{
+    return ifOpen<DatePicker>(screen()->dtPicker);
+}
+
+bool ScreenDriver::tapInPicker(const QString &name) const
+{
+    return tapIn(openPicker(), name);
+}
+
+void ScreenDriver::reactivate() const
+{
+    m_navigator->pushView(new TabView(QStringLiteral("Above"), {}));
+    m_navigator->popView();
     settle();
-    return true;
 }
 
 QListView *ScreenDriver::list(const QString &name) const

@@ -8,7 +8,9 @@
 #include <memory>
 
 class Confirm;
+class DatePicker;
 class ListSelector;
+class Options;
 class Popup;
 class QListView;
 class TabNavigator;
@@ -44,6 +46,8 @@ public:
     // The text of a button, field or label.
     QString text(const QString &name) const;
 
+    // The message pop-up while it is open, else null.
+    Popup *openMessage() const;
     // The message pop-up's text while it is open, else a null text.
     QString message() const;
     bool closeMessage() const;
@@ -59,6 +63,18 @@ public:
     Confirm *openConfirm() const;
     // Accepts or cancels the open confirm dialog.
     bool answer(bool accept) const;
+
+    // The options menu of a row, while it is open.
+    Options *openMenu() const;
+    // Taps the entry option ("optEdit", "optDelete" ...) of the open options menu.
+    bool chooseOption(const QString &option) const;
+
+    DatePicker *openPicker() const;
+    // Taps a button of the open date picker ("btnIncMin", "btnAccept" ...).
+    bool tapInPicker(const QString &name) const;
+
+    // Makes the screen on top active again, as a return to it from a screen above does.
+    void reactivate() const;
 
     // The text lines of every row of the list name, in the order shown.
     QList<QStringList> rows(const QString &name) const;
