@@ -5,6 +5,7 @@
 // straight into the store. Shared by the Expenses screen's test programs.
 
 #include "ScreenDriver.h"
+#include "StoreFixture.h"
 #include "TestEnvironment.h"
 
 #include "model/VelmoraDAO.h"
@@ -21,8 +22,6 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include <algorithm>
-
 namespace ExpensesData {
 
 inline int addTrip(VelmoraDAO &dao, const QString &title, const QString &home = QStringLiteral("CAD"),
@@ -35,26 +34,14 @@ inline int addTrip(VelmoraDAO &dao, const QString &title, const QString &home = 
     trip.homeCurrency = home;
     trip.tripCurrency = foreign;
     trip.tripPhoto = QStringLiteral("");
-    dao.createTrip(trip);
-    int id = 0;
-    for (const AllTripDetails &t : dao.getTrips())
-        id = std::max(id, t.id);
-    return id;
+    return StoreFixture::addTrip(dao, trip);
 }
 
 inline void addExpense(VelmoraDAO &dao, int tripId, int typeId, double amount, double rate,
                        const QString &description = QStringLiteral("Lunch"))
 {
-    Expense expense;
-    expense.trip_id = tripId;
-    expense.expType_id = typeId;
-    expense.paidCurrency = QStringLiteral("EUR");
-    expense.homeCurrency = QStringLiteral("CAD");
-    expense.expDate = QStringLiteral("March 5, 2001");
-    expense.amount = amount;
-    expense.exchangeRate = rate;
-    expense.description = description;
-    dao.createExpense(expense);
+    StoreFixture::addExpense(dao, tripId, typeId, QStringLiteral("March 5, 2001"), amount, QStringLiteral("EUR"),
+                             QStringLiteral("CAD"), rate, description);
 }
 
 // The two answers to a delete confirmation, as a data table with the column "accept".

@@ -5,6 +5,7 @@
 // Planner screen's test programs.
 
 #include "ScreenDriver.h"
+#include "StoreFixture.h"
 
 #include "model/VelmoraDAO.h"
 #include "views/PlannerView.h"
@@ -17,8 +18,6 @@
 
 #include <QListView>
 
-#include <algorithm>
-
 namespace PlannerData {
 
 inline int addTrip(VelmoraDAO &dao, const QString &title)
@@ -27,13 +26,7 @@ inline int addTrip(VelmoraDAO &dao, const QString &title)
     trip.title = title;
     trip.homeCurrency = QStringLiteral("EUR");
     trip.tripCurrency = QStringLiteral("USD");
-    dao.createTrip(trip);
-    int id = 0;
-    for (const AllTripDetails &t : dao.getTrips()) {
-        if (t.title == title)
-            id = std::max(id, t.id);
-    }
-    return id;
+    return StoreFixture::addTrip(dao, trip);
 }
 
 // when: "March 5, 2012 14:30" split as the plan form stores it.
@@ -41,17 +34,7 @@ inline void addPlan(VelmoraDAO &dao, int tripId, const QString &month, const QSt
                     const QString &year, const QString &hour, const QString &minute,
                     const QString &what, const QString &where = QStringLiteral("Somewhere"))
 {
-    Plan plan;
-    plan.trip_id = tripId;
-    plan.when_month = month;
-    plan.when_day = day;
-    plan.when_year = year;
-    plan.when_hour = hour;
-    plan.when_minute = minute;
-    plan.plan_what = what;
-    plan.plan_where = where;
-    plan.info = QString();
-    dao.createPlan(plan);
+    StoreFixture::addPlan(dao, tripId, {month, day, year, hour, minute}, what, where, QString());
 }
 
 inline QStringList whats(const QList<Plan> &plans)

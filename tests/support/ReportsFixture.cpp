@@ -1,5 +1,7 @@
 #include "ReportsFixture.h"
 
+#include "StoreFixture.h"
+
 #include "model/VelmoraDAO.h"
 #include "views/RecordListModel.h"
 #include "views/ReportsView.h"
@@ -27,44 +29,7 @@ int addTrip(VelmoraDAO &dao, const QString &title, const QString &date, const QS
     trip.homeCurrency = home;
     trip.tripCurrency = foreign;
     trip.tripPhoto = QStringLiteral("");
-    dao.createTrip(trip);
-    const QList<AllTripDetails> trips = dao.getTrips();
-    for (const AllTripDetails &t : trips) {
-        if (t.title == title)
-            return t.id;
-    }
-    return 0;
-}
-
-void addExpense(VelmoraDAO &dao, int tripId, int type, const QString &date, double amount,
-                const QString &paid, const QString &home, double rate, const QString &description)
-{
-    Expense e;
-    e.trip_id = tripId;
-    e.expType_id = type;
-    e.expDate = date;
-    e.amount = amount;
-    e.paidCurrency = paid;
-    e.homeCurrency = home;
-    e.exchangeRate = rate;
-    e.description = description;
-    dao.createExpense(e);
-}
-
-void addPlan(VelmoraDAO &dao, int tripId, const QStringList &when, const QString &what,
-             const QString &where, const QString &info)
-{
-    Plan p;
-    p.trip_id = tripId;
-    p.when_month = when.at(0);
-    p.when_day = when.at(1);
-    p.when_year = when.at(2);
-    p.when_hour = when.at(3);
-    p.when_minute = when.at(4);
-    p.plan_what = what;
-    p.plan_where = where;
-    p.info = info;
-    dao.createPlan(p);
+    return StoreFixture::addTrip(dao, trip);
 }
 
 } // namespace
@@ -73,6 +38,8 @@ namespace ReportsFixture {
 
 void seed()
 {
+    using StoreFixture::addExpense;
+    using StoreFixture::addPlan;
     VelmoraDAO dao;
     const QString eur = QStringLiteral("EUR");
     const QString cad = QStringLiteral("CAD");

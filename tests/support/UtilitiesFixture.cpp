@@ -1,8 +1,8 @@
 #include "UtilitiesFixture.h"
 
-#include "model/VelmoraDAO.h"
+#include "StoreFixture.h"
 
-#include <algorithm>
+#include "model/VelmoraDAO.h"
 
 namespace UtilitiesFixture {
 
@@ -13,11 +13,7 @@ int addTrip(const QString &title)
     trip.title = title;
     trip.homeCurrency = QStringLiteral("EUR");
     trip.tripCurrency = QStringLiteral("JPY");
-    dao.createTrip(trip);
-    int id = 0;
-    for (const AllTripDetails &t : dao.getTrips())
-        id = t.title == title ? std::max(id, t.id) : id;
-    return id;
+    return StoreFixture::addTrip(dao, trip);
 }
 
 void addItem(int tripId, const QString &item, int done)
