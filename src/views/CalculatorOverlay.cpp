@@ -2,6 +2,7 @@
 
 #include "SimpleCalculator.h"
 #include "views/FormParts.h"
+#include "views/IconButton.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
@@ -15,8 +16,8 @@
 CalculatorOverlay::CalculatorOverlay(QWidget *parent)
     : QFrame(parent)
     , m_calculator(new SimpleCalculator(this))
-    , m_btnClose(FormParts::iconButton(QStringLiteral("btnCloseCalc"), QStringLiteral("close"),
-                                       tr("Close the calculator"), this))
+    , m_btnClose(makeIconButton(QStringLiteral("btnCloseCalc"), QStringLiteral("close"),
+                                tr("Close the calculator"), this))
     , m_btnUse(FormParts::button(QStringLiteral("btnUseCalc"), tr("Use as Amount"), QString(), true, this))
 {
     setObjectName(QStringLiteral("grpCalculator"));

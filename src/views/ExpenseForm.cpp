@@ -2,6 +2,7 @@
 
 #include "views/ExchangeText.h"
 #include "views/FormParts.h"
+#include "views/IconButton.h"
 #include "views/NumberFormat.h"
 #include "views/TapField.h"
 
@@ -50,12 +51,12 @@ ExpenseForm::ExpenseForm(QWidget *parent)
     , txtPaidCurr(new TapField(tr("Currency you paid in"), this))
     , txtPaidCurrID(hiddenField(QStringLiteral("txtPaidCurrID"), this))
     , txtExpDate(new TapField(tr("Choose the date"), this))
-    , imgExpDateCal(FormParts::iconButton(QStringLiteral("imgExpDateCal"), QStringLiteral("calendar"),
-                                          tr("Choose the date"), this))
+    , imgExpDateCal(makeIconButton(QStringLiteral("imgExpDateCal"), QStringLiteral("calendar"),
+                                   tr("Choose the date"), this))
     , grpAmount(new QWidget(this))
     , txtAmount(FormParts::lineEdit(QStringLiteral("txtAmount"), tr("Amount paid"), this))
-    , btnCalculator(FormParts::iconButton(QStringLiteral("btnCalculator"), QStringLiteral("calculator"),
-                                          tr("Calculator"), this))
+    , btnCalculator(makeIconButton(QStringLiteral("btnCalculator"), QStringLiteral("calculator"),
+                                   tr("Calculator"), this))
     , lblBaseCurr(new QLabel(this))
     , lblConvAmt(new QLabel(this))
     , lblExcRate(new QLabel(this))

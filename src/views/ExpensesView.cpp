@@ -4,13 +4,14 @@
 #include "platform/Platform.h"
 #include "platform/Settings.h"
 #include "views/CalculatorOverlay.h"
-#include "views/ElidedLabel.h"
 #include "views/ExchangeText.h"
 #include "views/ExpenseForm.h"
 #include "views/ExpenseTypesPanel.h"
 #include "views/FormParts.h"
+#include "views/IconButton.h"
 #include "views/NumberFormat.h"
 #include "views/PlannerView.h"
+#include "views/ScreenHeader.h"
 #include "views/TabNavigator.h"
 #include "views/TapField.h"
 #include "views/TouchList.h"
@@ -23,7 +24,6 @@
 
 #include <QAction>
 #include <QEvent>
-#include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -46,9 +46,6 @@ constexpr int TRIP_PHOTO_HEIGHT = 160;
 
 // The screen's own parts; the application style gives the rest.
 const char *const EXPENSES_STYLE = R"(
-QWidget#barTop { background: #00897b; }
-QLabel#lblPanelTitle { color: #ffffff; font-size: 19px; font-weight: bold; }
-QWidget#barTop QToolButton:pressed { background: #00695c; }
 QWidget[actionBar="true"] { background: #ffffff; border-top: 1px solid #e1e5ea; }
 QLabel[fieldCaption="true"] { color: #546e7a; font-size: 14px; font-weight: bold; padding-top: 8px; }
 QLabel[fieldNote="true"] { color: #607d8b; font-size: 14px; }
@@ -152,29 +149,23 @@ void ExpensesView::onActivated()
 
 QWidget *ExpensesView::buildTopBar()
 {
-    auto *bar = new QWidget(this);
-    bar->setObjectName(QStringLiteral("barTop"));
-    bar->setAttribute(Qt::WA_StyledBackground);
-    bar->setFixedHeight(56);
-    lblPanelTitle = new ElidedLabel(bar);
-    lblPanelTitle->setObjectName(QStringLiteral("lblPanelTitle"));
-    const QColor onBar(Qt::white);
-    btnAdd = FormParts::iconButton(QStringLiteral("btnAdd"), QStringLiteral("add"), tr("Add Trip"), bar, onBar);
-    btnAddExp = FormParts::iconButton(QStringLiteral("btnAddExp"), QStringLiteral("tab_expenses"),
-                                      tr("Add Expense"), bar, onBar);
-    btnManExpTyp = FormParts::iconButton(QStringLiteral("btnManExpTyp"), QStringLiteral("edit"),
-                                         tr("Expense Types"), bar, onBar);
-    btnMenu = FormParts::iconButton(QStringLiteral("btnMenu"), QStringLiteral("menu"), tr("Menu"), bar, onBar);
-    auto *row = new QHBoxLayout(bar);
-    row->setContentsMargins(16, 0, 4, 0);
-    row->setSpacing(0);
-    row->addWidget(lblPanelTitle, 1);
+    m_header = new ScreenHeader(QStringLiteral("lblPanelTitle"), this);
+    m_header->setObjectName(QStringLiteral("barTop"));
+    lblPanelTitle = m_header->titleLabel();
+    btnAdd = makeIconButton(QStringLiteral("btnAdd"), QStringLiteral("add"), tr("Add Trip"), m_header);
+    btnAddExp = makeIconButton(QStringLiteral("btnAddExp"), QStringLiteral("tab_expenses"), tr("Add Expense"),
+                               m_header);
+    btnManExpTyp = makeIconButton(QStringLiteral("btnManExpTyp"), QStringLiteral("edit"), tr("Expense Types"),
+                                  m_header);
     for (QToolButton *button : {btnAdd, btnAddExp, btnManExpTyp}) {
-        row->addWidget(button);
+        m_header->addActionButton(button);
         addTwinButton(button);
     }
-    row->addWidget(btnMenu);
-    return bar;
+    btnMenu = makeIconButton(QStringLiteral("btnMenu"), QStringLiteral("menu"), tr("Menu"), m_header);
+    m_menu = new QMenu(this);
+    m_menu->setObjectName(QStringLiteral("mnuExpenses"));
+    m_header->addMenuButton(btnMenu, m_menu);
+    return m_header;
 }
 
 QWidget *ExpensesView::buildTripsPanel()
@@ -232,8 +223,6 @@ QWidget *ExpensesView::buildTripExpensesPanel()
 // The device's menu key, the top bar's menu button and the twin buttons reach the same items.
 void ExpensesView::buildMenu()
 {
-    m_menu = new QMenu(this);
-    m_menu->setObjectName(QStringLiteral("mnuExpenses"));
     mnuAdd = m_menu->addAction(QIcon(QStringLiteral(":/assets/ui/add.svg")), tr("Add Trip"));
     mnuAdd->setObjectName(QStringLiteral("mnuAdd"));
     mnuAddExp = m_menu->addAction(QIcon(QStringLiteral(":/assets/ui/tab_expenses.svg")), tr("Add Expense"));
@@ -247,16 +236,11 @@ void ExpensesView::buildMenu()
     connect(btnAddExp, &QToolButton::clicked, mnuAddExp, &QAction::trigger);
     connect(btnManExpTyp, &QToolButton::clicked, mnuManExpTyp, &QAction::trigger);
 
-    // The menu hangs from the button, right-aligned with it.
-    auto showMenu = [this] {
-        m_menu->popup(btnMenu->mapToGlobal(QPoint(btnMenu->width() - m_menu->sizeHint().width(), btnMenu->height())));
-    };
-    connect(btnMenu, &QToolButton::clicked, this, showMenu);
     auto *menuKey = new QAction(this);
     menuKey->setShortcut(QKeySequence(Qt::Key_Menu));
     menuKey->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     addAction(menuKey);
-    connect(menuKey, &QAction::triggered, this, showMenu);
+    connect(menuKey, &QAction::triggered, m_header, &ScreenHeader::popUpMenu);
 }
 
 void ExpensesView::connectTripForm()

@@ -23,6 +23,7 @@ class QMenu;
 class QPushButton;
 class QToolButton;
 class QVBoxLayout;
+class ScreenHeader;
 class TripForm;
 struct ListSelectorEvent;
 struct OptionsEvent;
@@ -121,6 +122,7 @@ private:
     std::function<void()> action(void (ExpensesView::*handler)());
 
     QVBoxLayout *m_layout;
+    ScreenHeader *m_header;
     QLabel *lblPanelTitle;
     QToolButton *btnMenu;
     QToolButton *btnAdd;

@@ -6,27 +6,11 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScroller>
 #include <QToolButton>
-
-namespace {
-
-// The icon's shape in one colour, for icons on a coloured bar.
-QIcon tinted(const QIcon &icon, const QColor &color)
-{
-    QPixmap pixmap = icon.pixmap(QSize(52, 52));
-    QPainter painter(&pixmap);
-    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-    painter.fillRect(pixmap.rect(), color);
-    painter.end();
-    return QIcon(pixmap);
-}
-
-} // namespace
 
 namespace FormParts {
 
@@ -65,20 +49,6 @@ QPushButton *button(const QString &objectName, const QString &text, const QStrin
     button->setProperty("primary", primary);
     button->setMinimumHeight(48);
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    return button;
-}
-
-QToolButton *iconButton(const QString &objectName, const QString &iconName,
-                        const QString &toolTip, QWidget *parent, const QColor &color)
-{
-    auto *button = new QToolButton(parent);
-    button->setObjectName(objectName);
-    const QIcon icon(QStringLiteral(":/assets/ui/%1.svg").arg(iconName));
-    button->setIcon(color.isValid() ? tinted(icon, color) : icon);
-    button->setIconSize(QSize(26, 26));
-    button->setFixedSize(48, 48);
-    button->setToolTip(toolTip);
-    button->setAccessibleName(toolTip);
     return button;
 }
 

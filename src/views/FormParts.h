@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QColor>
 #include <QList>
 #include <QSize>
 #include <QString>
@@ -26,9 +25,6 @@ QLineEdit *lineEdit(const QString &objectName, const QString &placeholder, QWidg
 // A large button; the primary one of a bar is drawn in the accent colour.
 QPushButton *button(const QString &objectName, const QString &text, const QString &iconName,
                     bool primary, QWidget *parent);
-// A round icon button of touch size; a valid colour paints the icon in it.
-QToolButton *iconButton(const QString &objectName, const QString &iconName,
-                        const QString &toolTip, QWidget *parent, const QColor &color = QColor());
 // A field with an icon button beside it (a calendar, the calculator).
 QWidget *withButton(QWidget *field, QToolButton *button, QWidget *parent);
 // The buttons side by side at the bottom of a panel.

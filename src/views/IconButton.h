@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QIcon;
+class QSize;
 class QToolButton;
 class QWidget;
 
@@ -9,3 +11,6 @@ class QWidget;
 // screen readers, and a finger-sized square.
 QToolButton *makeIconButton(const QString &objectName, const QString &icon, const QString &tip,
                             QWidget *parent);
+
+// The icon's shape in white, for icons on the accent colour; dimmed while disabled.
+QIcon whiteIcon(const QIcon &icon, const QSize &size);

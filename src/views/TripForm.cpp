@@ -2,6 +2,7 @@
 
 #include "views/ExchangeText.h"
 #include "views/FormParts.h"
+#include "views/IconButton.h"
 #include "views/TapField.h"
 
 #include <QHBoxLayout>
@@ -23,8 +24,8 @@ TripForm::TripForm(QWidget *parent)
     , txtTitle(FormParts::lineEdit(QStringLiteral("txtTitle"), tr("Where are you going?"), this))
     , txtDesc(new QPlainTextEdit(this))
     , txtTripDate(new TapField(tr("Choose the date"), this))
-    , imgTripDateCal(FormParts::iconButton(QStringLiteral("imgTripDateCal"), QStringLiteral("calendar"),
-                                           tr("Choose the date"), this))
+    , imgTripDateCal(makeIconButton(QStringLiteral("imgTripDateCal"), QStringLiteral("calendar"),
+                                    tr("Choose the date"), this))
     , txtHomeCurr(new TapField(tr("Currency you count in"), this))
     , txtTripCurr(new TapField(tr("Currency of the country"), this))
     , btnSelectPhoto(FormParts::button(QStringLiteral("btnSelectPhoto"), tr("Choose Photo"),
