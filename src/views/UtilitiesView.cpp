@@ -2,12 +2,13 @@
 
 #include "views/ContactsPanel.h"
 #include "views/CurrencyConverter.h"
+#include "views/IconButton.h"
 #include "views/LinksPanel.h"
 #include "views/PacklistPanel.h"
+#include "views/ScreenHeader.h"
 
 #include <QAction>
 #include <QActionGroup>
-#include <QHBoxLayout>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
@@ -20,10 +21,6 @@ namespace {
 constexpr QSize ICON_SIZE(26, 26);
 
 const char *const SCREEN_STYLE = R"(
-QWidget#utilitiesHeader { background: #ffffff; border-bottom: 1px solid #dfe4e7; }
-QLabel#lblHeading { font-size: 20px; font-weight: bold; color: #263238; }
-QToolButton:checked { background: #e0f2f1; color: #00695c; font-weight: bold; }
-QToolButton[twin="true"] { font-size: 13px; padding: 2px 0; }
 QPushButton[selectorButton="true"] {
     text-align: left; padding: 0 14px; font-size: 17px; border-color: #80cbc4; color: #00695c; font-weight: bold;
 }
@@ -71,27 +68,15 @@ void UtilitiesView::loadData()
 
 QWidget *UtilitiesView::buildHeader()
 {
-    auto *header = new QWidget;
-    header->setObjectName(QStringLiteral("utilitiesHeader"));
-    header->setAttribute(Qt::WA_StyledBackground);
-    m_lblHeading = new QLabel;
-    m_lblHeading->setObjectName(QStringLiteral("lblHeading"));
-    m_btnMenu = new QToolButton;
-    m_btnMenu->setObjectName(QStringLiteral("btnMenu"));
-    m_btnMenu->setIcon(QIcon(QStringLiteral(":/assets/ui/menu.svg")));
-    m_btnMenu->setIconSize(ICON_SIZE);
-    m_btnMenu->setToolTip(tr("Menu"));
-    m_btnMenu->setAccessibleName(tr("Utilities menu"));
+    m_header = new ScreenHeader(QStringLiteral("lblHeading"), this);
+    m_header->setObjectName(QStringLiteral("utilitiesHeader"));
+    m_lblHeading = m_header->titleLabel();
+    auto *btnMenu = makeIconButton(QStringLiteral("btnMenu"), QStringLiteral("menu"), tr("Menu"), m_header);
+    btnMenu->setAccessibleName(tr("Utilities menu"));
     m_menu = new QMenu(this);
     m_menu->setObjectName(QStringLiteral("utilitiesMenu"));
-
-    auto *titleRow = new QHBoxLayout;
-    titleRow->addWidget(m_lblHeading, 1);
-    titleRow->addWidget(m_btnMenu);
-    // The twins get a row of their own, so each can carry a caption at any window width;
-    // while they are hidden the row takes no room.
-    auto *twinRow = new QHBoxLayout;
-    twinRow->setSpacing(4);
+    m_header->addMenuButton(btnMenu, m_menu);
+    // The twins get a row of their own, so each can carry a caption at any window width.
     const QList<MenuEntry> entries = {
         {QStringLiteral("mnuPackList"), QStringLiteral("btnPackList"), QStringLiteral("checked"),
          tr("Packing list"), tr("Packing"), m_pnlPacking, &UtilitiesView::showPacklist},
@@ -103,15 +88,8 @@ QWidget *UtilitiesView::buildHeader()
          tr("Currency converter"), tr("Converter"), m_pnlCurrExc, &UtilitiesView::showCurrencyConv},
     };
     for (const MenuEntry &entry : entries)
-        twinRow->addWidget(addMenuEntry(entry), 1);
-
-    auto *layout = new QVBoxLayout(header);
-    layout->setContentsMargins(16, 6, 6, 6);
-    layout->setSpacing(4);
-    layout->addLayout(titleRow);
-    layout->addLayout(twinRow);
-    connect(m_btnMenu, &QToolButton::clicked, this, &UtilitiesView::openMenu);
-    return header;
+        m_header->addCaptionedButton(addMenuEntry(entry));
+    return m_header;
 }
 
 QToolButton *UtilitiesView::addMenuEntry(const MenuEntry &entry)
@@ -126,12 +104,9 @@ QToolButton *UtilitiesView::addMenuEntry(const MenuEntry &entry)
     twin->setIcon(image);
     twin->setIconSize(ICON_SIZE);
     twin->setText(entry.twinText);
-    twin->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    twin->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     twin->setToolTip(entry.text);
     twin->setAccessibleName(entry.text);
     twin->setCheckable(true);
-    twin->setProperty("twin", true);
     twin->setProperty("panel", entry.panel->objectName());
     connect(twin, &QToolButton::clicked, this, entry.show);
     addTwinButton(twin);
@@ -171,16 +146,10 @@ void UtilitiesView::showPanel(QWidget *panel, const QString &heading)
         twin->setChecked(twin->property("panel").toString() == panel->objectName());
 }
 
-void UtilitiesView::openMenu()
-{
-    m_menu->popup(m_btnMenu->mapToGlobal(QPoint(m_btnMenu->width() - m_menu->sizeHint().width(),
-                                                m_btnMenu->height())));
-}
-
 void UtilitiesView::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Menu) {
-        openMenu();
+        m_header->popUpMenu();
         return;
     }
     TabView::keyPressEvent(event);

@@ -14,6 +14,7 @@ class QKeyEvent;
 class QLabel;
 class QMenu;
 class QToolButton;
+class ScreenHeader;
 
 // The Utilities screen: packing list, links, contacts and the currency converter, one
 // panel shown at a time, chosen from the screen's menu.
@@ -54,15 +55,14 @@ private:
     // Adds the entry to the menu and returns its twin.
     QToolButton *addMenuEntry(const MenuEntry &entry);
     void showPanel(QWidget *panel, const QString &heading);
-    void openMenu();
 
     PacklistPanel *m_pnlPacking;
     LinksPanel *m_pnlLinks;
     CurrencyConverter *m_pnlCurrExc;
     ContactsPanel *m_pnlContacts;
     QList<QWidget *> m_panels;
+    ScreenHeader *m_header;
     QLabel *m_lblHeading;
-    QToolButton *m_btnMenu;
     QMenu *m_menu;
     QList<QToolButton *> m_twins;
 };
