@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
@@ -21,10 +22,13 @@ std::unique_ptr<QTemporaryDir> &currentDir()
 void TestEnvironment::initProgram()
 {
     QCoreApplication::setOrganizationName(QStringLiteral("VelmoraTests"));
-    // Each program its own settings, also when run outside ctest beside other programs.
+    // Each run of a program its own settings, so runs side by side (two build folders, or
+    // outside ctest) never read each other's service addresses.
     const QString programName = QFileInfo(QCoreApplication::applicationFilePath()).baseName();
-    QCoreApplication::setApplicationName(qEnvironmentVariable("VELMORA_TEST_NAME", programName));
+    QCoreApplication::setApplicationName(qEnvironmentVariable("VELMORA_TEST_NAME", programName)
+                                         + QLatin1Char('-') + QString::number(QCoreApplication::applicationPid()));
     QStandardPaths::setTestModeEnabled(true);
+    qAddPostRoutine([] { QFile::remove(QSettings().fileName()); });
     // Tests never touch the user's keychain: form clients send at once, without a token.
     Settings::setServiceTokenReader([](QObject *, std::function<void(const QString &)> done) { done(QString()); });
     freshDatabase();
