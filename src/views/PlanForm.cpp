@@ -1,6 +1,7 @@
 #include "views/PlanForm.h"
 
 #include "views/IconButton.h"
+#include "views/ScreenHeader.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -39,8 +40,9 @@ bool isTap(QEvent *event)
 
 PlanForm::PlanForm(QWidget *parent)
     : QWidget(parent)
+    , m_header(new ScreenHeader(QStringLiteral("lblFormTitle"), this))
     , btnBack1(makeIconButton(QStringLiteral("btnBack1"), QStringLiteral("back"), tr("Back"), this))
-    , lblFormTitle(new QLabel(this))
+    , lblFormTitle(m_header->titleLabel())
     , btnSave1(new QToolButton(this))
     , lblTrip(caption(QStringLiteral("lblTrip"), tr("Trip"), this))
     , btnATrip(new QLineEdit(this))
@@ -84,26 +86,16 @@ PlanForm::PlanForm(QWidget *parent)
 
 QWidget *PlanForm::buildHeader()
 {
-    auto *header = new QWidget(this);
-    header->setObjectName(QStringLiteral("formHeader"));
-    header->setProperty("plannerHeader", true);
-    header->setAttribute(Qt::WA_StyledBackground);
-    lblFormTitle->setObjectName(QStringLiteral("lblFormTitle"));
-    lblFormTitle->setProperty("panelTitle", true);
-    lblFormTitle->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_header->setObjectName(QStringLiteral("formHeader"));
     // Spelled out: the one action of the form must not be mistaken for a check box.
     btnSave1->setObjectName(QStringLiteral("btnSave1"));
     btnSave1->setText(tr("Save"));
     btnSave1->setToolButtonStyle(Qt::ToolButtonTextOnly);
     btnSave1->setProperty("primaryAction", true);
     btnSave1->setFixedHeight(44);
-    auto *row = new QHBoxLayout(header);
-    row->setContentsMargins(8, 6, 8, 6);
-    row->addWidget(btnBack1);
-    row->addSpacing(6);
-    row->addWidget(lblFormTitle, 1);
-    row->addWidget(btnSave1);
-    return header;
+    m_header->setBackButton(btnBack1);
+    m_header->addActionButton(btnSave1);
+    return m_header;
 }
 
 QWidget *PlanForm::buildFields()

@@ -6,12 +6,16 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QToolButton;
+class ScreenHeader;
 
 // The plan form panel: trip, when, what, where and further information of one plan. It only
 // lays out its controls and reports taps on its two chooser fields; the Planner screen
 // fills, reads and saves it.
 class PlanForm : public QWidget {
     Q_OBJECT
+    // Before the controls, so its title label exists when lblFormTitle is set.
+    ScreenHeader *const m_header;
+
 public:
     explicit PlanForm(QWidget *parent = nullptr);
 

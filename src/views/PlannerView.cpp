@@ -28,11 +28,9 @@ namespace {
 const QString SOURCE_PLANS = QStringLiteral("plans");
 const QString SELECT_A_TRIP = QStringLiteral("Select a Trip");
 
-// The screen's own look on top of the application style: headers, cards, chooser fields.
+// The screen's own look on top of the application style: footer, cards, chooser fields.
 const char *const PLANNER_STYLE = R"(
-QWidget[plannerHeader="true"] { background: #ffffff; border-bottom: 1px solid #dfe4e7; }
 QWidget[plannerFooter="true"] { background: #ffffff; border-top: 1px solid #dfe4e7; }
-QLabel[panelTitle="true"] { font-size: 20px; font-weight: bold; color: #263238; }
 QLabel[sectionTitle="true"] { font-size: 17px; font-weight: bold; color: #00695c; }
 QLabel[hint="true"] { font-size: 14px; color: #607d8b; }
 QLabel[fieldCaption="true"] { font-size: 14px; font-weight: bold; color: #546e7a; }
@@ -48,11 +46,6 @@ QToolButton[floatingAction="true"] {
     min-width: 56px; max-width: 56px; min-height: 56px; max-height: 56px;
     background: #00897b; border: none; border-radius: 28px;
 }
-QToolButton[primaryAction="true"] {
-    background: #00897b; border: none; border-radius: 10px; padding: 0 16px;
-    color: #ffffff; font-weight: bold;
-}
-QToolButton[primaryAction="true"]:pressed { background: #00695c; }
 QToolButton[floatingAction="true"]:pressed { background: #00695c; }
 QWidget#formFields { background: #f4f6f7; }
 )";

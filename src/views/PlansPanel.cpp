@@ -3,6 +3,7 @@
 #include "views/IconButton.h"
 #include "views/PlannerFilter.h"
 #include "views/PlannerViewInnerClass0.h"
+#include "views/ScreenHeader.h"
 #include "views/TouchList.h"
 
 #include <QGridLayout>
@@ -11,29 +12,14 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QListView>
-#include <QPainter>
-#include <QPixmap>
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace {
-
-// The add icon drawn white, to stand out on the accent-coloured round button.
-QIcon whiteIcon(const QString &path, const QSize &size)
-{
-    QPixmap pixmap = QIcon(path).pixmap(size, 2.0);
-    QPainter painter(&pixmap);
-    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-    painter.fillRect(pixmap.rect(), Qt::white);
-    return QIcon(pixmap);
-}
-
-} // namespace
-
 PlansPanel::PlansPanel(QWidget *parent)
     : QWidget(parent)
+    , m_header(new ScreenHeader(QStringLiteral("lblPlansTitle"), this))
     , btnBack0(makeIconButton(QStringLiteral("btnBack0"), QStringLiteral("back"), tr("Back"), this))
-    , lblPlansTitle(new QLabel(tr("Planner"), this))
+    , lblPlansTitle(m_header->titleLabel())
     , lblScope(new QLabel(this))
     , btnFilter(makeIconButton(QStringLiteral("btnFilter"), QStringLiteral("filter"), tr("Filter"), this))
     , pnlFilter(new PlannerFilter(this))
@@ -56,19 +42,11 @@ PlansPanel::PlansPanel(QWidget *parent)
 
 QWidget *PlansPanel::buildHeader()
 {
-    auto *header = new QWidget(this);
-    header->setObjectName(QStringLiteral("plansHeader"));
-    header->setProperty("plannerHeader", true);
-    header->setAttribute(Qt::WA_StyledBackground);
-    lblPlansTitle->setObjectName(QStringLiteral("lblPlansTitle"));
-    lblPlansTitle->setProperty("panelTitle", true);
-    auto *row = new QHBoxLayout(header);
-    row->setContentsMargins(8, 6, 8, 6);
-    row->addWidget(btnBack0);
-    row->addSpacing(6);
-    row->addWidget(lblPlansTitle, 1);
-    row->addWidget(btnFilter);
-    return header;
+    m_header->setObjectName(QStringLiteral("plansHeader"));
+    lblPlansTitle->setText(tr("Planner"));
+    m_header->setBackButton(btnBack0);
+    m_header->addActionButton(btnFilter);
+    return m_header;
 }
 
 QWidget *PlansPanel::buildList()
@@ -99,7 +77,8 @@ QWidget *PlansPanel::buildFooter()
     lblScope->setWordWrap(true);
     btnAddPlan->setObjectName(QStringLiteral("btnAddPlan"));
     btnAddPlan->setProperty("floatingAction", true);
-    btnAddPlan->setIcon(whiteIcon(QStringLiteral(":/assets/ui/add.svg"), QSize(30, 30)));
+    // White, to stand out on the accent-coloured round button.
+    btnAddPlan->setIcon(whiteIcon(QIcon(QStringLiteral(":/assets/ui/add.svg")), QSize(30, 30)));
     btnAddPlan->setIconSize(QSize(30, 30));
     btnAddPlan->setFixedSize(56, 56);
     btnAddPlan->setToolTip(tr("Add a plan"));

@@ -10,12 +10,16 @@ class PlannerViewInnerClass0;
 class QLabel;
 class QListView;
 class QToolButton;
+class ScreenHeader;
 
 // The plans panel: a header with the way back and the filter button, the filter panel, the
 // plan list, and below it which plans are shown and the add button at the bottom right. It only lays out its controls; the
 // Planner screen runs them.
 class PlansPanel : public QWidget {
     Q_OBJECT
+    // Before the controls, so its title label exists when lblPlansTitle is set.
+    ScreenHeader *const m_header;
+
 public:
     explicit PlansPanel(QWidget *parent = nullptr);
 
