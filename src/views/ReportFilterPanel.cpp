@@ -1,5 +1,7 @@
 #include "views/ReportFilterPanel.h"
 
+#include "views/ScreenHeader.h"
+
 #include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -84,9 +86,15 @@ ReportFilterPanel::ReportFilterPanel(QWidget *parent)
     footerLayout->setContentsMargins(16, 10, 16, 10);
     footerLayout->addWidget(btnGenerate);
 
+    // Headed like every other panel, so the tab reads as the other three do.
+    auto *header = new ScreenHeader(QStringLiteral("lblFilterTitle"), this);
+    header->setObjectName(QStringLiteral("filterHeader"));
+    header->titleLabel()->setText(tr("Reports"));
+
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    layout->addWidget(header);
     layout->addWidget(scroll, 1);
     layout->addWidget(footer);
     showGroup(nullptr);

@@ -6,6 +6,7 @@
 #include "views/ReportsViewInnerClass2.h"
 #include "views/ReportsViewInnerClass3.h"
 #include "views/ReportsViewInnerClass4.h"
+#include "views/ScreenHeader.h"
 #include "views/TouchList.h"
 
 #include <QGroupBox>
@@ -106,14 +107,12 @@ ReportGroup::ReportGroup(QWidget *parent)
 
 QWidget *ReportGroup::buildHeader()
 {
-    auto *header = new QWidget(this);
-    header->setProperty("reportsHeader", true);
-    header->setAttribute(Qt::WA_StyledBackground);
-    auto *layout = new QHBoxLayout(header);
-    layout->setContentsMargins(8, 6, 8, 6);
-    layout->addWidget(btnFilter);
-    layout->addStretch(1);
-    layout->addWidget(btnEmail);
+    auto *header = new ScreenHeader(QStringLiteral("lblReportTitle"), this);
+    header->setObjectName(QStringLiteral("reportsHeader"));
+    header->titleLabel()->setText(tr("Reports"));
+    // Back to the filter is the way back from a report.
+    header->setBackButton(btnFilter);
+    header->addActionButton(btnEmail);
     return header;
 }
 

@@ -33,7 +33,6 @@ const QString TOTALS_SEPARATOR = QStringLiteral("||");
 
 // The screen's own look on top of the application style.
 const char *const REPORTS_STYLE = R"(
-QWidget[reportsHeader="true"] { background: #ffffff; border-bottom: 1px solid #dfe4e7; }
 QWidget[reportsFooter="true"] { background: #ffffff; border-top: 1px solid #dfe4e7; }
 QWidget[reportsCard="true"] { background: #ffffff; border-radius: 12px; }
 QLabel[sectionTitle="true"] { font-size: 17px; font-weight: bold; color: #00695c; }
@@ -45,8 +44,6 @@ QPushButton[primary="true"] {
     min-height: 48px; background: #00897b; border-color: #00897b; color: #ffffff; font-weight: bold;
 }
 QPushButton[primary="true"]:pressed { background: #00695c; }
-QToolButton { padding: 0 10px; color: #00695c; font-weight: bold; }
-QToolButton:disabled { color: #b0bec5; }
 QGroupBox#pnlReports {
     background: #ffffff; border: none; margin: 0; padding-top: 44px; font-size: 18px; font-weight: bold;
 }
