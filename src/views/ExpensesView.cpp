@@ -198,6 +198,7 @@ QWidget *ExpensesView::buildTripExpensesPanel()
     lblNoExpenses = new QLabel(tr("No expenses yet.\nTap Add Expense to note the first one."), pnlTripExpenses);
     lblNoExpenses->setObjectName(QStringLiteral("lblNoExpenses"));
     lblNoExpenses->setAlignment(Qt::AlignCenter);
+    lblNoExpenses->setWordWrap(true);
     lblNoExpenses->setProperty("emptyNote", true);
     lstTripExpenses = new QListView(pnlTripExpenses);
     lstTripExpenses->setObjectName(QStringLiteral("lstTripExpenses"));
