@@ -18,7 +18,9 @@
 #include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QScopeGuard>
 
+#include <ctime>
 #include <memory>
 
 namespace {
@@ -124,6 +126,8 @@ private slots:
     void monthStepCanLeaveMonthShown();
     void cancelGivesNoDate();
     void invalidStartIsNow();
+    void stepIntoSkippedHourMovesPastIt_data();
+    void stepIntoSkippedHourMovesPastIt();
     void zeroPad_data();
     void zeroPad();
 
@@ -617,6 +621,43 @@ void TestDialogs::invalidStartIsNow()
     picker.setCurrentDate(QDateTime());
     QVERIFY(picker.currentDate().isValid());
     QVERIFY(qAbs(picker.currentDate().secsTo(QDateTime::currentDateTime())) < 24 * 3600);
+}
+
+void TestDialogs::stepIntoSkippedHourMovesPastIt_data()
+{
+    QTest::addColumn<QDateTime>("start");
+    QTest::addColumn<QString>("button");
+    // In Berlin the clocks went from 02:00 to 03:00 on 31 March 2013.
+    QTest::newRow("hour +1") << at(2013, 3, 31, 1, 30) << "btnIncHour";
+    QTest::newRow("day +1") << at(2013, 3, 30, 2, 30) << "btnIncDay";
+}
+
+// A wall time the clocks skip does not exist; the step lands after the gap, not on today.
+void TestDialogs::stepIntoSkippedHourMovesPastIt()
+{
+    const QByteArray zone = qgetenv("TZ");
+    const auto restore = qScopeGuard([zone] {
+        zone.isNull() ? qunsetenv("TZ") : qputenv("TZ", zone);
+        tzset();
+    });
+    qputenv("TZ", "Europe/Berlin");
+    tzset();
+    QFETCH(QDateTime, start);
+    QFETCH(QString, button);
+    auto *picker = new DatePicker;
+    picker->setShowTime(true);
+    picker->setCurrentDate(at(start.date().year(), start.date().month(), start.date().day(),
+                              start.time().hour(), start.time().minute()));
+    QSignalSpy set(picker, &DatePicker::datePickerSet);
+    picker->open(window.get());
+    click(picker, button);
+    QCOMPARE(picker->findChild<QLabel *>("lblDay")->text(), QStringLiteral("31"));
+    QCOMPARE(picker->findChild<QLabel *>("lblHour")->text(), QStringLiteral("03"));
+    QCOMPARE(picker->findChild<QLabel *>("lblMin")->text(), QStringLiteral("30"));
+    click(picker, "btnAccept");
+    const QDateTime date = set.at(0).at(0).value<DatePickerEvent>().date;
+    QCOMPARE(date.date(), QDate(2013, 3, 31));
+    QCOMPARE(date.time(), QTime(3, 30));
 }
 
 void TestDialogs::zeroPad_data()

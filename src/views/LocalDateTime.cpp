@@ -36,5 +36,11 @@ LocalDateTime LocalDateTime::fromDateTime(const QDateTime &dateTime)
 
 QDateTime LocalDateTime::toQDateTime() const
 {
-    return QDateTime(m_date, m_time, Qt::LocalTime);
+    const QDateTime local(m_date, m_time, Qt::LocalTime);
+    if (local.isValid())
+        return local;
+    // A wall time the clocks skip (spring forward) does not exist: read it with the offset
+    // in force the day before, which lands as far past the gap as it lay inside it.
+    const int offsetBefore = QDateTime(m_date.addDays(-1), m_time, Qt::LocalTime).offsetFromUtc();
+    return QDateTime(m_date, m_time, Qt::OffsetFromUTC, offsetBefore).toLocalTime();
 }

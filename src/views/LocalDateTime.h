@@ -22,7 +22,8 @@ public:
     int minute() const { return m_time.minute(); }
 
     QDate toDate() const { return m_date; }
-    // The value as a local date-time with zero seconds and milliseconds.
+    // The value as a local date-time with zero seconds and milliseconds; a wall time that a
+    // clock change skips comes out that much later, past the gap.
     QDateTime toQDateTime() const;
 
     bool operator==(const LocalDateTime &other) const = default;
