@@ -4,6 +4,7 @@
 #include "views/ExpensesView.h"
 #include "views/PlannerView.h"
 #include "views/TabNavigator.h"
+#include "views/components/Confirm.h"
 #include "views/components/Popup.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QPointer>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTabBar>
 #include <QTabWidget>
@@ -126,6 +128,23 @@ private slots:
         QTest::keyClick(p.app.mainWindow(), Qt::Key_Back);
         QCOMPARE(expenses->depth(), 1);
         QVERIFY(expenses->topView()->popup->isOpen());
+    }
+
+    void backKey_whileADialogIsOpenLeavesTheScreenAlone()
+    {
+        ProbedApp p;
+        QVERIFY(p.showWindow());
+        TabNavigator *expenses = p.app.navigator(VelmoraApp::ExpensesTab);
+        auto *confirm = new Confirm;
+        confirm->setMessage(QStringLiteral("Delete?"));
+        expenses->topView()->openPopup(confirm, TabView::KEY_CONFIRM);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Back);
+        // The dialog is modal: the screen it asks for stays until it is answered.
+        QCOMPARE(expenses->depth(), 2);
+        QVERIFY(confirm->isOpen());
+        QTest::mouseClick(confirm->findChild<QPushButton *>(QStringLiteral("btnCancel")), Qt::LeftButton);
+        QTest::keyClick(p.app.mainWindow(), Qt::Key_Back);
+        QCOMPARE(expenses->depth(), 1);
     }
 
     void activation_popOnTheRootScreenDoesNothing()

@@ -90,9 +90,13 @@ void PopupLayer::setBlocking(bool blocking)
 
 bool PopupLayer::isBehindLayer(QObject *receiver) const
 {
-    if (!receiver->isWidgetType())
+    // A shortcut is delivered to its QShortcut or QAction, which belongs to the widget it serves.
+    QObject *owner = receiver;
+    while (owner && !owner->isWidgetType())
+        owner = owner->parent();
+    if (!owner)
         return false;
-    auto *widget = static_cast<QWidget *>(receiver);
+    auto *widget = static_cast<QWidget *>(owner);
     return widget->window() == parentWidget() && widget != this && !isAncestorOf(widget);
 }
 
