@@ -36,6 +36,7 @@ private slots:
     void tripsSharingATitleKeepTheirIds();
     void viewPlansPushesPlannerForTheTrip();
     void lastTripDeletedStillOpensQuickAddOnce();
+    void deletedTripStaysGoneOnReturn();
     void twinButtonsOnlyOnBB();
     void menuButtonOffersTheThreeItems();
 
@@ -320,6 +321,27 @@ void tst_ExpensesViewTrips::lastTripDeletedStillOpensQuickAddOnce()
     QVERIFY(screen.cancelSelector());
 
     screen.menu(QStringLiteral("mnuAddExp"));
+    QCOMPARE(screen.message(), ADVICE);
+}
+
+// A return to the screen (from another tab, or back from the planner) must not bring a
+// deleted trip back into the list, where it would take new expenses.
+void tst_ExpensesViewTrips::deletedTripStaysGoneOnReturn()
+{
+    VelmoraDAO dao;
+    ExpensesData::addTrip(dao, QStringLiteral("Athens"));
+    ExpensesData::addTrip(dao, QStringLiteral("Cairo"));
+    ExpensesScreenDriver screen;
+    QVERIFY(screen.rowOption(QStringLiteral("lstTrips"), 1, Options::OPT_DELETE));
+    QVERIFY(screen.answer(true));
+    screen.reactivate();
+    QCOMPARE(screen.rowTitles(QStringLiteral("lstTrips")), QStringList{QStringLiteral("Athens")});
+    QVERIFY(!screen.openMessage());
+
+    QVERIFY(screen.rowOption(QStringLiteral("lstTrips"), 0, Options::OPT_DELETE));
+    QVERIFY(screen.answer(true));
+    screen.reactivate();
+    QVERIFY(screen.rowTitles(QStringLiteral("lstTrips")).isEmpty());
     QCOMPARE(screen.message(), ADVICE);
 }
 

@@ -140,6 +140,9 @@ void ExpensesView::loadData()
 
 void ExpensesView::onActivated()
 {
+    // A trip deleted here leaves the list read before it; a return to the screen must not
+    // offer that trip again.
+    dsTrips = dbsrv.getTrips();
     if (dsTrips.isEmpty())
         showStartAdvice();
     m_tripsModel->setRecords(dsTrips);
