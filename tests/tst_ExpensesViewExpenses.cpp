@@ -94,6 +94,9 @@ void tst_ExpensesViewExpenses::saveRefusesMissingFields_data()
     QTest::newRow("no currency") << true << false << "12";
     QTest::newRow("no amount") << true << true << "";
     QTest::newRow("amount without a number") << true << true << "abc";
+    // Past what a number holds: no amount, and no rate of 0 worked out from it.
+    QTest::newRow("amount too large") << true << true << "1e999";
+    QTest::newRow("amount infinite") << true << true << "Infinity";
 }
 
 void tst_ExpensesViewExpenses::saveRefusesMissingFields()

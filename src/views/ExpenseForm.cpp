@@ -217,7 +217,9 @@ bool ExpenseForm::isComplete() const
 
 double ExpenseForm::amount() const
 {
-    return ExchangeText::readAmount(txtAmount->text());
+    // "1e999" or "Infinity" is no amount: stored, it would spoil every total of the trip.
+    const double amount = ExchangeText::readAmount(txtAmount->text());
+    return std::isfinite(amount) ? amount : std::nan("");
 }
 
 QString ExpenseForm::paidCurrencyCode() const

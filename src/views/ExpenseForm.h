@@ -41,7 +41,7 @@ public:
     QString tripIdText() const;
     // A trip, a type, a currency paid and an amount that reads as a number are required.
     bool isComplete() const;
-    // The amount typed, a decimal comma read as the point; not-a-number without one.
+    // The amount typed, a decimal comma read as the point; not-a-number without a finite one.
     double amount() const;
     QString paidCurrencyCode() const;
 
