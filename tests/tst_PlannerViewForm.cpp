@@ -38,6 +38,7 @@ private slots:
     void requiredFields();
     void textsAreStoredAsTyped();
     void editingKeepsTheIdentifier();
+    void editingKeepsTheTripOfASharedTitle();
     void savingAfterAFilterShowsEveryPlan();
     void backDiscardsWithoutAsking();
     void planDeletedElsewhereCannotBeEdited();
@@ -267,6 +268,29 @@ void TestPlannerViewForm::editingKeepsTheIdentifier()
     fillForm("Rome", at(2013, 6, 6, 9, 0), "Pantheon", "Piazza della Rotonda");
     QVERIFY(s.tap("btnSave1"));
     QCOMPARE(dao.getPlans().size(), 2);
+}
+
+void TestPlannerViewForm::editingKeepsTheTripOfASharedTitle()
+{
+    // Two trips to Lyon, years apart; the plan belongs to the one the store lists second.
+    VelmoraDAO dao;
+    addTrip(dao, "Lyon");
+    addTrip(dao, "Lyon");
+    const int second = dao.getTrips().value(1).id;
+    QCOMPARE(dao.getTrips().value(1).title, QStringLiteral("Lyon"));
+    addPlan(dao, second, "May", "2", "2016", "19", "00", "Bouchon");
+    m_screen = std::make_unique<PlannerScreenDriver>(new PlannerView);
+    PlannerScreenDriver &s = *m_screen;
+
+    const int row = s.rowTitles().indexOf(QStringLiteral("Bouchon"));
+    QVERIFY(s.tapRow(row));
+    QCOMPARE(s.text("btnATrip"), QStringLiteral("Lyon"));
+    s.type("txtWhat", " at eight");
+    QVERIFY(s.tap("btnSave1"));
+
+    const QList<Plan> plans = dao.getTripPlans(second);
+    QCOMPARE(plans.size(), 1);
+    QCOMPARE(plans.first().plan_what, QStringLiteral("Bouchon at eight"));
 }
 
 void TestPlannerViewForm::savingAfterAFilterShowsEveryPlan()

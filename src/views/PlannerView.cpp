@@ -23,6 +23,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 const QString SOURCE_PLANS = QStringLiteral("plans");
@@ -298,7 +300,12 @@ Plan PlannerView::planFromForm() const
     const QString id = m_form->lblPlanID->text();
     if (!id.isEmpty())
         plan.id = id.toInt();
-    plan.trip_id = ViewHelpers::getTripID(dsTrips, m_form->btnATrip->text());
+    // The trip chosen, by its id: two trips may share a title, and a plan must not move to
+    // the other one when it is saved. An id no longer among the trips counts as none.
+    const int tripId = aTripID.toInt();
+    const bool known = std::any_of(dsTrips.cbegin(), dsTrips.cend(),
+                                   [tripId](const AllTripDetails &trip) { return trip.id == tripId; });
+    plan.trip_id = known ? tripId : 0;
     PlanWhenText::split(m_form->txtWhen->text(), plan);
     plan.plan_what = m_form->txtWhat->text();
     plan.plan_where = m_form->txtWhere->text();
