@@ -182,6 +182,9 @@ void SimpleCalculator::addNumber(const QString &key)
             tmpOpr.clear();
         }
         setDisplay(key);
+        // This digit began the new number: with a value in memory the next one must extend
+        // it, or 5, M+, plus, 1, 2 would add 2, not 12.
+        init = false;
     } else if (calMem != 0 && init) {
         setDisplay(key);
         init = false;

@@ -112,6 +112,8 @@ void TestSimpleCalculator::keySequences_data()
     QTest::newRow("second point ignored when read") << "1,.,2,.,3,neg" << "-1.2" << "";
     QTest::newRow("memory add shows the indicator") << "5,M+" << "5" << "M";
     QTest::newRow("next digit starts a new number") << "5,M+,3" << "3" << "M";
+    QTest::newRow("memory held: a number after an operator keeps its digits") << "5,M+,plus,1,2,equals" << "17" << "M";
+    QTest::newRow("memory held: a number typed on zero keeps its digits") << "5,M+,C,1,2" << "12" << "M";
     QTest::newRow("memory sum recalled") << "5,M+,3,M+,MR" << "8" << "M";
     QTest::newRow("memory subtract to zero empties the indicator") << "5,M+,M-" << "5" << "";
     QTest::newRow("memory subtract") << "9,M+,4,M-,MR" << "5" << "M";
