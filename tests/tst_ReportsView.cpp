@@ -1,4 +1,5 @@
 #include "ReportsFixture.h"
+#include "StoreFixture.h"
 #include "TestEnvironment.h"
 
 #include "model/VelmoraDAO.h"
@@ -81,6 +82,7 @@ private slots:
     void expensesByDate();
     void totalOverSeveralCurrenciesNamesNoAmount();
     void tripAddedElsewhereAfterChoosingTheKindIsFound();
+    void tripSharingATitleIsTheOneChosen();
     void dateCaptionsResetAndFollowChoices();
     void filterButtonReturnsWithoutToggling();
     void messageStaysWhereItOpenedOnResize();
@@ -377,6 +379,43 @@ void tst_ReportsView::tripAddedElsewhereAfterChoosingTheKindIsFound()
     QVERIFY(d.message().isNull());
     QCOMPARE(ReportsFixture::descriptions(d.shownList()), QStringList{"Airport"});
     QCOMPARE(d.text("lblHomeTotal"), QStringLiteral("CAD 20.00"));
+}
+
+void tst_ReportsView::tripSharingATitleIsTheOneChosen()
+{
+    // A second trip to Paris, years later, with an expense of its own.
+    VelmoraDAO dao;
+    Trips again;
+    again.title = QStringLiteral("Paris");
+    again.homeCurrency = QStringLiteral("CAD");
+    again.tripCurrency = QStringLiteral("EUR");
+    again.tripPhoto = QStringLiteral("");
+    StoreFixture::addTrip(dao, again);
+    const QList<AllTripDetails> trips = dao.getTrips();
+    QList<int> parisRows;
+    for (int row = 0; row < trips.size(); ++row) {
+        if (trips.at(row).title == QStringLiteral("Paris"))
+            parisRows.append(row);
+    }
+    QCOMPARE(parisRows.size(), 2);
+    const int row = parisRows.last();
+    StoreFixture::addExpense(dao, trips.at(row).id, 3, QStringLiteral("May 2, 2016"), 8,
+                             QStringLiteral("EUR"), QStringLiteral("CAD"), 1.5, QStringLiteral("Croissants"));
+
+    ReportsDriver &d = *m_driver;
+    QVERIFY(d.chooseKind("rdoTripExp"));
+    QVERIFY(d.tap("btnTrip"));
+    ListSelector *selector = d.openSelector();
+    QVERIFY(selector);
+    auto *items = selector->findChild<QListView *>(QStringLiteral("lstItems"));
+    const QModelIndex index = items->model()->index(row, 0);
+    items->scrollTo(index);
+    QTest::mouseClick(items->viewport(), Qt::LeftButton, {}, items->visualRect(index).center());
+    QTRY_VERIFY(!d.openSelector());
+    QCOMPARE(d.text("btnTrip"), QStringLiteral("Paris"));
+    QVERIFY(d.generate());
+    QCOMPARE(ReportsFixture::descriptions(d.shownList()), QStringList{"Croissants"});
+    QCOMPARE(d.text("lblHomeTotal"), QStringLiteral("CAD 12.00"));
 }
 
 void tst_ReportsView::dateCaptionsResetAndFollowChoices()

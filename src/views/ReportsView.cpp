@@ -205,7 +205,8 @@ void ReportsView::generateReport()
 
 bool ReportsView::loadReport(ReportKind kind)
 {
-    const QString tripId = QString::number(ViewHelpers::getTripID(dsTrips, tripName));
+    // The trip chosen, by the id kept with the choice: two trips may share a title.
+    const QString tripId = QString::number(tripID.toInt());
     switch (kind) {
     case ReportKind::Trip:
         dsTripsRep = dbsrv.getTrips();
@@ -323,8 +324,7 @@ void ReportsView::showListSelector(const QString &listType)
         void (ReportsView::*chosen)(const ListSelectorEvent &) = nullptr;
         if (listType == QLatin1String("trip")) {
             selector->setListTitle(QStringLiteral("Select a Trip"));
-            // The title is looked up later in the very list the traveller picks from, so a
-            // trip added on another tab since the kind was chosen is found too.
+            // Read afresh, so a trip added on another tab since the kind was chosen is offered.
             dsTrips = dbsrv.getTrips();
             selector->setListSource(dsTrips);
             selector->setDisplayField(QStringLiteral("title"));
