@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QScroller>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -215,6 +216,17 @@ private slots:
         QFETCH(QString, stored);
         QFETCH(QString, resolved);
         QCOMPARE(PictureCache::resolve(stored), resolved);
+    }
+
+    // A photo is stored as "file:///" + its native path, unencoded.
+    void pictureCache_readsStoredPhotoNamesLiterally()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Lisbon #1 100%.png"));
+        QVERIFY(QPixmap(QStringLiteral(":/assets/icons/taxi.png")).save(path));
+        const QString stored = QStringLiteral("file:///") + path;
+        QCOMPARE(PictureCache::resolve(stored), path);
+        QVERIFY(!PictureCache::get(stored, QSize(40, 40)).isNull());
     }
 
     void pictureCache_scalesToFit()

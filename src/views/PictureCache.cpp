@@ -1,13 +1,23 @@
 #include "views/PictureCache.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPixmapCache>
 #include <QUrl>
 
 QString PictureCache::resolve(const QString &storedPath)
 {
-    if (storedPath.startsWith(QLatin1String("file:")))
+    if (storedPath.startsWith(QLatin1String("file:"))) {
+        // The app stores "file:///" + the native path as it is, so a "#" or "%" in a file
+        // name is part of the name; only a path that does not exist so is read as a URL.
+        QString literal = storedPath.mid(int(qstrlen("file:///")));
+        if (!QDir::isAbsolutePath(literal))
+            literal.prepend(QLatin1Char('/'));
+        if (QFileInfo::exists(literal))
+            return QDir::cleanPath(literal);
         return QUrl(storedPath).toLocalFile();
+    }
     if (storedPath.startsWith(QLatin1String("/assets/")))
         return QLatin1Char(':') + storedPath;
     return storedPath;
