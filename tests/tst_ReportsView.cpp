@@ -83,6 +83,7 @@ private slots:
     void totalOverSeveralCurrenciesNamesNoAmount();
     void tripAddedElsewhereAfterChoosingTheKindIsFound();
     void tripSharingATitleIsTheOneChosen();
+    void typeSharingADescriptionIsTheOneChosen();
     void dateCaptionsResetAndFollowChoices();
     void filterButtonReturnsWithoutToggling();
     void messageStaysWhereItOpenedOnResize();
@@ -416,6 +417,40 @@ void tst_ReportsView::tripSharingATitleIsTheOneChosen()
     QVERIFY(d.generate());
     QCOMPARE(ReportsFixture::descriptions(d.shownList()), QStringList{"Croissants"});
     QCOMPARE(d.text("lblHomeTotal"), QStringLiteral("CAD 12.00"));
+}
+
+void tst_ReportsView::typeSharingADescriptionIsTheOneChosen()
+{
+    // A traveller's own "Taxi" type beside the seeded one, with an expense of its own.
+    VelmoraDAO dao;
+    ExpenseType own;
+    own.expDesc = QStringLiteral("Taxi");
+    own.expIcon = QStringLiteral("");
+    dao.createExpenseType(own);
+    const QList<ExpenseType> types = dao.getExpenseTypes();
+    int row = -1;
+    for (int i = 0; i < types.size(); ++i) {
+        if (types.at(i).expDesc == QStringLiteral("Taxi") && types.at(i).id > 14)
+            row = i;
+    }
+    QVERIFY(row >= 0);
+    const int tripId = dao.getTrips().first().id;
+    StoreFixture::addExpense(dao, tripId, types.at(row).id, QStringLiteral("May 2, 2016"), 8,
+                             QStringLiteral("EUR"), QStringLiteral("CAD"), 1.5, QStringLiteral("Night cab"));
+
+    ReportsDriver &d = *m_driver;
+    QVERIFY(d.chooseKind("rdoExpType"));
+    QVERIFY(d.tap("btnExpType"));
+    ListSelector *selector = d.openSelector();
+    QVERIFY(selector);
+    auto *items = selector->findChild<QListView *>(QStringLiteral("lstItems"));
+    const QModelIndex index = items->model()->index(row, 0);
+    items->scrollTo(index);
+    QTest::mouseClick(items->viewport(), Qt::LeftButton, {}, items->visualRect(index).center());
+    QTRY_VERIFY(!d.openSelector());
+    QCOMPARE(d.text("btnExpType"), QStringLiteral("Taxi"));
+    QVERIFY(d.generate());
+    QCOMPARE(ReportsFixture::descriptions(d.shownList()), QStringList{"Night cab"});
 }
 
 void tst_ReportsView::dateCaptionsResetAndFollowChoices()

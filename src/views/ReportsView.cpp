@@ -227,7 +227,8 @@ bool ReportsView::loadReport(ReportKind kind)
         m_reports->plansModel->setRecords(dsPlans);
         return showReport(m_reports->lstPlans, tr("Trip Plans Report"), !dsPlans.isEmpty());
     case ReportKind::ExpType: {
-        const QString typeId = QString::number(ViewHelpers::getExpTypeID(ddExpType, expenseType));
+        // The id picked with the caption: two types may share a description.
+        const QString typeId = QString::number(expenseTypeID.toInt());
         const QList<AllTripDetails> rows = dbsrv.getTripExpensesByType(typeId);
         const QString totals = dbsrv.getTripExpensesTotalByType(typeId);
         setTripEx(rows);
