@@ -382,6 +382,22 @@ void tst_ReportsView::tripAddedElsewhereAfterChoosingTheKindIsFound()
     QCOMPARE(d.text("lblHomeTotal"), QStringLiteral("CAD 20.00"));
 }
 
+// Opens the selector behind button and taps its row by position, as a finger would pick one
+// of two rows with the same text.
+static bool tapSelectorRow(ReportsDriver &d, const char *button, int row)
+{
+    if (!d.tap(button))
+        return false;
+    ListSelector *selector = d.openSelector();
+    if (!selector)
+        return false;
+    auto *items = selector->findChild<QListView *>(QStringLiteral("lstItems"));
+    const QModelIndex index = items->model()->index(row, 0);
+    items->scrollTo(index);
+    QTest::mouseClick(items->viewport(), Qt::LeftButton, {}, items->visualRect(index).center());
+    return QTest::qWaitFor([&d] { return !d.openSelector(); });
+}
+
 void tst_ReportsView::tripSharingATitleIsTheOneChosen()
 {
     // A second trip to Paris, years later, with an expense of its own.
@@ -405,14 +421,7 @@ void tst_ReportsView::tripSharingATitleIsTheOneChosen()
 
     ReportsDriver &d = *m_driver;
     QVERIFY(d.chooseKind("rdoTripExp"));
-    QVERIFY(d.tap("btnTrip"));
-    ListSelector *selector = d.openSelector();
-    QVERIFY(selector);
-    auto *items = selector->findChild<QListView *>(QStringLiteral("lstItems"));
-    const QModelIndex index = items->model()->index(row, 0);
-    items->scrollTo(index);
-    QTest::mouseClick(items->viewport(), Qt::LeftButton, {}, items->visualRect(index).center());
-    QTRY_VERIFY(!d.openSelector());
+    QVERIFY(tapSelectorRow(d, "btnTrip", row));
     QCOMPARE(d.text("btnTrip"), QStringLiteral("Paris"));
     QVERIFY(d.generate());
     QCOMPARE(ReportsFixture::descriptions(d.shownList()), QStringList{"Croissants"});
@@ -440,14 +449,7 @@ void tst_ReportsView::typeSharingADescriptionIsTheOneChosen()
 
     ReportsDriver &d = *m_driver;
     QVERIFY(d.chooseKind("rdoExpType"));
-    QVERIFY(d.tap("btnExpType"));
-    ListSelector *selector = d.openSelector();
-    QVERIFY(selector);
-    auto *items = selector->findChild<QListView *>(QStringLiteral("lstItems"));
-    const QModelIndex index = items->model()->index(row, 0);
-    items->scrollTo(index);
-    QTest::mouseClick(items->viewport(), Qt::LeftButton, {}, items->visualRect(index).center());
-    QTRY_VERIFY(!d.openSelector());
+    QVERIFY(tapSelectorRow(d, "btnExpType", row));
     QCOMPARE(d.text("btnExpType"), QStringLiteral("Taxi"));
     QVERIFY(d.generate());
     QCOMPARE(ReportsFixture::descriptions(d.shownList()), QStringList{"Night cab"});

@@ -721,9 +721,11 @@ void VelmoraDAO::createLanguage(Language &language)
 
 // ---- Row mappings
 
-Trips VelmoraDAO::processTripRow(const ResultRow &row) const
+// The trip columns, each or empty, as both trip records carry them.
+template <typename TripRecord>
+TripRecord tripFromRow(const ResultRow &row)
 {
-    Trips trip;
+    TripRecord trip;
     trip.loaded = true;
     trip.id = row.integer(QStringLiteral("id"));
     trip.title = row.textOrEmpty(QStringLiteral("title"));
@@ -735,17 +737,14 @@ Trips VelmoraDAO::processTripRow(const ResultRow &row) const
     return trip;
 }
 
+Trips VelmoraDAO::processTripRow(const ResultRow &row) const
+{
+    return tripFromRow<Trips>(row);
+}
+
 AllTripDetails VelmoraDAO::processAllTripDetailsRow(const ResultRow &row) const
 {
-    AllTripDetails trip;
-    trip.loaded = true;
-    trip.id = row.integer(QStringLiteral("id"));
-    trip.title = row.textOrEmpty(QStringLiteral("title"));
-    trip.description = row.textOrEmpty(QStringLiteral("description"));
-    trip.tripDate = row.textOrEmpty(QStringLiteral("tripDate"));
-    trip.homeCurrency = row.textOrEmpty(QStringLiteral("homeCurrency"));
-    trip.tripCurrency = row.textOrEmpty(QStringLiteral("tripCurrency"));
-    trip.tripPhoto = row.textOrEmpty(QStringLiteral("tripPhoto"));
+    AllTripDetails trip = tripFromRow<AllTripDetails>(row);
     trip.width = QString::number(getScreenWidth() - 150);
     return trip;
 }
