@@ -1,8 +1,8 @@
 // Long lists on the real screens: loading 10,000 trips or plans and painting a scrolled page
 // must stay quick, since lists paint rows through a delegate and hold no widget per row.
 #include "model/VelmoraDAO.h"
-#include "views/ExpensesView.h"
-#include "views/PlannerView.h"
+#include "views/expenses/ExpensesView.h"
+#include "views/planner/PlannerView.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "SimpleCalculator.h"
 
-#include "views/NumberFormat.h"
+#include "views/common/NumberFormat.h"
 
 #include <QFrame>
 #include <QGridLayout>

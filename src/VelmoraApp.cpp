@@ -3,12 +3,12 @@
 #include "BottomTabWidget.h"
 
 #include "platform/Platform.h"
-#include "views/ExpensesView.h"
-#include "views/PlannerView.h"
-#include "views/ReportsView.h"
-#include "views/TabNavigator.h"
-#include "views/TabView.h"
-#include "views/UtilitiesView.h"
+#include "views/expenses/ExpensesView.h"
+#include "views/planner/PlannerView.h"
+#include "views/reports/ReportsView.h"
+#include "views/common/TabNavigator.h"
+#include "views/common/TabView.h"
+#include "views/utilities/UtilitiesView.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

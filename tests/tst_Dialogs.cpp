@@ -1,5 +1,5 @@
 #include "TestEnvironment.h"
-#include "views/ViewHelpers.h"
+#include "views/helpers/ViewHelpers.h"
 #include "views/components/Confirm.h"
 #include "views/components/DatePicker.h"
 #include "views/components/ListSelector.h"

@@ -4,8 +4,8 @@
 
 #include "SimpleCalculator.h"
 #include "platform/Settings.h"
-#include "views/NumberFormat.h"
-#include "views/ViewHelpers.h"
+#include "views/common/NumberFormat.h"
+#include "views/helpers/ViewHelpers.h"
 #include "views/components/Confirm.h"
 #include "views/components/Popup.h"
 

@@ -1,8 +1,8 @@
 #include "ExpensesScreenDriver.h"
 
-#include "views/PlannerView.h"
-#include "views/TabNavigator.h"
-#include "views/ViewHelpers.h"
+#include "views/planner/PlannerView.h"
+#include "views/common/TabNavigator.h"
+#include "views/helpers/ViewHelpers.h"
 #include "views/components/Confirm.h"
 #include "views/components/Popup.h"
 

@@ -1,5 +1,5 @@
 #include "TestEnvironment.h"
-#include "views/NumberFormat.h"
+#include "views/common/NumberFormat.h"
 
 #include <QApplication>
 #include <QTest>

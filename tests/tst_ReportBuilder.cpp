@@ -1,7 +1,7 @@
 #include "TestEnvironment.h"
 
-#include "views/DatePart.h"
-#include "views/ReportBuilder.h"
+#include "views/reports/DatePart.h"
+#include "views/reports/ReportBuilder.h"
 
 #include <QApplication>
 #include <QTest>

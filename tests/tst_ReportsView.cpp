@@ -3,11 +3,11 @@
 #include "TestEnvironment.h"
 
 #include "model/VelmoraDAO.h"
-#include "views/NumberFormat.h"
-#include "views/RecordListModel.h"
-#include "views/ReportFigure.h"
-#include "views/ReportsView.h"
-#include "views/ViewHelpers.h"
+#include "views/common/NumberFormat.h"
+#include "views/common/RecordListModel.h"
+#include "views/reports/ReportFigure.h"
+#include "views/reports/ReportsView.h"
+#include "views/helpers/ViewHelpers.h"
 #include "views/components/ListSelector.h"
 #include "views/components/Popup.h"
 

@@ -5,7 +5,7 @@
 
 #include "platform/FormService.h"
 #include "platform/Settings.h"
-#include "views/ReportsView.h"
+#include "views/reports/ReportsView.h"
 #include "views/components/Confirm.h"
 #include "views/components/Popup.h"
 

@@ -1,8 +1,8 @@
 #include "TestEnvironment.h"
-#include "views/PictureCache.h"
-#include "views/RecordListModel.h"
-#include "views/RowDelegate.h"
-#include "views/TouchList.h"
+#include "views/common/PictureCache.h"
+#include "views/common/RecordListModel.h"
+#include "views/common/RowDelegate.h"
+#include "views/common/TouchList.h"
 
 #include <QApplication>
 #include <QImage>

@@ -4,7 +4,7 @@
 
 #include "model/VelmoraDAO.h"
 #include "platform/Platform.h"
-#include "views/UtilitiesView.h"
+#include "views/utilities/UtilitiesView.h"
 #include "views/components/Confirm.h"
 #include "views/components/ListSelector.h"
 

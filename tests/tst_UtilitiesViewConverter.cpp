@@ -6,8 +6,8 @@
 #include "platform/FormService.h"
 #include "model/VelmoraDAO.h"
 #include "platform/Settings.h"
-#include "views/CurrencyConverter.h"
-#include "views/UtilitiesView.h"
+#include "views/utilities/CurrencyConverter.h"
+#include "views/utilities/UtilitiesView.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -3,7 +3,7 @@
 #include "UtilitiesFixture.h"
 
 #include "model/VelmoraDAO.h"
-#include "views/UtilitiesView.h"
+#include "views/utilities/UtilitiesView.h"
 #include "views/components/Confirm.h"
 
 #include <QApplication>

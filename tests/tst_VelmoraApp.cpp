@@ -1,9 +1,9 @@
 #include "TestEnvironment.h"
 #include "VelmoraApp.h"
 #include "platform/Platform.h"
-#include "views/ExpensesView.h"
-#include "views/PlannerView.h"
-#include "views/TabNavigator.h"
+#include "views/expenses/ExpensesView.h"
+#include "views/planner/PlannerView.h"
+#include "views/common/TabNavigator.h"
 #include "views/components/Confirm.h"
 #include "views/components/Popup.h"
 

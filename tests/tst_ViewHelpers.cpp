@@ -1,6 +1,6 @@
 #include "TestEnvironment.h"
-#include "views/LocalDateTime.h"
-#include "views/ViewHelpers.h"
+#include "views/helpers/LocalDateTime.h"
+#include "views/helpers/ViewHelpers.h"
 
 #include <QApplication>
 #include <QTest>

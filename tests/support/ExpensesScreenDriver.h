@@ -12,8 +12,8 @@
 #include "platform/FormService.h"
 #include "platform/Platform.h"
 #include "platform/Settings.h"
-#include "views/ExpensesView.h"
-#include "views/TabNavigator.h"
+#include "views/expenses/ExpensesView.h"
+#include "views/common/TabNavigator.h"
 #include "views/components/DatePicker.h"
 #include "views/components/Options.h"
 

@@ -8,8 +8,8 @@
 #include "StoreFixture.h"
 
 #include "model/VelmoraDAO.h"
-#include "views/PlannerView.h"
-#include "views/TabNavigator.h"
+#include "views/planner/PlannerView.h"
+#include "views/common/TabNavigator.h"
 #include "views/components/Confirm.h"
 #include "views/components/DatePicker.h"
 #include "views/components/ListSelector.h"

@@ -3,8 +3,8 @@
 #include "StoreFixture.h"
 
 #include "model/VelmoraDAO.h"
-#include "views/RecordListModel.h"
-#include "views/ReportsView.h"
+#include "views/common/RecordListModel.h"
+#include "views/reports/ReportsView.h"
 #include "views/components/Confirm.h"
 
 #include <QAbstractButton>

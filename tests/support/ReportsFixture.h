@@ -2,7 +2,7 @@
 
 #include "ScreenDriver.h"
 
-#include "views/ReportsView.h"
+#include "views/reports/ReportsView.h"
 
 #include <QList>
 #include <QPair>

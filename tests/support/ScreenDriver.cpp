@@ -1,8 +1,8 @@
 #include "ScreenDriver.h"
 
-#include "views/RecordListModel.h"
-#include "views/TabNavigator.h"
-#include "views/TabView.h"
+#include "views/common/RecordListModel.h"
+#include "views/common/TabNavigator.h"
+#include "views/common/TabView.h"
 #include "views/components/Confirm.h"
 #include "views/components/DatePicker.h"
 #include "views/components/ListSelector.h"

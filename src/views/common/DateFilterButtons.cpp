@@ -1,7 +1,7 @@
-#include "views/DateFilterButtons.h"
+#include "views/common/DateFilterButtons.h"
 
-#include "views/TabView.h"
-#include "views/ViewHelpers.h"
+#include "views/common/TabView.h"
+#include "views/helpers/ViewHelpers.h"
 #include "views/components/ListSelector.h"
 
 #include <QList>

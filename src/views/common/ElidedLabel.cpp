@@ -1,4 +1,4 @@
-#include "views/ElidedLabel.h"
+#include "views/common/ElidedLabel.h"
 
 #include <QPainter>
 #include <QStyle>

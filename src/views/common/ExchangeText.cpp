@@ -1,6 +1,6 @@
-#include "views/ExchangeText.h"
+#include "views/common/ExchangeText.h"
 
-#include "views/NumberFormat.h"
+#include "views/common/NumberFormat.h"
 
 #include <QLocale>
 

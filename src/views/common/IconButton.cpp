@@ -1,4 +1,4 @@
-#include "views/IconButton.h"
+#include "views/common/IconButton.h"
 
 #include <QIcon>
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "views/NumberFormat.h"
+#include "views/common/NumberFormat.h"
 
 #include <QLocale>
 

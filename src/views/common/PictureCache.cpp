@@ -1,4 +1,4 @@
-#include "views/PictureCache.h"
+#include "views/common/PictureCache.h"
 
 #include <QDir>
 #include <QFileInfo>

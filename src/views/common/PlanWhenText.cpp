@@ -1,6 +1,6 @@
-#include "views/PlanWhenText.h"
+#include "views/common/PlanWhenText.h"
 
-#include "views/ViewHelpers.h"
+#include "views/helpers/ViewHelpers.h"
 
 #include <QStringList>
 

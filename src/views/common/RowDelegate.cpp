@@ -1,7 +1,7 @@
-#include "views/RowDelegate.h"
+#include "views/common/RowDelegate.h"
 
-#include "views/PictureCache.h"
-#include "views/RecordListModel.h"
+#include "views/common/PictureCache.h"
+#include "views/common/RecordListModel.h"
 
 #include <QAbstractItemView>
 #include <QFontMetrics>

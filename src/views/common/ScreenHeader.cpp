@@ -1,7 +1,7 @@
-#include "views/ScreenHeader.h"
+#include "views/common/ScreenHeader.h"
 
-#include "views/ElidedLabel.h"
-#include "views/IconButton.h"
+#include "views/common/ElidedLabel.h"
+#include "views/common/IconButton.h"
 
 #include <QHBoxLayout>
 #include <QMenu>

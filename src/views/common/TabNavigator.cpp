@@ -1,6 +1,6 @@
-#include "views/TabNavigator.h"
+#include "views/common/TabNavigator.h"
 
-#include "views/TabView.h"
+#include "views/common/TabView.h"
 
 #include <QHideEvent>
 #include <QKeySequence>

@@ -1,7 +1,7 @@
-#include "views/TabView.h"
+#include "views/common/TabView.h"
 
 #include "platform/Platform.h"
-#include "views/TabNavigator.h"
+#include "views/common/TabNavigator.h"
 #include "views/components/Confirm.h"
 #include "views/components/DatePicker.h"
 #include "views/components/ListSelector.h"

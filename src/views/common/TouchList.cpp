@@ -1,4 +1,4 @@
-#include "views/TouchList.h"
+#include "views/common/TouchList.h"
 
 #include <QListView>
 #include <QScroller>

@@ -1,7 +1,7 @@
 #include "views/components/DatePicker.h"
 
-#include "views/LocalDateTime.h"
-#include "views/ViewHelpers.h"
+#include "views/helpers/LocalDateTime.h"
+#include "views/helpers/ViewHelpers.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

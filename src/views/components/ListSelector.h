@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/Records.h"
-#include "views/ViewHelpers.h"
+#include "views/helpers/ViewHelpers.h"
 #include "views/components/ListSelectorEvent.h"
 #include "views/components/PopupDialog.h"
 

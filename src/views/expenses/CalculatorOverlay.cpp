@@ -1,8 +1,8 @@
-#include "views/CalculatorOverlay.h"
+#include "views/expenses/CalculatorOverlay.h"
 
 #include "SimpleCalculator.h"
-#include "views/FormParts.h"
-#include "views/IconButton.h"
+#include "views/expenses/FormParts.h"
+#include "views/common/IconButton.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>

@@ -1,10 +1,10 @@
-#include "views/ExpenseForm.h"
+#include "views/expenses/ExpenseForm.h"
 
-#include "views/ExchangeText.h"
-#include "views/FormParts.h"
-#include "views/IconButton.h"
-#include "views/NumberFormat.h"
-#include "views/TapField.h"
+#include "views/common/ExchangeText.h"
+#include "views/expenses/FormParts.h"
+#include "views/common/IconButton.h"
+#include "views/common/NumberFormat.h"
+#include "views/expenses/TapField.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

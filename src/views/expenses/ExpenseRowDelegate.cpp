@@ -1,10 +1,10 @@
-#include "views/ExpensesViewInnerClass1.h"
+#include "views/expenses/ExpenseRowDelegate.h"
 
-#include "views/NumberFormat.h"
+#include "views/common/NumberFormat.h"
 
 #include <QIcon>
 
-ExpensesViewInnerClass1::ExpensesViewInnerClass1(QAbstractItemView *view)
+ExpenseRowDelegate::ExpenseRowDelegate(QAbstractItemView *view)
     : RowDelegate(view)
 {
     setShowsPicture(true);
@@ -12,14 +12,14 @@ ExpensesViewInnerClass1::ExpensesViewInnerClass1(QAbstractItemView *view)
     setTrailingIcon(QIcon(QStringLiteral(":/assets/ui/menu.svg")));
 }
 
-ExpensesViewInnerClass1::Model *ExpensesViewInnerClass1::createModel(QObject *parent)
+ExpenseRowDelegate::Model *ExpenseRowDelegate::createModel(QObject *parent)
 {
-    auto *model = new Model(&ExpensesViewInnerClass1::lines, parent);
+    auto *model = new Model(&ExpenseRowDelegate::lines, parent);
     model->setPictureFunction([](const AllTripDetails &expense) { return expense.expIcon; });
     return model;
 }
 
-QStringList ExpensesViewInnerClass1::lines(const AllTripDetails &expense)
+QStringList ExpenseRowDelegate::lines(const AllTripDetails &expense)
 {
     const QString paid = expense.paidCurrency + QLatin1Char(' ') + NumberFormat::amount(expense.amount);
     // An expense saved before any rate was known has no home currency.

@@ -1,8 +1,8 @@
-#include "views/ExpensesViewInnerClass2.h"
+#include "views/expenses/ExpenseTypeRowDelegate.h"
 
 #include <QIcon>
 
-ExpensesViewInnerClass2::ExpensesViewInnerClass2(QAbstractItemView *view)
+ExpenseTypeRowDelegate::ExpenseTypeRowDelegate(QAbstractItemView *view)
     : RowDelegate(view)
 {
     setShowsPicture(true);
@@ -10,7 +10,7 @@ ExpensesViewInnerClass2::ExpensesViewInnerClass2(QAbstractItemView *view)
     setTrailingIcon(QIcon(QStringLiteral(":/assets/ui/menu.svg")));
 }
 
-ExpensesViewInnerClass2::Model *ExpensesViewInnerClass2::createModel(QObject *parent)
+ExpenseTypeRowDelegate::Model *ExpenseTypeRowDelegate::createModel(QObject *parent)
 {
     auto *model = new Model([](const ExpenseType &type) { return QStringList{type.expDesc}; }, parent);
     model->setPictureFunction([](const ExpenseType &type) { return type.expIcon; });

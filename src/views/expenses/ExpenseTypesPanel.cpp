@@ -1,7 +1,7 @@
-#include "views/ExpenseTypesPanel.h"
+#include "views/expenses/ExpenseTypesPanel.h"
 
-#include "views/FormParts.h"
-#include "views/TouchList.h"
+#include "views/expenses/FormParts.h"
+#include "views/common/TouchList.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

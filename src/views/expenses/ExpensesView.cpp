@@ -1,22 +1,22 @@
-#include "views/ExpensesView.h"
+#include "views/expenses/ExpensesView.h"
 
 #include "platform/FormService.h"
 #include "platform/Platform.h"
 #include "platform/Settings.h"
-#include "views/CalculatorOverlay.h"
-#include "views/ExchangeText.h"
-#include "views/ExpenseForm.h"
-#include "views/ExpenseTypesPanel.h"
-#include "views/FormParts.h"
-#include "views/IconButton.h"
-#include "views/NumberFormat.h"
-#include "views/PlannerView.h"
-#include "views/ScreenHeader.h"
-#include "views/TabNavigator.h"
-#include "views/TapField.h"
-#include "views/TouchList.h"
-#include "views/TripForm.h"
-#include "views/ViewHelpers.h"
+#include "views/expenses/CalculatorOverlay.h"
+#include "views/common/ExchangeText.h"
+#include "views/expenses/ExpenseForm.h"
+#include "views/expenses/ExpenseTypesPanel.h"
+#include "views/expenses/FormParts.h"
+#include "views/common/IconButton.h"
+#include "views/common/NumberFormat.h"
+#include "views/planner/PlannerView.h"
+#include "views/common/ScreenHeader.h"
+#include "views/common/TabNavigator.h"
+#include "views/expenses/TapField.h"
+#include "views/common/TouchList.h"
+#include "views/expenses/TripForm.h"
+#include "views/helpers/ViewHelpers.h"
 #include "views/components/Confirm.h"
 #include "views/components/DatePicker.h"
 #include "views/components/ListSelector.h"
@@ -112,8 +112,8 @@ ExpensesView::ExpensesView(QWidget *parent)
     pnlExpType = new ExpenseTypesPanel(this);
     pnlExpType->setObjectName(QStringLiteral("pnlExpType"));
     setPanelTitle(pnlExpType, tr("Expense Types"));
-    new ExpensesViewInnerClass2(pnlExpType->lstExpTypes);
-    m_typesModel = ExpensesViewInnerClass2::createModel(this);
+    new ExpenseTypeRowDelegate(pnlExpType->lstExpTypes);
+    m_typesModel = ExpenseTypeRowDelegate::createModel(this);
     pnlExpType->lstExpTypes->setModel(m_typesModel);
     m_layout->addWidget(pnlExpType, 1);
     grpCalculator = new CalculatorOverlay(this);
@@ -179,8 +179,8 @@ QWidget *ExpensesView::buildTripsPanel()
     lstTrips = new QListView(pnlTrips);
     lstTrips->setObjectName(QStringLiteral("lstTrips"));
     makeTouchList(lstTrips);
-    new ExpensesViewInnerClass0(lstTrips);
-    m_tripsModel = ExpensesViewInnerClass0::createModel(this);
+    new TripRowDelegate(lstTrips);
+    m_tripsModel = TripRowDelegate::createModel(this);
     lstTrips->setModel(m_tripsModel);
     auto *layout = new QVBoxLayout(pnlTrips);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -206,8 +206,8 @@ QWidget *ExpensesView::buildTripExpensesPanel()
     lstTripExpenses = new QListView(pnlTripExpenses);
     lstTripExpenses->setObjectName(QStringLiteral("lstTripExpenses"));
     makeTouchList(lstTripExpenses);
-    new ExpensesViewInnerClass1(lstTripExpenses);
-    m_expensesModel = ExpensesViewInnerClass1::createModel(this);
+    new ExpenseRowDelegate(lstTripExpenses);
+    m_expensesModel = ExpenseRowDelegate::createModel(this);
     lstTripExpenses->setModel(m_expensesModel);
     btnBack2 = FormParts::button(QStringLiteral("btnBack2"), tr("Back"), QStringLiteral("back"), false,
                                  pnlTripExpenses);
@@ -282,7 +282,7 @@ void ExpensesView::connectExpenseForm()
     connect(form->btnSave1, &QPushButton::clicked, this, action(&ExpensesView::saveTripExpense));
     connect(btnAddTripExp, &QPushButton::clicked, this, action(&ExpensesView::addExpense));
     connect(btnBack2, &QPushButton::clicked, this, [this] {
-        guarded([this] { handlePanels(1); });
+        guarded([this] { handlePanels(Panel::Trips); });
         pnlQuickAdd->clear();
     });
 }
@@ -338,16 +338,16 @@ bool ExpensesView::eventFilter(QObject *watched, QEvent *event)
 
 // ---- Panels
 
-void ExpensesView::handlePanels(int n)
+void ExpensesView::handlePanels(Panel n)
 {
     switch (n) {
-    case 1:
+    case Panel::Trips:
         showPanel(pnlTrips);
         dsTrips = dbsrv.getTrips();
         m_tripsModel->setRecords(dsTrips);
         imgTripPhoto->hide();
         break;
-    case 2:
+    case Panel::QuickAdd:
         if (dsTrips.isEmpty()) {
             showStartAdvice();
             return;
@@ -359,21 +359,21 @@ void ExpensesView::handlePanels(int n)
         dsTrips = dbsrv.getTrips();
         ddExpType = dbsrv.getExpenseTypes();
         break;
-    case 3:
+    case Panel::TripForm:
         showPanel(pnlAddTrip);
         break;
-    case 4:
+    case Panel::TripExpenses:
         showPanel(pnlTripExpenses);
         imgTripPhoto->show();
         pnlQuickAdd->setTripFieldVisible(false);
         showExpenses(dbsrv.getTripExpenses(lblTripID2->text()));
         break;
-    case 5:
+    case Panel::ExpenseForm:
         showPanel(pnlQuickAdd);
         ddExpType = dbsrv.getExpenseTypes();
         pnlQuickAdd->setMode(ExpenseForm::PER_TRIP);
         break;
-    case 6:
+    case Panel::ExpenseTypes:
         showPanel(pnlExpType);
         ddExpType = dbsrv.getExpenseTypes();
         m_typesModel->setRecords(ddExpType);
@@ -408,26 +408,26 @@ void ExpensesView::showStartAdvice()
 
 void ExpensesView::openTripsList()
 {
-    handlePanels(1);
+    handlePanels(Panel::Trips);
 }
 
 void ExpensesView::openTripForm()
 {
     pnlAddTrip->clear();
     setPanelTitle(pnlAddTrip, tr("Add Trip"));
-    handlePanels(3);
+    handlePanels(Panel::TripForm);
 }
 
 void ExpensesView::openQuickAdd()
 {
     pnlQuickAdd->clear();
-    handlePanels(2);
+    handlePanels(Panel::QuickAdd);
 }
 
 void ExpensesView::openExpenseTypes()
 {
     pnlExpType->clearForm();
-    handlePanels(6);
+    handlePanels(Panel::ExpenseTypes);
 }
 
 // ---- Dialogs
@@ -574,7 +574,7 @@ void ExpensesView::showTripExpenses(const AllTripDetails &trip)
     FormParts::showBanner(imgTripPhoto, trip.tripPhoto, QSize(width(), TRIP_PHOTO_HEIGHT));
     // Without a photo the expenses take the room.
     imgTripPhoto->setFixedHeight(imgTripPhoto->pixmap().isNull() ? 0 : TRIP_PHOTO_HEIGHT);
-    handlePanels(4);
+    handlePanels(Panel::TripExpenses);
 }
 
 void ExpensesView::chooseTripPhoto()
@@ -596,7 +596,7 @@ void ExpensesView::saveTrip()
     else
         dbsrv.updateTrip(trip);
     pnlAddTrip->clear();
-    handlePanels(1);
+    handlePanels(Panel::Trips);
 }
 
 void ExpensesView::editTrip(int id)
@@ -609,7 +609,7 @@ void ExpensesView::editTrip(int id)
     pnlAddTrip->fill(trip, currencyTextFor(currencies, trip.homeCurrency),
                      currencyTextFor(currencies, trip.tripCurrency));
     setPanelTitle(pnlAddTrip, tr("Edit Trip"));
-    handlePanels(3);
+    handlePanels(Panel::TripForm);
 }
 
 void ExpensesView::deleteTrip()
@@ -637,12 +637,12 @@ void ExpensesView::addExpense()
     setPanelTitle(pnlQuickAdd, pnlTripExpenses->windowTitle() + QStringLiteral(": Add"));
     pnlQuickAdd->lblTripID->setText(lblTripID2->text());
     pnlQuickAdd->txtExpDate->clear();
-    handlePanels(5);
+    handlePanels(Panel::ExpenseForm);
 }
 
 void ExpensesView::editTripExpense(int id)
 {
-    handlePanels(5);
+    handlePanels(Panel::ExpenseForm);
     pnlQuickAdd->clear();
     setPanelTitle(pnlQuickAdd, pnlTripExpenses->windowTitle() + QStringLiteral(": Edit"));
     const QList<Expense> expenses = dbsrv.getTripExpense(QString::number(id));
@@ -670,7 +670,7 @@ void ExpensesView::saveTripExpense()
 
 void ExpensesView::handleBack()
 {
-    handlePanels(pnlQuickAdd->isQuickAdd() ? 1 : 4);
+    handlePanels(pnlQuickAdd->isQuickAdd() ? Panel::Trips : Panel::TripExpenses);
 }
 
 void ExpensesView::deleteTripExpense()

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "model/Records.h"
-#include "views/ExpensesViewInnerClass0.h"
-#include "views/ExpensesViewInnerClass1.h"
-#include "views/ExpensesViewInnerClass2.h"
-#include "views/TabView.h"
+#include "views/expenses/TripRowDelegate.h"
+#include "views/expenses/ExpenseRowDelegate.h"
+#include "views/expenses/ExpenseTypeRowDelegate.h"
+#include "views/common/TabView.h"
 
 #include <QDateTime>
 #include <QList>
@@ -37,9 +37,17 @@ public:
 
     void loadData() override;
 
-    // Panels: 1 trips, 2 expense form (quick add), 3 trip form, 4 a trip's expenses,
-    // 5 expense form (per trip), 6 expense types. Any other number changes nothing.
-    void handlePanels(int n);
+    // The panel numbers; the expense form is one panel in two modes (QuickAdd, ExpenseForm).
+    enum class Panel : int {
+        Trips = 1,
+        QuickAdd = 2,
+        TripForm = 3,
+        TripExpenses = 4,
+        ExpenseForm = 5,
+        ExpenseTypes = 6,
+    };
+    // Any value outside the list changes nothing.
+    void handlePanels(Panel n);
 
     // Trips
     void lstTrips_clickHandler();
@@ -147,7 +155,7 @@ private:
     ExpenseTypesPanel *pnlExpType;
     CalculatorOverlay *grpCalculator;
 
-    ExpensesViewInnerClass0::Model *m_tripsModel;
-    ExpensesViewInnerClass1::Model *m_expensesModel;
-    ExpensesViewInnerClass2::Model *m_typesModel;
+    TripRowDelegate::Model *m_tripsModel;
+    ExpenseRowDelegate::Model *m_expensesModel;
+    ExpenseTypeRowDelegate::Model *m_typesModel;
 };

@@ -1,6 +1,6 @@
-#include "views/FormParts.h"
+#include "views/expenses/FormParts.h"
 
-#include "views/PictureCache.h"
+#include "views/common/PictureCache.h"
 
 #include <QHBoxLayout>
 #include <QIcon>

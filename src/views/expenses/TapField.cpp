@@ -1,4 +1,4 @@
-#include "views/TapField.h"
+#include "views/expenses/TapField.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -1,9 +1,9 @@
-#include "views/TripForm.h"
+#include "views/expenses/TripForm.h"
 
-#include "views/ExchangeText.h"
-#include "views/FormParts.h"
-#include "views/IconButton.h"
-#include "views/TapField.h"
+#include "views/common/ExchangeText.h"
+#include "views/expenses/FormParts.h"
+#include "views/common/IconButton.h"
+#include "views/expenses/TapField.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

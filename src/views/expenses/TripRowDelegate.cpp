@@ -1,8 +1,8 @@
-#include "views/ExpensesViewInnerClass0.h"
+#include "views/expenses/TripRowDelegate.h"
 
 #include <QIcon>
 
-ExpensesViewInnerClass0::ExpensesViewInnerClass0(QAbstractItemView *view)
+TripRowDelegate::TripRowDelegate(QAbstractItemView *view)
     : RowDelegate(view)
 {
     setShowsPicture(true);
@@ -10,14 +10,14 @@ ExpensesViewInnerClass0::ExpensesViewInnerClass0(QAbstractItemView *view)
     setTrailingIcon(QIcon(QStringLiteral(":/assets/ui/menu.svg")));
 }
 
-ExpensesViewInnerClass0::Model *ExpensesViewInnerClass0::createModel(QObject *parent)
+TripRowDelegate::Model *TripRowDelegate::createModel(QObject *parent)
 {
-    auto *model = new Model(&ExpensesViewInnerClass0::lines, parent);
+    auto *model = new Model(&TripRowDelegate::lines, parent);
     model->setPictureFunction([](const AllTripDetails &trip) { return trip.tripPhoto; });
     return model;
 }
 
-QStringList ExpensesViewInnerClass0::lines(const AllTripDetails &trip)
+QStringList TripRowDelegate::lines(const AllTripDetails &trip)
 {
     const QString date = trip.tripDate.isEmpty() ? tr("No date") : trip.tripDate;
     const QString currencies = trip.homeCurrency == trip.tripCurrency

@@ -1,4 +1,4 @@
-#include "views/LocalDateTime.h"
+#include "views/helpers/LocalDateTime.h"
 
 namespace {
 

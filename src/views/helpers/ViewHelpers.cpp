@@ -1,4 +1,4 @@
-#include "views/ViewHelpers.h"
+#include "views/helpers/ViewHelpers.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "views/PlanForm.h"
+#include "views/planner/PlanForm.h"
 
-#include "views/IconButton.h"
-#include "views/ScreenHeader.h"
+#include "views/common/IconButton.h"
+#include "views/common/ScreenHeader.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

@@ -1,16 +1,16 @@
-#include "views/PlannerViewInnerClass0.h"
+#include "views/planner/PlanRowDelegate.h"
 
-#include "views/PlanWhenText.h"
+#include "views/common/PlanWhenText.h"
 
 #include <QIcon>
 
-PlannerViewInnerClass0::PlannerViewInnerClass0(QAbstractItemView *view)
+PlanRowDelegate::PlanRowDelegate(QAbstractItemView *view)
     : RowDelegate(view)
 {
     setTrailingIcon(QIcon(QStringLiteral(":/assets/ui/menu.svg")));
 }
 
-QStringList PlannerViewInnerClass0::lines(const Plan &plan)
+QStringList PlanRowDelegate::lines(const Plan &plan)
 {
     // A plan may be saved with only its when and where; the row still leads with a name.
     const QString what = plan.plan_what.trimmed().isEmpty() ? plan.plan_where : plan.plan_what;

@@ -1,4 +1,4 @@
-#include "views/PlannerFilter.h"
+#include "views/planner/PlannerFilter.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>

@@ -1,13 +1,13 @@
-#include "views/PlannerView.h"
+#include "views/planner/PlannerView.h"
 
-#include "views/DateFilterButtons.h"
-#include "views/PlanForm.h"
-#include "views/PlanWhenText.h"
-#include "views/PlannerFilter.h"
-#include "views/PlannerViewInnerClass0.h"
-#include "views/PlansPanel.h"
-#include "views/TabNavigator.h"
-#include "views/ViewHelpers.h"
+#include "views/common/DateFilterButtons.h"
+#include "views/planner/PlanForm.h"
+#include "views/common/PlanWhenText.h"
+#include "views/planner/PlannerFilter.h"
+#include "views/planner/PlanRowDelegate.h"
+#include "views/planner/PlansPanel.h"
+#include "views/common/TabNavigator.h"
+#include "views/helpers/ViewHelpers.h"
 #include "views/components/Confirm.h"
 #include "views/components/DatePicker.h"
 #include "views/components/ListSelector.h"
@@ -89,7 +89,7 @@ void PlannerView::connectControls()
 {
     connect(m_plans->btnBack0, &QToolButton::clicked, this, &PlannerView::goBack);
     connect(m_plans->btnFilter, &QToolButton::clicked, this, &PlannerView::showFilter);
-    connect(m_plans->btnAddPlan, &QToolButton::clicked, this, [this] { handlePanel(2); });
+    connect(m_plans->btnAddPlan, &QToolButton::clicked, this, [this] { handlePanel(Panel::NewPlan); });
     connect(m_plans->lstPlans, &QListView::clicked, this, &PlannerView::onPlanTapped);
     connect(m_plans->planRow, &RowDelegate::iconClicked, this, [this] { popupMenu(SOURCE_PLANS); });
 
@@ -103,7 +103,7 @@ void PlannerView::connectControls()
 
     connect(m_form, &PlanForm::tripTapped, this, [this] { showListSelector(QStringLiteral("atrip")); });
     connect(m_form, &PlanForm::whenTapped, this, &PlannerView::showDatePicker);
-    connect(m_form->btnBack1, &QToolButton::clicked, this, [this] { handlePanel(1); });
+    connect(m_form->btnBack1, &QToolButton::clicked, this, [this] { handlePanel(Panel::Plans); });
     connect(m_form->btnSave1, &QToolButton::clicked, this, &PlannerView::savePlan);
 }
 
@@ -137,22 +137,22 @@ void PlannerView::checkForDefaultTrip()
     m_plans->btnBack0->show();
 }
 
-void PlannerView::handlePanel(int n)
+void PlannerView::handlePanel(Panel n)
 {
-    if (n < 1 || n > 3)
+    if (n < Panel::Plans || n > Panel::EditPlan)
         return;
-    m_plans->setVisible(n == 1);
-    m_form->setVisible(n != 1);
+    m_plans->setVisible(n == Panel::Plans);
+    m_form->setVisible(n != Panel::Plans);
     guarded([this, n] {
-        if (n == 1) {
+        if (n == Panel::Plans) {
             showAllPlans();
             initPlanForm();
-        } else if (n == 2) {
+        } else if (n == Panel::NewPlan) {
             dsTrips = dbsrv.getTrips();
             initPlanForm();
         }
     });
-    m_form->setEditing(n == 3);
+    m_form->setEditing(n == Panel::EditPlan);
 }
 
 void PlannerView::showFilter()
@@ -290,7 +290,7 @@ void PlannerView::savePlan()
         else
             dbsrv.updatePlan(plan);
         initPlanForm();
-        handlePanel(1);
+        handlePanel(Panel::Plans);
     });
 }
 
@@ -331,7 +331,7 @@ void PlannerView::editPlan(const QString &id)
         m_form->txtInfo->setPlainText(plan.info);
         m_form->txtWhen->setText(PlanWhenText::fromPlan(plan));
         setFormTrip(ViewHelpers::getTripTitle(dsTrips, plan.trip_id), QString::number(plan.trip_id));
-        handlePanel(3);
+        handlePanel(Panel::EditPlan);
     });
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/Records.h"
-#include "views/TabView.h"
+#include "views/common/TabView.h"
 
 #include <QDateTime>
 #include <QList>
@@ -31,8 +31,12 @@ public:
 
     // In default-trip mode: select the trip filter and show the trip's plans.
     void checkForDefaultTrip();
-    // 1: the plan list with every plan; 2: the form for a new plan; 3: the form as editPlan filled it.
-    void handlePanel(int n);
+    enum class Panel : int {
+        Plans = 1,   // the plan list with every plan
+        NewPlan = 2, // the form for a new plan
+        EditPlan = 3 // the form as editPlan filled it
+    };
+    void handlePanel(Panel n);
 
     void showFilter();
     void handleTripFilter();

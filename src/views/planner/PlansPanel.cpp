@@ -1,10 +1,10 @@
-#include "views/PlansPanel.h"
+#include "views/planner/PlansPanel.h"
 
-#include "views/IconButton.h"
-#include "views/PlannerFilter.h"
-#include "views/PlannerViewInnerClass0.h"
-#include "views/ScreenHeader.h"
-#include "views/TouchList.h"
+#include "views/common/IconButton.h"
+#include "views/planner/PlannerFilter.h"
+#include "views/planner/PlanRowDelegate.h"
+#include "views/common/ScreenHeader.h"
+#include "views/common/TouchList.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -24,8 +24,8 @@ PlansPanel::PlansPanel(QWidget *parent)
     , btnFilter(makeIconButton(QStringLiteral("btnFilter"), QStringLiteral("filter"), tr("Filter"), this))
     , pnlFilter(new PlannerFilter(this))
     , lstPlans(new QListView(this))
-    , planModel(new RecordListModel<Plan>(&PlannerViewInnerClass0::lines, this))
-    , planRow(new PlannerViewInnerClass0(lstPlans))
+    , planModel(new RecordListModel<Plan>(&PlanRowDelegate::lines, this))
+    , planRow(new PlanRowDelegate(lstPlans))
     , lblEmpty(new QLabel(tr("No plans to show."), this))
     , btnAddPlan(new QToolButton(this))
 {

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "model/Records.h"
-#include "views/RecordListModel.h"
+#include "views/common/RecordListModel.h"
 
 #include <QWidget>
 
 class PlannerFilter;
-class PlannerViewInnerClass0;
+class PlanRowDelegate;
 class QLabel;
 class QListView;
 class QToolButton;
@@ -35,7 +35,7 @@ public:
     PlannerFilter *const pnlFilter;
     QListView *const lstPlans;
     RecordListModel<Plan> *const planModel;
-    PlannerViewInnerClass0 *const planRow;
+    PlanRowDelegate *const planRow;
     QLabel *const lblEmpty;
     QToolButton *const btnAddPlan;
 

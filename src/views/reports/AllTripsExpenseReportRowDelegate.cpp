@@ -1,11 +1,11 @@
-#include "views/ReportsViewInnerClass3.h"
+#include "views/reports/AllTripsExpenseReportRowDelegate.h"
 
-ReportsViewInnerClass3::ReportsViewInnerClass3(QAbstractItemView *view)
-    : ReportsViewInnerClass2(view)
+AllTripsExpenseReportRowDelegate::AllTripsExpenseReportRowDelegate(QAbstractItemView *view)
+    : TripExpenseReportRowDelegate(view)
 {
 }
 
-QStringList ReportsViewInnerClass3::lines(const AllTripDetails &row)
+QStringList AllTripsExpenseReportRowDelegate::lines(const AllTripDetails &row)
 {
-    return QStringList{row.title} + ReportsViewInnerClass2::lines(row);
+    return QStringList{row.title} + TripExpenseReportRowDelegate::lines(row);
 }

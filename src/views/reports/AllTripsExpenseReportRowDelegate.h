@@ -1,12 +1,12 @@
 #pragma once
 
-#include "views/ReportsViewInnerClass2.h"
+#include "views/reports/TripExpenseReportRowDelegate.h"
 
 // Row of the reports over all trips (by expense type, by date): the expense's trip, then
 // everything a trip expenses row shows.
-class ReportsViewInnerClass3 : public ReportsViewInnerClass2 {
+class AllTripsExpenseReportRowDelegate : public TripExpenseReportRowDelegate {
     Q_OBJECT
 public:
-    explicit ReportsViewInnerClass3(QAbstractItemView *view);
+    explicit AllTripsExpenseReportRowDelegate(QAbstractItemView *view);
     static QStringList lines(const AllTripDetails &row);
 };

@@ -1,7 +1,7 @@
-#include "views/AmountRowDelegate.h"
+#include "views/reports/AmountRowDelegate.h"
 
-#include "views/RecordListModel.h"
-#include "views/ReportFigure.h"
+#include "views/common/RecordListModel.h"
+#include "views/reports/ReportFigure.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

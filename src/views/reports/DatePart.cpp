@@ -1,6 +1,6 @@
-#include "views/DatePart.h"
+#include "views/reports/DatePart.h"
 
-#include "views/ViewHelpers.h"
+#include "views/helpers/ViewHelpers.h"
 
 DatePart::DatePart(const QString &month, const QString &day, const QString &year)
     : m_month(month == ViewHelpers::PLACEHOLDER_MONTH ? QString() : month)

@@ -1,13 +1,13 @@
-#include "views/ReportsViewInnerClass4.h"
+#include "views/reports/PlanReportRowDelegate.h"
 
-#include "views/PlanWhenText.h"
+#include "views/common/PlanWhenText.h"
 
-ReportsViewInnerClass4::ReportsViewInnerClass4(QAbstractItemView *view)
+PlanReportRowDelegate::PlanReportRowDelegate(QAbstractItemView *view)
     : RowDelegate(view)
 {
 }
 
-QStringList ReportsViewInnerClass4::lines(const Plan &plan)
+QStringList PlanReportRowDelegate::lines(const Plan &plan)
 {
     return {PlanWhenText::fromPlan(plan), plan.plan_what, plan.plan_where, plan.info};
 }

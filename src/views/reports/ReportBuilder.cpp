@@ -1,6 +1,6 @@
-#include "views/ReportBuilder.h"
+#include "views/reports/ReportBuilder.h"
 
-#include "views/NumberFormat.h"
+#include "views/common/NumberFormat.h"
 
 #include <QStringList>
 

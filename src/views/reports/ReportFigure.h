@@ -1,6 +1,6 @@
 #pragma once
 
-#include "views/RecordListModel.h"
+#include "views/common/RecordListModel.h"
 
 #include <QList>
 #include <QMetaType>

@@ -1,6 +1,6 @@
-#include "views/ReportFilterPanel.h"
+#include "views/reports/ReportFilterPanel.h"
 
-#include "views/ScreenHeader.h"
+#include "views/common/ScreenHeader.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "views/ReportKind.h"
+#include "views/reports/ReportKind.h"
 
 #include <QWidget>
 

@@ -1,13 +1,13 @@
-#include "views/ReportGroup.h"
+#include "views/reports/ReportGroup.h"
 
-#include "views/IconButton.h"
-#include "views/ReportsViewInnerClass0.h"
-#include "views/ReportsViewInnerClass1.h"
-#include "views/ReportsViewInnerClass2.h"
-#include "views/ReportsViewInnerClass3.h"
-#include "views/ReportsViewInnerClass4.h"
-#include "views/ScreenHeader.h"
-#include "views/TouchList.h"
+#include "views/common/IconButton.h"
+#include "views/reports/TripReportRowDelegate.h"
+#include "views/reports/SummaryReportRowDelegate.h"
+#include "views/reports/TripExpenseReportRowDelegate.h"
+#include "views/reports/AllTripsExpenseReportRowDelegate.h"
+#include "views/reports/PlanReportRowDelegate.h"
+#include "views/common/ScreenHeader.h"
+#include "views/common/TouchList.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -65,29 +65,29 @@ ReportGroup::ReportGroup(QWidget *parent)
     , lblHomeTotal(totalLabel(QStringLiteral("lblHomeTotal"), QString(), this))
     , lblSlash(totalLabel(QStringLiteral("lblSlash"), QString(), this))
     , lblExcTotal(totalLabel(QStringLiteral("lblExcTotal"), QString(), this))
-    , tripsModel(new RecordListModel<AllTripDetails>(&ReportsViewInnerClass0::lines, this))
-    , summaryModel(new ReportListModel<AllTripDetails>(&ReportsViewInnerClass1::lines,
-                                                       &ReportsViewInnerClass1::figures, this))
-    , expensesModel(new ReportListModel<AllTripDetails>(&ReportsViewInnerClass2::lines,
-                                                        &ReportsViewInnerClass2::figures, this))
-    , tripExpensesModel(new ReportListModel<AllTripDetails>(&ReportsViewInnerClass3::lines,
-                                                            &ReportsViewInnerClass3::figures, this))
-    , plansModel(new RecordListModel<Plan>(&ReportsViewInnerClass4::lines, this))
+    , tripsModel(new RecordListModel<AllTripDetails>(&TripReportRowDelegate::lines, this))
+    , summaryModel(new ReportListModel<AllTripDetails>(&SummaryReportRowDelegate::lines,
+                                                       &SummaryReportRowDelegate::figures, this))
+    , expensesModel(new ReportListModel<AllTripDetails>(&TripExpenseReportRowDelegate::lines,
+                                                        &TripExpenseReportRowDelegate::figures, this))
+    , tripExpensesModel(new ReportListModel<AllTripDetails>(&AllTripsExpenseReportRowDelegate::lines,
+                                                            &AllTripsExpenseReportRowDelegate::figures, this))
+    , plansModel(new RecordListModel<Plan>(&PlanReportRowDelegate::lines, this))
 {
     setObjectName(QStringLiteral("grpReports"));
     pnlReports->setObjectName(QStringLiteral("pnlReports"));
     pnlReports->setFlat(true);
 
     lstTrips->setModel(tripsModel);
-    new ReportsViewInnerClass0(lstTrips);
+    new TripReportRowDelegate(lstTrips);
     lstTripExpSumm->setModel(summaryModel);
-    new ReportsViewInnerClass1(lstTripExpSumm);
+    new SummaryReportRowDelegate(lstTripExpSumm);
     lstTripExp->setModel(expensesModel);
-    new ReportsViewInnerClass2(lstTripExp);
+    new TripExpenseReportRowDelegate(lstTripExp);
     lstTripExp2->setModel(tripExpensesModel);
-    new ReportsViewInnerClass3(lstTripExp2);
+    new AllTripsExpenseReportRowDelegate(lstTripExp2);
     lstPlans->setModel(plansModel);
-    new ReportsViewInnerClass4(lstPlans);
+    new PlanReportRowDelegate(lstPlans);
 
     auto *panelLayout = new QVBoxLayout(pnlReports);
     panelLayout->setContentsMargins(0, 0, 0, 0);

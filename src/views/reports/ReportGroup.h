@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/Records.h"
-#include "views/RecordListModel.h"
-#include "views/ReportListModel.h"
+#include "views/common/RecordListModel.h"
+#include "views/reports/ReportListModel.h"
 
 #include <QWidget>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "views/RecordListModel.h"
-#include "views/ReportFigure.h"
+#include "views/common/RecordListModel.h"
+#include "views/reports/ReportFigure.h"
 
 #include <functional>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/Records.h"
-#include "views/ReportKind.h"
-#include "views/TabView.h"
+#include "views/reports/ReportKind.h"
+#include "views/common/TabView.h"
 
 #include <QList>
 #include <QString>

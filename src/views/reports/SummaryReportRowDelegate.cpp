@@ -1,18 +1,18 @@
-#include "views/ReportsViewInnerClass1.h"
+#include "views/reports/SummaryReportRowDelegate.h"
 
-#include "views/NumberFormat.h"
+#include "views/common/NumberFormat.h"
 
-ReportsViewInnerClass1::ReportsViewInnerClass1(QAbstractItemView *view)
+SummaryReportRowDelegate::SummaryReportRowDelegate(QAbstractItemView *view)
     : AmountRowDelegate(view)
 {
 }
 
-QStringList ReportsViewInnerClass1::lines(const AllTripDetails &row)
+QStringList SummaryReportRowDelegate::lines(const AllTripDetails &row)
 {
     return {row.expDesc};
 }
 
-QList<ReportFigure> ReportsViewInnerClass1::figures(const AllTripDetails &row)
+QList<ReportFigure> SummaryReportRowDelegate::figures(const AllTripDetails &row)
 {
     return {{NumberFormat::amount(row.homeAmount), row.homeCurrency},
             {NumberFormat::amount(row.amount), row.paidCurrency}};

@@ -1,18 +1,18 @@
-#include "views/ReportsViewInnerClass2.h"
+#include "views/reports/TripExpenseReportRowDelegate.h"
 
-#include "views/NumberFormat.h"
+#include "views/common/NumberFormat.h"
 
-ReportsViewInnerClass2::ReportsViewInnerClass2(QAbstractItemView *view)
+TripExpenseReportRowDelegate::TripExpenseReportRowDelegate(QAbstractItemView *view)
     : AmountRowDelegate(view)
 {
 }
 
-QStringList ReportsViewInnerClass2::lines(const AllTripDetails &row)
+QStringList TripExpenseReportRowDelegate::lines(const AllTripDetails &row)
 {
     return {row.expDesc, row.expDate, row.description};
 }
 
-QList<ReportFigure> ReportsViewInnerClass2::figures(const AllTripDetails &row)
+QList<ReportFigure> TripExpenseReportRowDelegate::figures(const AllTripDetails &row)
 {
     return {{NumberFormat::amount(row.homeAmount), row.homeCurrency},
             {NumberFormat::amount(row.amount), row.paidCurrency},

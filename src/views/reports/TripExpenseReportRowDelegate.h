@@ -1,17 +1,17 @@
 #pragma once
 
 #include "model/Records.h"
-#include "views/AmountRowDelegate.h"
-#include "views/ReportFigure.h"
+#include "views/reports/AmountRowDelegate.h"
+#include "views/reports/ReportFigure.h"
 
 #include <QStringList>
 
 // Row of the trip expenses report: the expense's type, date and description, its amount in
 // the home currency and as paid, and the exchange rate.
-class ReportsViewInnerClass2 : public AmountRowDelegate {
+class TripExpenseReportRowDelegate : public AmountRowDelegate {
     Q_OBJECT
 public:
-    explicit ReportsViewInnerClass2(QAbstractItemView *view);
+    explicit TripExpenseReportRowDelegate(QAbstractItemView *view);
     static QStringList lines(const AllTripDetails &row);
     static QList<ReportFigure> figures(const AllTripDetails &row);
 };

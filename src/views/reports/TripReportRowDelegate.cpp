@@ -1,11 +1,11 @@
-#include "views/ReportsViewInnerClass0.h"
+#include "views/reports/TripReportRowDelegate.h"
 
-ReportsViewInnerClass0::ReportsViewInnerClass0(QAbstractItemView *view)
+TripReportRowDelegate::TripReportRowDelegate(QAbstractItemView *view)
     : RowDelegate(view)
 {
 }
 
-QStringList ReportsViewInnerClass0::lines(const AllTripDetails &trip)
+QStringList TripReportRowDelegate::lines(const AllTripDetails &trip)
 {
     return {trip.title, trip.tripDate, trip.description};
 }

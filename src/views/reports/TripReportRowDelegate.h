@@ -1,14 +1,14 @@
 #pragma once
 
 #include "model/Records.h"
-#include "views/RowDelegate.h"
+#include "views/common/RowDelegate.h"
 
 #include <QStringList>
 
 // Row of the trip report: the trip's title, date and description.
-class ReportsViewInnerClass0 : public RowDelegate {
+class TripReportRowDelegate : public RowDelegate {
     Q_OBJECT
 public:
-    explicit ReportsViewInnerClass0(QAbstractItemView *view);
+    explicit TripReportRowDelegate(QAbstractItemView *view);
     static QStringList lines(const AllTripDetails &trip);
 };

@@ -1,11 +1,11 @@
-#include "views/UtilitiesViewInnerClass2.h"
+#include "views/utilities/ContactRowDelegate.h"
 
-#include "views/ContactsPanel.h"
+#include "views/utilities/ContactsPanel.h"
 
 #include <QIcon>
 #include <QListView>
 
-UtilitiesViewInnerClass2::UtilitiesViewInnerClass2(QListView *list, ContactsPanel *outerDocument)
+ContactRowDelegate::ContactRowDelegate(QListView *list, ContactsPanel *outerDocument)
     : RowDelegate(list), m_outerDocument(outerDocument)
 {
     setShowsPicture(true);
@@ -15,12 +15,12 @@ UtilitiesViewInnerClass2::UtilitiesViewInnerClass2(QListView *list, ContactsPane
     connect(this, &RowDelegate::iconClicked, outerDocument, &ContactsPanel::deleteContact);
 }
 
-QStringList UtilitiesViewInnerClass2::lines(const Contact &contact)
+QStringList ContactRowDelegate::lines(const Contact &contact)
 {
     return {contact.name, contact.phone};
 }
 
-QString UtilitiesViewInnerClass2::picture(const Contact &)
+QString ContactRowDelegate::picture(const Contact &)
 {
     return QStringLiteral("/assets/ui/phone.svg");
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/Records.h"
-#include "views/RowDelegate.h"
+#include "views/common/RowDelegate.h"
 
 #include <QString>
 #include <QStringList>
@@ -11,10 +11,10 @@ class QListView;
 
 // A row of the contacts: the name over the telephone number, and a delete icon. A tap on
 // the row dials the number; a tap on the icon deletes the contact, through the outer document.
-class UtilitiesViewInnerClass2 : public RowDelegate {
+class ContactRowDelegate : public RowDelegate {
     Q_OBJECT
 public:
-    UtilitiesViewInnerClass2(QListView *list, ContactsPanel *outerDocument);
+    ContactRowDelegate(QListView *list, ContactsPanel *outerDocument);
 
     ContactsPanel *outerDocument() const { return m_outerDocument; }
 

@@ -1,7 +1,7 @@
-#include "views/ContactsPanel.h"
+#include "views/utilities/ContactsPanel.h"
 
-#include "views/TouchList.h"
-#include "views/UtilitiesViewInnerClass2.h"
+#include "views/common/TouchList.h"
+#include "views/utilities/ContactRowDelegate.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -21,16 +21,16 @@ ContactsPanel::ContactsPanel(TabView *outerDocument)
     , m_btnSaveCont(makeIconButton(QStringLiteral("btnSaveCont"), QStringLiteral("add"),
                                    tr("Save the contact")))
     , m_lstContacts(new QListView)
-    , m_model(new RecordListModel<Contact>(&UtilitiesViewInnerClass2::lines, this))
+    , m_model(new RecordListModel<Contact>(&ContactRowDelegate::lines, this))
 {
     m_lblTripID2->setObjectName(QStringLiteral("lblTripID2"));
     m_lblTripID2->hide();
     m_txtNewPhone->setInputMethodHints(Qt::ImhDialableCharactersOnly);
-    m_model->setPictureFunction(&UtilitiesViewInnerClass2::picture);
+    m_model->setPictureFunction(&ContactRowDelegate::picture);
     m_lstContacts->setObjectName(QStringLiteral("lstContacts"));
     m_lstContacts->setModel(m_model);
     makeTouchList(m_lstContacts);
-    new UtilitiesViewInnerClass2(m_lstContacts, this);
+    new ContactRowDelegate(m_lstContacts, this);
     addEmptyHint(m_lstContacts, tr("No contacts yet.\nA contact saved without a trip shows with every trip."));
 
     auto *phoneRow = new QHBoxLayout;

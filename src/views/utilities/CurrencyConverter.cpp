@@ -1,10 +1,10 @@
-#include "views/CurrencyConverter.h"
+#include "views/utilities/CurrencyConverter.h"
 
 #include "platform/FormService.h"
 #include "platform/Settings.h"
-#include "views/ExchangeText.h"
-#include "views/NumberFormat.h"
-#include "views/SelectorButton.h"
+#include "views/common/ExchangeText.h"
+#include "views/common/NumberFormat.h"
+#include "views/utilities/SelectorButton.h"
 
 #include <QGridLayout>
 #include <QLabel>

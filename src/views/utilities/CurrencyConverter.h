@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/Records.h"
-#include "views/UtilitiesPanel.h"
+#include "views/utilities/UtilitiesPanel.h"
 
 #include <QList>
 #include <QString>

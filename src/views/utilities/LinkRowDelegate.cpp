@@ -1,11 +1,11 @@
-#include "views/UtilitiesViewInnerClass1.h"
+#include "views/utilities/LinkRowDelegate.h"
 
-#include "views/LinksPanel.h"
+#include "views/utilities/LinksPanel.h"
 
 #include <QIcon>
 #include <QListView>
 
-UtilitiesViewInnerClass1::UtilitiesViewInnerClass1(QListView *list, LinksPanel *outerDocument)
+LinkRowDelegate::LinkRowDelegate(QListView *list, LinksPanel *outerDocument)
     : RowDelegate(list), m_outerDocument(outerDocument)
 {
     setShowsPicture(true);
@@ -15,12 +15,12 @@ UtilitiesViewInnerClass1::UtilitiesViewInnerClass1(QListView *list, LinksPanel *
     connect(this, &RowDelegate::iconClicked, outerDocument, &LinksPanel::deleteLink);
 }
 
-QStringList UtilitiesViewInnerClass1::lines(const Link &link)
+QStringList LinkRowDelegate::lines(const Link &link)
 {
     return {link.name, link.url};
 }
 
-QString UtilitiesViewInnerClass1::picture(const Link &)
+QString LinkRowDelegate::picture(const Link &)
 {
     return QStringLiteral("/assets/ui/link.svg");
 }

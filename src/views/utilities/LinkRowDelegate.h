@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/Records.h"
-#include "views/RowDelegate.h"
+#include "views/common/RowDelegate.h"
 
 #include <QString>
 #include <QStringList>
@@ -11,10 +11,10 @@ class QListView;
 
 // A row of the saved links: the name over the address, and a delete icon. A tap on the
 // row opens the link; a tap on the icon deletes it, both through the outer document.
-class UtilitiesViewInnerClass1 : public RowDelegate {
+class LinkRowDelegate : public RowDelegate {
     Q_OBJECT
 public:
-    UtilitiesViewInnerClass1(QListView *list, LinksPanel *outerDocument);
+    LinkRowDelegate(QListView *list, LinksPanel *outerDocument);
 
     LinksPanel *outerDocument() const { return m_outerDocument; }
 

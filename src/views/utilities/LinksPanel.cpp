@@ -1,7 +1,7 @@
-#include "views/LinksPanel.h"
+#include "views/utilities/LinksPanel.h"
 
-#include "views/TouchList.h"
-#include "views/UtilitiesViewInnerClass1.h"
+#include "views/common/TouchList.h"
+#include "views/utilities/LinkRowDelegate.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -16,14 +16,14 @@ LinksPanel::LinksPanel(TabView *outerDocument)
     , m_btnSaveLink(makeIconButton(QStringLiteral("btnSaveLink"), QStringLiteral("add"),
                                    tr("Save the link")))
     , m_lstLinks(new QListView)
-    , m_model(new RecordListModel<Link>(&UtilitiesViewInnerClass1::lines, this))
+    , m_model(new RecordListModel<Link>(&LinkRowDelegate::lines, this))
 {
     m_txtNewLinkURL->setInputMethodHints(Qt::ImhUrlCharactersOnly | Qt::ImhNoAutoUppercase);
-    m_model->setPictureFunction(&UtilitiesViewInnerClass1::picture);
+    m_model->setPictureFunction(&LinkRowDelegate::picture);
     m_lstLinks->setObjectName(QStringLiteral("lstLinks"));
     m_lstLinks->setModel(m_model);
     makeTouchList(m_lstLinks);
-    new UtilitiesViewInnerClass1(m_lstLinks, this);
+    new LinkRowDelegate(m_lstLinks, this);
     addEmptyHint(m_lstLinks, tr("No links saved yet.\nAdd a name and its address above."));
 
     auto *urlRow = new QHBoxLayout;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/Records.h"
-#include "views/RecordListModel.h"
-#include "views/UtilitiesPanel.h"
+#include "views/common/RecordListModel.h"
+#include "views/utilities/UtilitiesPanel.h"
 
 class QLineEdit;
 class QListView;

@@ -1,11 +1,11 @@
-#include "views/UtilitiesViewInnerClass0.h"
+#include "views/utilities/PackItemRowDelegate.h"
 
-#include "views/PacklistPanel.h"
+#include "views/utilities/PacklistPanel.h"
 
 #include <QIcon>
 #include <QListView>
 
-UtilitiesViewInnerClass0::UtilitiesViewInnerClass0(QListView *list, PacklistPanel *outerDocument)
+PackItemRowDelegate::PackItemRowDelegate(QListView *list, PacklistPanel *outerDocument)
     : RowDelegate(list), m_outerDocument(outerDocument)
 {
     setShowsCheckBox(true);
@@ -14,12 +14,12 @@ UtilitiesViewInnerClass0::UtilitiesViewInnerClass0(QListView *list, PacklistPane
     connect(this, &RowDelegate::iconClicked, outerDocument, &PacklistPanel::deletePackItem);
 }
 
-QStringList UtilitiesViewInnerClass0::lines(const Packlist &item)
+QStringList PackItemRowDelegate::lines(const Packlist &item)
 {
     return {item.item};
 }
 
-bool UtilitiesViewInnerClass0::isPacked(const Packlist &item)
+bool PackItemRowDelegate::isPacked(const Packlist &item)
 {
     return item.done == 1;
 }

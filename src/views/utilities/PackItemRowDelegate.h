@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/Records.h"
-#include "views/RowDelegate.h"
+#include "views/common/RowDelegate.h"
 
 #include <QStringList>
 
@@ -10,10 +10,10 @@ class QListView;
 
 // A row of the packing list: the check box (ticked once packed), the item and a delete
 // icon. A tap on the check box or the icon acts on that row through the outer document.
-class UtilitiesViewInnerClass0 : public RowDelegate {
+class PackItemRowDelegate : public RowDelegate {
     Q_OBJECT
 public:
-    UtilitiesViewInnerClass0(QListView *list, PacklistPanel *outerDocument);
+    PackItemRowDelegate(QListView *list, PacklistPanel *outerDocument);
 
     PacklistPanel *outerDocument() const { return m_outerDocument; }
 

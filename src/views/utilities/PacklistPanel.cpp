@@ -1,7 +1,7 @@
-#include "views/PacklistPanel.h"
+#include "views/utilities/PacklistPanel.h"
 
-#include "views/TouchList.h"
-#include "views/UtilitiesViewInnerClass0.h"
+#include "views/common/TouchList.h"
+#include "views/utilities/PackItemRowDelegate.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -20,15 +20,15 @@ PacklistPanel::PacklistPanel(TabView *outerDocument)
     , m_btnSaveItem(makeIconButton(QStringLiteral("btnSaveItem"), QStringLiteral("add"),
                                    tr("Add to the packing list")))
     , m_lstPacking(new QListView)
-    , m_model(new RecordListModel<Packlist>(&UtilitiesViewInnerClass0::lines, this))
+    , m_model(new RecordListModel<Packlist>(&PackItemRowDelegate::lines, this))
 {
     m_lblTripID->setObjectName(QStringLiteral("lblTripID"));
     m_lblTripID->hide();
-    m_model->setCheckedFunction(&UtilitiesViewInnerClass0::isPacked);
+    m_model->setCheckedFunction(&PackItemRowDelegate::isPacked);
     m_lstPacking->setObjectName(QStringLiteral("lstPacking"));
     m_lstPacking->setModel(m_model);
     makeTouchList(m_lstPacking);
-    new UtilitiesViewInnerClass0(m_lstPacking, this);
+    new PackItemRowDelegate(m_lstPacking, this);
     m_emptyHint = addEmptyHint(m_lstPacking, tr("Pick a trip to see its packing list."));
 
     auto *addRow = new QHBoxLayout;

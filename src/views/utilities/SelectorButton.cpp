@@ -1,4 +1,4 @@
-#include "views/SelectorButton.h"
+#include "views/utilities/SelectorButton.h"
 
 #include <QStyleOptionButton>
 #include <QStylePainter>

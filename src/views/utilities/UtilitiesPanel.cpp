@@ -1,7 +1,7 @@
-#include "views/UtilitiesPanel.h"
+#include "views/utilities/UtilitiesPanel.h"
 
 #include "platform/Platform.h"
-#include "views/SelectorButton.h"
+#include "views/utilities/SelectorButton.h"
 #include "views/components/Confirm.h"
 
 #include <QIcon>

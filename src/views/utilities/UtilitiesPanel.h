@@ -1,6 +1,6 @@
 #pragma once
 
-#include "views/TabView.h"
+#include "views/common/TabView.h"
 #include "views/components/ListSelector.h"
 
 #include <QList>

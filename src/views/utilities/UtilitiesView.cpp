@@ -1,11 +1,11 @@
-#include "views/UtilitiesView.h"
+#include "views/utilities/UtilitiesView.h"
 
-#include "views/ContactsPanel.h"
-#include "views/CurrencyConverter.h"
-#include "views/IconButton.h"
-#include "views/LinksPanel.h"
-#include "views/PacklistPanel.h"
-#include "views/ScreenHeader.h"
+#include "views/utilities/ContactsPanel.h"
+#include "views/utilities/CurrencyConverter.h"
+#include "views/common/IconButton.h"
+#include "views/utilities/LinksPanel.h"
+#include "views/utilities/PacklistPanel.h"
+#include "views/common/ScreenHeader.h"
 
 #include <QAction>
 #include <QActionGroup>

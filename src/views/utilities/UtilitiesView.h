@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/Records.h"
-#include "views/TabView.h"
+#include "views/common/TabView.h"
 
 #include <QList>
 
