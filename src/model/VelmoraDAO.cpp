@@ -1,6 +1,7 @@
 #include "model/VelmoraDAO.h"
 
 #include "model/DatabaseError.h"
+#include "model/SchemaMigration.h"
 #include "model/TransactionGuard.h"
 #include "platform/Platform.h"
 
@@ -251,6 +252,7 @@ void VelmoraDAO::openDatabase(const QString &file)
         } else {
             ensureContactsTable();
         }
+        SchemaMigration::migrate(db);
         transaction.commit();
     } catch (...) {
         m_open = false;

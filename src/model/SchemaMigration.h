@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QSqlDatabase>
+
+// Brings an open database file up to the schema this build knows, inside the caller's
+// transaction: each step adds what an older file lacks (tables, nullable columns, indexes)
+// and never drops or rewrites what is stored. The file's level is PRAGMA user_version.
+class SchemaMigration {
+public:
+    // The level this build writes; a file above it was made by a newer build.
+    static int currentVersion();
+    // The file's level as stored (0 for files made before migrations existed).
+    static int fileVersion(QSqlDatabase db);
+    // Runs every step above the file's level and records the new level. Throws
+    // DatabaseError when a step fails; the caller's transaction then rolls all of it back.
+    static void migrate(QSqlDatabase db);
+};
