@@ -45,10 +45,10 @@ int linesHeight(const QFont &font, qsizetype lineCount)
 } // namespace
 
 RowDelegate::RowDelegate(QAbstractItemView *view)
-    : QStyledItemDelegate(view), m_view(view)
+    : QStyledItemDelegate(view), m_view(view), m_viewport(view->viewport())
 {
     view->setItemDelegate(this);
-    view->viewport()->installEventFilter(this);
+    m_viewport->installEventFilter(this);
 }
 
 void RowDelegate::setTrailingIcon(const QIcon &icon)
@@ -176,7 +176,9 @@ QSize RowDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelInde
 
 bool RowDelegate::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_view->viewport()) {
+    // Compared with the viewport kept at construction: the view's own functions must not run
+    // while it is being destroyed, and its viewport still sends events then.
+    if (watched == m_viewport) {
         switch (event->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:

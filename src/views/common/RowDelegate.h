@@ -47,6 +47,7 @@ private:
     bool handleMouse(QEvent *event);
 
     QAbstractItemView *m_view;
+    QObject *m_viewport;
     QIcon m_trailingIcon;
     bool m_showsPicture = false;
     bool m_showsCheckBox = false;
