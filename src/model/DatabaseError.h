@@ -3,13 +3,32 @@
 #include <QString>
 #include <stdexcept>
 
-// The one error the store raises: it carries the database's own error text.
+class QSqlError;
+
+// The one error the store raises: it carries the database's own error text and what kind
+// of trouble it is, so a screen can say what to do about it.
 class DatabaseError : public std::runtime_error {
 public:
-    explicit DatabaseError(const QString &text)
-        : std::runtime_error(text.toStdString()), m_text(text) {}
+    enum class Kind {
+        Other,
+        // Another connection or copy of the app holds the file; trying again helps.
+        Busy,
+        // The file is not a database or its contents are broken.
+        Damaged,
+        DiskFull,
+        // The data folder or file cannot be written (or, for a new file, created).
+        NotWritable,
+    };
+
+    explicit DatabaseError(const QString &text, Kind kind = Kind::Other)
+        : std::runtime_error(text.toStdString()), m_text(text), m_kind(kind) {}
+    // The kind is read from the driver's SQLite result code.
+    explicit DatabaseError(const QSqlError &error);
+
     QString text() const { return m_text; }
+    Kind kind() const { return m_kind; }
 
 private:
     QString m_text;
+    Kind m_kind;
 };

@@ -15,7 +15,7 @@ void exec(QSqlDatabase db, const QString &sql)
 {
     QSqlQuery query(db);
     if (!query.exec(sql))
-        throw DatabaseError(query.lastError().text());
+        throw DatabaseError(query.lastError());
 }
 
 // One step per level; a step must also be harmless on a file that already has part of what
@@ -46,7 +46,7 @@ int SchemaMigration::fileVersion(QSqlDatabase db)
 {
     QSqlQuery query(db);
     if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next())
-        throw DatabaseError(query.lastError().text());
+        throw DatabaseError(query.lastError());
     return query.value(0).toInt();
 }
 

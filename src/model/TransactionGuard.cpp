@@ -10,7 +10,7 @@ void execOrThrow(QSqlDatabase &db, const char *sql)
 {
     QSqlQuery query(db);
     if (!query.exec(QString::fromLatin1(sql)))
-        throw DatabaseError(query.lastError().text());
+        throw DatabaseError(query.lastError());
 }
 } // namespace
 

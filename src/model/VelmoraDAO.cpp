@@ -6,14 +6,19 @@
 #include "platform/Platform.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QRandomGenerator>
 #include <QStandardPaths>
+#include <QThread>
+#include <QUrl>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 
@@ -92,6 +97,49 @@ QVariant textArg(const QString &s)
 QVariant realArg(double d)
 {
     return std::isnan(d) ? QVariant(QMetaType::fromType<double>()) : QVariant(d);
+}
+
+// Simultaneous starts meet here: a file another process is switching to WAL or seeding can
+// answer "busy" at once, without the busy timeout's wait, so opening tries again for a while.
+constexpr qint64 OPEN_RETRY_MS = 5000;
+constexpr int FIRST_PAUSE_MS = 5;
+constexpr int LONGEST_PAUSE_MS = 100;
+
+template <class Attempt>
+void retryWhileBusy(Attempt attempt)
+{
+    QElapsedTimer elapsed;
+    elapsed.start();
+    int pauseMs = FIRST_PAUSE_MS;
+    for (;;) {
+        try {
+            attempt();
+            return;
+        } catch (const DatabaseError &error) {
+            if (error.kind() != DatabaseError::Kind::Busy || elapsed.elapsed() >= OPEN_RETRY_MS)
+                throw;
+        }
+        // A random share of the pause keeps processes that collided from colliding again.
+        QThread::msleep(pauseMs + QRandomGenerator::global()->bounded(pauseMs));
+        pauseMs = std::min(pauseMs * 2, LONGEST_PAUSE_MS);
+    }
+}
+
+// SQLite would join an unpaired surrogate with the next character; each such code unit
+// becomes U+FFFD instead, every other character stays.
+QVariant storable(const QVariant &arg)
+{
+    if (arg.metaType() != QMetaType::fromType<QString>() || arg.isNull())
+        return arg;
+    QString text = arg.toString();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (c.isSurrogate())
+            text[i] = QChar::ReplacementCharacter;
+    }
+    return text;
 }
 
 using SeedRow = QHash<QString, QString>;
@@ -191,6 +239,11 @@ VelmoraDAO::~VelmoraDAO()
     if (QSqlDatabase::contains(m_connectionName)) {
         {
             QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
+            // Copies the journal into the file, so VelmoraSS.db alone holds every row even
+            // while another copy of the app keeps the journal open; a busy file keeps its
+            // journal, which is as safe.
+            if (m_open)
+                QSqlQuery(QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)"), db).finish();
             db.close();
         }
         QSqlDatabase::removeDatabase(m_connectionName);
@@ -229,14 +282,33 @@ QSqlDatabase VelmoraDAO::sqlConnection()
 void VelmoraDAO::openDatabase(const QString &file)
 {
     QDir().mkpath(QFileInfo(file).absolutePath());
+    try {
+        retryWhileBusy([&] { openForWriting(file); });
+    } catch (const DatabaseError &error) {
+        // A folder or file that cannot be written still shows everything it holds; each
+        // change then fails with the database's "readonly" error.
+        if (error.kind() != DatabaseError::Kind::NotWritable || !QFileInfo::exists(file)
+            || !openReadOnly(file))
+            throw;
+    }
+}
+
+QSqlDatabase VelmoraDAO::connectTo(const QString &name, const QString &options)
+{
     QSqlDatabase db = QSqlDatabase::contains(m_connectionName)
                           ? QSqlDatabase::database(m_connectionName, false)
                           : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
     db.close();
-    db.setDatabaseName(file);
-    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+    db.setDatabaseName(name);
+    db.setConnectOptions(options);
     if (!db.open())
-        throw DatabaseError(db.lastError().text());
+        throw DatabaseError(db.lastError());
+    return db;
+}
+
+void VelmoraDAO::openForWriting(const QString &file)
+{
+    QSqlDatabase db = connectTo(file, QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
     m_open = true;
     try {
         // WAL lets the four screens' connections read while one writes; FULL keeps each
@@ -258,6 +330,27 @@ void VelmoraDAO::openDatabase(const QString &file)
         m_open = false;
         db.close();
         throw;
+    }
+}
+
+bool VelmoraDAO::openReadOnly(const QString &file)
+{
+    // SQLite reads a WAL file read-only only beside its journal files; with none there and no
+    // way to create them it must take the file as unchanging, which is safe only while no
+    // journal holds rows not yet copied into the file.
+    const bool journalHoldsRows = QFileInfo(file + QStringLiteral("-wal")).size() > 0;
+    QUrl uri = QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath());
+    uri.setQuery(journalHoldsRows ? QStringLiteral("mode=ro") : QStringLiteral("immutable=1"));
+    try {
+        connectTo(uri.toString(QUrl::FullyEncoded),
+                  QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=5000"));
+        m_open = true;
+        holdsNoTables();
+        return true;
+    } catch (const DatabaseError &) {
+        m_open = false;
+        QSqlDatabase::database(m_connectionName, false).close();
+        return false;
     }
 }
 
@@ -322,11 +415,11 @@ QSqlQuery VelmoraDAO::run(const QString &sql, const QVariantList &args)
     QSqlQuery query(sqlConnection());
     query.setForwardOnly(true);
     if (!query.prepare(sql))
-        throw DatabaseError(query.lastError().text());
+        throw DatabaseError(query.lastError());
     for (const QVariant &arg : args)
-        query.addBindValue(arg);
+        query.addBindValue(storable(arg));
     if (!query.exec())
-        throw DatabaseError(query.lastError().text());
+        throw DatabaseError(query.lastError());
     return query;
 }
 
@@ -347,7 +440,7 @@ QList<Record> VelmoraDAO::list(const QString &sql, const QVariantList &args,
         records.append((this->*mapping)(row));
     // A step that fails part-way (a busy or damaged file) must not pass for a short list.
     if (query.lastError().isValid())
-        throw DatabaseError(query.lastError().text());
+        throw DatabaseError(query.lastError());
     query.finish();
     return records;
 }

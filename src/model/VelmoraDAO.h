@@ -30,6 +30,8 @@ public:
     static void setSeedRoot(const QString &root);
 
     QSqlDatabase sqlConnection();
+    // Opens file, creating and seeding it when new, waiting out other processes that open it
+    // at the same moment; a file or folder that cannot be written opens read-only.
     void openDatabase(const QString &file);
     int getScreenWidth() const;
 
@@ -104,6 +106,9 @@ public:
     void createLanguage(Language &language);
 
 private:
+    QSqlDatabase connectTo(const QString &name, const QString &options);
+    void openForWriting(const QString &file);
+    bool openReadOnly(const QString &file);
     void createDatabase();
     void populateDatabase();
     void ensureContactsTable();

@@ -1,0 +1,37 @@
+#include "model/DatabaseError.h"
+
+#include <QSqlError>
+
+namespace {
+
+// SQLite's primary result codes (the low byte of an extended code).
+DatabaseError::Kind kindOf(const QString &nativeCode)
+{
+    bool ok = false;
+    const int code = nativeCode.toInt(&ok) & 0xff;
+    if (!ok)
+        return DatabaseError::Kind::Other;
+    switch (code) {
+    case 5:  // SQLITE_BUSY
+    case 6:  // SQLITE_LOCKED
+        return DatabaseError::Kind::Busy;
+    case 11: // SQLITE_CORRUPT
+    case 26: // SQLITE_NOTADB
+        return DatabaseError::Kind::Damaged;
+    case 13: // SQLITE_FULL
+        return DatabaseError::Kind::DiskFull;
+    case 3:  // SQLITE_PERM
+    case 8:  // SQLITE_READONLY
+    case 14: // SQLITE_CANTOPEN
+        return DatabaseError::Kind::NotWritable;
+    default:
+        return DatabaseError::Kind::Other;
+    }
+}
+
+} // namespace
+
+DatabaseError::DatabaseError(const QSqlError &error)
+    : DatabaseError(error.text(), kindOf(error.nativeErrorCode()))
+{
+}
