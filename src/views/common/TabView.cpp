@@ -1,6 +1,7 @@
 #include "views/common/TabView.h"
 
 #include "platform/Platform.h"
+#include "views/common/StoreErrorText.h"
 #include "views/common/TabNavigator.h"
 #include "views/components/Confirm.h"
 #include "views/components/DatePicker.h"
@@ -75,8 +76,8 @@ void TabView::view_viewActivateHandler()
         if (button)
             button->setVisible(showTwins);
     }
-    if (!m_creationError.isEmpty())
-        showMessage(std::exchange(m_creationError, QString()));
+    if (m_creationError)
+        showStoreError(*std::exchange(m_creationError, std::nullopt));
 }
 
 TabNavigator *TabView::navigator() const
@@ -100,6 +101,18 @@ void TabView::showMessage(const QString &text)
 void TabView::showAdvice(const QString &text)
 {
     showColoredMessage(text, Popup::ADVICE_START_COLOR, Popup::ADVICE_END_COLOR);
+}
+
+void TabView::showStoreError(const DatabaseError &error)
+{
+    const QString sentence = StoreErrorText::sentence(error);
+    if (sentence.isEmpty()) {
+        showMessage(error.text());
+        return;
+    }
+    showColoredMessage(sentence, Popup::DEFAULT_START_COLOR, Popup::DEFAULT_END_COLOR, error.text());
+    if (error.kind() == DatabaseError::Kind::Damaged)
+        emit damagedFileReported();
 }
 
 void TabView::addTwinButton(QToolButton *button)
@@ -132,7 +145,7 @@ void TabView::loadAtCreation()
         loadData();
     } catch (const DatabaseError &e) {
         // The screen is not in its window yet; the error shows once it is first activated.
-        m_creationError = e.text();
+        m_creationError = e;
     }
 }
 
@@ -142,11 +155,13 @@ void TabView::resizeEvent(QResizeEvent *event)
     onViewResize(event);
 }
 
-void TabView::showColoredMessage(const QString &text, quint32 startColor, quint32 endColor)
+void TabView::showColoredMessage(const QString &text, quint32 startColor, quint32 endColor,
+                                 const QString &detail)
 {
     if (!popup)
         replaceMessagePopup();
     popup->setMessage(text);
+    popup->setDetail(detail);
     popup->setStartColor(startColor);
     popup->setEndColor(endColor);
     openMessagePopup();

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <optional>
 
 class Confirm;
 class DatePicker;
@@ -58,6 +59,9 @@ public:
     void showMessage(const QString &text);
     // The message pop-up in grey (advice on an empty screen).
     void showAdvice(const QString &text);
+    // A store error in the red pop-up: what happened in plain words, the database's own
+    // text in small print below it.
+    void showStoreError(const DatabaseError &error);
 
     // Runs a user action's store calls; a store error is shown, never thrown on.
     template <class F>
@@ -66,7 +70,7 @@ public:
         try {
             f();
         } catch (const DatabaseError &e) {
-            showMessage(e.text());
+            showStoreError(e);
         }
     }
 
@@ -76,6 +80,12 @@ public:
     // The font every screen uses, with fallbacks where "Trebuchet MS" is not installed.
     static QFont defaultFont();
 
+signals:
+    // A store error said the data file is damaged (after its message is shown): where the
+    // offer to restore a backup of the data attaches.
+    void damagedFileReported();
+
+public:
     // Shared screen state (public so screen tests can inspect it).
     VelmoraDAO dbsrv;
     Popup *popup = nullptr;
@@ -96,14 +106,15 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void showColoredMessage(const QString &text, quint32 startColor, quint32 endColor);
+    void showColoredMessage(const QString &text, quint32 startColor, quint32 endColor,
+                            const QString &detail = QString());
     PopupDialog *popupForKey(const QString &key) const;
     void recordPopup(PopupDialog *dialog, const QString &key);
     void replaceMessagePopup();
 
     QStringList m_popupKeys;
     QList<QPointer<QToolButton>> m_twinButtons;
-    QString m_creationError;
+    std::optional<DatabaseError> m_creationError;
     // Follows popup, which the layer may delete along with the window.
     QPointer<Popup> m_popupGuard;
 };

@@ -15,6 +15,7 @@ constexpr qreal RADIUS = 16;
 const char *const GRADIENT_STYLE = R"(
 Popup { background: transparent; }
 QLabel#lblMessage { color: #ffffff; font-size: 17px; }
+QLabel#lblDetail { color: rgba(255, 255, 255, 210); font-size: 12px; }
 QPushButton#btnClose {
     background: rgba(255, 255, 255, 40); border: 1px solid rgba(255, 255, 255, 150);
     color: #ffffff; font-weight: bold; min-width: 120px;
@@ -40,6 +41,7 @@ QWidget *gradientStop(const QString &name, QWidget *parent)
 Popup::Popup(QWidget *parent)
     : PopupDialog(parent)
     , m_lblMessage(new QLabel(this))
+    , m_lblDetail(new QLabel(this))
     , m_colorStart(gradientStop(QStringLiteral("colorStart"), this))
     , m_colorEnd(gradientStop(QStringLiteral("colorEnd"), this))
     , m_btnClose(new QPushButton(tr("OK"), this))
@@ -51,9 +53,16 @@ Popup::Popup(QWidget *parent)
     m_lblMessage->setWordWrap(true);
     m_lblMessage->setAlignment(Qt::AlignCenter);
     m_lblMessage->setTextFormat(Qt::PlainText);
+    m_lblDetail->setObjectName(QStringLiteral("lblDetail"));
+    m_lblDetail->setWordWrap(true);
+    m_lblDetail->setAlignment(Qt::AlignCenter);
+    m_lblDetail->setTextFormat(Qt::PlainText);
+    m_lblDetail->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_lblDetail->hide();
     m_btnClose->setObjectName(QStringLiteral("btnClose"));
     m_btnClose->setCursor(Qt::PointingHandCursor);
     body()->addWidget(m_lblMessage);
+    body()->addWidget(m_lblDetail);
     body()->addWidget(m_btnClose, 0, Qt::AlignHCenter);
     connect(m_btnClose, &QPushButton::clicked, this, &Popup::remove);
     applyColors();
@@ -63,6 +72,15 @@ void Popup::setMessage(const QString &message)
 {
     m_message = message;
     m_lblMessage->setText(message);
+    if (isOpen())
+        center();
+}
+
+void Popup::setDetail(const QString &detail)
+{
+    m_detail = detail;
+    m_lblDetail->setText(detail);
+    m_lblDetail->setVisible(!detail.isEmpty());
     if (isOpen())
         center();
 }

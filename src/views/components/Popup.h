@@ -12,6 +12,7 @@ class QPushButton;
 class Popup : public PopupDialog {
     Q_OBJECT
     Q_PROPERTY(QString Message READ message WRITE setMessage)
+    Q_PROPERTY(QString Detail READ detail WRITE setDetail)
     Q_PROPERTY(quint32 StartColor READ startColor WRITE setStartColor)
     Q_PROPERTY(quint32 EndColor READ endColor WRITE setEndColor)
 public:
@@ -24,6 +25,9 @@ public:
 
     QString message() const { return m_message; }
     void setMessage(const QString &message);
+    // Small print below the message (a store error's own text); hidden when empty.
+    QString detail() const { return m_detail; }
+    void setDetail(const QString &detail);
     // 24-bit RGB colours of the background gradient's first and last stop.
     quint32 startColor() const { return m_startColor; }
     void setStartColor(quint32 rgb);
@@ -38,9 +42,11 @@ private:
     void applyColors();
 
     QString m_message;
+    QString m_detail;
     quint32 m_startColor = DEFAULT_START_COLOR;
     quint32 m_endColor = DEFAULT_END_COLOR;
     QLabel *m_lblMessage;
+    QLabel *m_lblDetail;
     // Named stops "colorStart" and "colorEnd": their palette's window colour is the stop colour.
     QWidget *m_colorStart;
     QWidget *m_colorEnd;
