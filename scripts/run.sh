@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds Velmora, starts its conversion and e-mail services in the background on
 # 127.0.0.1:8787 (the app's default service addresses), runs the app, and stops the services
-# when the app exits. Arguments go to the app.
+# when the app exits. Arguments go to the app. TERM, INT (Ctrl-C) or HUP end the app and the
+# services together; the exit status is the app's.
+# VELMORA_BIN_DIR=dir runs the programs already built in dir, with no setup or build.
 #
 # Without a mail relay, e-mailed reports are saved as .eml files in the outbox folder below.
 # To send them for real, give the services a relay, for example:
@@ -10,8 +12,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/setup.sh
-cmake --workflow --preset build
+bin_dir="${VELMORA_BIN_DIR:-}"
+if [ -z "$bin_dir" ]; then
+  bash scripts/setup.sh
+  cmake --workflow --preset build
+  bin_dir=build
+fi
 
 data_dir="${XDG_DATA_HOME:-$HOME/.local/share}/Velmora"
 rates_dir="$data_dir/rates"
@@ -25,16 +31,26 @@ done
 
 ready_file="$(mktemp)"
 # shellcheck disable=SC2086 # VELMORA_SERVICES_ARGS is a list of options
-build/server/velmora-services --listen 127.0.0.1 --port 8787 \
+"$bin_dir/server/velmora-services" --listen 127.0.0.1 --port 8787 \
   --rates "$rates_dir" --outbox "$outbox_dir" ${VELMORA_SERVICES_ARGS:-} \
   >"$ready_file" 2>>"$log_file" &
 services_pid=$!
+app_pid=""
 stop_services() {
   kill "$services_pid" 2>/dev/null || true
   wait "$services_pid" 2>/dev/null || true
   rm -f "$ready_file"
 }
 trap stop_services EXIT
+# A signal to this script goes on to the app, which closes its data cleanly; the wait for
+# the app below then ends and the services stop with the script.
+forward() {
+  if [ -z "$app_pid" ]; then exit "$1"; fi
+  kill -TERM "$app_pid" 2>/dev/null || true
+}
+trap 'forward 143' TERM
+trap 'forward 130' INT
+trap 'forward 129' HUP
 
 # The services print one line once they listen; give them a few seconds.
 for _ in $(seq 50); do
@@ -47,4 +63,13 @@ if ! grep -q "listening on" "$ready_file"; then
   tail -n 5 "$log_file" >&2 || true
 fi
 
-build/velmora "$@"
+# In the background so this script can hear signals while the app runs.
+"$bin_dir/velmora" "$@" &
+app_pid=$!
+# A signal interrupts the wait while the app still runs (or is not yet collected): wait again.
+status=0
+while :; do
+  wait "$app_pid" && status=0 || status=$?
+  kill -0 "$app_pid" 2>/dev/null || break
+done
+exit "$status"

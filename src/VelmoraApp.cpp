@@ -3,6 +3,7 @@
 #include "BottomTabWidget.h"
 
 #include "platform/Platform.h"
+#include "platform/QuitSignals.h"
 #include "views/expenses/ExpensesView.h"
 #include "views/planner/PlannerView.h"
 #include "views/reports/ReportsView.h"
@@ -77,9 +78,18 @@ int VelmoraApp::run(QApplication &app)
     shown.start();
     QCoreApplication::processEvents();
 
+    // TERM, HUP or INT end the app as a normal quit does: the screens and their database
+    // connections close (checkpointing the journal), and the status tells which signal it was.
+    // Listening before the screens are built keeps a signal during the first seeding for later.
+    QuitSignals quitSignals;
     // Building the screens opens, and on a first start creates and seeds, the database
     // while the splash is up.
     VelmoraApp velmora;
+    QObject::connect(&quitSignals, &QuitSignals::quitRequested, &velmora, [&](int signalNumber) {
+        splash.close();
+        velmora.mainWindow()->close();
+        QCoreApplication::exit(128 + signalNumber);
+    });
     QTimer::singleShot(splashRemainingMs(shown.elapsed()), &velmora, [&] {
         velmora.show();
         splash.finish(velmora.mainWindow());
