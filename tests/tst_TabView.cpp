@@ -13,6 +13,9 @@
 #include "views/components/Popup.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
 #include <QLabel>
 #include <QTabWidget>
 #include <QTest>
@@ -222,6 +225,65 @@ private slots:
         QVERIFY2(expenses->popup->message().contains(QStringLiteral("seed")),
                  qPrintable(expenses->popup->message()));
         QCOMPARE(expenses->popup->startColor(), 0xFF0000u);
+    }
+
+    void storeError_plainSentenceAboveTheDatabaseText_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("databaseText");
+        QTest::addColumn<QString>("sentenceStart");
+        QTest::newRow("disk full") << int(DatabaseError::Kind::DiskFull) << "database or disk is full"
+                                   << "The disk is full";
+        QTest::newRow("busy") << int(DatabaseError::Kind::Busy) << "database is locked"
+                              << "Another copy of Velmora is busy";
+        QTest::newRow("read-only") << int(DatabaseError::Kind::NotWritable)
+                                   << "attempt to write a readonly database"
+                                   << "The data folder cannot be written";
+        QTest::newRow("other: the text alone") << int(DatabaseError::Kind::Other) << "no such column: x"
+                                               << "no such column: x";
+    }
+
+    void storeError_plainSentenceAboveTheDatabaseText()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, databaseText);
+        QFETCH(QString, sentenceStart);
+        QWidget window;
+        auto *screen = new TabView(QStringLiteral("Probe"), {TabView::KEY_ALERT}, &window);
+        window.resize(400, 720);
+        window.show();
+        screen->guarded([&] { throw DatabaseError(databaseText, DatabaseError::Kind(kind)); });
+        auto *message = window.findChild<QLabel *>(QStringLiteral("lblMessage"));
+        auto *detail = window.findChild<QLabel *>(QStringLiteral("lblDetail"));
+        QVERIFY2(message->text().startsWith(sentenceStart), qPrintable(message->text()));
+        const bool known = DatabaseError::Kind(kind) != DatabaseError::Kind::Other;
+        QCOMPARE(detail->isVisible(), known);
+        QCOMPARE(detail->text(), known ? databaseText : QString());
+        QVERIFY(detail->font().pixelSize() < message->font().pixelSize());
+        if (DatabaseError::Kind(kind) == DatabaseError::Kind::NotWritable)
+            QVERIFY(message->text().contains(QDir::toNativeSeparators(VelmoraDAO::databaseDir())));
+        // The next message of the screen is a message alone again.
+        screen->showAdvice(QStringLiteral("Start here"));
+        QVERIFY(detail->isHidden());
+    }
+
+    void damagedFile_isSaidPlainlyAndReported()
+    {
+        QFile garbage(TestEnvironment::databasePath());
+        QVERIFY(garbage.open(QIODevice::WriteOnly));
+        garbage.write(QByteArray(4096, 'x'));
+        garbage.close();
+        VelmoraApp app;
+        auto *expenses = qobject_cast<ExpensesView *>(app.navigator(VelmoraApp::ExpensesTab)->topView());
+        QSignalSpy reported(expenses, &TabView::damagedFileReported);
+        app.show();
+        QVERIFY(QTest::qWaitForWindowExposed(app.mainWindow()));
+        QVERIFY(expenses->popup->isOpen());
+        QVERIFY2(expenses->popup->message().startsWith(QStringLiteral("The data file is damaged")),
+                 qPrintable(expenses->popup->message()));
+        QVERIFY2(expenses->popup->detail().contains(QStringLiteral("file is not a database")),
+                 qPrintable(expenses->popup->detail()));
+        QVERIFY(reported.count() >= 1);
     }
 
     void showAdvice_isGrey()
