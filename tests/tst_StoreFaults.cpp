@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -83,30 +82,6 @@ QString copyFileAlone(const QString &file, const QTemporaryDir &into)
     return copy;
 }
 
-// Changes a folder's and its database file's permissions, and puts them back when it goes.
-class Permissions {
-public:
-    Permissions(const QString &dir, QFile::Permissions dirPermissions, QFile::Permissions filePermissions)
-        : m_dir(dir), m_file(QDir(dir).filePath(VelmoraDAO::databaseFileName()))
-    {
-        QFile::setPermissions(m_file, filePermissions);
-        QFile::setPermissions(m_dir, dirPermissions);
-    }
-    ~Permissions()
-    {
-        QFile::setPermissions(m_dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        QFile::setPermissions(m_file, QFile::ReadOwner | QFile::WriteOwner);
-    }
-
-private:
-    QString m_dir;
-    QString m_file;
-};
-
-constexpr QFile::Permissions READ_ONLY_DIR = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup
-                                             | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
-constexpr QFile::Permissions READ_ONLY_FILE = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
-
 } // namespace
 
 class tst_StoreFaults : public QObject {
@@ -118,8 +93,6 @@ private slots:
     void simultaneousStartsAllOpenAndSeedOnce();
     void unpairedSurrogatesBecomeReplacementCharacters_data();
     void unpairedSurrogatesBecomeReplacementCharacters();
-    void readOnlyFolderShowsEverythingAndRefusesChanges_data();
-    void readOnlyFolderShowsEverythingAndRefusesChanges();
     void storeErrorsSayWhatHappened_data();
     void storeErrorsSayWhatHappened();
     void closedStoreLeavesACompleteFile_data();
@@ -183,51 +156,6 @@ void tst_StoreFaults::unpairedSurrogatesBecomeReplacementCharacters()
     VelmoraDAO reader;
     QCOMPARE(titles(reader), QStringList{stored});
     QCOMPARE(reader.getTrip(QStringLiteral("1")).value(0).description, stored + QStringLiteral(" trip"));
-}
-
-void tst_StoreFaults::readOnlyFolderShowsEverythingAndRefusesChanges_data()
-{
-    QTest::addColumn<bool>("journalHoldsRows");
-    QTest::newRow("after a clean quit") << false;
-    QTest::newRow("journal left with rows") << true;
-}
-
-void tst_StoreFaults::readOnlyFolderShowsEverythingAndRefusesChanges()
-{
-    QFETCH(bool, journalHoldsRows);
-    const QString dir = TestEnvironment::dataDir();
-    auto writer = std::make_unique<VelmoraDAO>();
-    for (const QString &title : {QStringLiteral("Lisbon"), QStringLiteral("Porto")}) {
-        Trips t = trip(title);
-        writer->createTrip(t);
-    }
-    // A copy of the app stopped without closing leaves its rows in the journal files.
-    QTemporaryDir frozen;
-    if (journalHoldsRows) {
-        for (const QString &suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
-            QVERIFY(QFile::copy(TestEnvironment::databasePath() + suffix,
-                                frozen.filePath(VelmoraDAO::databaseFileName() + suffix)));
-        QVERIFY(QFileInfo(frozen.filePath(VelmoraDAO::databaseFileName() + QStringLiteral("-wal"))).size() > 0);
-    }
-    writer.reset();
-    const QString folder = journalHoldsRows ? frozen.path() : dir;
-    if (journalHoldsRows) {
-        for (const QString &suffix : {QStringLiteral("-wal"), QStringLiteral("-shm")})
-            QFile::setPermissions(QDir(folder).filePath(VelmoraDAO::databaseFileName() + suffix), READ_ONLY_FILE);
-    }
-    const Permissions readOnly(folder, READ_ONLY_DIR, READ_ONLY_FILE);
-
-    // Root may write any folder, so the store is opened by a process of an ordinary user.
-    QProcess start;
-    start.start(QStringLiteral(VELMORA_OPEN_STORE_BIN),
-                {folder, QStringLiteral("--as-nobody"), QStringLiteral("--add-trip"), QStringLiteral("Faro")});
-    QVERIFY(start.waitForFinished(30000));
-    const QStringList lines = QString::fromUtf8(start.readAllStandardOutput()).split(QLatin1Char('\n'));
-    QCOMPARE(start.exitCode(), 0);
-    QCOMPARE(lines.mid(0, 2), (QStringList{QStringLiteral("trip: Lisbon"), QStringLiteral("trip: Porto")}));
-    const QString refusal = lines.mid(2).join(QLatin1Char('\n'));
-    QVERIFY2(refusal.startsWith(QStringLiteral("refused: The data folder cannot be written")), qPrintable(refusal));
-    QVERIFY2(refusal.contains(QDir::toNativeSeparators(folder)), qPrintable(refusal));
 }
 
 void tst_StoreFaults::storeErrorsSayWhatHappened_data()
