@@ -2,7 +2,7 @@
 
 #include "model/DatabaseError.h"
 #include "model/VelmoraDAO.h"
-#include "views/common/StoreErrorText.h"
+#include "views/helpers/StoreErrorText.h"
 
 #include <QApplication>
 #include <QDateTime>

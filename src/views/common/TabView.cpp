@@ -1,7 +1,7 @@
 #include "views/common/TabView.h"
 
 #include "platform/Platform.h"
-#include "views/common/StoreErrorText.h"
+#include "views/helpers/StoreErrorText.h"
 #include "views/common/TabNavigator.h"
 #include "views/components/Confirm.h"
 #include "views/components/DatePicker.h"

@@ -1,4 +1,4 @@
-#include "views/common/StoreErrorText.h"
+#include "views/helpers/StoreErrorText.h"
 
 #include "model/VelmoraDAO.h"
 
