@@ -283,7 +283,7 @@ private slots:
                  qPrintable(expenses->popup->message()));
         QVERIFY2(expenses->popup->detail().contains(QStringLiteral("file is not a database")),
                  qPrintable(expenses->popup->detail()));
-        QVERIFY(reported.count() >= 1);
+        QCOMPARE(reported.count(), 1);
     }
 
     void showAdvice_isGrey()

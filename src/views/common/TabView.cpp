@@ -70,14 +70,20 @@ void TabView::loadData()
 void TabView::view_viewActivateHandler()
 {
     replaceMessagePopup();
-    guarded([this] { onActivated(); });
+    // One message for the activation: its own store error, else the one kept from creation.
+    std::optional<DatabaseError> error = std::exchange(m_creationError, std::nullopt);
+    try {
+        onActivated();
+    } catch (const DatabaseError &e) {
+        error = e;
+    }
     const bool showTwins = getOS() == QLatin1String("BB");
     for (const QPointer<QToolButton> &button : std::as_const(m_twinButtons)) {
         if (button)
             button->setVisible(showTwins);
     }
-    if (m_creationError)
-        showStoreError(*std::exchange(m_creationError, std::nullopt));
+    if (error)
+        showStoreError(*error);
 }
 
 TabNavigator *TabView::navigator() const
