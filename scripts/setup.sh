@@ -20,9 +20,10 @@ done
 
 SUDO=()
 if [ "$(id -u)" -ne 0 ]; then
-  if ! command -v sudo >/dev/null 2>&1; then
+  # sudo may be missing (Debian leaves it out when root has a password) or not let this user in.
+  if ! command -v sudo >/dev/null 2>&1 || ! sudo true; then
     cat >&2 <<MSG
-setup.sh: installing the missing Debian packages needs root (or sudo, which is not installed).
+setup.sh: installing the missing Debian packages needs root, or sudo rights, and neither is here.
 Missing: ${missing[*]}
 Run the setup once as root from the project folder, then run your command again:
   su -c 'bash scripts/setup.sh'
