@@ -1,3 +1,4 @@
+#include "RawConnection.h"
 #include "TestEnvironment.h"
 
 #include "model/VelmoraDAO.h"
@@ -9,8 +10,6 @@
 #include <QHash>
 #include <QProcess>
 #include <QScopeGuard>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -39,25 +38,6 @@ private:
     QTemporaryDir m_dir;
 };
 
-// Runs sql on the file through a connection of the test's own; the first value of the answer.
-QVariant query(const QString &file, const QString &sql)
-{
-    QVariant value;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("probe"));
-        db.setDatabaseName(file);
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
-        if (db.open()) {
-            QSqlQuery q(db);
-            if (q.exec(sql) && q.next())
-                value = q.value(0);
-        }
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("probe"));
-    return value;
-}
-
 bool waitFor(const std::function<bool()> &condition, int timeoutMs = 30000)
 {
     QElapsedTimer timer;
@@ -75,7 +55,7 @@ bool waitUntilSeeded(const Home &home)
 {
     return waitFor([&] {
         return QFile::exists(home.databasePath())
-               && query(home.databasePath(), QStringLiteral("SELECT count(*) FROM expensetype")).toInt() > 0;
+               && RawConnection(home.databasePath()).count(QStringLiteral("expensetype")) > 0;
     });
 }
 
@@ -131,7 +111,7 @@ int tripsInFileAlone(const QString &file)
     QTemporaryDir copyDir;
     const QString copy = copyDir.filePath(QStringLiteral("alone.db"));
     QFile::copy(file, copy);
-    return query(copy, QStringLiteral("SELECT count(*) FROM trips")).toInt();
+    return RawConnection(copy).count(QStringLiteral("trips"));
 }
 
 void addSignalRows()
@@ -163,8 +143,8 @@ void tst_Shutdown::appClosesItsDataOnSignal()
     QVERIFY(app.waitForStarted());
     QVERIFY(waitUntilSeeded(home));
     // A row written while the app runs waits in the journal until someone checkpoints it.
-    QVERIFY(query(home.databasePath(), QStringLiteral("INSERT INTO trips (title) VALUES ('Lima')")).isNull());
-    QCOMPARE(query(home.databasePath(), QStringLiteral("SELECT count(*) FROM trips")).toInt(), 1);
+    QVERIFY(RawConnection(home.databasePath()).exec(QStringLiteral("INSERT INTO trips (title) VALUES ('Lima')")));
+    QCOMPARE(RawConnection(home.databasePath()).count(QStringLiteral("trips")), 1);
 
     ::kill(pid_t(app.processId()), signalNumber);
     QVERIFY(app.waitForFinished(30000));

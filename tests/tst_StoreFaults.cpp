@@ -1,3 +1,4 @@
+#include "RawConnection.h"
 #include "TestEnvironment.h"
 
 #include "model/DatabaseError.h"
@@ -9,7 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
@@ -18,34 +18,6 @@
 #include <vector>
 
 namespace {
-
-// A plain connection of the test's own to a database file.
-class RawConnection {
-public:
-    explicit RawConnection(const QString &file) : m_name(QStringLiteral("raw-%1").arg(++s_count))
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
-        db.setDatabaseName(file);
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
-        db.open();
-    }
-    ~RawConnection()
-    {
-        QSqlDatabase::database(m_name, false).close();
-        QSqlDatabase::removeDatabase(m_name);
-    }
-    bool exec(const QString &sql) const { return QSqlQuery(db()).exec(sql); }
-    int count(const QString &table) const
-    {
-        QSqlQuery q(db());
-        return q.exec(QStringLiteral("SELECT count(*) FROM ") + table) && q.next() ? q.value(0).toInt() : -1;
-    }
-    QSqlDatabase db() const { return QSqlDatabase::database(m_name, false); }
-
-private:
-    static inline int s_count = 0;
-    QString m_name;
-};
 
 Trips trip(const QString &title)
 {
