@@ -1,13 +1,13 @@
 #include "views/common/TabView.h"
 
 #include "platform/Platform.h"
-#include "views/helpers/StoreErrorText.h"
 #include "views/common/TabNavigator.h"
 #include "views/components/Confirm.h"
 #include "views/components/DatePicker.h"
 #include "views/components/ListSelector.h"
 #include "views/components/Options.h"
 #include "views/components/Popup.h"
+#include "views/helpers/StoreErrorText.h"
 
 #include <QFont>
 #include <QResizeEvent>
