@@ -25,9 +25,16 @@ struct Step {
     std::function<void(QSqlDatabase)> apply;
 };
 
+// An expense's receipt photo lives beside the expense, so the expense rows stay as they were.
+void addReceipts(QSqlDatabase db)
+{
+    exec(db, QStringLiteral("CREATE TABLE IF NOT EXISTS receipts ( expense_id INTEGER PRIMARY KEY, photo VARCHAR(1000))"));
+}
+
 const std::vector<Step> &steps()
 {
     static const std::vector<Step> all = {
+        {4, addReceipts},
     };
     return all;
 }

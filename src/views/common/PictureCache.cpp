@@ -1,23 +1,14 @@
 #include "views/common/PictureCache.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include "backup/StoredPath.h"
+
 #include <QGuiApplication>
 #include <QPixmapCache>
-#include <QUrl>
 
 QString PictureCache::resolve(const QString &storedPath)
 {
-    if (storedPath.startsWith(QLatin1String("file:"))) {
-        // The app stores "file:///" + the native path as it is, so a "#" or "%" in a file
-        // name is part of the name; only a path that does not exist so is read as a URL.
-        QString literal = storedPath.mid(int(qstrlen("file:///")));
-        if (!QDir::isAbsolutePath(literal))
-            literal.prepend(QLatin1Char('/'));
-        if (QFileInfo::exists(literal))
-            return QDir::cleanPath(literal);
-        return QUrl(storedPath).toLocalFile();
-    }
+    if (storedPath.startsWith(QLatin1String("file:")))
+        return StoredPath::localFile(storedPath);
     if (storedPath.startsWith(QLatin1String("/assets/")))
         return QLatin1Char(':') + storedPath;
     return storedPath;

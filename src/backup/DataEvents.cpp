@@ -1,0 +1,7 @@
+#include "backup/DataEvents.h"
+
+DataEvents *DataEvents::instance()
+{
+    static DataEvents events;
+    return &events;
+}

@@ -1,0 +1,132 @@
+#include "export/DataExport.h"
+
+#include "model/BoundQuery.h"
+#include "model/DatabaseError.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QVariant>
+
+namespace {
+
+const QString EXPENSES_SQL = QStringLiteral(
+    "SELECT expenses.id, expenses.trip_id, trips.title, expenses.expDate, NULL, expensetype.expDesc, "
+    "expenses.description, expenses.paidCurrency, expenses.amount, expenses.homeCurrency, "
+    "ROUND(expenses.amount * expenses.exchangeRate, 2), expenses.exchangeRate, receipts.photo "
+    "FROM expenses LEFT JOIN trips ON expenses.trip_id = trips.id "
+    "LEFT JOIN expensetype ON expenses.expType_id = expensetype.id "
+    "LEFT JOIN receipts ON receipts.expense_id = expenses.id ");
+
+// Column of the stored date text; its ISO form goes in the column after it.
+constexpr int EXPENSE_DATE_COLUMN = 3;
+const QList<int> NUMBER_COLUMNS = {8, 10, 11};
+
+QString cell(const QVariant &value, bool number)
+{
+    if (value.isNull())
+        return QString();
+    return number ? CsvTable::number(value.toDouble()) : value.toString();
+}
+
+} // namespace
+
+DataExport::DataExport(QSqlDatabase db)
+    : m_db(db)
+{
+}
+
+QStringList DataExport::expenseHeader()
+{
+    return {QStringLiteral("id"), QStringLiteral("trip_id"), QStringLiteral("trip"), QStringLiteral("date_text"),
+            QStringLiteral("date"), QStringLiteral("expense_type"), QStringLiteral("description"),
+            QStringLiteral("paid_currency"), QStringLiteral("amount"), QStringLiteral("home_currency"),
+            QStringLiteral("home_amount"), QStringLiteral("exchange_rate"), QStringLiteral("receipt")};
+}
+
+CsvTable DataExport::tripExpenses(int tripId)
+{
+    return expenses(QStringLiteral("WHERE expenses.trip_id = ? "), {tripId});
+}
+
+CsvTable DataExport::expenses(const QString &condition, const QVariantList &args)
+{
+    QSqlQuery query = runBound(m_db, EXPENSES_SQL + condition + QStringLiteral("ORDER BY expenses.id"), args);
+    CsvTable out{QStringLiteral("expenses"), expenseHeader(), {}};
+    while (query.next()) {
+        QStringList row;
+        for (int i = 0; i < out.header.size(); ++i)
+            row.append(cell(query.value(i), NUMBER_COLUMNS.contains(i)));
+        row[EXPENSE_DATE_COLUMN + 1] = CsvTable::isoDate(row.at(EXPENSE_DATE_COLUMN));
+        out.rows.append(row);
+    }
+    if (query.lastError().isValid())
+        throw DatabaseError(query.lastError().text());
+    return out;
+}
+
+CsvTable DataExport::table(const QString &name, const QStringList &header, const QString &sql,
+                           const QList<int> &dateColumns)
+{
+    QSqlQuery query = runBound(m_db, sql);
+    CsvTable out{name, header, {}};
+    while (query.next()) {
+        QStringList row;
+        for (int i = 0; i < header.size(); ++i) {
+            const QVariant value = query.value(i);
+            const bool number = value.typeId() == QMetaType::Double;
+            row.append(cell(value, number));
+        }
+        for (int column : dateColumns)
+            row[column + 1] = CsvTable::isoDate(row.at(column));
+        out.rows.append(row);
+    }
+    if (query.lastError().isValid())
+        throw DatabaseError(query.lastError().text());
+    return out;
+}
+
+QList<CsvTable> DataExport::everything()
+{
+    return {
+        expenses(QString(), {}),
+        table(QStringLiteral("trips"),
+              {QStringLiteral("id"), QStringLiteral("title"), QStringLiteral("description"),
+               QStringLiteral("date_text"), QStringLiteral("date"), QStringLiteral("home_currency"),
+               QStringLiteral("trip_currency"), QStringLiteral("photo")},
+              QStringLiteral("SELECT id, title, description, tripDate, NULL, homeCurrency, tripCurrency, tripPhoto "
+                             "FROM trips ORDER BY id"),
+              {3}),
+        table(QStringLiteral("plans"),
+              {QStringLiteral("id"), QStringLiteral("trip_id"), QStringLiteral("trip"), QStringLiteral("year"),
+               QStringLiteral("month"), QStringLiteral("day"), QStringLiteral("hour"), QStringLiteral("minute"),
+               QStringLiteral("what"), QStringLiteral("where"), QStringLiteral("info")},
+              QStringLiteral("SELECT planner.id, planner.trip_id, trips.title, when_year, when_month, when_day, "
+                             "when_hour, when_minute, plan_what, plan_where, info FROM planner "
+                             "LEFT JOIN trips ON planner.trip_id = trips.id ORDER BY planner.id")),
+        table(QStringLiteral("packing_list"),
+              {QStringLiteral("id"), QStringLiteral("trip_id"), QStringLiteral("trip"), QStringLiteral("item"),
+               QStringLiteral("done")},
+              QStringLiteral("SELECT packlist.id, packlist.trip_id, trips.title, item, done FROM packlist "
+                             "LEFT JOIN trips ON packlist.trip_id = trips.id ORDER BY packlist.id")),
+        table(QStringLiteral("links"), {QStringLiteral("id"), QStringLiteral("name"), QStringLiteral("url")},
+              QStringLiteral("SELECT id, name, url FROM links ORDER BY id")),
+        table(QStringLiteral("contacts"),
+              {QStringLiteral("id"), QStringLiteral("trip_id"), QStringLiteral("trip"), QStringLiteral("name"),
+               QStringLiteral("phone")},
+              QStringLiteral("SELECT contacts.id, contacts.trip_id, trips.title, name, phone FROM contacts "
+                             "LEFT JOIN trips ON contacts.trip_id = trips.id ORDER BY contacts.id")),
+    };
+}
+
+QHash<int, DataExport::Money> DataExport::storedMoney()
+{
+    QSqlQuery query = runBound(m_db, QStringLiteral("SELECT id, amount, exchangeRate FROM expenses"));
+    QHash<int, Money> money;
+    while (query.next()) {
+        const QVariant rate = query.value(2);
+        money.insert(query.value(0).toInt(),
+                     {query.value(1).toDouble(), rate.isNull() ? std::numeric_limits<double>::quiet_NaN() : rate.toDouble()});
+    }
+    return money;
+}

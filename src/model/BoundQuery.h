@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariantList>
+
+// Prepares sql on db, binds args in order and runs it; throws DatabaseError on failure.
+QSqlQuery runBound(QSqlDatabase db, const QString &sql, const QVariantList &args = {});
