@@ -2,6 +2,9 @@
 
 #include "BottomTabWidget.h"
 
+#include "backup/DataBackup.h"
+#include "backup/DataEvents.h"
+#include "model/DatabaseError.h"
 #include "platform/Platform.h"
 #include "platform/QuitSignals.h"
 #include "views/expenses/ExpensesView.h"
@@ -82,6 +85,13 @@ int VelmoraApp::run(QApplication &app)
     // connections close (checkpointing the journal), and the status tells which signal it was.
     // Listening before the screens are built keeps a signal during the first seeding for later.
     QuitSignals quitSignals;
+    // Yesterday's data is kept before today's start touches it; a file that cannot be read
+    // is the store's to report when the screens open it.
+    try {
+        DataBackup::automaticBackup();
+    } catch (const DatabaseError &e) {
+        qWarning("Automatic backup not made: %s", qPrintable(e.text()));
+    }
     // Building the screens opens, and on a first start creates and seeds, the database
     // while the splash is up.
     VelmoraApp velmora;
@@ -127,10 +137,32 @@ VelmoraApp::VelmoraApp(QObject *parent)
     m_window->setCentralWidget(m_tabs);
     Platform::setAppWindow(m_window.get());
 
+    addScreens();
+    // After a restore every screen is built afresh, once the action that restored has ended.
+    connect(DataEvents::instance(), &DataEvents::dataReplaced, this, &VelmoraApp::rebuildScreens,
+            Qt::QueuedConnection);
+}
+
+void VelmoraApp::addScreens()
+{
     addTab(new TabNavigator(new ExpensesView), QStringLiteral("tab_expenses"));
     addTab(new TabNavigator(new PlannerView), QStringLiteral("tab_planner"));
     addTab(new TabNavigator(new ReportsView), QStringLiteral("tab_reports"));
     addTab(new TabNavigator(new UtilitiesView), QStringLiteral("tab_utilities"));
+}
+
+void VelmoraApp::rebuildScreens(const QString &note)
+{
+    const int current = m_tabs->currentIndex();
+    while (m_tabs->count() > 0) {
+        QWidget *old = m_tabs->widget(0);
+        m_tabs->removeTab(0);
+        old->deleteLater();
+    }
+    addScreens();
+    m_tabs->setCurrentIndex(current);
+    if (TabNavigator *shown = navigator(current))
+        shown->topView()->showAdvice(note);
 }
 
 VelmoraApp::~VelmoraApp() = default;

@@ -38,7 +38,11 @@ public:
     TabNavigator *navigator(int tab) const;
     void show();
 
+    // Drops every screen and builds the four afresh over the stored data, then shows note.
+    void rebuildScreens(const QString &note);
+
 private:
+    void addScreens();
     // The tab's label is its first screen's title.
     void addTab(TabNavigator *navigator, const QString &iconName);
 

@@ -1,5 +1,7 @@
 #include "ExpensesScreenDriver.h"
 
+#include "backup/PhotoStore.h"
+#include "backup/StoredPath.h"
 #include "views/planner/PlannerView.h"
 #include "views/common/TabNavigator.h"
 #include "views/helpers/ViewHelpers.h"
@@ -7,6 +9,7 @@
 #include "views/components/Popup.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -144,8 +147,13 @@ void tst_ExpensesViewTrips::addsTripWithDateCurrenciesAndPhoto()
     QVERIFY(screen.tap(QStringLiteral("btnSelectPhoto")));
     QCOMPARE(asked, (QStringList{QStringLiteral("Please select a photo..."), QStringLiteral("Images"),
                                  QStringLiteral("*.jpg;*.jpeg;*.png;*.JPG;*.PNG")}));
-    // A native path starting with a slash gets four slashes after "file:".
-    QCOMPARE(screen.text(QStringLiteral("lblTripPhotoPath")), QStringLiteral("file:///") + photo);
+    // The photo is kept as a copy in the data folder, stored as "file:///" + its native path.
+    const QString kept = screen.text(QStringLiteral("lblTripPhotoPath"));
+    QVERIFY2(kept.startsWith(QStringLiteral("file:///") + PhotoStore::folder() + QLatin1Char('/')), qPrintable(kept));
+    QFile copy(StoredPath::localFile(kept));
+    QFile original(photo);
+    QVERIFY(copy.open(QIODevice::ReadOnly) && original.open(QIODevice::ReadOnly));
+    QCOMPARE(copy.readAll(), original.readAll());
     QVERIFY(!screen.find<QLabel>(QStringLiteral("addTripPhoto"))->pixmap().isNull());
 
     QVERIFY(screen.tap(QStringLiteral("btnSave")));
@@ -157,7 +165,7 @@ void tst_ExpensesViewTrips::addsTripWithDateCurrenciesAndPhoto()
     QCOMPARE(stored.first().tripCurrency, QStringLiteral("EUR"));
     QCOMPARE(stored.first().description, QStringLiteral("Tiles and trams"));
     QCOMPARE(stored.first().tripDate, ViewHelpers::formatDateText(screen.view()->tripdate));
-    QCOMPARE(stored.first().tripPhoto, QStringLiteral("file:///") + photo);
+    QCOMPARE(stored.first().tripPhoto, kept);
     // The form is empty for the next trip.
     screen.menu(QStringLiteral("mnuAdd"));
     QCOMPARE(screen.text(QStringLiteral("txtTitle")), QString());
@@ -372,8 +380,10 @@ void tst_ExpensesViewTrips::menuButtonOffersTheThreeItems()
     auto *menu = screen.view()->findChild<QMenu *>(QStringLiteral("mnuExpenses"));
     QVERIFY(QTest::qWaitFor([menu] { return menu->isVisible(); }));
     QStringList items;
-    for (const QAction *item : menu->actions())
-        items << item->objectName() + QLatin1Char('=') + item->text();
+    for (const QAction *item : menu->actions()) {
+        if (item->isVisible())
+            items << item->objectName() + QLatin1Char('=') + item->text();
+    }
     QCOMPARE(items, (QStringList{QStringLiteral("mnuAdd=Add Trip"), QStringLiteral("mnuAddExp=Add Expense"),
                                  QStringLiteral("mnuManExpTyp=Expense Types")}));
     menu->close();

@@ -115,7 +115,8 @@ QStringList planKeys(const QList<Plan> &plans)
 
 const QStringList kTables = {QStringLiteral("contacts"), QStringLiteral("currency"), QStringLiteral("expenses"),
                              QStringLiteral("expensetype"), QStringLiteral("language"), QStringLiteral("links"),
-                             QStringLiteral("packlist"), QStringLiteral("planner"), QStringLiteral("trips")};
+                             QStringLiteral("packlist"), QStringLiteral("planner"), QStringLiteral("receipts"),
+                             QStringLiteral("trips")};
 
 } // namespace
 

@@ -37,3 +37,9 @@ QString PhotoStore::keep(const QString &nativePath)
     }
     return StoredPath::fromLocalFile(target);
 }
+
+QStringList PhotoStore::imagePatterns()
+{
+    return {QStringLiteral("*.jpg"), QStringLiteral("*.jpeg"), QStringLiteral("*.png"), QStringLiteral("*.JPG"),
+            QStringLiteral("*.PNG")};
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Photos the traveller chose (trip photos, receipts), copied into the app's data folder so
 // moving or deleting the original loses nothing.
@@ -12,4 +13,6 @@ public:
     // The same picture chosen twice is kept once. Throws DatabaseError when it cannot be read
     // or written.
     static QString keep(const QString &nativePath);
+    // File patterns of the pictures a traveller may choose.
+    static QStringList imagePatterns();
 };

@@ -117,4 +117,6 @@ struct AllTripDetails {
     QString tripPhoto;
     double homeAmount = velmora::NaN;
     QString width;
+    // The expense carries a receipt photo.
+    bool hasReceipt = false;
 };

@@ -2,6 +2,7 @@
 
 #include "views/common/ExchangeText.h"
 #include "views/expenses/FormParts.h"
+#include "views/expenses/ReceiptField.h"
 #include "views/common/IconButton.h"
 #include "views/common/NumberFormat.h"
 #include "views/expenses/TapField.h"
@@ -63,6 +64,7 @@ ExpenseForm::ExpenseForm(QWidget *parent)
     , lblInfo(new QLabel(tr("* The conversion service could not be asked: the rate marked * is the "
                             "last one remembered for this currency."), this))
     , txtExpDesc(new QPlainTextEdit(this))
+    , receipt(new ReceiptField(this))
     , edtTripExpID(hiddenField(QStringLiteral("edtTripExpID"), this))
     , btnBack1(FormParts::button(QStringLiteral("btnBack1"), tr("Back"), QStringLiteral("back"), false, this))
     , btnSave1(FormParts::button(QStringLiteral("btnSave1"), tr("Save"), QString(), true, this))
@@ -113,6 +115,8 @@ QWidget *ExpenseForm::buildFields()
     column->addWidget(buildAmountGroup());
     column->addWidget(FormParts::caption(tr("Description"), fields));
     column->addWidget(txtExpDesc);
+    column->addWidget(FormParts::caption(tr("Receipt"), fields));
+    column->addWidget(receipt);
     column->addStretch(1);
     return fields;
 }
@@ -152,6 +156,7 @@ void ExpenseForm::clear()
     txtExpDesc->clear();
     lblConvAmt->clear();
     edtTripExpID->clear();
+    receipt->clear();
     setTrip(QString(), QString());
     setExpenseType(QString(), QString());
     setPaidCurrency(QString(), QString());

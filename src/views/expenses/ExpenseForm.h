@@ -10,6 +10,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QToolButton;
+class ReceiptField;
 class TapField;
 
 // The expense form, in quick-add mode (the trip is picked here) or per-trip mode (the trip
@@ -75,6 +76,7 @@ public:
     QLabel *lblExcRate;
     QLabel *lblInfo;
     QPlainTextEdit *txtExpDesc;
+    ReceiptField *receipt;
     QLineEdit *edtTripExpID;
     QPushButton *btnBack1;
     QPushButton *btnSave1;

@@ -28,6 +28,8 @@ QStringList ExpenseRowDelegate::lines(const AllTripDetails &expense)
                              : QStringLiteral("= ") + expense.homeCurrency + QLatin1Char(' ')
                                    + NumberFormat::amount(expense.homeAmount) + QStringLiteral("  @")
                                    + NumberFormat::rate(expense.exchangeRate);
-    const QString date = expense.expDate.isEmpty() ? tr("No date") : expense.expDate;
+    QString date = expense.expDate.isEmpty() ? tr("No date") : expense.expDate;
+    if (expense.hasReceipt)
+        date += QStringLiteral("  \u00b7  ") + tr("Receipt");
     return {expense.expDesc, expense.description, date, paid, home};
 }

@@ -1,13 +1,18 @@
 #include "views/expenses/ExpensesView.h"
 
+#include "backup/PhotoStore.h"
+#include "export/DataExport.h"
+#include "model/ReceiptStore.h"
 #include "platform/FormService.h"
 #include "platform/Platform.h"
 #include "platform/Settings.h"
 #include "views/expenses/CalculatorOverlay.h"
 #include "views/common/ExchangeText.h"
+#include "views/common/FileExport.h"
 #include "views/expenses/ExpenseForm.h"
 #include "views/expenses/ExpenseTypesPanel.h"
 #include "views/expenses/FormParts.h"
+#include "views/expenses/ReceiptField.h"
 #include "views/common/IconButton.h"
 #include "views/common/NumberFormat.h"
 #include "views/planner/PlannerView.h"
@@ -233,6 +238,9 @@ void ExpensesView::buildMenu()
     mnuAddExp->setObjectName(QStringLiteral("mnuAddExp"));
     mnuManExpTyp = m_menu->addAction(QIcon(QStringLiteral(":/assets/ui/edit.svg")), tr("Expense Types"));
     mnuManExpTyp->setObjectName(QStringLiteral("mnuManExpTyp"));
+    mnuExportCsv = m_menu->addAction(tr("Export Expenses (CSV)"));
+    mnuExportCsv->setObjectName(QStringLiteral("mnuExportCsv"));
+    connect(mnuExportCsv, &QAction::triggered, this, action(&ExpensesView::exportTripExpenses));
     connect(mnuAdd, &QAction::triggered, this, action(&ExpensesView::openTripForm));
     connect(mnuAddExp, &QAction::triggered, this, action(&ExpensesView::openQuickAdd));
     connect(mnuManExpTyp, &QAction::triggered, this, action(&ExpensesView::openExpenseTypes));
@@ -280,6 +288,7 @@ void ExpensesView::connectExpenseForm()
     connect(grpCalculator, &CalculatorOverlay::displayChosen, this, &ExpensesView::useCalculatorDisplay);
     connect(form->btnBack1, &QPushButton::clicked, this, action(&ExpensesView::handleBack));
     connect(form->btnSave1, &QPushButton::clicked, this, action(&ExpensesView::saveTripExpense));
+    connect(form->receipt, &ReceiptField::failed, this, &ExpensesView::showMessage);
     connect(btnAddTripExp, &QPushButton::clicked, this, action(&ExpensesView::addExpense));
     connect(btnBack2, &QPushButton::clicked, this, [this] {
         guarded([this] { handlePanels(Panel::Trips); });
@@ -389,6 +398,7 @@ void ExpensesView::showPanel(QWidget *panel)
                           pnlTripExpenses, static_cast<QWidget *>(pnlExpType)})
         each->setVisible(each == panel);
     lblPanelTitle->setText(panel->windowTitle());
+    mnuExportCsv->setVisible(panel == pnlTripExpenses);
     // The calculator belongs to the expense form; it must not float over the other panels.
     if (panel != pnlQuickAdd)
         grpCalculator->hide();
@@ -581,7 +591,7 @@ void ExpensesView::chooseTripPhoto()
 {
     const QString path = Platform::chooseFile(this, tr("Please select a photo..."), tr("Images"), IMAGE_PATTERNS);
     if (!path.isEmpty())
-        pnlAddTrip->setPhoto(QStringLiteral("file:///") + path);
+        guarded([&] { pnlAddTrip->setPhoto(PhotoStore::keep(path)); });
 }
 
 void ExpensesView::saveTrip()
@@ -651,6 +661,7 @@ void ExpensesView::editTripExpense(int id)
     const Expense &expense = expenses.first();
     pnlQuickAdd->showStored(expense, ViewHelpers::getExpTypeDesc(ddExpType, expense.expType_id),
                             currencyTextFor(dbsrv.getCurrenciesArray(), expense.paidCurrency));
+    pnlQuickAdd->receipt->setPath(ReceiptStore(dbsrv.sqlConnection()).receipt(id));
 }
 
 void ExpensesView::saveTripExpense()
@@ -660,10 +671,14 @@ void ExpensesView::saveTripExpense()
         return;
     }
     Expense expense = pnlQuickAdd->record();
-    if (pnlQuickAdd->edtTripExpID->text().isEmpty())
+    ReceiptStore receipts(dbsrv.sqlConnection());
+    if (pnlQuickAdd->edtTripExpID->text().isEmpty()) {
         dbsrv.createExpense(expense);
-    else
+        expense.id = receipts.lastInsertedId();
+    } else {
         dbsrv.updateExpense(expense);
+    }
+    receipts.setReceipt(expense.id, pnlQuickAdd->receipt->path());
     pnlQuickAdd->clear();
     handleBack();
 }
@@ -688,6 +703,9 @@ void ExpensesView::deleteTripExpense()
 void ExpensesView::showExpenses(const QList<AllTripDetails> &expenses)
 {
     dsTripEx = expenses;
+    const QSet<int> withReceipts = ReceiptStore(dbsrv.sqlConnection()).expensesWithReceipts();
+    for (AllTripDetails &expense : dsTripEx)
+        expense.hasReceipt = withReceipts.contains(expense.id);
     m_expensesModel->setRecords(dsTripEx);
     lstTripExpenses->setVisible(!dsTripEx.isEmpty());
     lblNoExpenses->setVisible(dsTripEx.isEmpty());
@@ -830,4 +848,11 @@ std::optional<AllTripDetails> ExpensesView::selectedExpense() const
 std::optional<ExpenseType> ExpensesView::selectedExpenseType() const
 {
     return selectedRecord(pnlExpType->lstExpTypes, m_typesModel);
+}
+
+void ExpensesView::exportTripExpenses()
+{
+    CsvTable table = DataExport(dbsrv.sqlConnection()).tripExpenses(lblTripID2->text().toInt());
+    table.name = pnlTripExpenses->windowTitle();
+    FileExport::saveCsv(this, table);
 }

@@ -114,6 +114,8 @@ private:
     void optionSet(const OptionsEvent &e);
     void showTripExpenses(const AllTripDetails &trip);
     void showExpenses(const QList<AllTripDetails> &expenses);
+    // The trip's expenses as a CSV file where the traveller chooses.
+    void exportTripExpenses();
     void pushPlanner(const AllTripDetails &trip);
     void chooseTripPhoto();
     void chooseTypeIcon();
@@ -140,6 +142,7 @@ private:
     QAction *mnuAdd;
     QAction *mnuAddExp;
     QAction *mnuManExpTyp;
+    QAction *mnuExportCsv;
 
     QWidget *pnlTrips;
     QListView *lstTrips;

@@ -13,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListView>
+#include <QMenu>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -55,6 +56,10 @@ ReportGroup::ReportGroup(QWidget *parent)
     : QWidget(parent)
     , btnFilter(headerButton(QStringLiteral("btnFilter"), QStringLiteral("filter"), tr("Filter"), this))
     , btnEmail(headerButton(QStringLiteral("btnEmail"), QStringLiteral("mail"), tr("E-mail"), this))
+    , btnExport(makeIconButton(QStringLiteral("btnExport"), QStringLiteral("menu"), tr("Save the report"), this))
+    , mnuExport(new QMenu(this))
+    , mnuReportCsv(mnuExport->addAction(tr("Save as CSV")))
+    , mnuReportPdf(mnuExport->addAction(tr("Save as PDF")))
     , pnlReports(new QGroupBox(this))
     , lstTrips(reportList(QStringLiteral("lstTrips"), pnlReports))
     , lstTripExpSumm(reportList(QStringLiteral("lstTripExpSumm"), pnlReports))
@@ -113,6 +118,10 @@ QWidget *ReportGroup::buildHeader()
     // Back to the filter is the way back from a report.
     header->setBackButton(btnFilter);
     header->addActionButton(btnEmail);
+    mnuExport->setObjectName(QStringLiteral("mnuExport"));
+    mnuReportCsv->setObjectName(QStringLiteral("mnuReportCsv"));
+    mnuReportPdf->setObjectName(QStringLiteral("mnuReportPdf"));
+    header->addMenuButton(btnExport, mnuExport);
     return header;
 }
 
@@ -151,4 +160,10 @@ void ReportGroup::controlGrandTotals(bool show)
     for (QLabel *label : {lblGrandTotal, lblHomeTotal, lblSlash, lblExcTotal})
         label->setVisible(show);
     m_totals->setVisible(show);
+}
+
+void ReportGroup::setReportReady(bool ready)
+{
+    btnEmail->setEnabled(ready);
+    btnExport->setEnabled(ready);
 }

@@ -7,8 +7,10 @@
 #include <QWidget>
 
 class QGroupBox;
+class QAction;
 class QLabel;
 class QListView;
+class QMenu;
 class QToolButton;
 
 // The Reports screen's report group: the back-to-filter and e-mail buttons, the titled
@@ -23,9 +25,16 @@ public:
     void showList(QListView *list);
     // Shows or hides the four labels of the grand-total line together.
     void controlGrandTotals(bool show);
+    // E-mail and export are offered once a report with rows is shown.
+    void setReportReady(bool ready);
 
     QToolButton *const btnFilter;
     QToolButton *const btnEmail;
+    // The report on screen saved as a file: its menu button and the menu's two items.
+    QToolButton *const btnExport;
+    QMenu *const mnuExport;
+    QAction *const mnuReportCsv;
+    QAction *const mnuReportPdf;
     QGroupBox *const pnlReports;
     QListView *const lstTrips;
     QListView *const lstTripExpSumm;

@@ -1,10 +1,13 @@
 #include "views/reports/ReportsView.h"
 
+#include "export/DataExport.h"
 #include "platform/FormService.h"
 #include "platform/Settings.h"
 #include "views/common/DateFilterButtons.h"
+#include "views/common/FileExport.h"
 #include "views/reports/DatePart.h"
 #include "views/reports/ReportBuilder.h"
+#include "views/reports/ReportExport.h"
 #include "views/reports/ReportFilterPanel.h"
 #include "views/reports/ReportGroup.h"
 #include "views/helpers/ViewHelpers.h"
@@ -12,6 +15,7 @@
 #include "views/components/ListSelector.h"
 #include "views/components/Popup.h"
 
+#include <QAction>
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QLabel>
@@ -90,7 +94,7 @@ ReportsView::ReportsView(QWidget *parent)
     m_filter->btnExpType->setText(expenseType);
     m_reports->pnlReports->setTitle(tr("Report"));
     // Nothing to e-mail before a report has been generated.
-    m_reports->btnEmail->setEnabled(false);
+    m_reports->setReportReady(false);
     m_reports->hide();
     connectControls();
 }
@@ -105,6 +109,12 @@ void ReportsView::connectControls()
     connect(m_filter->btnGenerate, &QPushButton::clicked, this, &ReportsView::generateReport);
     connect(m_reports->btnFilter, &QToolButton::clicked, this, &ReportsView::showFilter);
     connect(m_reports->btnEmail, &QToolButton::clicked, this, &ReportsView::sendTrips);
+    connect(m_reports->mnuReportCsv, &QAction::triggered, this, [this] {
+        guarded([this] { FileExport::saveCsv(this, currentReport().table); });
+    });
+    connect(m_reports->mnuReportPdf, &QAction::triggered, this, [this] {
+        guarded([this] { FileExport::savePdf(this, currentReport()); });
+    });
     connect(emailsrv, &FormService::result, this, &ReportsView::emailsrv_result);
     connect(emailsrv, &FormService::fault, this, &ReportsView::emailsrv_fault);
 }
@@ -176,7 +186,7 @@ void ReportsView::startKind(QWidget *filterGroup, bool grandTotals)
 {
     m_filter->showGroup(filterGroup);
     controlGrandTotals(grandTotals);
-    m_reports->btnEmail->setEnabled(false);
+    m_reports->setReportReady(false);
     m_reports->showList(nullptr);
     m_reports->pnlReports->setTitle(tr("Report"));
 }
@@ -197,7 +207,7 @@ void ReportsView::generateReport()
     });
     if (!loaded)
         return;
-    m_reports->btnEmail->setEnabled(found);
+    m_reports->setReportReady(found);
     showReportGroup();
     if (!found)
         showMessage(tr("No details found."));
@@ -449,4 +459,43 @@ void ReportsView::emailsrv_fault(const QString &reason)
     // service's own word on the address.
     const QString failed = tr("The report could not be sent.");
     showMessage(reason.trimmed().isEmpty() ? failed : failed + QLatin1Char('\n') + reason.trimmed());
+}
+
+ReportDocument ReportsView::currentReport()
+{
+    ReportDocument report;
+    report.title = m_reports->pnlReports->title();
+    report.made = QDateTime::currentDateTime();
+    const auto expenses = [this] { return ReportExport::expenses(dsTripEx, DataExport(dbsrv.sqlConnection()).storedMoney()); };
+    switch (selectedKind()) {
+    case ReportKind::Trip:
+        report.table = ReportExport::trips(dsTripsRep);
+        break;
+    case ReportKind::TripExpSumm:
+        report.filters.append(tr("Trip: %1").arg(tripName));
+        report.table = ReportExport::summary(dsTripEx);
+        break;
+    case ReportKind::TripExp:
+        report.filters.append(tr("Trip: %1").arg(tripName));
+        report.table = expenses();
+        break;
+    case ReportKind::TripPlan:
+        report.filters.append(tr("Trip: %1").arg(tripName));
+        report.table = ReportExport::plans(dsPlans);
+        break;
+    case ReportKind::ExpType:
+        report.filters.append(tr("Expense type: %1").arg(expenseType));
+        report.table = expenses();
+        break;
+    case ReportKind::ExpDate:
+        report.filters.append(tr("Date: %1").arg(DatePart(sMonth, sDay, sYear).text()));
+        report.table = expenses();
+        break;
+    case ReportKind::None:
+        break;
+    }
+    if (!m_reports->lblGrandTotal->isHidden())
+        report.totals.append(tr("Grand total: %1 / %2").arg(m_reports->lblHomeTotal->text(), m_reports->lblExcTotal->text()));
+    report.table.name = report.title;
+    return report;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "export/ReportDocument.h"
 #include "model/Records.h"
 #include "views/reports/ReportKind.h"
 #include "views/common/TabView.h"
@@ -42,6 +43,8 @@ public:
     void emailsrv_result(const QString &answer);
 
     ReportKind selectedKind() const;
+    // The report on screen as it is saved to a file.
+    ReportDocument currentReport();
 
     // Screen state (public so screen tests can inspect it).
     QString tripName;

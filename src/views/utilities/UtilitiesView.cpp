@@ -2,6 +2,7 @@
 
 #include "views/utilities/ContactsPanel.h"
 #include "views/utilities/CurrencyConverter.h"
+#include "views/utilities/DataActions.h"
 #include "views/common/IconButton.h"
 #include "views/utilities/LinksPanel.h"
 #include "views/utilities/PacklistPanel.h"
@@ -89,6 +90,7 @@ QWidget *UtilitiesView::buildHeader()
     };
     for (const MenuEntry &entry : entries)
         m_header->addCaptionedButton(addMenuEntry(entry));
+    m_dataActions = new DataActions(this, m_menu);
     return m_header;
 }
 

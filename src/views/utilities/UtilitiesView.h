@@ -7,6 +7,7 @@
 
 class ContactsPanel;
 class CurrencyConverter;
+class DataActions;
 class LinksPanel;
 class PacklistPanel;
 class QAction;
@@ -34,6 +35,8 @@ public:
     QMenu *menu() const { return m_menu; }
 
     QList<Currency> ddCurrencies;
+    // Export, backup and restore in the screen's menu.
+    DataActions *dataActions() const { return m_dataActions; }
 
 protected:
     // The device's menu key opens the screen's menu.
@@ -65,4 +68,5 @@ private:
     QLabel *m_lblHeading;
     QMenu *m_menu;
     QList<QToolButton *> m_twins;
+    DataActions *m_dataActions = nullptr;
 };

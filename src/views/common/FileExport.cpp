@@ -1,0 +1,79 @@
+#include "views/common/FileExport.h"
+
+#include "backup/ZipArchive.h"
+#include "export/ReportDocument.h"
+#include "model/DatabaseError.h"
+#include "platform/SaveDialog.h"
+#include "views/common/TabView.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <functional>
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("FileExport", text);
+}
+
+// Asks for the file and runs write on it; the traveller hears how it went.
+void saveAs(TabView *view, const QString &suggestedName, const QString &filterName, const QString &suffix,
+            const std::function<void(const QString &)> &write)
+{
+    QString path = Platform::chooseSaveFile(view, tr("Save as"), suggestedName, filterName,
+                                            {QStringLiteral("*.") + suffix});
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QLatin1Char('.') + suffix;
+    view->guarded([&] {
+        write(path);
+        view->showAdvice(tr("Saved to %1").arg(path));
+    });
+}
+
+void writeFile(const QString &path, const QByteArray &data)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
+        throw DatabaseError(tr("Cannot write %1: %2").arg(path, file.errorString()));
+}
+
+} // namespace
+
+namespace FileExport {
+
+void saveCsv(TabView *view, const CsvTable &table)
+{
+    saveAs(view, fileNameFor(table.name) + QStringLiteral(".csv"), tr("CSV files"), QStringLiteral("csv"),
+           [&table](const QString &path) { writeFile(path, table.encode()); });
+}
+
+void saveTables(TabView *view, const QList<CsvTable> &tables, const QString &suggestedName)
+{
+    saveAs(view, suggestedName, tr("Zip archives"), QStringLiteral("zip"), [&tables](const QString &path) {
+        QList<ZipArchive::Entry> entries;
+        for (const CsvTable &table : tables)
+            entries.append({fileNameFor(table.name) + QStringLiteral(".csv"), table.encode()});
+        ZipArchive::write(path, entries);
+    });
+}
+
+void savePdf(TabView *view, const ReportDocument &report)
+{
+    saveAs(view, fileNameFor(report.title) + QStringLiteral(".pdf"), tr("PDF documents"), QStringLiteral("pdf"),
+           [&report](const QString &path) { report.writePdf(path); });
+}
+
+QString fileNameFor(const QString &text)
+{
+    QString name;
+    for (const QChar c : text)
+        name += c.isLetterOrNumber() || c == QLatin1Char('-') || c == QLatin1Char('_') ? c : QLatin1Char('_');
+    return name.isEmpty() ? QStringLiteral("export") : name;
+}
+
+} // namespace FileExport

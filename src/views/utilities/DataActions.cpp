@@ -1,0 +1,95 @@
+#include "views/utilities/DataActions.h"
+
+#include "backup/DataBackup.h"
+#include "export/DataExport.h"
+#include "platform/Platform.h"
+#include "platform/SaveDialog.h"
+#include "views/common/FileExport.h"
+#include "views/common/TabView.h"
+#include "views/components/Confirm.h"
+
+#include <QAction>
+#include <QDate>
+#include <QFileInfo>
+#include <QMenu>
+
+DataActions::DataActions(TabView *view, QMenu *menu)
+    : QObject(view)
+    , m_view(view)
+{
+    menu->addSeparator();
+    mnuExportAll = menu->addAction(tr("Export all data (CSV)"));
+    mnuExportAll->setObjectName(QStringLiteral("mnuExportAll"));
+    mnuBackUp = menu->addAction(tr("Back up now"));
+    mnuBackUp->setObjectName(QStringLiteral("mnuBackUp"));
+    mnuRestore = menu->addAction(tr("Restore from backup"));
+    mnuRestore->setObjectName(QStringLiteral("mnuRestore"));
+    connect(mnuExportAll, &QAction::triggered, this, &DataActions::exportAll);
+    connect(mnuBackUp, &QAction::triggered, this, &DataActions::backUpNow);
+    connect(mnuRestore, &QAction::triggered, this, &DataActions::chooseRestore);
+}
+
+void DataActions::exportAll()
+{
+    m_view->guarded([this] {
+        const QList<CsvTable> tables = DataExport(m_view->dbsrv.sqlConnection()).everything();
+        FileExport::saveTables(m_view, tables,
+                               QStringLiteral("velmora-export-%1.zip").arg(QDate::currentDate().toString(Qt::ISODate)));
+    });
+}
+
+void DataActions::backUpNow()
+{
+    const QString suggested = QStringLiteral("velmora-backup-%1.zip").arg(QDate::currentDate().toString(Qt::ISODate));
+    QString path = Platform::chooseSaveFile(m_view, tr("Back up to"), suggested, tr("Velmora backups"),
+                                            {QStringLiteral("*.zip")});
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".zip");
+    m_view->guarded([&] {
+        DataBackup::backUpTo(path);
+        m_view->showAdvice(tr("Backup saved to %1").arg(path));
+    });
+}
+
+void DataActions::chooseRestore()
+{
+    const QString path = Platform::chooseFile(m_view, tr("Choose a backup to restore"), tr("Backups"),
+                                              {QStringLiteral("*.zip"), QStringLiteral("*.db")});
+    if (path.isEmpty())
+        return;
+    // A file that would be refused is refused before the traveller is asked anything.
+    const QString refusal = DataBackup::check(path);
+    if (!refusal.isEmpty()) {
+        m_view->showMessage(refusal);
+        return;
+    }
+    m_pendingRestore = path;
+    auto *confirm = new Confirm;
+    confirm->setObjectName(QStringLiteral("confirmRestore"));
+    confirm->setTitle(tr("Restore"));
+    confirm->setMessage(tr("Replace all your data with %1?\nYour current data is backed up first.")
+                            .arg(QFileInfo(path).fileName()));
+    connect(confirm, &Confirm::resSet, this, &DataActions::onRestoreConfirmed);
+    connect(confirm, &Confirm::resCancel, this, &DataActions::onRestoreCancelled);
+    m_view->openPopup(confirm, TabView::KEY_CONFIRM);
+}
+
+void DataActions::restore(const QString &path)
+{
+    m_view->guarded([&] { DataBackup::restoreFrom(path); });
+}
+
+void DataActions::onRestoreConfirmed(const ConfirmEvent &e)
+{
+    const QString path = std::exchange(m_pendingRestore, QString());
+    onRestoreCancelled(e);
+    restore(path);
+}
+
+void DataActions::onRestoreCancelled(const ConfirmEvent &)
+{
+    if (m_view->confirmPopup)
+        m_view->confirmPopup->disconnect(this);
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QObject>
+
+class QAction;
+class QMenu;
+class TabView;
+struct ConfirmEvent;
+
+// The data items of the Utilities menu: every table exported as CSV files in one archive,
+// a backup written now where the traveller chooses, and a restore from a backup or a
+// database file after the traveller confirms it.
+class DataActions : public QObject {
+    Q_OBJECT
+public:
+    DataActions(TabView *view, QMenu *menu);
+
+    void exportAll();
+    void backUpNow();
+    void chooseRestore();
+    // Restores path at once (the confirmed step of chooseRestore).
+    void restore(const QString &path);
+
+    QAction *mnuExportAll;
+    QAction *mnuBackUp;
+    QAction *mnuRestore;
+
+private:
+    void onRestoreConfirmed(const ConfirmEvent &e);
+    void onRestoreCancelled(const ConfirmEvent &e);
+
+    TabView *m_view;
+    QString m_pendingRestore;
+};
