@@ -249,7 +249,9 @@ void copyTables(const QString &candidateDb)
         TransactionGuard transaction(live.db());
         const QStringList tables = live.column(QStringLiteral(
             "SELECT name FROM pragma_table_list WHERE schema = 'main' AND type = 'table' "
-            "AND name NOT IN ('sqlite_schema', 'sqlite_temp_schema')"));
+            "AND name NOT IN ('sqlite_schema', 'sqlite_temp_schema') "
+            // The counters last: copying the other tables' rows moves them.
+            "ORDER BY name = 'sqlite_sequence'"));
         for (const QString &table : tables) {
             live.run(QStringLiteral("DELETE FROM main.") + quoted(table));
             if (!hasTable(live, table, QStringLiteral("restored")))
