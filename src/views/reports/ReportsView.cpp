@@ -466,7 +466,9 @@ ReportDocument ReportsView::currentReport()
     ReportDocument report;
     report.title = m_reports->pnlReports->title();
     report.made = QDateTime::currentDateTime();
-    const auto expenses = [this] { return ReportExport::expenses(dsTripEx, DataExport(dbsrv.sqlConnection()).storedMoney()); };
+    const auto expenses = [this](QList<AllTripDetails> rows) {
+        return ReportExport::expenses(rows, DataExport(dbsrv.sqlConnection()).storedMoney());
+    };
     switch (selectedKind()) {
     case ReportKind::Trip:
         report.table = ReportExport::trips(dsTripsRep);
@@ -475,21 +477,26 @@ ReportDocument ReportsView::currentReport()
         report.filters.append(tr("Trip: %1").arg(tripName));
         report.table = ReportExport::summary(dsTripEx);
         break;
-    case ReportKind::TripExp:
+    case ReportKind::TripExp: {
+        // The trip's own rows carry no title; every row is of the trip chosen.
+        QList<AllTripDetails> rows = dsTripEx;
+        for (AllTripDetails &row : rows)
+            row.title = tripName;
         report.filters.append(tr("Trip: %1").arg(tripName));
-        report.table = expenses();
+        report.table = expenses(rows);
         break;
+    }
     case ReportKind::TripPlan:
         report.filters.append(tr("Trip: %1").arg(tripName));
         report.table = ReportExport::plans(dsPlans);
         break;
     case ReportKind::ExpType:
         report.filters.append(tr("Expense type: %1").arg(expenseType));
-        report.table = expenses();
+        report.table = expenses(dsTripEx);
         break;
     case ReportKind::ExpDate:
         report.filters.append(tr("Date: %1").arg(DatePart(sMonth, sDay, sYear).text()));
-        report.table = expenses();
+        report.table = expenses(dsTripEx);
         break;
     case ReportKind::None:
         break;
