@@ -5,15 +5,36 @@
 #include <QSqlError>
 #include <QVariant>
 
+namespace {
+
+// SQLite would join an unpaired surrogate with the next character; each such code unit
+// becomes U+FFFD instead, every other character stays.
+QVariant storable(const QVariant &arg)
+{
+    if (arg.metaType() != QMetaType::fromType<QString>() || arg.isNull())
+        return arg;
+    QString text = arg.toString();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (c.isSurrogate())
+            text[i] = QChar::ReplacementCharacter;
+    }
+    return text;
+}
+
+} // namespace
+
 QSqlQuery runBound(QSqlDatabase db, const QString &sql, const QVariantList &args)
 {
     QSqlQuery query(db);
     query.setForwardOnly(true);
     if (!query.prepare(sql))
-        throw DatabaseError(query.lastError().text());
+        throw DatabaseError(query.lastError());
     for (const QVariant &arg : args)
-        query.addBindValue(arg);
+        query.addBindValue(storable(arg));
     if (!query.exec())
-        throw DatabaseError(query.lastError().text());
+        throw DatabaseError(query.lastError());
     return query;
 }

@@ -6,4 +6,5 @@
 #include <QVariantList>
 
 // Prepares sql on db, binds args in order and runs it; throws DatabaseError on failure.
+// An unpaired surrogate in a text is bound as U+FFFD.
 QSqlQuery runBound(QSqlDatabase db, const QString &sql, const QVariantList &args = {});

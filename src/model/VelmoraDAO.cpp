@@ -1,5 +1,6 @@
 #include "model/VelmoraDAO.h"
 
+#include "model/BoundQuery.h"
 #include "model/DatabaseError.h"
 #include "model/SchemaMigration.h"
 #include "model/TransactionGuard.h"
@@ -123,23 +124,6 @@ void retryWhileBusy(Attempt attempt)
         QThread::msleep(pauseMs + QRandomGenerator::global()->bounded(pauseMs));
         pauseMs = std::min(pauseMs * 2, LONGEST_PAUSE_MS);
     }
-}
-
-// SQLite would join an unpaired surrogate with the next character; each such code unit
-// becomes U+FFFD instead, every other character stays.
-QVariant storable(const QVariant &arg)
-{
-    if (arg.metaType() != QMetaType::fromType<QString>() || arg.isNull())
-        return arg;
-    QString text = arg.toString();
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
-            ++i;
-        else if (c.isSurrogate())
-            text[i] = QChar::ReplacementCharacter;
-    }
-    return text;
 }
 
 using SeedRow = QHash<QString, QString>;
@@ -412,15 +396,7 @@ void VelmoraDAO::populateDatabase()
 
 QSqlQuery VelmoraDAO::run(const QString &sql, const QVariantList &args)
 {
-    QSqlQuery query(sqlConnection());
-    query.setForwardOnly(true);
-    if (!query.prepare(sql))
-        throw DatabaseError(query.lastError());
-    for (const QVariant &arg : args)
-        query.addBindValue(storable(arg));
-    if (!query.exec())
-        throw DatabaseError(query.lastError());
-    return query;
+    return runBound(sqlConnection(), sql, args);
 }
 
 void VelmoraDAO::exec(const QString &sql, const QVariantList &args)
