@@ -85,13 +85,6 @@ int VelmoraApp::run(QApplication &app)
     // connections close (checkpointing the journal), and the status tells which signal it was.
     // Listening before the screens are built keeps a signal during the first seeding for later.
     QuitSignals quitSignals;
-    // Yesterday's data is kept before today's start touches it; a file that cannot be read
-    // is the store's to report when the screens open it.
-    try {
-        DataBackup::automaticBackup();
-    } catch (const DatabaseError &e) {
-        qWarning("Automatic backup not made: %s", qPrintable(e.text()));
-    }
     // Building the screens opens, and on a first start creates and seeds, the database
     // while the splash is up.
     VelmoraApp velmora;
@@ -137,6 +130,13 @@ VelmoraApp::VelmoraApp(QObject *parent)
     m_window->setCentralWidget(m_tabs);
     Platform::setAppWindow(m_window.get());
 
+    // Yesterday's data is kept before today's start touches it; a file that cannot be read
+    // is the store's to report when the screens open it.
+    try {
+        DataBackup::automaticBackup();
+    } catch (const DatabaseError &e) {
+        qWarning("Automatic backup not made: %s", qPrintable(e.text()));
+    }
     addScreens();
     // After a restore every screen is built afresh, once the action that restored has ended.
     connect(DataEvents::instance(), &DataEvents::dataReplaced, this, &VelmoraApp::rebuildScreens,

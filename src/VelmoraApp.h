@@ -29,7 +29,8 @@ public:
     // How much longer the splash must stay after elapsedMs of showing.
     static int splashRemainingMs(qint64 elapsedMs);
 
-    // Builds the main window and its four screens (the first store query seeds the database).
+    // Makes the day's automatic backup, then builds the main window and its four screens (the
+    // first store query seeds the database).
     explicit VelmoraApp(QObject *parent = nullptr);
     ~VelmoraApp() override;
 

@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QMap>
 #include <QRandomGenerator>
@@ -138,6 +139,8 @@ private slots:
     void restoreRefusesWithNothingChanged();
     void olderDatabaseFileIsBroughtUpToDate();
     void automaticBackupOncePerDayKeepsSeven();
+    void damagedLiveFileIsReplacedFromTheLatestAutomaticBackup();
+    void startMakesTheDaysAutomaticBackup();
     void restoreThroughUtilitiesRebuildsEveryScreen();
     void refusedFileIsNeverOfferedForRestore();
 
@@ -371,6 +374,42 @@ void tst_DataBackup::automaticBackupOncePerDayKeepsSeven()
     QCOMPARE(DataBackup::check(DataBackup::latestAutomaticBackup()), QString());
 }
 
+void tst_DataBackup::damagedLiveFileIsReplacedFromTheLatestAutomaticBackup()
+{
+    addTrip(QStringLiteral("Safe"));
+    const QString latest = DataBackup::automaticBackup();
+    QCOMPARE(DataBackup::latestAutomaticBackup(), latest);
+    QByteArray damaged = readFile(TestEnvironment::databasePath());
+    damaged.replace(4096, 8192, QByteArray(8192, '\xA5'));
+    QFile::remove(TestEnvironment::databasePath() + QStringLiteral("-wal"));
+    writeFile(TestEnvironment::databasePath(), damaged);
+
+    DataBackup::restoreFrom(DataBackup::latestAutomaticBackup());
+    VelmoraDAO dao;
+    QCOMPARE(dao.getTrips().size(), 1);
+    QCOMPARE(dao.getTrips().first().title, QStringLiteral("Safe"));
+    // The damaged file itself is kept, byte for byte.
+    const QStringList kept = QDir(DataBackup::backupFolder()).entryList({QStringLiteral("velmora-before-restore-*.db")});
+    QCOMPARE(kept.size(), 1);
+    QCOMPARE(readFile(QDir(DataBackup::backupFolder()).filePath(kept.first())), damaged);
+}
+
+void tst_DataBackup::startMakesTheDaysAutomaticBackup()
+{
+    {
+        VelmoraApp first;
+    }
+    // A first start has no data to keep yet.
+    QCOMPARE(DataBackup::latestAutomaticBackup(), QString());
+    addTrip(QStringLiteral("Yesterday"));
+    {
+        VelmoraApp second;
+    }
+    const QString today = QStringLiteral("velmora-auto-%1.zip").arg(QDate::currentDate().toString(Qt::ISODate));
+    QCOMPARE(QFileInfo(DataBackup::latestAutomaticBackup()).fileName(), today);
+    QCOMPARE(DataBackup::check(DataBackup::latestAutomaticBackup()), QString());
+}
+
 void tst_DataBackup::restoreThroughUtilitiesRebuildsEveryScreen()
 {
     addTrip(QStringLiteral("In the backup"));
@@ -405,8 +444,8 @@ void tst_DataBackup::refusedFileIsNeverOfferedForRestore()
 {
     addTrip(QStringLiteral("Kept"));
     const QString noise = writeFile(m_files->filePath(QStringLiteral("photo.zip")), QByteArray(4096, 'x'));
-    const Untouched before;
     VelmoraApp app;
+    const Untouched before;
     auto *utilities = static_cast<UtilitiesView *>(app.navigator(VelmoraApp::UtilitiesTab)->topView());
     Platform::setFileChooser([noise](QWidget *, const QString &, const QString &, const QStringList &) { return noise; });
     utilities->dataActions()->mnuRestore->trigger();
