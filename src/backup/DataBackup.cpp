@@ -63,11 +63,6 @@ struct Candidate {
     QList<KeptPhoto> photos;
 };
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("DataBackup", text);
-}
-
 QString livePath()
 {
     return QDir(VelmoraDAO::databaseDir()).filePath(VelmoraDAO::databaseFileName());
@@ -101,7 +96,7 @@ QByteArray readAll(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw DatabaseError(tr("Cannot read %1: %2").arg(path, file.errorString()));
+        throw DatabaseError(QCoreApplication::translate("DataBackup", "Cannot read %1: %2").arg(path, file.errorString()));
     return file.readAll();
 }
 
@@ -109,7 +104,7 @@ void writeAll(const QString &path, const QByteArray &data)
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size())
-        throw DatabaseError(tr("Cannot write %1: %2").arg(path, file.errorString()));
+        throw DatabaseError(QCoreApplication::translate("DataBackup", "Cannot write %1: %2").arg(path, file.errorString()));
 }
 
 // Keeps the newest `kept` backups whose names start with prefix.
@@ -142,16 +137,16 @@ void verify(const QString &db)
         problems = {e.text()};
     }
     if (problems != QStringList{QStringLiteral("ok")})
-        throw DatabaseError(tr("This file is damaged or is no database, so nothing was restored (%1).")
+        throw DatabaseError(QCoreApplication::translate("DataBackup", "This file is damaged or is no database, so nothing was restored (%1).")
                                 .arg(problems.value(0)));
     for (const QString &table : REQUIRED_TABLES) {
         if (!hasTable(file, table))
-            throw DatabaseError(tr("This database is not one of Velmora's (it has no table \"%1\"), so nothing was restored.")
+            throw DatabaseError(QCoreApplication::translate("DataBackup", "This database is not one of Velmora's (it has no table \"%1\"), so nothing was restored.")
                                     .arg(table));
     }
     const int version = SchemaMigration::fileVersion(file.db());
     if (version > SchemaMigration::currentVersion())
-        throw DatabaseError(tr("This backup was made by a newer version of Velmora (data level %1; this one reads up to %2). "
+        throw DatabaseError(QCoreApplication::translate("DataBackup", "This backup was made by a newer version of Velmora (data level %1; this one reads up to %2). "
                                "Update the app to restore it; nothing was restored.")
                                 .arg(version)
                                 .arg(SchemaMigration::currentVersion()));
@@ -163,7 +158,7 @@ void unpackArchive(const QString &path, Candidate &candidate)
     for (const ZipArchive::Entry &entry : ZipArchive::read(path, MAX_ARCHIVE_BYTES))
         entries.insert(entry.name, entry.data);
     if (!entries.contains(DB_ENTRY))
-        throw DatabaseError(tr("This archive is no Velmora backup (it holds no %1), so nothing was restored.").arg(DB_ENTRY));
+        throw DatabaseError(QCoreApplication::translate("DataBackup", "This archive is no Velmora backup (it holds no %1), so nothing was restored.").arg(DB_ENTRY));
     writeAll(candidate.db, entries.value(DB_ENTRY));
     const QJsonObject manifest = QJsonDocument::fromJson(entries.value(MANIFEST_ENTRY)).object();
     QDir(candidate.dir.path()).mkpath(QStringLiteral("photos"));
@@ -185,11 +180,11 @@ std::unique_ptr<Candidate> unpack(const QString &path)
 {
     auto candidate = std::make_unique<Candidate>();
     if (!candidate->dir.isValid())
-        throw DatabaseError(tr("No room for a temporary copy: %1").arg(candidate->dir.errorString()));
+        throw DatabaseError(QCoreApplication::translate("DataBackup", "No room for a temporary copy: %1").arg(candidate->dir.errorString()));
     candidate->db = candidate->dir.filePath(DB_ENTRY);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw DatabaseError(tr("%1 cannot be read: %2").arg(path, file.errorString()));
+        throw DatabaseError(QCoreApplication::translate("DataBackup", "%1 cannot be read: %2").arg(path, file.errorString()));
     const QByteArray head = file.read(SQLITE_HEADER.size());
     file.close();
     if (ZipArchive::looksLikeZip(path))
@@ -197,7 +192,7 @@ std::unique_ptr<Candidate> unpack(const QString &path)
     else if (head == SQLITE_HEADER)
         writeAll(candidate->db, readAll(path));
     else
-        throw DatabaseError(tr("This file is neither a Velmora backup nor a database, so nothing was restored."));
+        throw DatabaseError(QCoreApplication::translate("DataBackup", "This file is neither a Velmora backup nor a database, so nothing was restored."));
     verify(candidate->db);
     return candidate;
 }
@@ -234,7 +229,7 @@ void backUpCurrent()
     } catch (const DatabaseError &) {
         // Data that no longer reads is still kept, byte for byte.
         if (!QFile::copy(livePath(), folder.filePath(name + QStringLiteral(".db"))))
-            throw DatabaseError(tr("The current data could not be backed up first, so nothing was restored."));
+            throw DatabaseError(QCoreApplication::translate("DataBackup", "The current data could not be backed up first, so nothing was restored."));
     }
     prune(BEFORE_RESTORE_PREFIX, DataBackup::AUTOMATIC_KEPT);
 }
@@ -289,7 +284,7 @@ void replaceFile(const QString &candidateDb)
         QFile::remove(live + suffix);
     QDir().mkpath(QFileInfo(live).absolutePath());
     if (!QFile::copy(candidateDb, live))
-        throw DatabaseError(tr("The restored data could not be written to %1.").arg(live));
+        throw DatabaseError(QCoreApplication::translate("DataBackup", "The restored data could not be written to %1.").arg(live));
 }
 
 } // namespace
@@ -302,10 +297,10 @@ QString DataBackup::backupFolder()
 void DataBackup::backUpTo(const QString &archivePath)
 {
     if (!QFileInfo::exists(livePath()))
-        throw DatabaseError(tr("There is no data to back up yet."));
+        throw DatabaseError(QCoreApplication::translate("DataBackup", "There is no data to back up yet."));
     QTemporaryDir temp;
     if (!temp.isValid())
-        throw DatabaseError(tr("No room for a temporary copy: %1").arg(temp.errorString()));
+        throw DatabaseError(QCoreApplication::translate("DataBackup", "No room for a temporary copy: %1").arg(temp.errorString()));
     const QString copy = temp.filePath(DB_ENTRY);
     {
         SqliteFile live(livePath());
@@ -380,5 +375,5 @@ void DataBackup::restoreFrom(const QString &path)
         copyTables(candidate->db);
     else
         replaceFile(candidate->db);
-    emit DataEvents::instance()->dataReplaced(tr("Your data was restored from %1.").arg(QFileInfo(path).fileName()));
+    emit DataEvents::instance()->dataReplaced(QCoreApplication::translate("DataBackup", "Your data was restored from %1.").arg(QFileInfo(path).fileName()));
 }

@@ -13,11 +13,6 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("ZipArchive", text);
-}
-
 struct WriterDeleter {
     void operator()(archive *a) const { archive_write_free(a); }
 };
@@ -31,7 +26,7 @@ struct EntryDeleter {
 QString archiveError(archive *a)
 {
     const char *text = archive_error_string(a);
-    return text ? QString::fromLocal8Bit(text) : tr("unknown archive error");
+    return text ? QString::fromLocal8Bit(text) : QCoreApplication::translate("ZipArchive", "unknown archive error");
 }
 
 bool safeName(const QString &name)
@@ -48,11 +43,11 @@ void ZipArchive::write(const QString &path, const QList<Entry> &entries)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        throw DatabaseError(tr("Cannot write %1: %2").arg(path, file.errorString()));
+        throw DatabaseError(QCoreApplication::translate("ZipArchive", "Cannot write %1: %2").arg(path, file.errorString()));
     std::unique_ptr<archive, WriterDeleter> zip(archive_write_new());
     if (archive_write_set_format_zip(zip.get()) != ARCHIVE_OK
         || archive_write_open_fd(zip.get(), int(file.handle())) != ARCHIVE_OK)
-        throw DatabaseError(tr("Cannot write %1: %2").arg(path, archiveError(zip.get())));
+        throw DatabaseError(QCoreApplication::translate("ZipArchive", "Cannot write %1: %2").arg(path, archiveError(zip.get())));
     for (const Entry &item : entries) {
         std::unique_ptr<archive_entry, EntryDeleter> entry(archive_entry_new());
         const QByteArray name = item.name.toUtf8();
@@ -62,12 +57,12 @@ void ZipArchive::write(const QString &path, const QList<Entry> &entries)
         archive_entry_set_size(entry.get(), item.data.size());
         if (archive_write_header(zip.get(), entry.get()) != ARCHIVE_OK
             || archive_write_data(zip.get(), item.data.constData(), size_t(item.data.size())) != item.data.size())
-            throw DatabaseError(tr("Cannot write %1: %2").arg(path, archiveError(zip.get())));
+            throw DatabaseError(QCoreApplication::translate("ZipArchive", "Cannot write %1: %2").arg(path, archiveError(zip.get())));
     }
     if (archive_write_close(zip.get()) != ARCHIVE_OK)
-        throw DatabaseError(tr("Cannot write %1: %2").arg(path, archiveError(zip.get())));
+        throw DatabaseError(QCoreApplication::translate("ZipArchive", "Cannot write %1: %2").arg(path, archiveError(zip.get())));
     if (!file.commit())
-        throw DatabaseError(tr("Cannot write %1: %2").arg(path, file.errorString()));
+        throw DatabaseError(QCoreApplication::translate("ZipArchive", "Cannot write %1: %2").arg(path, file.errorString()));
 }
 
 QList<ZipArchive::Entry> ZipArchive::read(const QString &path, qint64 maxBytes)
@@ -76,7 +71,7 @@ QList<ZipArchive::Entry> ZipArchive::read(const QString &path, qint64 maxBytes)
     archive_read_support_format_zip(zip.get());
     const QByteArray file = QFile::encodeName(path);
     if (archive_read_open_filename(zip.get(), file.constData(), 64 * 1024) != ARCHIVE_OK)
-        throw DatabaseError(tr("%1 is not a readable archive: %2").arg(path, archiveError(zip.get())));
+        throw DatabaseError(QCoreApplication::translate("ZipArchive", "%1 is not a readable archive: %2").arg(path, archiveError(zip.get())));
     QList<Entry> entries;
     qint64 total = 0;
     archive_entry *entry = nullptr;
@@ -92,15 +87,15 @@ QList<ZipArchive::Entry> ZipArchive::read(const QString &path, qint64 maxBytes)
         while ((got = archive_read_data(zip.get(), buffer, sizeof buffer)) > 0) {
             total += got;
             if (total > maxBytes)
-                throw DatabaseError(tr("%1 holds more than a backup can.").arg(path));
+                throw DatabaseError(QCoreApplication::translate("ZipArchive", "%1 holds more than a backup can.").arg(path));
             item.data.append(buffer, got);
         }
         if (got < 0)
-            throw DatabaseError(tr("%1 is damaged: %2").arg(path, archiveError(zip.get())));
+            throw DatabaseError(QCoreApplication::translate("ZipArchive", "%1 is damaged: %2").arg(path, archiveError(zip.get())));
         entries.append(item);
     }
     if (status != ARCHIVE_EOF)
-        throw DatabaseError(tr("%1 is damaged: %2").arg(path, archiveError(zip.get())));
+        throw DatabaseError(QCoreApplication::translate("ZipArchive", "%1 is damaged: %2").arg(path, archiveError(zip.get())));
     return entries;
 }
 

@@ -14,16 +14,11 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("FileExport", text);
-}
-
 // Asks for the file and runs write on it; the traveller hears how it went.
 void saveAs(TabView *view, const QString &suggestedName, const QString &filterName, const QString &suffix,
             const std::function<void(const QString &)> &write)
 {
-    QString path = Platform::chooseSaveFile(view, tr("Save as"), suggestedName, filterName,
+    QString path = Platform::chooseSaveFile(view, QCoreApplication::translate("FileExport", "Save as"), suggestedName, filterName,
                                             {QStringLiteral("*.") + suffix});
     if (path.isEmpty())
         return;
@@ -31,7 +26,7 @@ void saveAs(TabView *view, const QString &suggestedName, const QString &filterNa
         path += QLatin1Char('.') + suffix;
     view->guarded([&] {
         write(path);
-        view->showAdvice(tr("Saved to %1").arg(path));
+        view->showAdvice(QCoreApplication::translate("FileExport", "Saved to %1").arg(path));
     });
 }
 
@@ -39,7 +34,7 @@ void writeFile(const QString &path, const QByteArray &data)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
-        throw DatabaseError(tr("Cannot write %1: %2").arg(path, file.errorString()));
+        throw DatabaseError(QCoreApplication::translate("FileExport", "Cannot write %1: %2").arg(path, file.errorString()));
 }
 
 } // namespace
@@ -48,13 +43,13 @@ namespace FileExport {
 
 void saveCsv(TabView *view, const CsvTable &table)
 {
-    saveAs(view, fileNameFor(table.name) + QStringLiteral(".csv"), tr("CSV files"), QStringLiteral("csv"),
+    saveAs(view, fileNameFor(table.name) + QStringLiteral(".csv"), QCoreApplication::translate("FileExport", "CSV files"), QStringLiteral("csv"),
            [&table](const QString &path) { writeFile(path, table.encode()); });
 }
 
 void saveTables(TabView *view, const QList<CsvTable> &tables, const QString &suggestedName)
 {
-    saveAs(view, suggestedName, tr("Zip archives"), QStringLiteral("zip"), [&tables](const QString &path) {
+    saveAs(view, suggestedName, QCoreApplication::translate("FileExport", "Zip archives"), QStringLiteral("zip"), [&tables](const QString &path) {
         QList<ZipArchive::Entry> entries;
         for (const CsvTable &table : tables)
             entries.append({fileNameFor(table.name) + QStringLiteral(".csv"), table.encode()});
@@ -64,7 +59,7 @@ void saveTables(TabView *view, const QList<CsvTable> &tables, const QString &sug
 
 void savePdf(TabView *view, const ReportDocument &report)
 {
-    saveAs(view, fileNameFor(report.title) + QStringLiteral(".pdf"), tr("PDF documents"), QStringLiteral("pdf"),
+    saveAs(view, fileNameFor(report.title) + QStringLiteral(".pdf"), QCoreApplication::translate("FileExport", "PDF documents"), QStringLiteral("pdf"),
            [&report](const QString &path) { report.writePdf(path); });
 }
 
