@@ -12,6 +12,7 @@
 #include "model/SchemaMigration.h"
 #include "model/VelmoraDAO.h"
 #include "platform/Platform.h"
+#include "platform/SaveDialog.h"
 #include "views/common/TabNavigator.h"
 #include "views/components/Confirm.h"
 #include "views/components/Popup.h"
@@ -143,6 +144,7 @@ private slots:
     void startMakesTheDaysAutomaticBackup();
     void restoreThroughUtilitiesRebuildsEveryScreen();
     void refusedFileIsNeverOfferedForRestore();
+    void backUpNowWritesWhereTheTravellerChooses();
 
 private:
     std::unique_ptr<QTemporaryDir> m_files;
@@ -453,6 +455,27 @@ void tst_DataBackup::refusedFileIsNeverOfferedForRestore()
     QVERIFY(utilities->alertPopup);
     QVERIFY(utilities->alertPopup->message().contains(QLatin1String("neither a Velmora backup nor a database")));
     QVERIFY(before.stillSo());
+}
+
+void tst_DataBackup::backUpNowWritesWhereTheTravellerChooses()
+{
+    addTrip(QStringLiteral("Tallinn"));
+    const QString chosen = m_files->filePath(QStringLiteral("my backup"));
+    QString suggested;
+    Platform::setSaveFileChooser([&](QWidget *, const QString &, const QString &name, const QString &,
+                                     const QStringList &) {
+        suggested = name;
+        return chosen;
+    });
+    VelmoraApp app;
+    auto *utilities = static_cast<UtilitiesView *>(app.navigator(VelmoraApp::UtilitiesTab)->topView());
+    utilities->dataActions()->mnuBackUp->trigger();
+    Platform::setSaveFileChooser({});
+    QVERIFY(suggested.startsWith(QLatin1String("velmora-backup-")));
+    const QString written = chosen + QStringLiteral(".zip");
+    QCOMPARE(utilities->alertPopup->message(), QStringLiteral("Backup saved to ") + written);
+    QCOMPARE(DataBackup::check(written), QString());
+    QCOMPARE(dump(databaseOf(written, m_files->path())).value(QStringLiteral("trips")).size(), 1);
 }
 
 VELMORA_TEST_MAIN(tst_DataBackup)

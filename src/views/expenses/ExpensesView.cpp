@@ -674,7 +674,7 @@ void ExpensesView::saveTripExpense()
     ReceiptStore receipts(dbsrv.sqlConnection());
     if (pnlQuickAdd->edtTripExpID->text().isEmpty()) {
         dbsrv.createExpense(expense);
-        expense.id = receipts.lastInsertedId();
+        expense.id = receipts.newestExpenseId();
     } else {
         dbsrv.updateExpense(expense);
     }
