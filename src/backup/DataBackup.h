@@ -27,6 +27,7 @@ public:
     static QString check(const QString &path);
     // Restores a backup archive or a database file: checks it before anything changes, backs
     // the current data up into the backup folder, then replaces the data and announces it
-    // through DataEvents. A refused file changes nothing.
+    // through DataEvents. A refused file changes nothing. Also usable before any screen
+    // exists, e.g. restoreFrom(latestAutomaticBackup()) for a data file that no longer opens.
     static void restoreFrom(const QString &path);
 };
