@@ -25,9 +25,38 @@ struct Step {
     std::function<void(QSqlDatabase)> apply;
 };
 
+bool hasColumn(QSqlDatabase db, const QString &table, const QString &column)
+{
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("PRAGMA table_info(%1)").arg(table)))
+        throw DatabaseError(query.lastError().text());
+    while (query.next()) {
+        if (query.value(1).toString().compare(column, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+void addColumn(QSqlDatabase db, const QString &table, const QString &column, const QString &type)
+{
+    if (!hasColumn(db, table, column))
+        exec(db, QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3").arg(table, column, type));
+}
+
+// Money: a remembered rate per (paid, home) currency pair with the day of the rate, and the
+// day of the rate each expense was converted at. An expense without a rate is "not converted".
+void addRatePairs(QSqlDatabase db)
+{
+    exec(db, QStringLiteral("CREATE TABLE IF NOT EXISTS currency_pair_rate ( paidCurrency VARCHAR(5) NOT NULL, "
+                            "homeCurrency VARCHAR(5) NOT NULL, rate REAL NOT NULL, rateDate VARCHAR(10), "
+                            "PRIMARY KEY (paidCurrency, homeCurrency))"));
+    addColumn(db, QStringLiteral("expenses"), QStringLiteral("rateDate"), QStringLiteral("VARCHAR(10)"));
+}
+
 const std::vector<Step> &steps()
 {
     static const std::vector<Step> all = {
+        {1, addRatePairs},
     };
     return all;
 }

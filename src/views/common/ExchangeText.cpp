@@ -4,6 +4,7 @@
 
 #include <QLocale>
 
+#include <charconv>
 #include <cmath>
 
 namespace ExchangeText {
@@ -14,11 +15,18 @@ QString currencyCode(const QString &currencyText)
     return separator < 0 ? currencyText : currencyText.left(separator);
 }
 
-double readAmount(const QString &text)
+QString serviceAmount(double amount)
 {
-    QString number = text.trimmed();
-    number.replace(QLatin1Char(','), QLatin1Char('.'));
-    return NumberFormat::readPrefix(number);
+    char buffer[400];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, amount, std::chars_format::fixed);
+    return QString::fromLatin1(buffer, result.ptr - buffer);
+}
+
+Conversion conversionOf(double answered, double amount)
+{
+    const double rounded = NumberFormat::plain(answered, 2).toDouble();
+    // An answer under a cent still tells the rate: a tiny rate is not a rate of zero.
+    return {rounded, (rounded != 0 ? rounded : answered) / amount};
 }
 
 std::optional<double> readAnswer(const QString &answer)

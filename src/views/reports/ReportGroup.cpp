@@ -66,7 +66,7 @@ ReportGroup::ReportGroup(QWidget *parent)
     , lblSlash(totalLabel(QStringLiteral("lblSlash"), QString(), this))
     , lblExcTotal(totalLabel(QStringLiteral("lblExcTotal"), QString(), this))
     , tripsModel(new RecordListModel<AllTripDetails>(&TripReportRowDelegate::lines, this))
-    , summaryModel(new ReportListModel<AllTripDetails>(&SummaryReportRowDelegate::lines,
+    , summaryModel(new ReportListModel<TypeTotals>(&SummaryReportRowDelegate::lines,
                                                        &SummaryReportRowDelegate::figures, this))
     , expensesModel(new ReportListModel<AllTripDetails>(&TripExpenseReportRowDelegate::lines,
                                                         &TripExpenseReportRowDelegate::figures, this))

@@ -1,0 +1,76 @@
+#include "views/expenses/PendingConversions.h"
+
+#include "platform/Settings.h"
+#include "views/common/ExchangeText.h"
+#include "views/common/TabView.h"
+#include "views/helpers/RateDate.h"
+
+#include <cmath>
+
+PendingConversions::PendingConversions(TabView &screen)
+    : QObject(&screen), m_screen(screen), m_service(new FormService(Settings::conversionServiceUrl(), this))
+{
+    connect(m_service, &FormService::answered, this, &PendingConversions::answered);
+    connect(m_service, &FormService::failed, this, &PendingConversions::failed);
+}
+
+void PendingConversions::convertTrip(const QString &tripId)
+{
+    m_screen.guarded([&] {
+        for (const Expense &expense : m_screen.dbsrv.getUnconvertedExpenses(tripId)) {
+            const bool askable = !expense.homeCurrency.isEmpty() && !expense.paidCurrency.isEmpty()
+                                 && std::isfinite(expense.amount) && expense.amount != 0;
+            if (askable && !m_queued.contains(expense.id)) {
+                m_queued.insert(expense.id);
+                m_queue.append(expense);
+            }
+        }
+    });
+    if (!m_asking)
+        sendNext();
+}
+
+void PendingConversions::sendNext()
+{
+    m_asking.reset();
+    if (m_queue.isEmpty())
+        return;
+    const Expense expense = m_queue.takeFirst();
+    m_asking = expense;
+    FormService::Params params{{QStringLiteral("fr"), expense.paidCurrency},
+                               {QStringLiteral("to"), expense.homeCurrency},
+                               {QStringLiteral("amt"), ExchangeText::serviceAmount(expense.amount)}};
+    const QString day = RateDate::requestDay(expense.expDate);
+    if (!day.isEmpty())
+        params.append({QStringLiteral("dt"), day});
+    m_service->setEndpoint(Settings::conversionServiceUrl());
+    m_request = m_service->send(params);
+}
+
+void PendingConversions::answered(const FormService::Answer &answer)
+{
+    if (!m_asking || answer.request != m_request)
+        return;
+    const Expense asked = *m_asking;
+    m_queued.remove(asked.id);
+    const std::optional<double> value = ExchangeText::readAnswer(answer.text);
+    const ExchangeText::Conversion conversion = ExchangeText::conversionOf(value.value_or(0), asked.amount);
+    if (value && std::isfinite(conversion.rate) && conversion.rate > 0) {
+        bool saved = false;
+        m_screen.guarded([&] {
+            saved = m_screen.dbsrv.saveConversion(asked, conversion.rate,
+                                                  RateDate::answeredDay(answer.header("X-Rate-Date")));
+        });
+        if (saved)
+            emit converted(asked.trip_id);
+    }
+    sendNext();
+}
+
+void PendingConversions::failed(quint64 request)
+{
+    if (!m_asking || request != m_request)
+        return;
+    m_queued.remove(m_asking->id);
+    sendNext();
+}
