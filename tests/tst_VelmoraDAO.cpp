@@ -113,7 +113,8 @@ QStringList planKeys(const QList<Plan> &plans)
     return keys;
 }
 
-const QStringList kTables = {QStringLiteral("contacts"), QStringLiteral("currency"), QStringLiteral("expenses"),
+const QStringList kTables = {QStringLiteral("contacts"), QStringLiteral("currency"),
+                             QStringLiteral("currency_pair_rate"), QStringLiteral("expenses"),
                              QStringLiteral("expensetype"), QStringLiteral("language"), QStringLiteral("links"),
                              QStringLiteral("packlist"), QStringLiteral("planner"), QStringLiteral("trips")};
 

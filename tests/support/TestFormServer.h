@@ -18,6 +18,8 @@ public:
     struct Answer {
         QByteArray body;
         int status = 200;
+        // Sent as the X-Rate-Date header when not empty, as the conversion service does.
+        QByteArray rateDate;
     };
     using Handler = std::function<Answer(const QUrlQuery &form)>;
 
