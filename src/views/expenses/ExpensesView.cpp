@@ -685,6 +685,9 @@ void ExpensesView::saveTripExpense()
         dbsrv.updateExpense(expense);
     pnlQuickAdd->clear();
     handleBack();
+    // Saved without a rate: it is asked for again in the background right away.
+    if (std::isnan(expense.exchangeRate))
+        pendingConversions->convertTrip(QString::number(expense.trip_id));
 }
 
 void ExpensesView::handleBack()
