@@ -667,6 +667,9 @@ void tst_VelmoraDAO::pairRateOrItsReverseNeverAnotherHome()
     QCOMPARE(dao.getPairRate(QStringLiteral("GBP"), QStringLiteral("USD"))->rate, 1.27);
     dao.updatePairRate({true, QStringLiteral("GBP"), QStringLiteral("USD"), 1.3, QStringLiteral("2026-12-23")});
     QCOMPARE(dao.getPairRate(QStringLiteral("GBP"), QStringLiteral("USD"))->rate, 1.3);
+    // A rate of an earlier day, asked for an older expense, keeps the newer one.
+    dao.updatePairRate({true, QStringLiteral("GBP"), QStringLiteral("USD"), 1.1, QStringLiteral("2026-01-02")});
+    QCOMPARE(dao.getPairRate(QStringLiteral("GBP"), QStringLiteral("USD"))->rate, 1.3);
     QCOMPARE(dao.getPairRate(QStringLiteral("GBP"), QStringLiteral("EUR"))->rate, 1.15);
 }
 

@@ -754,7 +754,11 @@ void VelmoraDAO::updateCurrencyRate(const QString &code, double rate)
 
 void VelmoraDAO::updatePairRate(const CurrencyPairRate &rate)
 {
-    exec(QStringLiteral("INSERT OR REPLACE INTO currency_pair_rate (paidCurrency, homeCurrency, rate, rateDate) VALUES (?,?,?,?)"),
+    // A rate of an earlier day (asked for an older expense) does not replace a newer one.
+    exec(QStringLiteral("INSERT INTO currency_pair_rate (paidCurrency, homeCurrency, rate, rateDate) VALUES (?,?,?,?) "
+                        "ON CONFLICT (paidCurrency, homeCurrency) DO UPDATE SET rate = excluded.rate, rateDate = excluded.rateDate "
+                        "WHERE excluded.rateDate IS NULL OR currency_pair_rate.rateDate IS NULL "
+                        "OR excluded.rateDate >= currency_pair_rate.rateDate"),
          {textArg(rate.paidCurrency), textArg(rate.homeCurrency), realArg(rate.rate), textArg(rate.rateDate)});
 }
 
