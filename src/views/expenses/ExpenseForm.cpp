@@ -140,6 +140,8 @@ QWidget *ExpenseForm::buildAmountGroup()
     conversion->addStretch(1);
     lblRateDate->setObjectName(QStringLiteral("lblRateDate"));
     lblRateDate->setProperty("fieldNote", true);
+    // A long stale note wraps; it must never widen the form past the screen.
+    lblRateDate->setWordWrap(true);
     group->addLayout(conversion, 1, 0, 1, 2);
     group->addWidget(lblRateDate, 2, 0, 1, 2);
     group->addWidget(lblInfo, 3, 0, 1, 2);

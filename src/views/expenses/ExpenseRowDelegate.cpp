@@ -37,7 +37,8 @@ QString ExpenseRowDelegate::homeLine(const AllTripDetails &expense)
     const double rate = std::isnan(expense.exactRate) ? expense.exchangeRate : expense.exactRate;
     QString line = QStringLiteral("= ") + NumberFormat::money(expense.homeAmount, expense.homeCurrency)
                    + QStringLiteral("  @") + NumberFormat::rate(rate);
+    // The row has room for the mark only; the form shows the rate's day.
     if (RateDate::isStale(expense.rateDate, expense.expDate))
-        line += QStringLiteral("  ") + tr("(stale %1)").arg(RateDate::caption(expense.rateDate));
+        line += QStringLiteral("  ") + tr("(stale rate)");
     return line;
 }
