@@ -35,6 +35,7 @@ private slots:
     void reversePairServesAsItsInverse();
     void expenseDateIsAskedForAndTheRateDateShown_data();
     void expenseDateIsAskedForAndTheRateDateShown();
+    void anotherDayAsksAgain();
     void unconvertedExpensesAreAskedOneAtATime();
     void unconvertedExpenseIsConvertedByTheRealServices();
     void failedLaterConversionLeavesTheExpenseAsItIs();
@@ -215,6 +216,23 @@ void tst_ExpensesMoney::expenseDateIsAskedForAndTheRateDateShown()
     const AllTripDetails saved = dao.getTripExpenses(QString::number(tripId)).first();
     QCOMPARE(saved.rateDate, QString::fromLatin1(rateDate));
     QCOMPARE(screen.rows(QStringLiteral("lstTripExpenses")).first().value(4).contains(QLatin1String("stale")), stale);
+}
+
+void tst_ExpensesMoney::anotherDayAsksAgain()
+{
+    addTrip(QStringLiteral("CAD"));
+    m_server->answer(QByteArrayLiteral("150.00"));
+    ExpensesScreenDriver screen;
+    QVERIFY(screen.tapRow(QStringLiteral("lstTrips"), 0));
+    enterExpense(screen, QStringLiteral("EUR"), QStringLiteral("200"));
+    QVERIFY(m_server->waitForRequests(1));
+    // Without a date the service is asked for its latest rates.
+    QVERIFY(!m_server->requests().first().hasQueryItem(QStringLiteral("dt")));
+    screen.view()->date1 = QDateTime(QDate(2026, 3, 5), QTime(12, 0));
+    QVERIFY(screen.tap(QStringLiteral("txtExpDate")));
+    QVERIFY(screen.tapInPicker(QStringLiteral("btnAccept")));
+    QVERIFY(m_server->waitForRequests(2));
+    QCOMPARE(m_server->requests().last().queryItemValue(QStringLiteral("dt")), QStringLiteral("2026-03-05"));
 }
 
 void tst_ExpensesMoney::unconvertedExpensesAreAskedOneAtATime()

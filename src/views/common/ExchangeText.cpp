@@ -4,7 +4,6 @@
 
 #include <QLocale>
 
-#include <charconv>
 #include <cmath>
 
 namespace ExchangeText {
@@ -13,13 +12,6 @@ QString currencyCode(const QString &currencyText)
 {
     const qsizetype separator = currencyText.indexOf(QLatin1String(" - "));
     return separator < 0 ? currencyText : currencyText.left(separator);
-}
-
-QString serviceAmount(double amount)
-{
-    char buffer[400];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, amount, std::chars_format::fixed);
-    return QString::fromLatin1(buffer, result.ptr - buffer);
 }
 
 Conversion conversionOf(double answered, double amount)

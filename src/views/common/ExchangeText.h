@@ -10,9 +10,6 @@ namespace ExchangeText {
 // The code of a currency text "EUR - Euro": everything before the first " - ".
 QString currencyCode(const QString &currencyText);
 
-// An amount as the service is sent it: plain C-locale decimal, no exponent ("1250", "12.5").
-QString serviceAmount(double amount);
-
 // An answer turned into what is shown and stored: the converted amount rounded as the store
 // rounds home amounts (2 decimals), and the full-precision rate that gives it back, so that
 // amount × rate, rounded as the lists round it, is the converted amount shown.

@@ -287,6 +287,9 @@ void ExpensesView::connectExpenseForm()
         showDatePicker(date1, [this](const QDateTime &date) {
             date1 = date;
             pnlQuickAdd->setDateText(ViewHelpers::formatDateText(date1));
+            // The rate is of the expense's day: a new day asks again for an amount already typed.
+            if (!pnlQuickAdd->txtAmount->text().trimmed().isEmpty())
+                guarded([this] { handleExcAmount(); });
         });
     });
     form->txtAmount->installEventFilter(this);
@@ -671,7 +674,7 @@ void ExpensesView::editTripExpense(int id)
 void ExpensesView::saveTripExpense()
 {
     if (pnlQuickAdd->hasUnreadableAmount()) {
-        showMessage(tr("\"%1\" is not an amount.\nWrite it like 1250.00 or 1,250.00.").arg(pnlQuickAdd->txtAmount->text()));
+        showMessage(TypedAmount::refusal(pnlQuickAdd->txtAmount->text()));
         return;
     }
     if (!pnlQuickAdd->isComplete()) {
@@ -742,7 +745,7 @@ void ExpensesView::handleExcAmount()
     if (form->txtAmount->text().trimmed().isEmpty())
         return;
     if (form->hasUnreadableAmount()) {
-        showMessage(tr("\"%1\" is not an amount.\nWrite it like 1250.00 or 1,250.00.").arg(form->txtAmount->text()));
+        showMessage(TypedAmount::refusal(form->txtAmount->text()));
         return;
     }
     form->showAmountAsRead();
@@ -755,7 +758,7 @@ void ExpensesView::handleExcAmount()
     form->setHomeCurrency(home);
     FormService::Params params{{QStringLiteral("fr"), form->paidCurrencyCode()},
                                {QStringLiteral("to"), home},
-                               {QStringLiteral("amt"), ExchangeText::serviceAmount(form->amount())}};
+                               {QStringLiteral("amt"), TypedAmount::plainText(form->amount())}};
     // The rate of the day the money was spent, when the form has a date.
     if (!form->requestDay().isEmpty())
         params.append({QStringLiteral("dt"), form->requestDay()});

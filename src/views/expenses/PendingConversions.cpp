@@ -4,6 +4,7 @@
 #include "views/common/ExchangeText.h"
 #include "views/common/TabView.h"
 #include "views/helpers/RateDate.h"
+#include "views/helpers/TypedAmount.h"
 
 #include <cmath>
 
@@ -39,7 +40,7 @@ void PendingConversions::sendNext()
     m_asking = expense;
     FormService::Params params{{QStringLiteral("fr"), expense.paidCurrency},
                                {QStringLiteral("to"), expense.homeCurrency},
-                               {QStringLiteral("amt"), ExchangeText::serviceAmount(expense.amount)}};
+                               {QStringLiteral("amt"), TypedAmount::plainText(expense.amount)}};
     const QString day = RateDate::requestDay(expense.expDate);
     if (!day.isEmpty())
         params.append({QStringLiteral("dt"), day});

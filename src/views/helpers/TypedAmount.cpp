@@ -1,6 +1,6 @@
 #include "views/helpers/TypedAmount.h"
 
-#include <QStringList>
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <cmath>
@@ -47,11 +47,9 @@ bool wellFormed(const QString &number)
 // The number of decimals of the shortest text of value.
 int decimalsOf(double value)
 {
-    char buffer[400];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::fixed);
-    const std::string text(buffer, result.ptr);
-    const auto point = text.find('.');
-    return point == std::string::npos ? 0 : int(text.size() - point - 1);
+    const QString text = TypedAmount::plainText(value);
+    const qsizetype point = text.indexOf(POINT);
+    return point < 0 ? 0 : int(text.size() - point - 1);
 }
 
 } // namespace
@@ -124,6 +122,19 @@ std::optional<double> TypedAmount::read(const QString &text, const QLocale &loca
     if (result.ec != std::errc() || result.ptr != chars.data() + chars.size() || !std::isfinite(value))
         return std::nullopt;
     return negative ? -value : value;
+}
+
+QString TypedAmount::plainText(double amount)
+{
+    char buffer[400];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, amount, std::chars_format::fixed);
+    return QString::fromLatin1(buffer, result.ptr - buffer);
+}
+
+QString TypedAmount::refusal(const QString &text)
+{
+    return QCoreApplication::translate("TypedAmount", "\"%1\" is not an amount.\nWrite it like 1250.00 or 1,250.00.")
+        .arg(text);
 }
 
 QString TypedAmount::shown(double amount, int decimals, const QLocale &locale)

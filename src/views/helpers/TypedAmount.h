@@ -19,6 +19,11 @@ public:
     // The amount as understood, in the locale's form, with at least `decimals` decimals and
     // every decimal it has: 1250 with 2 in English is "1,250.00".
     static QString shown(double amount, int decimals, const QLocale &locale = QLocale());
+    // The amount as web services are sent it: plain C-locale decimal, no grouping, no
+    // exponent, every digit it has ("1250", "12.5", "0.0000214").
+    static QString plainText(double amount);
+    // The red message for a text that is no amount, naming it.
+    static QString refusal(const QString &text);
 
 private:
     static QString withoutGroupMarks(const QString &text);

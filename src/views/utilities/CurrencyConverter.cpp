@@ -143,8 +143,7 @@ void CurrencyConverter::convert()
     }
     const std::optional<double> amount = TypedAmount::read(m_txtAmount->text());
     if (!amount) {
-        outerDocument()->showMessage(
-            tr("\"%1\" is not an amount.\nWrite it like 1250.00 or 1,250.00.").arg(m_txtAmount->text()));
+        outerDocument()->showMessage(TypedAmount::refusal(m_txtAmount->text()));
         return;
     }
     const QString from = ExchangeText::currencyCode(fromCurr);
@@ -155,7 +154,7 @@ void CurrencyConverter::convert()
     m_asked = {0, fromCurr, toCurr, *amount};
     m_asked.request = currsrv->send({{QStringLiteral("fr"), from},
                                      {QStringLiteral("to"), to},
-                                     {QStringLiteral("amt"), ExchangeText::serviceAmount(*amount)}});
+                                     {QStringLiteral("amt"), TypedAmount::plainText(*amount)}});
 }
 
 bool CurrencyConverter::showsAsked(quint64 request) const
