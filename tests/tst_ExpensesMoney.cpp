@@ -9,6 +9,8 @@
 #include "views/reports/ReportFigure.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QListView>
 #include <QLocale>
@@ -40,6 +42,7 @@ private slots:
     void unconvertedExpenseIsConvertedByTheRealServices();
     void failedLaterConversionLeavesTheExpenseAsItIs();
     void summaryRowGivesEachCurrencysSum();
+    void summaryIsEmailedWithARecordPerCurrency();
 
 private:
     int addTrip(const QString &home, const QString &foreign = QStringLiteral("EUR"));
@@ -331,6 +334,36 @@ void tst_ExpensesMoney::summaryRowGivesEachCurrencysSum()
     QVERIFY(reports.generate(QStringLiteral("rdoTripExp"), {{QStringLiteral("btnTrip"), QStringLiteral("Journey")}}));
     QCOMPARE(reports.text(QStringLiteral("lblHomeTotal")), QStringLiteral("CAD 28.00 · 1 not converted"));
     QCOMPARE(reports.text(QStringLiteral("lblExcTotal")), QStringLiteral("EUR 15.00 · SEK 100.00"));
+}
+
+void tst_ExpensesMoney::summaryIsEmailedWithARecordPerCurrency()
+{
+    ServiceProcess service;
+    QVERIFY2(service.start(), qPrintable(service.errorString()));
+    Settings::setEmailServiceUrl(service.emailUrl());
+    Settings::setConversionServiceUrl(TestFormServer::refusedUrl(QStringLiteral("/convert")));
+    const int tripId = addTrip(QStringLiteral("CAD"));
+    VelmoraDAO dao;
+    StoreFixture::addExpense(dao, tripId, 3, QStringLiteral("May 1, 2026"), 10, QStringLiteral("EUR"),
+                             QStringLiteral("CAD"), 1.5, QStringLiteral("Airport"));
+    StoreFixture::addExpense(dao, tripId, 3, QStringLiteral("May 2, 2026"), 100, QStringLiteral("SEK"), QString(),
+                             std::nan(""), QStringLiteral("Station"));
+    ReportsDriver reports;
+    QVERIFY(reports.generate(QStringLiteral("rdoTripExpSumm"), {{QStringLiteral("btnTrip"), QStringLiteral("Journey")}}));
+    QVERIFY(reports.email(QStringLiteral("traveller@example.org")));
+    QTRY_VERIFY_WITH_TIMEOUT(!reports.message().isNull(), 10000);
+    QVERIFY2(reports.message().contains(QStringLiteral("traveller@example.org")), qPrintable(reports.message()));
+    const QDir outbox(service.outboxDir());
+    const QStringList mails = outbox.entryList({QStringLiteral("*.eml")}, QDir::Files);
+    QCOMPARE(mails.size(), 1);
+    QFile mail(outbox.filePath(mails.first()));
+    QVERIFY(mail.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(mail.readAll());
+    // The SEK taxi is its own record, not converted; nothing adds it to the euros.
+    QVERIFY2(text.contains(QLatin1String("not converted")), qPrintable(text.left(3000)));
+    QVERIFY2(text.contains(QLatin1String("100.00 SEK")), qPrintable(text.left(3000)));
+    QVERIFY2(text.contains(QLatin1String("10.00 EUR")), qPrintable(text.left(3000)));
+    QVERIFY2(!text.contains(QLatin1String("110.00")), qPrintable(text.left(3000)));
 }
 
 VELMORA_TEST_MAIN(tst_ExpensesMoney)

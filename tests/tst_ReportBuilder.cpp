@@ -202,6 +202,7 @@ void tst_ReportBuilder::writesSummaryRows()
     AllTripDetails expense = taxiExpense();
     expense.notConverted = 1;
     QVERIFY(ReportBuilder::buildExpenseString({expense}).contains(QLatin1String(",homeCurrency:,homeAmount:not converted,")));
+    QVERIFY(ReportBuilder::buildExpenseString({expense}).endsWith(QLatin1String(",exchangeRate:]")));
 }
 
 void tst_ReportBuilder::composesDatePart_data()

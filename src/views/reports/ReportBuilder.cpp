@@ -53,7 +53,7 @@ QList<Field> expenseFields(const AllTripDetails &row)
         homeAmountField(row),
         {QStringLiteral("paidCurrency"), row.paidCurrency},
         {QStringLiteral("amount"), ReportBuilder::number(row.amount)},
-        {QStringLiteral("exchangeRate"), ReportBuilder::number(row.exchangeRate)},
+        {QStringLiteral("exchangeRate"), row.notConverted > 0 ? QString() : ReportBuilder::number(row.exchangeRate)},
     };
 }
 
