@@ -1,5 +1,6 @@
 #include "views/common/NumberFormat.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QLocale>
 #include <QStringList>
@@ -90,6 +91,21 @@ QString NumberFormat::moneyList(const QList<CurrencyAmount> &amounts)
     for (const CurrencyAmount &each : amounts)
         texts.append(money(each.amount, each.currency));
     return texts.join(QStringLiteral(" · "));
+}
+
+QString NumberFormat::homeTotals(const MoneyTotals &totals)
+{
+    QStringList parts;
+    if (!totals.home.isEmpty())
+        parts.append(moneyList(totals.home));
+    if (totals.notConverted > 0)
+        parts.append(notConverted(totals.notConverted));
+    return parts.join(QStringLiteral(" · "));
+}
+
+QString NumberFormat::notConverted(int count)
+{
+    return QCoreApplication::translate("NumberFormat", "%n not converted", nullptr, count);
 }
 
 int NumberFormat::minorUnits(const QString &currencyCode)

@@ -18,6 +18,11 @@ public:
     static QString money(double value, const QString &currencyCode);
     // Sums in several currencies side by side, never added: "CAD 120.00 · USD 40.00".
     static QString moneyList(const QList<CurrencyAmount> &amounts);
+    // What a set of expenses came to at home, with the ones not converted counted apart:
+    // "CAD 28.00 · 2 not converted".
+    static QString homeTotals(const MoneyTotals &totals);
+    // "2 not converted".
+    static QString notConverted(int count);
     // The decimals a currency's amounts are shown with; 2 for a code not in the table.
     static int minorUnits(const QString &currencyCode);
     // At least four significant digits in the user's locale, and at least four decimals

@@ -721,14 +721,9 @@ void ExpensesView::showExpenses(const QList<AllTripDetails> &expenses)
 
 void ExpensesView::showTripTotals()
 {
-    const MoneyTotals totals = dbsrv.getTripTotals(lblTripID2->text());
-    QStringList parts;
-    if (!totals.home.isEmpty())
-        parts.append(NumberFormat::moneyList(totals.home));
-    if (totals.notConverted > 0)
-        parts.append(tr("%n not converted", nullptr, totals.notConverted));
-    lblTripTotal->setText(parts.isEmpty() ? QString() : tr("Total: %1").arg(parts.join(QStringLiteral(" · "))));
-    lblTripTotal->setVisible(!parts.isEmpty());
+    const QString home = NumberFormat::homeTotals(dbsrv.getTripTotals(lblTripID2->text()));
+    lblTripTotal->setText(home.isEmpty() ? QString() : tr("Total: %1").arg(home));
+    lblTripTotal->setVisible(!home.isEmpty());
 }
 
 void ExpensesView::tripConverted(int tripId)

@@ -247,11 +247,7 @@ bool ReportsView::showReport(QListView *list, const QString &title, bool found)
 void ReportsView::showTotals(const MoneyTotals &totals)
 {
     // Per currency, never added across currencies; the expenses not converted yet count apart.
-    QString home = NumberFormat::moneyList(totals.home);
-    if (totals.notConverted > 0) {
-        const QString apart = tr("%n not converted", nullptr, totals.notConverted);
-        home = home.isEmpty() ? apart : home + QStringLiteral(" · ") + apart;
-    }
+    const QString home = NumberFormat::homeTotals(totals);
     const QString paid = NumberFormat::moneyList(totals.paid);
     m_reports->lblHomeTotal->setText(home);
     m_reports->lblExcTotal->setText(paid);

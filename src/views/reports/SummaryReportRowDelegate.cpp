@@ -18,7 +18,7 @@ QList<ReportFigure> SummaryReportRowDelegate::figures(const TypeTotals &row)
     for (const CurrencyAmount &home : row.totals.home)
         figures.append({NumberFormat::amount(home.amount, home.currency), home.currency});
     if (row.totals.notConverted > 0)
-        figures.append({tr("%n not converted", nullptr, row.totals.notConverted), QString()});
+        figures.append({NumberFormat::notConverted(row.totals.notConverted), QString()});
     for (const CurrencyAmount &paid : row.totals.paid)
         figures.append({NumberFormat::amount(paid.amount, paid.currency), paid.currency});
     return figures;
