@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QLocale>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <cmath>
@@ -33,6 +34,8 @@ private slots:
 
     void shownConversionIsWhatTheListShows_data();
     void shownConversionIsWhatTheListShows();
+    void typedAmountIsReadAsWritten_data();
+    void typedAmountIsReadAsWritten();
     void rememberedRateKeepsItsFullPrecision();
     void reversePairServesAsItsInverse();
     void expenseDateIsAskedForAndTheRateDateShown_data();
@@ -143,6 +146,46 @@ void tst_ExpensesMoney::shownConversionIsWhatTheListShows()
     QCOMPARE(screen.rows(QStringLiteral("lstTripExpenses")).first().value(4),
              QStringLiteral("= ") + home + QLatin1Char(' ') + converted + QStringLiteral("  @") + rate);
     QCOMPARE(screen.text(QStringLiteral("lblTripTotal")), QStringLiteral("Total: ") + home + QLatin1Char(' ') + converted);
+}
+
+void tst_ExpensesMoney::typedAmountIsReadAsWritten_data()
+{
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    const QLocale german(QLocale::German, QLocale::Germany);
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("sent");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("as the app shows it") << english << "1,250.00" << "1250" << "1,250.00";
+    QTest::newRow("German form") << english << "1.250,00" << "1250" << "1,250.00";
+    QTest::newRow("thousands by the English convention") << english << "1,250" << "1250" << "1,250.00";
+    QTest::newRow("decimals by the German convention") << german << "1,250" << "1.25" << "1,25";
+    QTest::newRow("German thousands") << german << "1.250" << "1250" << "1.250,00";
+    QTest::newRow("decimal comma") << english << "12,50" << "12.5" << "12.50";
+    QTest::newRow("spaced groups") << german << "1 250 000" << "1250000" << "1.250.000,00";
+}
+
+void tst_ExpensesMoney::typedAmountIsReadAsWritten()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, typed);
+    QFETCH(QString, sent);
+    QFETCH(QString, shown);
+    QLocale::setDefault(locale);
+    const auto english = qScopeGuard([] { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); });
+    const int tripId = addTrip(QStringLiteral("CAD"));
+    m_server->answer(QByteArrayLiteral("100.00"));
+    ExpensesScreenDriver screen;
+    QVERIFY(screen.tapRow(QStringLiteral("lstTrips"), 0));
+    enterExpense(screen, QStringLiteral("EUR"), typed);
+    QVERIFY(m_server->waitForRequests(1));
+    // The service always gets C format; the field shows the amount as understood.
+    QCOMPARE(m_server->requests().last().queryItemValue(QStringLiteral("amt")), sent);
+    QCOMPARE(screen.text(QStringLiteral("txtAmount")), shown);
+    QTRY_VERIFY(!screen.text(QStringLiteral("lblExcRate")).isEmpty());
+    QVERIFY(screen.tap(QStringLiteral("btnSave1")));
+    VelmoraDAO dao;
+    QCOMPARE(dao.getTripExpenses(QString::number(tripId)).first().amount, sent.toDouble());
 }
 
 void tst_ExpensesMoney::rememberedRateKeepsItsFullPrecision()
