@@ -315,7 +315,8 @@ void tst_ExpensesViewExpenses::newestRequestWins()
     // The form stays usable while both wait.
     screen.type(QStringLiteral("txtExpDesc"), QStringLiteral("Airport run"));
 
-    m_server->releaseOne(newerFirst ? 1 : 0);
+    QTRY_COMPARE(m_server->heldCount(), 2);
+    QVERIFY(m_server->releaseWhere(QStringLiteral("amt"), newerFirst ? QStringLiteral("300") : QStringLiteral("100")));
     if (!newerFirst) {
         // The answer for 100 is no answer for the 300 the form shows.
         QTest::qWait(200);

@@ -263,7 +263,7 @@ private slots:
         QVERIFY(m_server->waitForRequests(2));
         QTRY_COMPARE(m_server->heldCount(), 2);
         QCOMPARE(driver->text("lblConv"), QStringLiteral("EUR 2.00 = "));
-        m_server->releaseOne(newerFirst ? 1 : 0);
+        QVERIFY(m_server->releaseWhere(QStringLiteral("amt"), newerFirst ? QStringLiteral("2") : QStringLiteral("1")));
         if (newerFirst)
             QTRY_COMPARE(driver->text("lblConvAmt"), QStringLiteral("USD 20.00"));
         m_server->releaseAll();

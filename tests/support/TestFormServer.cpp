@@ -78,6 +78,17 @@ void TestFormServer::releaseOne(int index)
     respond(held.form, *held.responder);
 }
 
+bool TestFormServer::releaseWhere(const QString &name, const QString &value)
+{
+    for (int i = 0; i < m_held.size(); ++i) {
+        if (m_held.at(i).form.queryItemValue(name) == value) {
+            releaseOne(i);
+            return true;
+        }
+    }
+    return false;
+}
+
 void TestFormServer::releaseAll()
 {
     while (!m_held.isEmpty())
