@@ -32,6 +32,12 @@ QLineEdit *hiddenField(const QString &objectName, QWidget *parent)
     return field;
 }
 
+// A home amount rounded to the cent, as the lists round amount × rate.
+double homeAmount(double amount, double rate)
+{
+    return NumberFormat::plain(amount * rate, 2).toDouble();
+}
+
 QString rememberedNote()
 {
     return ExpenseForm::tr("* The conversion service could not be asked: the rate marked * is the "
@@ -273,9 +279,7 @@ void ExpenseForm::showConversion(double convertedAmount, double rate, const QStr
 void ExpenseForm::showRememberedRate(const CurrencyPairRate &rate)
 {
     setShownRate(rate.rate, rate.rateDate, true);
-    // Rounded to the cent, as the trip's expense list rounds amount × rate.
-    lblConvAmt->setText(NumberFormat::amount(NumberFormat::plain(amount() * rate.rate, 2).toDouble(),
-                                             homeCurrencyCode()));
+    lblConvAmt->setText(NumberFormat::amount(homeAmount(amount(), rate.rate), homeCurrencyCode()));
     lblInfo->setText(rememberedNote());
     lblInfo->show();
 }
@@ -303,7 +307,7 @@ void ExpenseForm::showStored(const Expense &expense, const QString &expenseTypeT
     txtExpDesc->setPlainText(expense.description);
     const bool converted = expense.exchangeRate > 0 && !expense.homeCurrency.isEmpty();
     setShownRate(converted ? expense.exchangeRate : std::nan(""), expense.rateDate, false);
-    lblConvAmt->setText(converted ? NumberFormat::amount(NumberFormat::plain(expense.amount * expense.exchangeRate, 2).toDouble(),
+    lblConvAmt->setText(converted ? NumberFormat::amount(homeAmount(expense.amount, expense.exchangeRate),
                                                          expense.homeCurrency)
                                   : tr("not converted"));
 }
