@@ -99,7 +99,7 @@ ExpensesView::ExpensesView(QWidget *parent)
     , tripdate(QDateTime::currentDateTime())
     , date1(tripdate)
     , exsrv(new FormService(Settings::conversionServiceUrl(), this))
-    , pendingConversions(new PendingConversions(*this))
+    , pendingConversions(new PendingConversions(dbsrv, this))
     , m_layout(new QVBoxLayout(this))
 {
     loadAtCreation();

@@ -1,15 +1,16 @@
 #include "views/expenses/PendingConversions.h"
 
+#include "model/DatabaseError.h"
+#include "model/VelmoraDAO.h"
 #include "platform/Settings.h"
 #include "views/common/ExchangeText.h"
-#include "views/common/TabView.h"
 #include "views/helpers/RateDate.h"
 #include "views/helpers/TypedAmount.h"
 
 #include <cmath>
 
-PendingConversions::PendingConversions(TabView &screen)
-    : QObject(&screen), m_screen(screen), m_service(new FormService(Settings::conversionServiceUrl(), this))
+PendingConversions::PendingConversions(VelmoraDAO &store, QObject *parent)
+    : QObject(parent), m_store(store), m_service(new FormService(Settings::conversionServiceUrl(), this))
 {
     connect(m_service, &FormService::answered, this, &PendingConversions::answered);
     connect(m_service, &FormService::failed, this, &PendingConversions::failed);
@@ -17,16 +18,22 @@ PendingConversions::PendingConversions(TabView &screen)
 
 void PendingConversions::convertTrip(const QString &tripId)
 {
-    m_screen.guarded([&] {
-        for (const Expense &expense : m_screen.dbsrv.getUnconvertedExpenses(tripId)) {
-            const bool askable = !expense.homeCurrency.isEmpty() && !expense.paidCurrency.isEmpty()
-                                 && std::isfinite(expense.amount) && expense.amount != 0;
-            if (askable && !m_queued.contains(expense.id)) {
-                m_queued.insert(expense.id);
-                m_queue.append(expense);
-            }
+    QList<Expense> unconverted;
+    try {
+        unconverted = m_store.getUnconvertedExpenses(tripId);
+    } catch (const DatabaseError &) {
+        // Background work, not a traveller's action: a store that fails here fails the
+        // screen's own next step too, which reports it once. Nothing is lost; it is asked later.
+        return;
+    }
+    for (const Expense &expense : unconverted) {
+        const bool askable = !expense.homeCurrency.isEmpty() && !expense.paidCurrency.isEmpty()
+                             && std::isfinite(expense.amount) && expense.amount != 0;
+        if (askable && !m_queued.contains(expense.id)) {
+            m_queued.insert(expense.id);
+            m_queue.append(expense);
         }
-    });
+    }
     if (!m_asking)
         sendNext();
 }
@@ -58,10 +65,12 @@ void PendingConversions::answered(const FormService::Answer &answer)
     const ExchangeText::Conversion conversion = ExchangeText::conversionOf(value.value_or(0), asked.amount);
     if (value && std::isfinite(conversion.rate) && conversion.rate > 0) {
         bool saved = false;
-        m_screen.guarded([&] {
-            saved = m_screen.dbsrv.saveConversion(asked, conversion.rate,
+        try {
+            saved = m_store.saveConversion(asked, conversion.rate,
                                                   RateDate::answeredDay(answer.header("X-Rate-Date")));
-        });
+        } catch (const DatabaseError &) {
+            // As above: the expense stays unconverted and is asked for again later.
+        }
         if (saved)
             emit converted(asked.trip_id);
     }

@@ -8,7 +8,7 @@
 #include <QSet>
 #include <optional>
 
-class TabView;
+class VelmoraDAO;
 
 // Converts, in the background and one request at a time, the expenses saved without a rate:
 // each is asked of the conversion service again (at its own date) and, when the service
@@ -17,8 +17,9 @@ class TabView;
 class PendingConversions : public QObject {
     Q_OBJECT
 public:
-    // Uses the screen's store, and its message pop-up for a store error.
-    explicit PendingConversions(TabView &screen);
+    // Uses the screen's store. A store error here is left for the screen's own steps to
+    // report: the expenses concerned stay as they are.
+    PendingConversions(VelmoraDAO &store, QObject *parent);
 
     // Queues the unconverted expenses of a trip, or with an empty id of every trip, that are
     // not queued yet.
@@ -35,7 +36,7 @@ private:
     void answered(const FormService::Answer &answer);
     void failed(quint64 request);
 
-    TabView &m_screen;
+    VelmoraDAO &m_store;
     FormService *m_service;
     QList<Expense> m_queue;
     QSet<int> m_queued;
