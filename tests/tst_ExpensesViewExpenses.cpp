@@ -16,6 +16,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 // The expense form and a trip's expense list, with the conversion into the trip's home
@@ -34,9 +35,10 @@ private slots:
     void answerWithNoBreakSpaceIsOneNumber();
     void failureFallsBackToRememberedRate_data();
     void failureFallsBackToRememberedRate();
-    void neverRatedCurrencyFallsBackToZero();
+    void noRateForThePairSavesNotConverted();
     void quickAddBeforeTripConvertsNothing();
-    void answersApplyInArrivalOrder();
+    void newestRequestWins_data();
+    void newestRequestWins();
     void answerAfterSaveLeavesEmptyFormAlone();
     void quickAddSavesUnderPickedTripAndShowsTrips();
     void perTripSavesShowNewestFirst();
@@ -87,16 +89,24 @@ void tst_ExpensesViewExpenses::chooseTypeAndCurrency(const ExpensesScreenDriver 
 
 void tst_ExpensesViewExpenses::saveRefusesMissingFields_data()
 {
+    const QString required = QStringLiteral("A Trip, Expense Type,\nCurrency Paid and Amount is required.");
+    const auto noAmount = [](const QString &typed) {
+        return QLatin1Char('"') + typed + QStringLiteral("\" is not an amount.\nWrite it like 1250.00 or 1,250.00.");
+    };
     QTest::addColumn<bool>("type");
     QTest::addColumn<bool>("currency");
     QTest::addColumn<QString>("amount");
-    QTest::newRow("no type") << false << true << "12";
-    QTest::newRow("no currency") << true << false << "12";
-    QTest::newRow("no amount") << true << true << "";
-    QTest::newRow("amount without a number") << true << true << "abc";
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("message");
+    // A readable amount is shown as understood.
+    QTest::newRow("no type") << false << true << "12" << "12.00" << required;
+    QTest::newRow("no currency") << true << false << "12" << "12.00" << required;
+    QTest::newRow("no amount") << true << true << "" << "" << required;
+    // Text that is no amount is named, and kept as typed.
+    QTest::newRow("amount without a number") << true << true << "abc" << "abc" << noAmount("abc");
     // Past what a number holds: no amount, and no rate of 0 worked out from it.
-    QTest::newRow("amount too large") << true << true << "1e999";
-    QTest::newRow("amount infinite") << true << true << "Infinity";
+    QTest::newRow("amount too large") << true << true << "1e999" << "1e999" << noAmount("1e999");
+    QTest::newRow("amount infinite") << true << true << "Infinity" << "Infinity" << noAmount("Infinity");
 }
 
 void tst_ExpensesViewExpenses::saveRefusesMissingFields()
@@ -104,6 +114,8 @@ void tst_ExpensesViewExpenses::saveRefusesMissingFields()
     QFETCH(bool, type);
     QFETCH(bool, currency);
     QFETCH(QString, amount);
+    QFETCH(QString, shown);
+    QFETCH(QString, message);
     ExpensesScreenDriver screen;
     openPerTripForm(screen);
     if (type)
@@ -111,11 +123,12 @@ void tst_ExpensesViewExpenses::saveRefusesMissingFields()
     if (currency)
         QVERIFY(screen.choose(QStringLiteral("txtPaidCurr"), QStringLiteral("EUR - Euro")));
     screen.typeAmount(amount);
+    screen.closeMessage();
     QVERIFY(screen.tap(QStringLiteral("btnSave1")));
-    QCOMPARE(screen.message(), QStringLiteral("A Trip, Expense Type,\nCurrency Paid and Amount is required."));
+    QCOMPARE(screen.message(), message);
     QCOMPARE(screen.view()->alertPopup->startColor(), 0xFF0000u);
     QCOMPARE(screen.panel(), QStringLiteral("pnlQuickAdd"));
-    QCOMPARE(screen.text(QStringLiteral("txtAmount")), amount);
+    QCOMPARE(screen.text(QStringLiteral("txtAmount")), shown);
     VelmoraDAO dao;
     QVERIFY(dao.getTripExpenses(QString::number(m_tripId)).isEmpty());
 }
@@ -201,14 +214,15 @@ void tst_ExpensesViewExpenses::failureFallsBackToRememberedRate()
         m_server->setHolding(true);
     }
     VelmoraDAO dao;
-    dao.updateCurrencyRate(QStringLiteral("EUR"), 0.75);
+    dao.updatePairRate({true, QStringLiteral("EUR"), QStringLiteral("CAD"), 0.75, QStringLiteral("2026-12-20")});
 
     ExpensesScreenDriver screen;
     openPerTripForm(screen);
     chooseTypeAndCurrency(screen);
     screen.typeAmount(QStringLiteral("10"));
-    QTRY_COMPARE(screen.text(QStringLiteral("lblExcRate")), QStringLiteral("@0.75*"));
-    QCOMPARE(screen.text(QStringLiteral("lblConvAmt")), QStringLiteral("7.5"));
+    QTRY_COMPARE(screen.text(QStringLiteral("lblExcRate")), QStringLiteral("@") + NumberFormat::rate(0.75) + QStringLiteral("*"));
+    QCOMPARE(screen.text(QStringLiteral("lblConvAmt")), NumberFormat::amount(7.5, QStringLiteral("CAD")));
+    QCOMPARE(screen.text(QStringLiteral("lblRateDate")), QStringLiteral("rate of Dec 20, 2026"));
     QVERIFY(screen.isShown(QStringLiteral("lblInfo")));
     QVERIFY(screen.text(QStringLiteral("lblInfo")).contains(QLatin1String("last one remembered")));
 
@@ -217,6 +231,8 @@ void tst_ExpensesViewExpenses::failureFallsBackToRememberedRate()
     QCOMPARE(saved.exchangeRate, 0.75);
     QCOMPARE(saved.homeAmount, 7.5);
     QCOMPARE(saved.homeCurrency, QStringLiteral("CAD"));
+    // The expense carries the remembered rate's day.
+    QCOMPARE(saved.rateDate, QStringLiteral("2026-12-20"));
     // The note stays until an answer arrives; a later good answer hides it.
     m_server->setHolding(false);
     m_server->answer(QByteArrayLiteral("150"));
@@ -229,15 +245,30 @@ void tst_ExpensesViewExpenses::failureFallsBackToRememberedRate()
     QCOMPARE(screen.text(QStringLiteral("lblExcRate")), QStringLiteral("@") + NumberFormat::rate(0.75));
 }
 
-void tst_ExpensesViewExpenses::neverRatedCurrencyFallsBackToZero()
+void tst_ExpensesViewExpenses::noRateForThePairSavesNotConverted()
 {
     m_server->answer(QByteArrayLiteral("oops"), 503);
+    VelmoraDAO dao;
+    // Known against other home currencies only: neither serves a CAD trip.
+    dao.updateCurrencyRate(QStringLiteral("USD"), 0.9);
+    dao.updatePairRate({true, QStringLiteral("USD"), QStringLiteral("EUR"), 0.9, QStringLiteral("2026-12-20")});
     ExpensesScreenDriver screen;
     openPerTripForm(screen);
     chooseTypeAndCurrency(screen, QStringLiteral("USD - United States Dollars"));
     screen.typeAmount(QStringLiteral("10"));
-    QTRY_COMPARE(screen.text(QStringLiteral("lblExcRate")), QStringLiteral("@0*"));
-    QCOMPARE(screen.text(QStringLiteral("lblConvAmt")), QStringLiteral("0"));
+    QTRY_COMPARE(screen.text(QStringLiteral("lblConvAmt")), QStringLiteral("not converted"));
+    QCOMPARE(screen.text(QStringLiteral("lblExcRate")), QString());
+    QVERIFY(screen.text(QStringLiteral("lblInfo")).contains(QLatin1String("saved not converted")));
+
+    QVERIFY(screen.tap(QStringLiteral("btnSave1")));
+    const AllTripDetails saved = dao.getTripExpenses(QString::number(m_tripId)).first();
+    QCOMPARE(saved.amount, 10.0);
+    QCOMPARE(saved.notConverted, 1);
+    QVERIFY(std::isnan(saved.homeAmount));
+    QVERIFY(std::isnan(dao.getTripExpense(QString::number(saved.id)).first().exchangeRate) ||
+            dao.getTripExpense(QString::number(saved.id)).first().exchangeRate == 0);
+    QCOMPARE(screen.rows(QStringLiteral("lstTripExpenses")).first().value(4), QStringLiteral("Not converted"));
+    QCOMPARE(screen.text(QStringLiteral("lblTripTotal")), QStringLiteral("Total: 1 not converted"));
 }
 
 void tst_ExpensesViewExpenses::quickAddBeforeTripConvertsNothing()
@@ -260,8 +291,16 @@ void tst_ExpensesViewExpenses::quickAddBeforeTripConvertsNothing()
     QCOMPARE(screen.text(QStringLiteral("lblBaseCurr")), QStringLiteral(" = CAD"));
 }
 
-void tst_ExpensesViewExpenses::answersApplyInArrivalOrder()
+void tst_ExpensesViewExpenses::newestRequestWins_data()
 {
+    QTest::addColumn<bool>("newerFirst");
+    QTest::newRow("late answer for the older amount") << true;
+    QTest::newRow("older answer first") << false;
+}
+
+void tst_ExpensesViewExpenses::newestRequestWins()
+{
+    QFETCH(bool, newerFirst);
     m_server->setHolding(true);
     m_server->setHandler([](const QUrlQuery &form) {
         const double amount = form.queryItemValue(QStringLiteral("amt")).toDouble();
@@ -271,20 +310,26 @@ void tst_ExpensesViewExpenses::answersApplyInArrivalOrder()
     openPerTripForm(screen);
     chooseTypeAndCurrency(screen);
     screen.typeAmount(QStringLiteral("100"));
-    screen.typeAmount(QStringLiteral("200"));
+    screen.typeAmount(QStringLiteral("300"));
     QVERIFY(m_server->waitForRequests(2));
     // The form stays usable while both wait.
     screen.type(QStringLiteral("txtExpDesc"), QStringLiteral("Airport run"));
 
-    m_server->releaseOne(1);
-    QTRY_COMPARE(screen.text(QStringLiteral("lblConvAmt")), NumberFormat::amount(100));
+    QTRY_COMPARE(m_server->heldCount(), 2);
+    QVERIFY(m_server->releaseWhere(QStringLiteral("amt"), newerFirst ? QStringLiteral("300") : QStringLiteral("100")));
+    if (!newerFirst) {
+        // The answer for 100 is no answer for the 300 the form shows.
+        QTest::qWait(200);
+        QCOMPARE(screen.text(QStringLiteral("lblConvAmt")), QString());
+    }
+    m_server->releaseAll();
+    QTRY_COMPARE(screen.text(QStringLiteral("lblConvAmt")), NumberFormat::amount(150, QStringLiteral("CAD")));
+    QTest::qWait(200);
+    QCOMPARE(screen.text(QStringLiteral("lblConvAmt")), NumberFormat::amount(150, QStringLiteral("CAD")));
     QCOMPARE(screen.text(QStringLiteral("lblExcRate")), QStringLiteral("@") + NumberFormat::rate(0.5));
-    // The earlier request answers last and wins, against the amount the form shows now.
-    m_server->releaseOne(0);
-    QTRY_COMPARE(screen.text(QStringLiteral("lblConvAmt")), NumberFormat::amount(50));
-    QCOMPARE(screen.text(QStringLiteral("lblExcRate")), QStringLiteral("@") + NumberFormat::rate(0.25));
     VelmoraDAO dao;
-    QCOMPARE(dao.getLastCurrencyRate(QStringLiteral("EUR")), QStringLiteral("0.25"));
+    QCOMPARE(dao.getLastCurrencyRate(QStringLiteral("EUR")), QStringLiteral("0.5"));
+    QCOMPARE(dao.getPairRate(QStringLiteral("EUR"), QStringLiteral("CAD"))->rate, 0.5);
 }
 
 void tst_ExpensesViewExpenses::answerAfterSaveLeavesEmptyFormAlone()
@@ -361,9 +406,9 @@ void tst_ExpensesViewExpenses::editKeepsStoredRateAndDate()
     QVERIFY(screen.tapRow(QStringLiteral("lstTrips"), 0));
     QVERIFY(screen.tapRow(QStringLiteral("lstTripExpenses"), 0));
     QCOMPARE(screen.panel(), QStringLiteral("pnlQuickAdd"));
-    QCOMPARE(screen.text(QStringLiteral("txtAmount")), QStringLiteral("10"));
-    QCOMPARE(screen.text(QStringLiteral("lblExcRate")), QStringLiteral("@") + NumberFormat::rate(1.2346));
-    QCOMPARE(screen.text(QStringLiteral("lblConvAmt")), NumberFormat::amount(12.346));
+    QCOMPARE(screen.text(QStringLiteral("txtAmount")), NumberFormat::amount(10));
+    QCOMPARE(screen.text(QStringLiteral("lblExcRate")), QStringLiteral("@") + NumberFormat::rate(1.23456));
+    QCOMPARE(screen.text(QStringLiteral("lblConvAmt")), NumberFormat::amount(12.35, QStringLiteral("CAD")));
     QCOMPARE(screen.text(QStringLiteral("txtExpDate")), QStringLiteral("March 5, 2001"));
     QCOMPARE(screen.text(QStringLiteral("txtExpType")), QStringLiteral("Taxi"));
     QCOMPARE(screen.text(QStringLiteral("txtPaidCurr")), QStringLiteral("EUR - Euro"));
@@ -374,7 +419,8 @@ void tst_ExpensesViewExpenses::editKeepsStoredRateAndDate()
     QCOMPARE(screen.panel(), QStringLiteral("pnlTripExpenses"));
     const QList<AllTripDetails> saved = dao.getTripExpenses(QString::number(m_tripId));
     QCOMPARE(saved.size(), 1);
-    QCOMPARE(dao.getTripExpense(QString::number(saved.first().id)).first().exchangeRate, 1.2346);
+    // The rate at full precision, not as displayed.
+    QCOMPARE(dao.getTripExpense(QString::number(saved.first().id)).first().exchangeRate, 1.23456);
     QCOMPARE(saved.first().expDate, QStringLiteral("March 5, 2001"));
     QCOMPARE(saved.first().homeAmount, 12.35);
 }
@@ -437,7 +483,7 @@ void tst_ExpensesViewExpenses::calculatorFeedsTheAmount()
         QVERIFY(screen.tap(QLatin1String(key)));
     QVERIFY(screen.tap(QStringLiteral("btnUseCalc")));
     QVERIFY(!overlay->isVisible());
-    QCOMPARE(screen.text(QStringLiteral("txtAmount")), QStringLiteral("36"));
+    QCOMPARE(screen.text(QStringLiteral("txtAmount")), NumberFormat::amount(36));
     QVERIFY(m_server->waitForRequests(1));
     QCOMPARE(m_server->requests().last().queryItemValue(QStringLiteral("amt")), QStringLiteral("36"));
 }
@@ -448,7 +494,7 @@ void tst_ExpensesViewExpenses::realServiceConverts()
     QVERIFY2(service.start(), qPrintable(service.errorString()));
     Settings::setConversionServiceUrl(service.conversionUrl());
     VelmoraDAO dao;
-    dao.updateCurrencyRate(QStringLiteral("CYP"), 0.6);
+    dao.updatePairRate({true, QStringLiteral("CYP"), QStringLiteral("USD"), 0.6, QStringLiteral("2007-12-31")});
     ExpensesData::addTrip(dao, QStringLiteral("Boston"), QStringLiteral("USD"), QStringLiteral("USD"));
     ExpensesScreenDriver screen;
     QVERIFY(screen.tapRow(QStringLiteral("lstTrips"), 0));
@@ -463,8 +509,9 @@ void tst_ExpensesViewExpenses::realServiceConverts()
 
     // A currency the service does not know falls back to its remembered rate.
     QVERIFY(screen.choose(QStringLiteral("txtPaidCurr"), QStringLiteral("CYP - Cyprus Pounds")));
-    QTRY_COMPARE_WITH_TIMEOUT(screen.text(QStringLiteral("lblExcRate")), QStringLiteral("@0.6*"), 5000);
-    QCOMPARE(screen.text(QStringLiteral("lblConvAmt")), QStringLiteral("120"));
+    QTRY_COMPARE_WITH_TIMEOUT(screen.text(QStringLiteral("lblExcRate")),
+                              QStringLiteral("@") + NumberFormat::rate(0.6) + QStringLiteral("*"), 5000);
+    QCOMPARE(screen.text(QStringLiteral("lblConvAmt")), NumberFormat::amount(120, QStringLiteral("USD")));
     QVERIFY(screen.isShown(QStringLiteral("lblInfo")));
 }
 

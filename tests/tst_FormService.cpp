@@ -15,6 +15,7 @@ private slots:
     void failuresArriveAsFault_data();
     void failuresArriveAsFault();
     void answersArriveInArrivalOrder();
+    void answersNameTheirRequestAndCarryTheRateDate();
 };
 
 void tst_FormService::sendsFormParametersAndDeliversAnswer()
@@ -92,6 +93,40 @@ void tst_FormService::answersArriveInArrivalOrder()
     QTRY_COMPARE(results.size(), 2);
     QCOMPARE(results.at(0).first().toString(), QStringLiteral("second"));
     QCOMPARE(results.at(1).first().toString(), QStringLiteral("first"));
+}
+
+void tst_FormService::answersNameTheirRequestAndCarryTheRateDate()
+{
+    TestFormServer server;
+    QVERIFY(server.start());
+    server.setHandler([](const QUrlQuery &form) {
+        if (form.queryItemValue(QStringLiteral("amt")) == QLatin1String("3"))
+            return TestFormServer::Answer{QByteArrayLiteral("no"), 500};
+        return TestFormServer::Answer{form.queryItemValue(QStringLiteral("amt")).toUtf8(), 200,
+                                      QByteArrayLiteral("2026-12-23")};
+    });
+    server.setHolding(true);
+    FormService service(server.url(QStringLiteral("/convert")));
+    QList<FormService::Answer> answers;
+    QList<quint64> failures;
+    connect(&service, &FormService::answered, this, [&](const FormService::Answer &a) { answers.append(a); });
+    connect(&service, &FormService::failed, this, [&](quint64 request, const QString &) { failures.append(request); });
+    const quint64 first = service.send({{QStringLiteral("amt"), QStringLiteral("1")}});
+    const quint64 second = service.send({{QStringLiteral("amt"), QStringLiteral("2")}});
+    const quint64 third = service.send({{QStringLiteral("amt"), QStringLiteral("3")}});
+    QVERIFY(first < second && second < third);
+    QVERIFY(server.waitForRequests(3));
+    QTRY_COMPARE(server.heldCount(), 3);
+    server.releaseAll();
+    QTRY_COMPARE(answers.size(), 2);
+    QTRY_COMPARE(failures.size(), 1);
+    QCOMPARE(failures.first(), third);
+    // Whatever order they come in, each answer names the request it answers.
+    for (const FormService::Answer &a : answers) {
+        QVERIFY(a.request == first || a.request == second);
+        QCOMPARE(a.text, QString::number(a.request == first ? 1 : 2));
+        QCOMPARE(a.header("x-rate-date"), QStringLiteral("2026-12-23"));
+    }
 }
 
 VELMORA_TEST_MAIN(tst_FormService)

@@ -18,6 +18,11 @@ private slots:
     void readPrefix();
     void displayFormats();
     void plainIgnoresTheLocale();
+    void amountsWithMinorUnits_data();
+    void amountsWithMinorUnits();
+    void ratesKeepFourSignificantDigits_data();
+    void ratesKeepFourSignificantDigits();
+    void sumsOfSeveralCurrenciesStandApart();
 };
 
 void TestNumberFormat::shortest_data()
@@ -107,6 +112,55 @@ void TestNumberFormat::plainIgnoresTheLocale()
     QCOMPARE(NumberFormat::amount(1234.5), QStringLiteral("1.234,50"));
     QCOMPARE(NumberFormat::plain(1234.5, 2), QStringLiteral("1234.50"));
     QCOMPARE(NumberFormat::plain(0.87654321, 4), QStringLiteral("0.8765"));
+}
+
+void TestNumberFormat::amountsWithMinorUnits_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("currency");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("yen has none") << 12800.0 << "JPY" << "12,800";
+    QTest::newRow("yen rounds to the unit") << 69.1 << "JPY" << "69";
+    QTest::newRow("dinar has three") << 1.25 << "KWD" << "1.250";
+    QTest::newRow("euro has two") << 12.5 << "EUR" << "12.50";
+    QTest::newRow("code not in the table") << 3.0 << "XYZ" << "3.00";
+    QTest::newRow("no currency") << 3.0 << "" << "3.00";
+}
+
+void TestNumberFormat::amountsWithMinorUnits()
+{
+    QFETCH(double, value);
+    QFETCH(QString, currency);
+    QFETCH(QString, text);
+    QCOMPARE(NumberFormat::amount(value, currency), text);
+    QCOMPARE(NumberFormat::money(value, currency), currency + QLatin1Char(' ') + text);
+}
+
+void TestNumberFormat::ratesKeepFourSignificantDigits_data()
+{
+    QTest::addColumn<double>("rate");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("rupiah into dollars") << 84.03 / 1500000 << "0.00005602";
+    QTest::newRow("pound into dollars") << 1.15392 << "1.1539";
+    QTest::newRow("a third of ten") << 3.3333333333 << "3.3333";
+    QTest::newRow("below one") << 0.75 << "0.7500";
+    QTest::newRow("a bitcoin-like rate") << 0.0000000123456 << "0.00000001235";
+    QTest::newRow("large") << 16393.4426 << "16,393.4426";
+}
+
+void TestNumberFormat::ratesKeepFourSignificantDigits()
+{
+    QFETCH(double, rate);
+    QFETCH(QString, text);
+    QCOMPARE(NumberFormat::rate(rate), text);
+}
+
+void TestNumberFormat::sumsOfSeveralCurrenciesStandApart()
+{
+    QCOMPARE(NumberFormat::moneyList({{QStringLiteral("CAD"), 120}, {QStringLiteral("USD"), 40}}),
+             QStringLiteral("CAD 120.00 · USD 40.00"));
+    QCOMPARE(NumberFormat::moneyList({{QStringLiteral("JPY"), 12800}}), QStringLiteral("JPY 12,800"));
+    QCOMPARE(NumberFormat::moneyList({}), QString());
 }
 
 VELMORA_TEST_MAIN(TestNumberFormat)

@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QTest>
 
+#include <cmath>
+
 namespace {
 
 AllTripDetails trip(const QString &title, const QString &date, const QString &description)
@@ -189,6 +191,18 @@ void tst_ReportBuilder::writesSummaryRows()
     QCOMPARE(ReportBuilder::buildSummaryString({taxi, food}),
              QStringLiteral("data[expDesc:Taxi,homeCurrency:CAD,homeAmount:37.05,paidCurrency:EUR,amount:30]"
                             "[expDesc:Food, drinks,homeCurrency:CAD,homeAmount:8.2,paidCurrency:EUR,amount:6.5]"));
+    // A type paid in a second currency, not converted yet: its own record, and no zero at home.
+    AllTripDetails unconverted = taxi;
+    unconverted.paidCurrency = QStringLiteral("SEK");
+    unconverted.amount = 100;
+    unconverted.homeAmount = std::nan("");
+    unconverted.notConverted = 1;
+    QCOMPARE(ReportBuilder::buildSummaryString({unconverted}),
+             QStringLiteral("data[expDesc:Taxi,homeCurrency:,homeAmount:not converted,paidCurrency:SEK,amount:100]"));
+    AllTripDetails expense = taxiExpense();
+    expense.notConverted = 1;
+    QVERIFY(ReportBuilder::buildExpenseString({expense}).contains(QLatin1String(",homeCurrency:,homeAmount:not converted,")));
+    QVERIFY(ReportBuilder::buildExpenseString({expense}).endsWith(QLatin1String(",exchangeRate:]")));
 }
 
 void tst_ReportBuilder::composesDatePart_data()

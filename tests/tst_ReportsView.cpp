@@ -27,7 +27,6 @@ Q_DECLARE_METATYPE(Choices)
 namespace {
 
 const QString NO_DETAILS = QStringLiteral("No details found.");
-const QString MIXED = QStringLiteral("mixed currencies");
 
 QStringList rowLines(const QListView *list, int row)
 {
@@ -80,7 +79,7 @@ private slots:
     void reportWithoutChoiceFindsNothing();
     void expensesByDate_data();
     void expensesByDate();
-    void totalOverSeveralCurrenciesNamesNoAmount();
+    void totalOverSeveralCurrenciesGivesEachSum();
     void tripAddedElsewhereAfterChoosingTheKindIsFound();
     void tripSharingATitleIsTheOneChosen();
     void typeSharingADescriptionIsTheOneChosen();
@@ -307,22 +306,22 @@ void tst_ReportsView::expensesByDate_data()
     QTest::newRow("month day year") << Choices{{"btnMonth", march}, {"btnDay", "5"}, {"btnYear", "2012"}}
                                     << QStringList{"Airport"} << "CAD 12.35" << "EUR 10.00";
     QTest::newRow("month day") << Choices{{"btnMonth", march}, {"btnDay", "5"}}
-                               << QStringList{"Pizza", "Airport"} << MIXED << "EUR 30.00";
+                               << QStringList{"Pizza", "Airport"} << "CAD 12.35 · EUR 20.00" << "EUR 30.00";
     QTest::newRow("month") << Choices{{"btnMonth", march}}
-                           << QStringList{"Pizza", "Airport", "Two nights"} << MIXED << "EUR 130.00";
+                           << QStringList{"Pizza", "Airport", "Two nights"} << "CAD 12.35 · EUR 120.00" << "EUR 130.00";
     QTest::newRow("day year") << Choices{{"btnDay", "5"}, {"btnYear", "2012"}}
-                              << QStringList{"Airport", "Gelato, coffee"} << MIXED << "EUR 25.00";
+                              << QStringList{"Airport", "Gelato, coffee"} << "CAD 12.35 · EUR 15.00" << "EUR 25.00";
     // The 5th of any month and year; the 15th is not the 5th.
     QTest::newRow("day") << Choices{{"btnDay", "5"}}
-                         << QStringList{"Pizza", "Airport", "Gelato, coffee"} << MIXED << "EUR 45.00";
+                         << QStringList{"Pizza", "Airport", "Gelato, coffee"} << "CAD 12.35 · EUR 35.00" << "EUR 45.00";
     QTest::newRow("year") << Choices{{"btnYear", "2013"}} << QStringList{"Pizza"} << "EUR 20.00" << "EUR 20.00";
     // Every day of March 2012, and not March 2013.
     QTest::newRow("month year") << Choices{{"btnMonth", march}, {"btnYear", "2012"}}
-                                << QStringList{"Airport", "Two nights"} << MIXED << "EUR 110.00";
+                                << QStringList{"Airport", "Two nights"} << "CAD 12.35 · EUR 100.00" << "EUR 110.00";
     // Every expense with a date; the one saved without a date never shows.
     QTest::newRow("none") << Choices{}
                           << QStringList{"Last night", "Pizza", "Airport", "Two nights", "Fondue", "Hut", "Gelato, coffee"}
-                          << MIXED << MIXED;
+                          << "CAD 190.35 · EUR 215.00" << "CHF 100.00 · EUR 245.00";
     QTest::newRow("nothing that day") << Choices{{"btnMonth", "February"}, {"btnYear", "2012"}, {"btnDay", "29"}}
                                       << QStringList{} << "" << "";
 }
@@ -344,13 +343,13 @@ void tst_ReportsView::expensesByDate()
     QCOMPARE(d.message(), rows.isEmpty() ? NO_DETAILS : QString());
 }
 
-void tst_ReportsView::totalOverSeveralCurrenciesNamesNoAmount()
+void tst_ReportsView::totalOverSeveralCurrenciesGivesEachSum()
 {
     ReportsDriver &d = *m_driver;
-    // A hut paid in CHF and a fondue in EUR: their home total is real, their paid sum is not.
+    // A hut paid in CHF and a fondue in EUR: one home total, and each paid sum on its own.
     QVERIFY(d.generate("rdoTripExp", {{"btnTrip", "Alps"}}));
     QCOMPARE(d.text("lblHomeTotal"), QStringLiteral("CAD 178.00"));
-    QCOMPARE(d.text("lblExcTotal"), MIXED);
+    QCOMPARE(d.text("lblExcTotal"), QStringLiteral("CHF 100.00 · EUR 20.00"));
 }
 
 void tst_ReportsView::tripAddedElsewhereAfterChoosingTheKindIsFound()

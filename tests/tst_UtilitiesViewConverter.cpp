@@ -8,6 +8,7 @@
 #include "platform/Settings.h"
 #include "views/utilities/CurrencyConverter.h"
 #include "views/utilities/UtilitiesView.h"
+#include "views/components/Popup.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -119,13 +120,19 @@ private slots:
         QTest::addColumn<QByteArray>("answer");
         QTest::addColumn<QString>("firstLine");
         QTest::addColumn<QString>("secondLine");
-        QTest::newRow("plain") << USD << "12.50" << QByteArray("13.61") << "EUR 12.50 = " << "USD 13.61";
+        QTest::addColumn<QString>("sent");
+        QTest::newRow("plain") << USD << "12.50" << QByteArray("13.61") << "EUR 12.50 = " << "USD 13.61" << "12.5";
+        // The yen has no minor unit.
         QTest::newRow("no-break space between thousands and hundreds")
-            << JPY << "8" << QByteArray("1\u00a0296.00") << "EUR 8.00 = " << "JPY 1,296.00";
+            << JPY << "8" << QByteArray("1\u00a0296.00") << "EUR 8.00 = " << "JPY 1,296" << "8";
         QTest::newRow("line break after the number") << USD << "1" << QByteArray("1.09\n") << "EUR 1.00 = "
-                                                     << "USD 1.09";
-        QTest::newRow("same currency") << EUR << "5" << QByteArray("5.00") << "EUR 5.00 = " << "EUR 5.00";
-        QTest::newRow("decimal comma") << USD << "12,50" << QByteArray("13.61") << "EUR 12.50 = " << "USD 13.61";
+                                                     << "USD 1.09" << "1";
+        QTest::newRow("same currency") << EUR << "5" << QByteArray("5.00") << "EUR 5.00 = " << "EUR 5.00" << "5";
+        QTest::newRow("decimal comma") << USD << "12,50" << QByteArray("13.61") << "EUR 12.50 = " << "USD 13.61"
+                                       << "12.5";
+        // Written as the app writes amounts: the comma groups thousands.
+        QTest::newRow("thousands grouped") << USD << "1,250.00" << QByteArray("1361.00") << "EUR 1,250.00 = "
+                                           << "USD 1,361.00" << "1250";
     }
 
     void convertsThroughTheService()
@@ -135,6 +142,7 @@ private slots:
         QFETCH(QByteArray, answer);
         QFETCH(QString, firstLine);
         QFETCH(QString, secondLine);
+        QFETCH(QString, sent);
         m_server->answer(answer);
         auto driver = converterFor(m_server->url(QStringLiteral("/convert")));
         convert(*driver, EUR, to, amount);
@@ -144,19 +152,41 @@ private slots:
         const QUrlQuery form = m_server->requests().first();
         QCOMPARE(form.queryItemValue(QStringLiteral("fr")), QStringLiteral("EUR"));
         QCOMPARE(form.queryItemValue(QStringLiteral("to")), to.left(3));
-        // The amount goes exactly as typed.
-        QCOMPARE(form.queryItemValue(QStringLiteral("amt"), QUrl::FullyDecoded), amount);
+        // The service always gets a plain C-locale number, and no date: the converter has none.
+        QCOMPARE(form.queryItemValue(QStringLiteral("amt"), QUrl::FullyDecoded), sent);
+        QVERIFY(!form.hasQueryItem(QStringLiteral("dt")));
     }
 
-    void anAmountThatIsNoNumber_isSentAsTyped()
+    void theRateDateShowsBesideTheResult()
     {
-        m_server->answer(QByteArrayLiteral("amount is not a number"), 400);
+        m_server->setHandler([](const QUrlQuery &) {
+            return TestFormServer::Answer{QByteArrayLiteral("10.90"), 200, QByteArrayLiteral("2026-12-23")};
+        });
         auto driver = converterFor(m_server->url(QStringLiteral("/convert")));
-        convert(*driver, EUR, USD, QStringLiteral("ten"));
-        QCOMPARE(driver->text("lblConv"), QStringLiteral("EUR ten = "));
-        QVERIFY(m_server->waitForRequests(1));
-        QCOMPARE(m_server->requests().first().queryItemValue(QStringLiteral("amt")), QStringLiteral("ten"));
-        QTRY_COMPARE(driver->message(), FAILED);
+        convert(*driver, EUR, USD, QStringLiteral("10"));
+        QTRY_COMPARE(driver->text("lblConvAmt"), QStringLiteral("USD 10.90"));
+        QCOMPARE(driver->text("lblConvRateDate"), QStringLiteral("rate of Dec 23, 2026"));
+    }
+
+    void anAmountThatIsNoNumber_isRefused_data()
+    {
+        QTest::addColumn<QString>("amount");
+        QTest::newRow("word") << "ten";
+        QTest::newRow("two decimal points") << "1,250.00.5";
+        QTest::newRow("currency in the text") << "12.50 EUR";
+        QTest::newRow("exponent") << "1e5";
+    }
+
+    void anAmountThatIsNoNumber_isRefused()
+    {
+        QFETCH(QString, amount);
+        auto driver = converterFor(m_server->url(QStringLiteral("/convert")));
+        convert(*driver, EUR, USD, amount);
+        QVERIFY(driver->message().contains(QLatin1Char('"') + amount + QLatin1Char('"')));
+        QCOMPARE(driver->screen()->alertPopup->startColor(), 0xFF0000u);
+        QCOMPARE(driver->text("lblConv"), QString());
+        QTest::qWait(100);
+        QCOMPARE(m_server->requestCount(), 0);
     }
 
     void aFailedConversion_keepsTheLastResult_data()
@@ -197,7 +227,7 @@ private slots:
         QCOMPARE(driver->text("lblConvAmt"), QStringLiteral("USD 10.90"));
     }
 
-    void changingTheToCurrencyInFlight_showsTheNewCodeWithTheEarlierAnswer()
+    void changingTheToCurrencyInFlight_dropsTheEarlierAnswer()
     {
         m_server->answer(QByteArrayLiteral("10.90"));
         m_server->setHolding(true);
@@ -206,14 +236,23 @@ private slots:
         QVERIFY(m_server->waitForRequests(1));
         QTRY_COMPARE(m_server->heldCount(), 1);
         QVERIFY(driver->choose("btnToCurr", JPY));
-        QCOMPARE(driver->text("lblConvAmt"), QString());
         m_server->releaseAll();
-        QTRY_COMPARE(driver->text("lblConvAmt"), QStringLiteral("JPY 10.90"));
-        QCOMPARE(m_server->requests().first().queryItemValue(QStringLiteral("to")), QStringLiteral("USD"));
+        // An amount in dollars is no amount in yen.
+        QTest::qWait(300);
+        QCOMPARE(driver->text("lblConvAmt"), QString());
+        QVERIFY(driver->message().isNull());
     }
 
-    void answersApplyInTheOrderTheyArrive()
+    void theNewestRequestWins_data()
     {
+        QTest::addColumn<bool>("newerFirst");
+        QTest::newRow("newer answer first") << true;
+        QTest::newRow("older answer first") << false;
+    }
+
+    void theNewestRequestWins()
+    {
+        QFETCH(bool, newerFirst);
         m_server->setHandler([](const QUrlQuery &form) {
             return TestFormServer::Answer{form.queryItemValue(QStringLiteral("amt")).toUtf8() + "0.00"};
         });
@@ -224,10 +263,13 @@ private slots:
         QVERIFY(m_server->waitForRequests(2));
         QTRY_COMPARE(m_server->heldCount(), 2);
         QCOMPARE(driver->text("lblConv"), QStringLiteral("EUR 2.00 = "));
-        m_server->releaseOne(1);
+        QVERIFY(m_server->releaseWhere(QStringLiteral("amt"), newerFirst ? QStringLiteral("2") : QStringLiteral("1")));
+        if (newerFirst)
+            QTRY_COMPARE(driver->text("lblConvAmt"), QStringLiteral("USD 20.00"));
+        m_server->releaseAll();
         QTRY_COMPARE(driver->text("lblConvAmt"), QStringLiteral("USD 20.00"));
-        m_server->releaseOne(0);
-        QTRY_COMPARE(driver->text("lblConvAmt"), QStringLiteral("USD 10.00"));
+        QTest::qWait(200);
+        QCOMPARE(driver->text("lblConvAmt"), QStringLiteral("USD 20.00"));
     }
 
     void swappingTheCurrencies()

@@ -1,5 +1,6 @@
 #include "TestEnvironment.h"
 
+#include "model/SchemaMigration.h"
 #include "model/DatabaseError.h"
 #include "model/VelmoraDAO.h"
 #include "platform/Platform.h"
@@ -113,7 +114,8 @@ QStringList planKeys(const QList<Plan> &plans)
     return keys;
 }
 
-const QStringList kTables = {QStringLiteral("contacts"), QStringLiteral("currency"), QStringLiteral("expenses"),
+const QStringList kTables = {QStringLiteral("contacts"), QStringLiteral("currency"),
+                             QStringLiteral("currency_pair_rate"), QStringLiteral("expenses"),
                              QStringLiteral("expensetype"), QStringLiteral("language"), QStringLiteral("links"),
                              QStringLiteral("packlist"), QStringLiteral("planner"), QStringLiteral("receipts"),
                              QStringLiteral("trips")};
@@ -127,6 +129,14 @@ private slots:
     void init() { TestEnvironment::freshDatabase(); VelmoraDAO::setSeedRoot(QStringLiteral(":/assets")); }
 
     void freshStartCreatesAndSeeds();
+    void olderFileGainsMoneyColumnsAndKeepsItsRows_data();
+    void olderFileGainsMoneyColumnsAndKeepsItsRows();
+    void lastCurrencyRateIsPlainDecimal_data();
+    void lastCurrencyRateIsPlainDecimal();
+    void pairRateOrItsReverseNeverAnotherHome();
+    void totalsPerCurrencyNeverAddUnlikeMoney();
+    void summaryPerTypeAndCurrency();
+    void unconvertedExpensesAreConvertedOnlyAsAsked();
     void oldFileGainsContactsTableOnly();
     void secondInstanceDoesNotSeedAgain();
     void brokenSeedLeavesNoHalfSeededFile();
@@ -582,6 +592,165 @@ void tst_VelmoraDAO::editExpenseKeepsTrip()
     QCOMPARE(again.exchangeRate, 0.75);
     dao.deleteTripExpense(1);
     QVERIFY(dao.getTripExpense(QStringLiteral("1")).isEmpty());
+}
+
+void tst_VelmoraDAO::olderFileGainsMoneyColumnsAndKeepsItsRows_data()
+{
+    QTest::addColumn<bool>("columnAlreadyThere");
+    QTest::newRow("file of the first build") << false;
+    // A development build may have added the column without recording the level.
+    QTest::newRow("column already added") << true;
+}
+
+void tst_VelmoraDAO::olderFileGainsMoneyColumnsAndKeepsItsRows()
+{
+    QFETCH(bool, columnAlreadyThere);
+    {
+        VelmoraDAO first;
+        Trips t = trip(QStringLiteral("Rome"));
+        first.createTrip(t);
+        Expense converted = expense(1, 3, 10, 1.23456);
+        first.createExpense(converted);
+        Expense unknown = expense(1, 3, 200, std::nan(""));
+        first.createExpense(unknown);
+    }
+    {
+        RawDb raw;
+        raw.exec(QStringLiteral("DROP TABLE currency_pair_rate"));
+        if (!columnAlreadyThere)
+            raw.exec(QStringLiteral("ALTER TABLE expenses DROP COLUMN rateDate"));
+        raw.exec(QStringLiteral("PRAGMA user_version = 0"));
+    }
+    VelmoraDAO later;
+    const QList<AllTripDetails> rows = later.getTripExpenses(QStringLiteral("1"));
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(rows.at(1).homeAmount, 12.35);
+    QCOMPARE(rows.at(1).exactRate, 1.23456);
+    QCOMPARE(rows.at(0).notConverted, 1);
+    RawDb raw;
+    QCOMPARE(raw.names(QStringLiteral("table")), kTables);
+    QCOMPARE(raw.scalar(QStringLiteral("PRAGMA user_version")).toInt(), SchemaMigration::currentVersion());
+    QCOMPARE(raw.scalar(QStringLiteral("SELECT count(*) FROM pragma_table_info('expenses') WHERE name='rateDate'")).toInt(), 1);
+}
+
+void tst_VelmoraDAO::lastCurrencyRateIsPlainDecimal_data()
+{
+    QTest::addColumn<double>("rate");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("a ten-thousandth") << 0.0001 << "0.0001";
+    QTest::newRow("tiny") << 0.0000214 << "0.0000214";
+    QTest::newRow("full precision") << 3.3333333333 << "3.3333333333";
+    QTest::newRow("whole") << 2.0 << "2";
+    QTest::newRow("large") << 16393.44 << "16393.44";
+}
+
+void tst_VelmoraDAO::lastCurrencyRateIsPlainDecimal()
+{
+    QFETCH(double, rate);
+    QFETCH(QString, text);
+    VelmoraDAO dao;
+    dao.updateCurrencyRate(QStringLiteral("EUR"), rate);
+    QCOMPARE(dao.getLastCurrencyRate(QStringLiteral("EUR")).value(), text);
+}
+
+void tst_VelmoraDAO::pairRateOrItsReverseNeverAnotherHome()
+{
+    VelmoraDAO dao;
+    QVERIFY(!dao.getPairRate(QStringLiteral("GBP"), QStringLiteral("USD")));
+    dao.updatePairRate({true, QStringLiteral("GBP"), QStringLiteral("EUR"), 1.15, QStringLiteral("2026-12-01")});
+    // Known against the euro only: no rate into dollars.
+    QVERIFY(!dao.getPairRate(QStringLiteral("GBP"), QStringLiteral("USD")));
+    dao.updatePairRate({true, QStringLiteral("USD"), QStringLiteral("GBP"), 0.8, QStringLiteral("2026-12-20")});
+    const std::optional<CurrencyPairRate> inverse = dao.getPairRate(QStringLiteral("GBP"), QStringLiteral("USD"));
+    QVERIFY(inverse);
+    QCOMPARE(inverse->rate, 1.25);
+    QCOMPARE(inverse->rateDate, QStringLiteral("2026-12-20"));
+    dao.updatePairRate({true, QStringLiteral("GBP"), QStringLiteral("USD"), 1.27, QStringLiteral("2026-12-22")});
+    QCOMPARE(dao.getPairRate(QStringLiteral("GBP"), QStringLiteral("USD"))->rate, 1.27);
+    dao.updatePairRate({true, QStringLiteral("GBP"), QStringLiteral("USD"), 1.3, QStringLiteral("2026-12-23")});
+    QCOMPARE(dao.getPairRate(QStringLiteral("GBP"), QStringLiteral("USD"))->rate, 1.3);
+    // A rate of an earlier day, asked for an older expense, keeps the newer one.
+    dao.updatePairRate({true, QStringLiteral("GBP"), QStringLiteral("USD"), 1.1, QStringLiteral("2026-01-02")});
+    QCOMPARE(dao.getPairRate(QStringLiteral("GBP"), QStringLiteral("USD"))->rate, 1.3);
+    QCOMPARE(dao.getPairRate(QStringLiteral("GBP"), QStringLiteral("EUR"))->rate, 1.15);
+}
+
+void tst_VelmoraDAO::totalsPerCurrencyNeverAddUnlikeMoney()
+{
+    VelmoraDAO dao;
+    Trips t = trip(QStringLiteral("Nordics"));
+    dao.createTrip(t);
+    for (Expense e : {expense(1, 3, 10, 1.5), expense(1, 3, 100, 0.13, QStringLiteral("May 2, 2024"), QStringLiteral("SEK")),
+                      expense(1, 4, 40, 1, QStringLiteral("May 3, 2024"), QStringLiteral("USD"), QStringLiteral("USD")),
+                      expense(1, 4, 200, std::nan("")), expense(1, 4, 7, 0)})
+        dao.createExpense(e);
+    const MoneyTotals totals = dao.getTripTotals(QStringLiteral("1"));
+    QCOMPARE(totals.home.size(), 2);
+    QCOMPARE(totals.home.at(0).currency, QStringLiteral("CAD"));
+    QCOMPARE(totals.home.at(0).amount, 28.0);
+    QCOMPARE(totals.home.at(1).currency, QStringLiteral("USD"));
+    QCOMPARE(totals.home.at(1).amount, 40.0);
+    QCOMPARE(totals.paid.size(), 3);
+    QCOMPARE(totals.paid.at(0).currency, QStringLiteral("EUR"));
+    QCOMPARE(totals.paid.at(0).amount, 217.0);
+    QCOMPARE(totals.paid.at(1).amount, 100.0);
+    // Without a rate, or at the rate 0 of older files: counted apart, never as zero.
+    QCOMPARE(totals.notConverted, 2);
+    QCOMPARE(dao.getTotalsByType(QStringLiteral("4")).notConverted, 2);
+    QCOMPARE(dao.getTotalsByDate(QStringLiteral("May 2")).paid.first().currency, QStringLiteral("SEK"));
+    QVERIFY(dao.getTripTotals(QStringLiteral("9")).isEmpty());
+    // The totals texts stay as they were for what reads them.
+    QVERIFY(dao.getTripExpensesTotal(QStringLiteral("1")).contains(QLatin1String("||")));
+}
+
+void tst_VelmoraDAO::summaryPerTypeAndCurrency()
+{
+    VelmoraDAO dao;
+    Trips t = trip(QStringLiteral("Nordics"));
+    dao.createTrip(t);
+    for (Expense e : {expense(1, 3, 10, 1.5), expense(1, 3, 100, 0.13, QStringLiteral("May 2, 2024"), QStringLiteral("SEK")),
+                      expense(1, 3, 5, std::nan(""))})
+        dao.createExpense(e);
+    const QList<AllTripDetails> rows = dao.getTripExpenseSummaryPerCurrency(QStringLiteral("1"));
+    QCOMPARE(rows.size(), 3);
+    QCOMPARE(rows.at(0).paidCurrency, QStringLiteral("EUR"));
+    QCOMPARE(rows.at(0).notConverted, 1);
+    QVERIFY(std::isnan(rows.at(0).homeAmount));
+    QCOMPARE(rows.at(0).amount, 5.0);
+    // Groups of the newest expense first.
+    QCOMPARE(rows.at(1).paidCurrency, QStringLiteral("SEK"));
+    QCOMPARE(rows.at(1).homeAmount, 13.0);
+    QCOMPARE(rows.at(2).paidCurrency, QStringLiteral("EUR"));
+    QCOMPARE(rows.at(2).homeAmount, 15.0);
+    QCOMPARE(rows.at(2).expDesc, QStringLiteral("Taxi"));
+}
+
+void tst_VelmoraDAO::unconvertedExpensesAreConvertedOnlyAsAsked()
+{
+    VelmoraDAO dao;
+    Trips t = trip(QStringLiteral("Rome"));
+    dao.createTrip(t);
+    // Saved in quick-add before the trip's home currency was known.
+    Expense early = expense(1, 3, 200, std::nan(""));
+    early.homeCurrency = QString();
+    dao.createExpense(early);
+    Expense done = expense(1, 3, 10, 1.5);
+    dao.createExpense(done);
+    const QList<Expense> pending = dao.getUnconvertedExpenses(QString());
+    QCOMPARE(pending.size(), 1);
+    QCOMPARE(pending.first().homeCurrency, QStringLiteral("CAD"));
+    QCOMPARE(dao.getUnconvertedExpenses(QStringLiteral("2")).size(), 0);
+
+    Expense changed = pending.first();
+    changed.amount = 300;
+    QVERIFY(!dao.saveConversion(changed, 0.75, QStringLiteral("2026-12-23")));
+    QVERIFY(dao.saveConversion(pending.first(), 0.75, QStringLiteral("2026-12-23")));
+    QVERIFY(!dao.saveConversion(pending.first(), 0.8, QStringLiteral("2026-12-24")));
+    const Expense saved = dao.getTripExpense(QString::number(pending.first().id)).first();
+    QCOMPARE(saved.exchangeRate, 0.75);
+    QCOMPARE(saved.homeCurrency, QStringLiteral("CAD"));
+    QCOMPARE(saved.rateDate, QStringLiteral("2026-12-23"));
+    QVERIFY(dao.getUnconvertedExpenses(QString()).isEmpty());
 }
 
 void tst_VelmoraDAO::lastCurrencyRate()

@@ -3,6 +3,7 @@
 // Plain records exchanged between the screens and VelmoraDAO, one per table plus the
 // flattened AllTripDetails row. A null QString is an absent text, distinct from "".
 
+#include <QList>
 #include <QString>
 #include <limits>
 
@@ -34,6 +35,8 @@ struct Expense {
     QString description;
     double exchangeRate = velmora::NaN;
     QString expDesc;
+    // Day of the rate (YYYY-MM-DD); empty when unknown or not converted.
+    QString rateDate;
 };
 
 struct ExpenseType {
@@ -119,4 +122,37 @@ struct AllTripDetails {
     QString width;
     // The expense carries a receipt photo.
     bool hasReceipt = false;
+    // The stored rate of an expense row at full precision (exchangeRate is rounded to 4
+    // decimals as the reports write it); not-a-number for other rows.
+    double exactRate = velmora::NaN;
+    // Day of the rate (YYYY-MM-DD) of an expense row; empty when unknown.
+    QString rateDate;
+    // How many expenses of the row have no rate yet: their home amount counts nowhere.
+    int notConverted = 0;
+};
+
+// The rate remembered for converting paidCurrency into homeCurrency, and its day.
+struct CurrencyPairRate {
+    bool loaded = false;
+    QString paidCurrency;
+    QString homeCurrency;
+    double rate = velmora::NaN;
+    QString rateDate;
+};
+
+// A sum of money in one currency.
+struct CurrencyAmount {
+    QString currency;
+    double amount = 0;
+};
+
+// Totals of a set of expenses that never add unlike money: what they came to at home, per
+// home currency, over the converted ones; what was paid, per paid currency, over all; and
+// how many are not converted yet. Each list is ordered by currency code.
+struct MoneyTotals {
+    QList<CurrencyAmount> home;
+    QList<CurrencyAmount> paid;
+    int notConverted = 0;
+
+    bool isEmpty() const { return home.isEmpty() && paid.isEmpty() && notConverted == 0; }
 };

@@ -25,6 +25,34 @@ struct Step {
     std::function<void(QSqlDatabase)> apply;
 };
 
+bool hasColumn(QSqlDatabase db, const QString &table, const QString &column)
+{
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("PRAGMA table_info(%1)").arg(table)))
+        throw DatabaseError(query.lastError().text());
+    while (query.next()) {
+        if (query.value(1).toString().compare(column, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+void addColumn(QSqlDatabase db, const QString &table, const QString &column, const QString &type)
+{
+    if (!hasColumn(db, table, column))
+        exec(db, QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3").arg(table, column, type));
+}
+
+// Money: a remembered rate per (paid, home) currency pair with the day of the rate, and the
+// day of the rate each expense was converted at. An expense without a rate is "not converted".
+void addRatePairs(QSqlDatabase db)
+{
+    exec(db, QStringLiteral("CREATE TABLE IF NOT EXISTS currency_pair_rate ( paidCurrency VARCHAR(5) NOT NULL, "
+                            "homeCurrency VARCHAR(5) NOT NULL, rate REAL NOT NULL, rateDate VARCHAR(10), "
+                            "PRIMARY KEY (paidCurrency, homeCurrency))"));
+    addColumn(db, QStringLiteral("expenses"), QStringLiteral("rateDate"), QStringLiteral("VARCHAR(10)"));
+}
+
 // An expense's receipt photo lives beside the expense, so the expense rows stay as they were.
 void addReceipts(QSqlDatabase db)
 {
@@ -34,6 +62,7 @@ void addReceipts(QSqlDatabase db)
 const std::vector<Step> &steps()
 {
     static const std::vector<Step> all = {
+        {1, addRatePairs},
         {4, addReceipts},
     };
     return all;
@@ -59,12 +88,11 @@ int SchemaMigration::fileVersion(QSqlDatabase db)
 
 void SchemaMigration::migrate(QSqlDatabase db)
 {
-    const int from = fileVersion(db);
-    if (from >= currentVersion())
+    if (fileVersion(db) >= currentVersion())
         return;
-    for (const Step &step : steps()) {
-        if (step.version > from)
-            step.apply(db);
-    }
+    // Every step is harmless on a file that has what it adds, so all run: a file stamped by a
+    // build that knew a later level but not an earlier one still gains what it lacks.
+    for (const Step &step : steps())
+        step.apply(db);
     exec(db, QStringLiteral("PRAGMA user_version = %1").arg(currentVersion()));
 }

@@ -21,6 +21,7 @@
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <atomic>
+#include <charconv>
 #include <cmath>
 
 // One result row, read by column name. Column positions are looked up once per query.
@@ -157,11 +158,12 @@ QList<SeedRow> readSeedFile(const QString &path, const QString &element)
     return rows;
 }
 
+// The shortest plain decimal text that reads back as the same number: 0.0001, 0.0000214, 2.
 QString shortestNumber(double value)
 {
-    if (std::floor(value) == value && std::fabs(value) < 1e15)
-        return QString::number(static_cast<qint64>(value));
-    return QString::number(value, 'g', QLocale::FloatingPointShortest);
+    char buffer[400];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+    return QString::fromLatin1(buffer, result.ptr - buffer);
 }
 
 const QString kContactsStatements[] = {
@@ -199,10 +201,17 @@ const QString kPlanSelect = QStringLiteral(
 const QString kPlanOrder = QStringLiteral(
     "ORDER BY when_year DESC, when_month DESC, when_day DESC, when_hour DESC, when_minute DESC");
 
+// An expense saved without a rate (or, in older files, at the rate 0 of a currency never
+// rated): its home amount is unknown, not zero.
+const QString kNotConverted = QStringLiteral(
+    "(COALESCE(expenses.exchangeRate, 0) = 0 OR COALESCE(expenses.homeCurrency, '') = '')");
+
 const QString kExpenseColumns = QStringLiteral(
     "expenses.expDate, expenses.description, expenses.trip_id, expenses.id, expenses.expType_id, "
     "expenses.paidCurrency, expenses.homeCurrency, ROUND(expenses.amount * expenses.exchangeRate,2) as homeAmount, "
-    "ROUND(expenses.exchangeRate,4) as excRate, ROUND(expenses.amount,2) as amount, expensetype.expDesc, expensetype.expIcon");
+    "ROUND(expenses.exchangeRate,4) as excRate, ROUND(expenses.amount,2) as amount, expensetype.expDesc, expensetype.expIcon, "
+    "expenses.exchangeRate as exactRate, expenses.rateDate, ")
+    + kNotConverted + QStringLiteral(" as notConverted");
 const QString kExpensesWithTrip = QStringLiteral("SELECT trips.title, ") + kExpenseColumns
     + QStringLiteral(" FROM expenses INNER JOIN expensetype ON expenses.expType_id=expensetype.id "
                      "INNER JOIN trips ON expenses.trip_id = trips.id ");
@@ -586,17 +595,105 @@ QList<Expense> VelmoraDAO::getTripExpense(const QString &id)
 
 void VelmoraDAO::createExpense(Expense &expense)
 {
-    exec(QStringLiteral("INSERT OR REPLACE INTO expenses (trip_id, expType_id, paidCurrency, homeCurrency, expDate, amount, description, exchangeRate) VALUES (?,?,?,?,?,?,?,?)"),
+    exec(QStringLiteral("INSERT OR REPLACE INTO expenses (trip_id, expType_id, paidCurrency, homeCurrency, expDate, amount, description, exchangeRate, rateDate) VALUES (?,?,?,?,?,?,?,?,?)"),
          {expense.trip_id, expense.expType_id, textArg(expense.paidCurrency), textArg(expense.homeCurrency),
-          textArg(expense.expDate), realArg(expense.amount), textArg(expense.description), realArg(expense.exchangeRate)});
+          textArg(expense.expDate), realArg(expense.amount), textArg(expense.description), realArg(expense.exchangeRate),
+          textArg(expense.rateDate)});
     expense.loaded = true;
 }
 
 void VelmoraDAO::updateExpense(const Expense &expense)
 {
-    exec(QStringLiteral("UPDATE expenses SET expType_id=?, paidCurrency=?, homeCurrency=?, expDate=?, amount=?, description=?, exchangeRate=? WHERE id=?"),
+    exec(QStringLiteral("UPDATE expenses SET expType_id=?, paidCurrency=?, homeCurrency=?, expDate=?, amount=?, description=?, exchangeRate=?, rateDate=? WHERE id=?"),
          {expense.expType_id, textArg(expense.paidCurrency), textArg(expense.homeCurrency), textArg(expense.expDate),
-          realArg(expense.amount), textArg(expense.description), realArg(expense.exchangeRate), expense.id});
+          realArg(expense.amount), textArg(expense.description), realArg(expense.exchangeRate),
+          textArg(expense.rateDate), expense.id});
+}
+
+QList<Expense> VelmoraDAO::getUnconvertedExpenses(const QString &tripId)
+{
+    // The home currency is the trip's when the expense was saved before one was known.
+    const QString select = QStringLiteral(
+        "SELECT expenses.id, expenses.trip_id, expenses.expType_id, expenses.paidCurrency, "
+        "COALESCE(NULLIF(expenses.homeCurrency, ''), trips.homeCurrency) as homeCurrency, expenses.expDate, "
+        "expenses.amount, expenses.description, expenses.exchangeRate, expenses.rateDate "
+        "FROM expenses INNER JOIN trips ON expenses.trip_id = trips.id WHERE ") + kNotConverted;
+    if (tripId.isEmpty())
+        return list(select + QStringLiteral(" ORDER BY expenses.id"), {}, &VelmoraDAO::processTripExpRow);
+    return list(select + QStringLiteral(" AND expenses.trip_id = ? ORDER BY expenses.id"), {textArg(tripId)},
+                &VelmoraDAO::processTripExpRow);
+}
+
+bool VelmoraDAO::saveConversion(const Expense &asked, double rate, const QString &rateDate)
+{
+    // Only while the expense is still what was asked about and still has no rate: an edit
+    // made meanwhile is not overwritten with a rate for another amount.
+    QSqlQuery query = run(QStringLiteral("UPDATE expenses SET homeCurrency=?, exchangeRate=?, rateDate=? "
+                                         "WHERE id=? AND paidCurrency=? AND amount=? AND ") + kNotConverted,
+                          {textArg(asked.homeCurrency), realArg(rate), textArg(rateDate), asked.id,
+                           textArg(asked.paidCurrency), realArg(asked.amount)});
+    const bool saved = query.numRowsAffected() > 0;
+    query.finish();
+    return saved;
+}
+
+QList<AllTripDetails> VelmoraDAO::getTripExpenseSummaryPerCurrency(const QString &tripId)
+{
+    const QString homeKey = QStringLiteral("CASE WHEN ") + kNotConverted
+                            + QStringLiteral(" THEN NULL ELSE expenses.homeCurrency END");
+    return list(QStringLiteral("SELECT expenses.expType_id, expenses.paidCurrency, ") + homeKey
+                    + QStringLiteral(" as homeCurrency, SUM(CASE WHEN ") + kNotConverted
+                    + QStringLiteral(" THEN NULL ELSE ROUND(expenses.amount * expenses.exchangeRate,2) END) as homeAmount, "
+                                     "SUM(ROUND(expenses.amount,2)) as amount, SUM(CASE WHEN ") + kNotConverted
+                    + QStringLiteral(" THEN 1 ELSE 0 END) as notConverted, MIN(expensetype.expDesc) as expDesc "
+                                     "FROM expenses INNER JOIN expensetype ON expenses.expType_id=expensetype.id "
+                                     "WHERE expenses.trip_id= ? GROUP BY expenses.expType_id, expenses.paidCurrency, ")
+                    + homeKey + QStringLiteral(" ORDER BY MAX(expenses.id) desc, expenses.paidCurrency"),
+                {textArg(tripId)}, &VelmoraDAO::processAllTripExpDetailsRow);
+}
+
+MoneyTotals VelmoraDAO::getTripTotals(const QString &tripId)
+{
+    return moneyTotals(QStringLiteral("expenses.trip_id = ?"), textArg(tripId));
+}
+
+MoneyTotals VelmoraDAO::getTotalsByType(const QString &expTypeId)
+{
+    return moneyTotals(QStringLiteral("expenses.expType_id = ?"), textArg(expTypeId));
+}
+
+MoneyTotals VelmoraDAO::getTotalsByDate(const QString &datePart)
+{
+    return moneyTotals(QStringLiteral("expenses.expDate LIKE ?"), QStringLiteral("%") + datePart + QStringLiteral("%"));
+}
+
+// Like the totals texts, over every matching expense, whether or not its trip or type exists.
+MoneyTotals VelmoraDAO::moneyTotals(const QString &condition, const QVariant &arg)
+{
+    const auto sums = [&](const QString &currency, const QString &sum, const QString &extra) {
+        QList<CurrencyAmount> amounts;
+        QSqlQuery query = run(QStringLiteral("SELECT %1, SUM(%2) FROM expenses WHERE %3%4 GROUP BY %1 ORDER BY %1")
+                                  .arg(currency, sum, condition, extra),
+                              {arg});
+        while (query.next())
+            amounts.append({query.value(0).toString(), query.value(1).toDouble()});
+        if (query.lastError().isValid())
+            throw DatabaseError(query.lastError().text());
+        query.finish();
+        return amounts;
+    };
+    MoneyTotals totals;
+    totals.home = sums(QStringLiteral("expenses.homeCurrency"),
+                       QStringLiteral("ROUND(expenses.amount * expenses.exchangeRate,2)"),
+                       QStringLiteral(" AND NOT ") + kNotConverted);
+    totals.paid = sums(QStringLiteral("COALESCE(expenses.paidCurrency, '')"), QStringLiteral("ROUND(expenses.amount,2)"),
+                       QString());
+    QSqlQuery count = run(QStringLiteral("SELECT COUNT(*) FROM expenses WHERE %1 AND ").arg(condition) + kNotConverted,
+                          {arg});
+    if (count.next())
+        totals.notConverted = count.value(0).toInt();
+    count.finish();
+    return totals;
 }
 
 void VelmoraDAO::deleteTripExpense(int id)
@@ -629,6 +726,38 @@ void VelmoraDAO::createCurrency(Currency &currency)
 void VelmoraDAO::updateCurrencyRate(const QString &code, double rate)
 {
     exec(QStringLiteral("UPDATE currency SET last_excRate = ? WHERE CODE = ?"), {realArg(rate), textArg(code)});
+}
+
+void VelmoraDAO::updatePairRate(const CurrencyPairRate &rate)
+{
+    // A rate of an earlier day (asked for an older expense) does not replace a newer one.
+    exec(QStringLiteral("INSERT INTO currency_pair_rate (paidCurrency, homeCurrency, rate, rateDate) VALUES (?,?,?,?) "
+                        "ON CONFLICT (paidCurrency, homeCurrency) DO UPDATE SET rate = excluded.rate, rateDate = excluded.rateDate "
+                        "WHERE excluded.rateDate IS NULL OR currency_pair_rate.rateDate IS NULL "
+                        "OR excluded.rateDate >= currency_pair_rate.rateDate"),
+         {textArg(rate.paidCurrency), textArg(rate.homeCurrency), realArg(rate.rate), textArg(rate.rateDate)});
+}
+
+std::optional<CurrencyPairRate> VelmoraDAO::getPairRate(const QString &paid, const QString &home)
+{
+    const auto stored = [this](const QString &from, const QString &to) -> std::optional<CurrencyPairRate> {
+        QSqlQuery query = run(QStringLiteral("SELECT rate, rateDate FROM currency_pair_rate WHERE paidCurrency = ? AND homeCurrency = ?"),
+                              {textArg(from), textArg(to)});
+        std::optional<CurrencyPairRate> found;
+        if (query.next() && query.value(0).toDouble() > 0) {
+            const ResultRow row(query);
+            found = CurrencyPairRate{true, from, to, query.value(0).toDouble(), row.text(QStringLiteral("rateDate"))};
+        }
+        query.finish();
+        return found;
+    };
+    if (std::optional<CurrencyPairRate> direct = stored(paid, home))
+        return direct;
+    // The reverse pair serves too: a rate of CAD into EUR is the inverse of EUR into CAD.
+    std::optional<CurrencyPairRate> reverse = stored(home, paid);
+    if (!reverse)
+        return std::nullopt;
+    return CurrencyPairRate{true, paid, home, 1.0 / reverse->rate, reverse->rateDate};
 }
 
 std::optional<QString> VelmoraDAO::getLastCurrencyRate(const QString &code)
@@ -850,6 +979,12 @@ AllTripDetails VelmoraDAO::processAllTripExpDetailsRow(const ResultRow &row) con
     expense.expDesc = row.textOrEmpty(QStringLiteral("expDesc"));
     expense.expIcon = row.textOrEmpty(QStringLiteral("expIcon"));
     expense.homeAmount = row.real(QStringLiteral("homeAmount"));
+    expense.rateDate = row.textOrEmpty(QStringLiteral("rateDate"));
+    expense.notConverted = row.integer(QStringLiteral("notConverted"));
+    expense.exactRate = row.real(QStringLiteral("exactRate"));
+    // Not zero: unknown until the expense is converted.
+    if (expense.notConverted > 0)
+        expense.homeAmount = velmora::NaN;
     return expense;
 }
 
@@ -874,6 +1009,7 @@ Expense VelmoraDAO::processTripExpRow(const ResultRow &row) const
     expense.description = row.textOrEmpty(QStringLiteral("description"));
     expense.exchangeRate = row.real(QStringLiteral("exchangeRate"));
     expense.expDesc = row.textOrEmpty(QStringLiteral("expDesc"));
+    expense.rateDate = row.textOrEmpty(QStringLiteral("rateDate"));
     return expense;
 }
 

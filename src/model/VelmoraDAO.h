@@ -64,12 +64,30 @@ public:
     void updateExpense(const Expense &expense);
     void deleteTripExpense(int id);
 
+    // Money per currency. The expenses not converted yet, oldest first, of one trip or, with
+    // an empty id, of all trips; each carries the home currency to convert into.
+    QList<Expense> getUnconvertedExpenses(const QString &tripId);
+    // Saves the rate found for an unconverted expense, only while it is still unconverted
+    // and still holds the paid currency and amount asked about; false when it did not.
+    bool saveConversion(const Expense &asked, double rate, const QString &rateDate);
+    // One row per expense type, paid currency and home currency of the trip's expenses (the
+    // not converted ones apart, without home currency, counted in notConverted).
+    QList<AllTripDetails> getTripExpenseSummaryPerCurrency(const QString &tripId);
+    // Totals per currency of a trip, an expense type or a date part (as the totals texts).
+    MoneyTotals getTripTotals(const QString &tripId);
+    MoneyTotals getTotalsByType(const QString &expTypeId);
+    MoneyTotals getTotalsByDate(const QString &datePart);
+
     // Currencies
     QList<Currency> getCurrencies();
     QStringList getCurrenciesArray();
     void createCurrency(Currency &currency);
     void updateCurrencyRate(const QString &code, double rate);
     std::optional<QString> getLastCurrencyRate(const QString &code);
+    // The remembered rate of a (paid, home) pair with its day; the inverse of the reverse
+    // pair's when only that is known; nothing when neither is.
+    void updatePairRate(const CurrencyPairRate &rate);
+    std::optional<CurrencyPairRate> getPairRate(const QString &paid, const QString &home);
 
     // Planner
     QList<Plan> getPlans();
@@ -121,6 +139,7 @@ private:
                        Record (VelmoraDAO::*mapping)(const ResultRow &) const);
     QList<Plan> plans(const QString &condition, const QVariantList &args);
     QString totalText(const QString &sql, const QVariant &arg);
+    MoneyTotals moneyTotals(const QString &condition, const QVariant &arg);
 
     Trips processTripRow(const ResultRow &row) const;
     AllTripDetails processAllTripDetailsRow(const ResultRow &row) const;

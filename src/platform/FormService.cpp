@@ -20,7 +20,16 @@ FormService::FormService(QUrl endpoint, QObject *parent)
 {
 }
 
-void FormService::send(const Params &params)
+QString FormService::Answer::header(const QByteArray &name) const
+{
+    for (const auto &[key, value] : headers) {
+        if (key.compare(name, Qt::CaseInsensitive) == 0)
+            return QString::fromUtf8(value);
+    }
+    return QString();
+}
+
+quint64 FormService::send(const Params &params)
 {
     // Every byte outside the unreserved set is percent-encoded, so "&", "=" and "+" in a
     // value reach the service as typed.
@@ -31,13 +40,15 @@ void FormService::send(const Params &params)
         form += QUrl::toPercentEncoding(name) + '=' + QUrl::toPercentEncoding(value);
     }
     ++m_pending;
+    const Waiting request{m_endpoint, form, ++m_sent};
     if (m_tokenState == TokenState::Known) {
-        post(m_endpoint, form);
-        return;
+        post(request);
+        return request.request;
     }
-    m_waiting.append({m_endpoint, form});
+    m_waiting.append(request);
     if (m_tokenState == TokenState::Unread)
         readToken();
+    return request.request;
 }
 
 void FormService::readToken()
@@ -55,22 +66,28 @@ void FormService::useToken(const QString &token)
         m_authorization = "Bearer " + token.toUtf8();
     m_tokenState = TokenState::Known;
     for (const Waiting &request : std::exchange(m_waiting, {}))
-        post(request.endpoint, request.form);
+        post(request);
 }
 
-void FormService::post(const QUrl &endpoint, const QByteArray &form)
+void FormService::post(const Waiting &waiting)
 {
-    QNetworkRequest request(endpoint);
+    QNetworkRequest request(waiting.endpoint);
     request.setHeader(QNetworkRequest::ContentTypeHeader,
                       QStringLiteral("application/x-www-form-urlencoded"));
     request.setTransferTimeout(m_timeoutMs);
     if (!m_authorization.isEmpty())
         request.setRawHeader("Authorization", m_authorization);
-    QNetworkReply *reply = m_network->post(request, form);
-    connect(reply, &QNetworkReply::finished, this, [this, reply] { finished(reply); });
+    QNetworkReply *reply = m_network->post(request, waiting.form);
+    connect(reply, &QNetworkReply::finished, this, [this, reply, number = waiting.request] { finished(reply, number); });
 }
 
-void FormService::finished(QNetworkReply *reply)
+void FormService::fail(quint64 request, const QString &reason)
+{
+    emit failed(request, reason);
+    emit fault(reason);
+}
+
+void FormService::finished(QNetworkReply *reply, quint64 request)
 {
     reply->deleteLater();
     --m_pending;
@@ -79,16 +96,17 @@ void FormService::finished(QNetworkReply *reply)
     if (reply->error() == QNetworkReply::OperationCanceledError) {
         // The transfer timeout aborts the reply; Qt's own text ("Operation canceled") would
         // tell the traveller nothing.
-        emit fault(tr("The service did not answer in time."));
+        fail(request, tr("The service did not answer in time."));
         return;
     }
     if (reply->error() != QNetworkReply::NoError && status == 0) {
-        emit fault(reply->errorString());
+        fail(request, reply->errorString());
         return;
     }
     if (status < 200 || status >= 300) {
-        emit fault(body.trimmed().isEmpty() ? reply->errorString() : body.trimmed());
+        fail(request, body.trimmed().isEmpty() ? reply->errorString() : body.trimmed());
         return;
     }
+    emit answered(Answer{request, body, reply->rawHeaderPairs()});
     emit result(body);
 }

@@ -17,6 +17,14 @@ class FormService : public QObject {
     Q_OBJECT
 public:
     using Params = QList<QPair<QString, QString>>;
+    // An answer with the number of the request it answers (as send() returned it) and the
+    // headers the service sent along.
+    struct Answer {
+        quint64 request = 0;
+        QString text;
+        QList<QPair<QByteArray, QByteArray>> headers;
+        QString header(const QByteArray &name) const;
+    };
 
     explicit FormService(QUrl endpoint, QObject *parent = nullptr);
 
@@ -25,27 +33,34 @@ public:
     void setTimeoutMs(int ms) { m_timeoutMs = ms; }
     int pendingCount() const { return m_pending; }
 
-    void send(const Params &params);
+    // Returns the request's number, counted from 1.
+    quint64 send(const Params &params);
 
 signals:
     void result(const QString &text);
     void fault(const QString &reason);
+    // The same events with the number of their request; each comes just before its twin.
+    void answered(const FormService::Answer &answer);
+    void failed(quint64 request, const QString &reason);
 
 private:
     enum class TokenState { Unread, Reading, Known };
     struct Waiting {
         QUrl endpoint;
         QByteArray form;
+        quint64 request;
     };
 
     void readToken();
     void useToken(const QString &token);
-    void post(const QUrl &endpoint, const QByteArray &form);
-    void finished(QNetworkReply *reply);
+    void post(const Waiting &request);
+    void finished(QNetworkReply *reply, quint64 request);
+    void fail(quint64 request, const QString &reason);
 
     QUrl m_endpoint;
     int m_timeoutMs;
     int m_pending = 0;
+    quint64 m_sent = 0;
     QNetworkAccessManager *m_network;
     TokenState m_tokenState = TokenState::Unread;
     QByteArray m_authorization;

@@ -61,8 +61,13 @@ void TestFormServer::answer(const QByteArray &body, int status)
 void TestFormServer::respond(const QUrlQuery &form, QHttpServerResponder &responder)
 {
     const Answer a = m_handler(form);
-    responder.write(a.body, QByteArrayLiteral("text/plain; charset=utf-8"),
-                    static_cast<QHttpServerResponder::StatusCode>(a.status));
+    const auto status = static_cast<QHttpServerResponder::StatusCode>(a.status);
+    const QByteArray type = QByteArrayLiteral("text/plain; charset=utf-8");
+    if (a.rateDate.isEmpty())
+        responder.write(a.body, type, status);
+    else
+        responder.write(a.body, {{QByteArrayLiteral("Content-Type"), type}, {QByteArrayLiteral("X-Rate-Date"), a.rateDate}},
+                        status);
 }
 
 void TestFormServer::releaseOne(int index)
@@ -71,6 +76,17 @@ void TestFormServer::releaseOne(int index)
         return;
     Held held = m_held.takeAt(index);
     respond(held.form, *held.responder);
+}
+
+bool TestFormServer::releaseWhere(const QString &name, const QString &value)
+{
+    for (int i = 0; i < m_held.size(); ++i) {
+        if (m_held.at(i).form.queryItemValue(name) == value) {
+            releaseOne(i);
+            return true;
+        }
+    }
+    return false;
 }
 
 void TestFormServer::releaseAll()

@@ -18,6 +18,8 @@ public:
     struct Answer {
         QByteArray body;
         int status = 200;
+        // Sent as the X-Rate-Date header when not empty, as the conversion service does.
+        QByteArray rateDate;
     };
     using Handler = std::function<Answer(const QUrlQuery &form)>;
 
@@ -38,6 +40,8 @@ public:
     void setHolding(bool holding) { m_holding = holding; }
     int heldCount() const { return int(m_held.size()); }
     void releaseOne(int index = 0);
+    // Releases the first held request whose form has `value` for `name`; false when none.
+    bool releaseWhere(const QString &name, const QString &value);
     void releaseAll();
 
     QList<QUrlQuery> requests() const { return m_requests; }

@@ -14,11 +14,11 @@ QString currencyCode(const QString &currencyText)
     return separator < 0 ? currencyText : currencyText.left(separator);
 }
 
-double readAmount(const QString &text)
+Conversion conversionOf(double answered, double amount)
 {
-    QString number = text.trimmed();
-    number.replace(QLatin1Char(','), QLatin1Char('.'));
-    return NumberFormat::readPrefix(number);
+    const double rounded = NumberFormat::plain(answered, 2).toDouble();
+    // An answer under a cent still tells the rate: a tiny rate is not a rate of zero.
+    return {rounded, (rounded != 0 ? rounded : answered) / amount};
 }
 
 std::optional<double> readAnswer(const QString &answer)

@@ -10,9 +10,14 @@ namespace ExchangeText {
 // The code of a currency text "EUR - Euro": everything before the first " - ".
 QString currencyCode(const QString &currencyText);
 
-// The leading number of a typed amount; a decimal comma counts as the decimal point, so
-// "12,50" is 12.5 on a European keypad. Not-a-number when the text starts with no number.
-double readAmount(const QString &text);
+// An answer turned into what is shown and stored: the converted amount rounded as the store
+// rounds home amounts (2 decimals), and the full-precision rate that gives it back, so that
+// amount × rate, rounded as the lists round it, is the converted amount shown.
+struct Conversion {
+    double converted;
+    double rate;
+};
+Conversion conversionOf(double answered, double amount);
 
 // The converted amount a service answered: the text without its first no-break space
 // (a digit-group separator) must be one finite decimal number; anything else is no answer.

@@ -1,6 +1,9 @@
 #include "views/common/NumberFormat.h"
 
+#include <QCoreApplication>
+#include <QHash>
 #include <QLocale>
+#include <QStringList>
 
 #include <charconv>
 #include <algorithm>
@@ -72,9 +75,64 @@ QString NumberFormat::amount(double value)
     return localized(value, 2);
 }
 
+QString NumberFormat::amount(double value, const QString &currencyCode)
+{
+    return localized(value, minorUnits(currencyCode));
+}
+
+QString NumberFormat::money(double value, const QString &currencyCode)
+{
+    return currencyCode + QLatin1Char(' ') + amount(value, currencyCode);
+}
+
+QString NumberFormat::moneyList(const QList<CurrencyAmount> &amounts)
+{
+    QStringList texts;
+    for (const CurrencyAmount &each : amounts)
+        texts.append(money(each.amount, each.currency));
+    return texts.join(QStringLiteral(" · "));
+}
+
+QString NumberFormat::homeTotals(const MoneyTotals &totals)
+{
+    QStringList parts;
+    if (!totals.home.isEmpty())
+        parts.append(moneyList(totals.home));
+    if (totals.notConverted > 0)
+        parts.append(notConverted(totals.notConverted));
+    return parts.join(QStringLiteral(" · "));
+}
+
+QString NumberFormat::notConverted(int count)
+{
+    return QCoreApplication::translate("NumberFormat", "%n not converted", nullptr, count);
+}
+
+int NumberFormat::minorUnits(const QString &currencyCode)
+{
+    // ISO 4217 currencies whose minor unit is not the hundredth.
+    static const QHash<QString, int> units = {
+        {QStringLiteral("BIF"), 0}, {QStringLiteral("CLP"), 0}, {QStringLiteral("DJF"), 0},
+        {QStringLiteral("GNF"), 0}, {QStringLiteral("ISK"), 0}, {QStringLiteral("JPY"), 0},
+        {QStringLiteral("KMF"), 0}, {QStringLiteral("KRW"), 0}, {QStringLiteral("PYG"), 0},
+        {QStringLiteral("RWF"), 0}, {QStringLiteral("UGX"), 0}, {QStringLiteral("UYI"), 0},
+        {QStringLiteral("VND"), 0}, {QStringLiteral("VUV"), 0}, {QStringLiteral("XAF"), 0},
+        {QStringLiteral("XOF"), 0}, {QStringLiteral("XPF"), 0},
+        {QStringLiteral("BHD"), 3}, {QStringLiteral("IQD"), 3}, {QStringLiteral("JOD"), 3},
+        {QStringLiteral("KWD"), 3}, {QStringLiteral("LYD"), 3}, {QStringLiteral("OMR"), 3},
+        {QStringLiteral("TND"), 3},
+        {QStringLiteral("CLF"), 4}, {QStringLiteral("UYW"), 4},
+    };
+    return units.value(currencyCode.trimmed().toUpper(), 2);
+}
+
 QString NumberFormat::rate(double value)
 {
-    return localized(value, 4);
+    if (!std::isfinite(value) || value == 0)
+        return localized(value, 4);
+    // Zeros after the point before the first significant digit add to the four decimals.
+    const int leadingZeros = std::max(0, -int(std::floor(std::log10(std::fabs(value)))) - 1);
+    return localized(value, std::min(4 + leadingZeros, 15));
 }
 
 QString NumberFormat::plain(double value, int decimals)

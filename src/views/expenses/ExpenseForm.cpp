@@ -6,6 +6,8 @@
 #include "views/common/IconButton.h"
 #include "views/common/NumberFormat.h"
 #include "views/expenses/TapField.h"
+#include "views/helpers/RateDate.h"
+#include "views/helpers/TypedAmount.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -31,12 +33,16 @@ QLineEdit *hiddenField(const QString &objectName, QWidget *parent)
     return field;
 }
 
-// The value a text shows when rounded to `decimals`, as the display rounds it.
-double roundedTo(double value, int decimals)
+// A home amount rounded to the cent, as the lists round amount × rate.
+double homeAmount(double amount, double rate)
 {
-    if (!std::isfinite(value))
-        return value;
-    return NumberFormat::plain(value, decimals).toDouble();
+    return NumberFormat::plain(amount * rate, 2).toDouble();
+}
+
+QString rememberedNote()
+{
+    return ExpenseForm::tr("* The conversion service could not be asked: the rate marked * is the "
+                           "last one remembered for these two currencies.");
 }
 
 } // namespace
@@ -61,14 +67,14 @@ ExpenseForm::ExpenseForm(QWidget *parent)
     , lblBaseCurr(new QLabel(this))
     , lblConvAmt(new QLabel(this))
     , lblExcRate(new QLabel(this))
-    , lblInfo(new QLabel(tr("* The conversion service could not be asked: the rate marked * is the "
-                            "last one remembered for this currency."), this))
+    , lblRateDate(new QLabel(this))
+    , lblInfo(new QLabel(rememberedNote(), this))
     , txtExpDesc(new QPlainTextEdit(this))
     , receipt(new ReceiptField(this))
     , edtTripExpID(hiddenField(QStringLiteral("edtTripExpID"), this))
     , btnBack1(FormParts::button(QStringLiteral("btnBack1"), tr("Back"), QStringLiteral("back"), false, this))
     , btnSave1(FormParts::button(QStringLiteral("btnSave1"), tr("Save"), QString(), true, this))
-    , m_shownRate(std::nan(""))
+    , m_rate(std::nan(""))
 {
     lblTrip->setObjectName(QStringLiteral("lblTrip"));
     txtTrip->setObjectName(QStringLiteral("txtTrip"));
@@ -142,8 +148,13 @@ QWidget *ExpenseForm::buildAmountGroup()
     conversion->addWidget(lblConvAmt);
     conversion->addWidget(lblExcRate);
     conversion->addStretch(1);
+    lblRateDate->setObjectName(QStringLiteral("lblRateDate"));
+    lblRateDate->setProperty("fieldNote", true);
+    // A long stale note wraps; it must never widen the form past the screen.
+    lblRateDate->setWordWrap(true);
     group->addLayout(conversion, 1, 0, 1, 2);
-    group->addWidget(lblInfo, 2, 0, 1, 2);
+    group->addWidget(lblRateDate, 2, 0, 1, 2);
+    group->addWidget(lblInfo, 3, 0, 1, 2);
     return grpAmount;
 }
 
@@ -152,7 +163,7 @@ void ExpenseForm::clear()
     lblBaseCurr->clear();
     txtExpDate->clear();
     txtAmount->clear();
-    setShownRate(std::nan(""), QString());
+    setShownRate(std::nan(""), QString(), false);
     txtExpDesc->clear();
     lblConvAmt->clear();
     edtTripExpID->clear();
@@ -205,6 +216,8 @@ void ExpenseForm::setPaidCurrency(const QString &currencyText, const QString &id
 void ExpenseForm::setDateText(const QString &text)
 {
     txtExpDate->setText(text);
+    // A rate may be stale for the new date, or no longer.
+    showRateDay();
 }
 
 QString ExpenseForm::tripIdText() const
@@ -222,9 +235,19 @@ bool ExpenseForm::isComplete() const
 
 double ExpenseForm::amount() const
 {
-    // "1e999" or "Infinity" is no amount: stored, it would spoil every total of the trip.
-    const double amount = ExchangeText::readAmount(txtAmount->text());
-    return std::isfinite(amount) ? amount : std::nan("");
+    return TypedAmount::read(txtAmount->text()).value_or(std::nan(""));
+}
+
+bool ExpenseForm::hasUnreadableAmount() const
+{
+    return !txtAmount->text().trimmed().isEmpty() && std::isnan(amount());
+}
+
+void ExpenseForm::showAmountAsRead()
+{
+    const double typed = amount();
+    if (!std::isnan(typed))
+        txtAmount->setText(TypedAmount::shown(typed, NumberFormat::minorUnits(paidCurrencyCode())));
 }
 
 QString ExpenseForm::paidCurrencyCode() const
@@ -241,25 +264,38 @@ QString ExpenseForm::homeCurrencyCode() const
     return code;
 }
 
+QString ExpenseForm::requestDay() const
+{
+    return RateDate::requestDay(txtExpDate->text());
+}
+
 void ExpenseForm::setHomeCurrency(const QString &code)
 {
     lblBaseCurr->setText(BASE_PREFIX + code);
 }
 
-void ExpenseForm::showConversion(double convertedAmount, double rate)
+void ExpenseForm::showConversion(double convertedAmount, double rate, const QString &rateDay)
 {
-    lblConvAmt->setText(NumberFormat::amount(convertedAmount));
-    setShownRate(roundedTo(rate, 4), QStringLiteral("@") + NumberFormat::rate(rate));
+    lblConvAmt->setText(NumberFormat::amount(convertedAmount, homeCurrencyCode()));
+    setShownRate(rate, rateDay, false);
     lblInfo->hide();
 }
 
-void ExpenseForm::showRememberedRate(const QString &rateText)
+void ExpenseForm::showRememberedRate(const CurrencyPairRate &rate)
 {
-    // To the decimals every other rate shows; what is shown is what is saved.
-    const double rate = roundedTo(rateText.toDouble(), 4);
-    setShownRate(rate, QStringLiteral("@") + NumberFormat::shortest(rate) + QStringLiteral("*"));
-    // Rounded to the cent, as the trip's expense list shows it.
-    lblConvAmt->setText(NumberFormat::shortest(roundedTo(amount() * rate, 2)));
+    setShownRate(rate.rate, rate.rateDate, true);
+    lblConvAmt->setText(NumberFormat::amount(homeAmount(amount(), rate.rate), homeCurrencyCode()));
+    lblInfo->setText(rememberedNote());
+    lblInfo->show();
+}
+
+void ExpenseForm::showNotConverted()
+{
+    setShownRate(std::nan(""), QString(), false);
+    lblConvAmt->setText(tr("not converted"));
+    lblInfo->setText(tr("The conversion service could not be asked and no rate from %1 to %2 is remembered. "
+                        "The expense is saved not converted and converted as soon as the service answers.")
+                         .arg(paidCurrencyCode(), homeCurrencyCode()));
     lblInfo->show();
 }
 
@@ -269,14 +305,16 @@ void ExpenseForm::showStored(const Expense &expense, const QString &expenseTypeT
     lblTripID->setText(QString::number(expense.trip_id));
     setHomeCurrency(expense.homeCurrency);
     txtExpDate->setText(expense.expDate);
-    txtAmount->setText(NumberFormat::shortest(expense.amount));
-    setShownRate(roundedTo(expense.exchangeRate, 4),
-                 QStringLiteral("@") + NumberFormat::rate(expense.exchangeRate));
-    txtExpDesc->setPlainText(expense.description);
-    lblConvAmt->setText(NumberFormat::amount(expense.amount * expense.exchangeRate));
     txtExpType->setText(expenseTypeText);
     txtExpTypeID->setText(QString::number(expense.expType_id));
     txtPaidCurr->setText(currencyText);
+    txtAmount->setText(TypedAmount::shown(expense.amount, NumberFormat::minorUnits(expense.paidCurrency)));
+    txtExpDesc->setPlainText(expense.description);
+    const bool converted = expense.exchangeRate > 0 && !expense.homeCurrency.isEmpty();
+    setShownRate(converted ? expense.exchangeRate : std::nan(""), expense.rateDate, false);
+    lblConvAmt->setText(converted ? NumberFormat::amount(homeAmount(expense.amount, expense.exchangeRate),
+                                                         expense.homeCurrency)
+                                  : tr("not converted"));
 }
 
 Expense ExpenseForm::record() const
@@ -290,13 +328,27 @@ Expense ExpenseForm::record() const
     expense.homeCurrency = FormParts::storedText(homeCurrencyCode());
     expense.expDate = FormParts::storedText(txtExpDate->text());
     expense.amount = amount();
-    expense.exchangeRate = m_shownRate;
+    expense.exchangeRate = m_rate;
+    expense.rateDate = std::isnan(m_rate) || m_rateDay.isEmpty() ? QString() : m_rateDay;
     expense.description = FormParts::storedText(txtExpDesc->toPlainText());
     return expense;
 }
 
-void ExpenseForm::setShownRate(double rate, const QString &text)
+void ExpenseForm::setShownRate(double rate, const QString &rateDay, bool remembered)
 {
-    m_shownRate = rate;
-    lblExcRate->setText(text);
+    m_rate = rate;
+    m_rateDay = std::isnan(rate) ? QString() : rateDay;
+    lblExcRate->setText(std::isnan(rate) ? QString()
+                                         : QStringLiteral("@") + NumberFormat::rate(rate)
+                                               + (remembered ? QStringLiteral("*") : QString()));
+    showRateDay();
+}
+
+void ExpenseForm::showRateDay()
+{
+    QString text = RateDate::caption(m_rateDay);
+    if (!text.isEmpty() && RateDate::isStale(m_rateDay, txtExpDate->text()))
+        text = tr("%1 — stale: more than a week before the expense").arg(text);
+    lblRateDate->setText(text);
+    lblRateDate->setVisible(!text.isEmpty());
 }

@@ -42,20 +42,30 @@ public:
     QString tripIdText() const;
     // A trip, a type, a currency paid and an amount that reads as a number are required.
     bool isComplete() const;
-    // The amount typed, a decimal comma read as the point; not-a-number without a finite one.
+    // The amount typed, read as people write amounts; not-a-number without one.
     double amount() const;
+    // Something is typed that reads as no amount.
+    bool hasUnreadableAmount() const;
+    // The amount field shows the amount as understood, in the locale's form.
+    void showAmountAsRead();
     QString paidCurrencyCode() const;
+    // The home currency the conversion is made into; empty before one was asked for.
+    QString homeCurrencyCode() const;
+    // The expense's date as the service is asked for it (YYYY-MM-DD); empty without one.
+    QString requestDay() const;
 
     void setHomeCurrency(const QString &code);
-    // The service's converted amount and the rate worked out from it.
-    void showConversion(double convertedAmount, double rate);
-    // The last rate remembered for the paid currency (its stored decimal text), marked with
-    // "*" and explained by the note; amount × rate is the converted amount.
-    void showRememberedRate(const QString &rateText);
+    // The service's converted amount, the rate worked out from it and the rate's day.
+    void showConversion(double convertedAmount, double rate, const QString &rateDay);
+    // The rate remembered for the pair, marked with "*" and explained by the note;
+    // amount × rate is the converted amount.
+    void showRememberedRate(const CurrencyPairRate &rate);
+    // No rate is known: the expense will be saved not converted, and the note says so.
+    void showNotConverted();
     // A stored expense, as it was saved.
     void showStored(const Expense &expense, const QString &expenseTypeText, const QString &currencyText);
 
-    // The expense as the form shows it; the rate as displayed.
+    // The expense as the form shows it, with the rate at full precision.
     Expense record() const;
 
     QLabel *lblQuickAdd;
@@ -74,6 +84,7 @@ public:
     QLabel *lblBaseCurr;
     QLabel *lblConvAmt;
     QLabel *lblExcRate;
+    QLabel *lblRateDate;
     QLabel *lblInfo;
     QPlainTextEdit *txtExpDesc;
     ReceiptField *receipt;
@@ -91,10 +102,10 @@ public:
 private:
     QWidget *buildFields();
     QWidget *buildAmountGroup();
-    void setShownRate(double rate, const QString &text);
-    // The home currency the last conversion was made into; empty before one.
-    QString homeCurrencyCode() const;
+    void setShownRate(double rate, const QString &rateDay, bool remembered);
+    void showRateDay();
 
-    // The rate exactly as lblExcRate shows it; not-a-number while it shows none.
-    double m_shownRate;
+    // The rate lblExcRate shows, at full precision; not-a-number while it shows none.
+    double m_rate;
+    QString m_rateDay;
 };

@@ -1,8 +1,11 @@
 #include "views/expenses/ExpenseRowDelegate.h"
 
 #include "views/common/NumberFormat.h"
+#include "views/helpers/RateDate.h"
 
 #include <QIcon>
+
+#include <cmath>
 
 ExpenseRowDelegate::ExpenseRowDelegate(QAbstractItemView *view)
     : RowDelegate(view)
@@ -21,15 +24,23 @@ ExpenseRowDelegate::Model *ExpenseRowDelegate::createModel(QObject *parent)
 
 QStringList ExpenseRowDelegate::lines(const AllTripDetails &expense)
 {
-    const QString paid = expense.paidCurrency + QLatin1Char(' ') + NumberFormat::amount(expense.amount);
-    // An expense saved before any rate was known has no home currency.
-    const QString home = expense.homeCurrency.isEmpty()
-                             ? tr("Not converted")
-                             : QStringLiteral("= ") + expense.homeCurrency + QLatin1Char(' ')
-                                   + NumberFormat::amount(expense.homeAmount) + QStringLiteral("  @")
-                                   + NumberFormat::rate(expense.exchangeRate);
+    const QString paid = NumberFormat::money(expense.amount, expense.paidCurrency);
     QString date = expense.expDate.isEmpty() ? tr("No date") : expense.expDate;
     if (expense.hasReceipt)
         date += QStringLiteral("  \u00b7  ") + tr("Receipt");
-    return {expense.expDesc, expense.description, date, paid, home};
+    return {expense.expDesc, expense.description, date, paid, homeLine(expense)};
+}
+
+QString ExpenseRowDelegate::homeLine(const AllTripDetails &expense)
+{
+    // Saved before any rate was known: not a zero expense, an unknown home amount.
+    if (expense.notConverted > 0 || expense.homeCurrency.isEmpty())
+        return tr("Not converted");
+    const double rate = std::isnan(expense.exactRate) ? expense.exchangeRate : expense.exactRate;
+    QString line = QStringLiteral("= ") + NumberFormat::money(expense.homeAmount, expense.homeCurrency)
+                   + QStringLiteral("  @") + NumberFormat::rate(rate);
+    // The row has room for the mark only; the form shows the rate's day.
+    if (RateDate::isStale(expense.rateDate, expense.expDate))
+        line += QStringLiteral("  ") + tr("(stale rate)");
+    return line;
 }

@@ -15,4 +15,6 @@ public:
 
     static Model *createModel(QObject *parent);
     static QStringList lines(const AllTripDetails &expense);
+    // The value at home with the rate and, when stale, the rate's day; or "Not converted".
+    static QString homeLine(const AllTripDetails &expense);
 };

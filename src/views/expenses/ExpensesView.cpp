@@ -11,6 +11,7 @@
 #include "views/common/FileExport.h"
 #include "views/expenses/ExpenseForm.h"
 #include "views/expenses/ExpenseTypesPanel.h"
+#include "views/expenses/PendingConversions.h"
 #include "views/expenses/FormParts.h"
 #include "views/expenses/ReceiptField.h"
 #include "views/common/IconButton.h"
@@ -21,6 +22,8 @@
 #include "views/expenses/TapField.h"
 #include "views/common/TouchList.h"
 #include "views/expenses/TripForm.h"
+#include "views/helpers/RateDate.h"
+#include "views/helpers/TypedAmount.h"
 #include "views/helpers/ViewHelpers.h"
 #include "views/components/Confirm.h"
 #include "views/components/DatePicker.h"
@@ -35,6 +38,7 @@
 #include <QListView>
 #include <QMenu>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -59,6 +63,7 @@ QLabel#lblBaseCurr { font-size: 18px; font-weight: bold; color: #00695c; }
 QLabel#lblInfo { color: #8d6e00; background: #fff8e1; border-radius: 8px; padding: 6px 8px; }
 QLabel[picturePreview="true"] { background: #eceff1; border-radius: 10px; }
 QLabel[emptyNote="true"] { color: #78909c; font-size: 16px; padding: 24px; }
+QLabel[tripTotal="true"] { color: #263238; font-size: 15px; font-weight: bold; padding: 8px 16px; background: #ffffff; border-top: 1px solid #e1e5ea; }
 QWidget[formCard="true"] { background: #ffffff; border-bottom: 1px solid #e1e5ea; }
 QPushButton[primary="true"] { background: #00897b; border-color: #00897b; color: #ffffff; font-weight: bold; }
 QPushButton[primary="true"]:pressed { background: #00695c; }
@@ -99,6 +104,7 @@ ExpensesView::ExpensesView(QWidget *parent)
     , tripdate(QDateTime::currentDateTime())
     , date1(tripdate)
     , exsrv(new FormService(Settings::conversionServiceUrl(), this))
+    , pendingConversions(new PendingConversions(dbsrv, this))
     , m_layout(new QVBoxLayout(this))
 {
     loadAtCreation();
@@ -128,13 +134,16 @@ ExpensesView::ExpensesView(QWidget *parent)
     connectExpenseForm();
     connectTypesPanel();
     connectLists();
-    connect(exsrv, &FormService::result, this, [this](const QString &answer) {
+    connect(exsrv, &FormService::answered, this, [this](const FormService::Answer &answer) {
         guarded([&] { exsrv_result(answer); });
     });
-    connect(exsrv, &FormService::fault, this, &ExpensesView::conversionFault);
+    connect(exsrv, &FormService::failed, this, &ExpensesView::conversionFault);
+    connect(pendingConversions, &PendingConversions::converted, this, &ExpensesView::tripConverted);
 
     m_tripsModel->setRecords(dsTrips);
     showPanel(pnlTrips);
+    // At start, every expense saved without a rate is asked for again, once the screen is up.
+    QTimer::singleShot(0, pendingConversions, [this] { pendingConversions->convertTrip(QString()); });
 }
 
 void ExpensesView::loadData()
@@ -208,6 +217,10 @@ QWidget *ExpensesView::buildTripExpensesPanel()
     lblNoExpenses->setAlignment(Qt::AlignCenter);
     lblNoExpenses->setWordWrap(true);
     lblNoExpenses->setProperty("emptyNote", true);
+    lblTripTotal = new QLabel(pnlTripExpenses);
+    lblTripTotal->setObjectName(QStringLiteral("lblTripTotal"));
+    lblTripTotal->setWordWrap(true);
+    lblTripTotal->setProperty("tripTotal", true);
     lstTripExpenses = new QListView(pnlTripExpenses);
     lstTripExpenses->setObjectName(QStringLiteral("lstTripExpenses"));
     makeTouchList(lstTripExpenses);
@@ -225,6 +238,7 @@ QWidget *ExpensesView::buildTripExpensesPanel()
     layout->addWidget(imgTripPhoto);
     layout->addWidget(lstTripExpenses, 1);
     layout->addWidget(lblNoExpenses, 1);
+    layout->addWidget(lblTripTotal);
     layout->addWidget(FormParts::actionBar({btnBack2, btnAddTripExp}, pnlTripExpenses));
     return pnlTripExpenses;
 }
@@ -281,6 +295,9 @@ void ExpensesView::connectExpenseForm()
         showDatePicker(date1, [this](const QDateTime &date) {
             date1 = date;
             pnlQuickAdd->setDateText(ViewHelpers::formatDateText(date1));
+            // The rate is of the expense's day: a new day asks again for an amount already typed.
+            if (!pnlQuickAdd->txtAmount->text().trimmed().isEmpty())
+                guarded([this] { handleExcAmount(); });
         });
     });
     form->txtAmount->installEventFilter(this);
@@ -585,6 +602,7 @@ void ExpensesView::showTripExpenses(const AllTripDetails &trip)
     // Without a photo the expenses take the room.
     imgTripPhoto->setFixedHeight(imgTripPhoto->pixmap().isNull() ? 0 : TRIP_PHOTO_HEIGHT);
     handlePanels(Panel::TripExpenses);
+    pendingConversions->convertTrip(lblTripID2->text());
 }
 
 void ExpensesView::chooseTripPhoto()
@@ -666,6 +684,10 @@ void ExpensesView::editTripExpense(int id)
 
 void ExpensesView::saveTripExpense()
 {
+    if (pnlQuickAdd->hasUnreadableAmount()) {
+        showMessage(TypedAmount::refusal(pnlQuickAdd->txtAmount->text()));
+        return;
+    }
     if (!pnlQuickAdd->isComplete()) {
         showMessage(tr("A Trip, Expense Type,\nCurrency Paid and Amount is required."));
         return;
@@ -681,6 +703,9 @@ void ExpensesView::saveTripExpense()
     receipts.setReceipt(expense.id, pnlQuickAdd->receipt->path());
     pnlQuickAdd->clear();
     handleBack();
+    // Saved without a rate: it is asked for again in the background right away.
+    if (std::isnan(expense.exchangeRate))
+        pendingConversions->convertTrip(QString::number(expense.trip_id));
 }
 
 void ExpensesView::handleBack()
@@ -709,6 +734,20 @@ void ExpensesView::showExpenses(const QList<AllTripDetails> &expenses)
     m_expensesModel->setRecords(dsTripEx);
     lstTripExpenses->setVisible(!dsTripEx.isEmpty());
     lblNoExpenses->setVisible(dsTripEx.isEmpty());
+    showTripTotals();
+}
+
+void ExpensesView::showTripTotals()
+{
+    const QString home = NumberFormat::homeTotals(dbsrv.getTripTotals(lblTripID2->text()));
+    lblTripTotal->setText(home.isEmpty() ? QString() : tr("Total: %1").arg(home));
+    lblTripTotal->setVisible(!home.isEmpty());
+}
+
+void ExpensesView::tripConverted(int tripId)
+{
+    if (!pnlTripExpenses->isHidden() && lblTripID2->text() == QString::number(tripId))
+        guarded([this] { showExpenses(dbsrv.getTripExpenses(lblTripID2->text())); });
 }
 
 // ---- Conversion
@@ -716,54 +755,69 @@ void ExpensesView::showExpenses(const QList<AllTripDetails> &expenses)
 void ExpensesView::handleExcAmount()
 {
     ExpenseForm *form = pnlQuickAdd;
-    if (form->txtAmount->text().isEmpty())
+    if (form->txtAmount->text().trimmed().isEmpty())
         return;
+    if (form->hasUnreadableAmount()) {
+        showMessage(TypedAmount::refusal(form->txtAmount->text()));
+        return;
+    }
+    form->showAmountAsRead();
     const QString tripId = form->lblTripID->text();
     const bool tripKnown = form->isQuickAdd() ? !form->txtTrip->text().isEmpty() : !tripId.isEmpty();
     const QString home = tripKnown ? dbsrv.getHomeCurrency(tripId).value_or(QString()) : QString();
-    // Without a home currency, a currency paid in or an amount there is nothing to convert.
-    if (home.isEmpty() || form->paidCurrencyCode().isEmpty() || std::isnan(form->amount()))
+    // Without a home currency or a currency paid in there is nothing to convert.
+    if (home.isEmpty() || form->paidCurrencyCode().isEmpty())
         return;
     form->setHomeCurrency(home);
+    FormService::Params params{{QStringLiteral("fr"), form->paidCurrencyCode()},
+                               {QStringLiteral("to"), home},
+                               {QStringLiteral("amt"), TypedAmount::plainText(form->amount())}};
+    // The rate of the day the money was spent, when the form has a date.
+    if (!form->requestDay().isEmpty())
+        params.append({QStringLiteral("dt"), form->requestDay()});
     exsrv->setEndpoint(Settings::conversionServiceUrl());
-    exsrv->send({{QStringLiteral("fr"), form->paidCurrencyCode()},
-                 {QStringLiteral("to"), home},
-                 {QStringLiteral("amt"), NumberFormat::shortest(form->amount())}});
+    m_asked = {0, form->paidCurrencyCode(), home, form->amount()};
+    m_asked.request = exsrv->send(params);
 }
 
-// An answer is applied to what the form shows when it arrives; a form emptied meanwhile
-// (saved, cleared) has nothing left to convert.
-bool ExpensesView::canApplyConversion() const
+bool ExpensesView::formShowsAsked() const
 {
-    return !pnlQuickAdd->paidCurrencyCode().isEmpty() && !std::isnan(pnlQuickAdd->amount());
+    return pnlQuickAdd->paidCurrencyCode() == m_asked.paid && pnlQuickAdd->homeCurrencyCode() == m_asked.home
+           && pnlQuickAdd->amount() == m_asked.amount;
 }
 
-void ExpensesView::exsrv_result(const QString &answer)
+void ExpensesView::exsrv_result(const FormService::Answer &answer)
 {
-    if (!canApplyConversion())
+    if (answer.request != m_asked.request || !formShowsAsked())
         return;
-    const std::optional<double> converted = ExchangeText::readAnswer(answer);
+    const std::optional<double> converted = ExchangeText::readAnswer(answer.text);
     if (!converted) {
         useRememberedRate();
         return;
     }
-    const double shown = NumberFormat::plain(*converted, 2).toDouble();
-    const double rate = shown / pnlQuickAdd->amount();
-    pnlQuickAdd->showConversion(*converted, rate);
-    if (std::isfinite(rate))
-        dbsrv.updateCurrencyRate(pnlQuickAdd->paidCurrencyCode(), rate);
+    const ExchangeText::Conversion conversion = ExchangeText::conversionOf(*converted, m_asked.amount);
+    const QString rateDay = RateDate::answeredDay(answer.header("X-Rate-Date"));
+    pnlQuickAdd->showConversion(conversion.converted, conversion.rate, rateDay);
+    if (std::isfinite(conversion.rate) && conversion.rate > 0) {
+        dbsrv.updateCurrencyRate(m_asked.paid, conversion.rate);
+        dbsrv.updatePairRate({true, m_asked.paid, m_asked.home, conversion.rate, rateDay});
+    }
 }
 
-void ExpensesView::conversionFault(const QString &)
+void ExpensesView::conversionFault(quint64 request)
 {
-    if (canApplyConversion())
+    if (request == m_asked.request && formShowsAsked())
         guarded([this] { useRememberedRate(); });
 }
 
 void ExpensesView::useRememberedRate()
 {
-    const QString rate = dbsrv.getLastCurrencyRate(pnlQuickAdd->paidCurrencyCode()).value_or(QStringLiteral("0"));
-    pnlQuickAdd->showRememberedRate(rate);
+    // Only a rate of this pair: one remembered against another home currency is no rate here.
+    const std::optional<CurrencyPairRate> rate = dbsrv.getPairRate(m_asked.paid, m_asked.home);
+    if (rate)
+        pnlQuickAdd->showRememberedRate(*rate);
+    else
+        pnlQuickAdd->showNotConverted();
 }
 
 // ---- Calculator
@@ -775,12 +829,14 @@ void ExpensesView::showCalculator()
 
 void ExpensesView::useCalculatorDisplay(const QString &displayText)
 {
-    if (!std::isfinite(NumberFormat::readPrefix(displayText))) {
+    // The calculator writes plain C-locale numbers, whatever the device's locale.
+    const std::optional<double> amount = TypedAmount::read(displayText, QLocale::c());
+    if (!amount) {
         showMessage(tr("The calculator shows no amount to use."));
         return;
     }
     grpCalculator->hide();
-    pnlQuickAdd->txtAmount->setText(displayText);
+    pnlQuickAdd->txtAmount->setText(TypedAmount::shown(*amount, 0));
     guarded([this] { handleExcAmount(); });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Records.h"
+#include "platform/FormService.h"
 #include "views/expenses/TripRowDelegate.h"
 #include "views/expenses/ExpenseRowDelegate.h"
 #include "views/expenses/ExpenseTypeRowDelegate.h"
@@ -15,7 +16,7 @@
 class CalculatorOverlay;
 class ExpenseForm;
 class ExpenseTypesPanel;
-class FormService;
+class PendingConversions;
 class QAction;
 class QLabel;
 class QListView;
@@ -65,7 +66,9 @@ public:
     void handleBack();
     // Asks the conversion service for the amount in the trip's home currency.
     void handleExcAmount();
-    void exsrv_result(const QString &answer);
+    // Applies an answer only while the form still shows what its request asked about, and
+    // only the newest request's: an older answer arriving late is dropped.
+    void exsrv_result(const FormService::Answer &answer);
 
     // Expense types
     void saveExpType();
@@ -83,6 +86,8 @@ public:
     QDateTime date1;
     // The conversion service's client; its answers arrive later, in arrival order.
     FormService *exsrv;
+    // Converts the expenses saved without a rate, in the background.
+    PendingConversions *pendingConversions;
 
 protected:
     void onActivated() override;
@@ -120,9 +125,11 @@ private:
     void chooseTripPhoto();
     void chooseTypeIcon();
 
-    bool canApplyConversion() const;
+    bool formShowsAsked() const;
     void useRememberedRate();
-    void conversionFault(const QString &reason);
+    void conversionFault(quint64 request);
+    void showTripTotals();
+    void tripConverted(int tripId);
     void useCalculatorDisplay(const QString &displayText);
 
     std::optional<AllTripDetails> selectedTrip() const;
@@ -153,6 +160,7 @@ private:
     QLabel *lblTripID2;
     QListView *lstTripExpenses;
     QLabel *lblNoExpenses;
+    QLabel *lblTripTotal;
     QPushButton *btnAddTripExp;
     QPushButton *btnBack2;
     ExpenseTypesPanel *pnlExpType;
@@ -161,4 +169,13 @@ private:
     TripRowDelegate::Model *m_tripsModel;
     ExpenseRowDelegate::Model *m_expensesModel;
     ExpenseTypeRowDelegate::Model *m_typesModel;
+
+    // What the newest conversion request asked about.
+    struct Asked {
+        quint64 request = 0;
+        QString paid;
+        QString home;
+        double amount = 0;
+    };
+    Asked m_asked;
 };

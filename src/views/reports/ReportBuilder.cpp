@@ -30,6 +30,18 @@ QString body(const QList<Row> &rows, Writer write)
     return text;
 }
 
+// An expense (or a group of them) without a rate has no home amount to write, and no zero.
+Field homeCurrencyField(const AllTripDetails &row)
+{
+    return {QStringLiteral("homeCurrency"), row.notConverted > 0 ? QString() : row.homeCurrency};
+}
+
+Field homeAmountField(const AllTripDetails &row)
+{
+    return {QStringLiteral("homeAmount"),
+            row.notConverted > 0 ? QStringLiteral("not converted") : ReportBuilder::number(row.homeAmount)};
+}
+
 QList<Field> expenseFields(const AllTripDetails &row)
 {
     return {
@@ -37,11 +49,11 @@ QList<Field> expenseFields(const AllTripDetails &row)
         // The type's description goes as stored, commas included.
         {QStringLiteral("expDesc"), row.expDesc},
         {QStringLiteral("description"), ReportBuilder::escapeText(row.description)},
-        {QStringLiteral("homeCurrency"), row.homeCurrency},
-        {QStringLiteral("homeAmount"), ReportBuilder::number(row.homeAmount)},
+        homeCurrencyField(row),
+        homeAmountField(row),
         {QStringLiteral("paidCurrency"), row.paidCurrency},
         {QStringLiteral("amount"), ReportBuilder::number(row.amount)},
-        {QStringLiteral("exchangeRate"), ReportBuilder::number(row.exchangeRate)},
+        {QStringLiteral("exchangeRate"), row.notConverted > 0 ? QString() : ReportBuilder::number(row.exchangeRate)},
     };
 }
 
@@ -104,8 +116,8 @@ QString ReportBuilder::buildSummaryString(const QList<AllTripDetails> &summaryRo
     return body(summaryRows, [](const AllTripDetails &row) {
         return record(!row.expDesc.isNull(),
                       {{QStringLiteral("expDesc"), row.expDesc},
-                       {QStringLiteral("homeCurrency"), row.homeCurrency},
-                       {QStringLiteral("homeAmount"), number(row.homeAmount)},
+                       homeCurrencyField(row),
+                       homeAmountField(row),
                        {QStringLiteral("paidCurrency"), row.paidCurrency},
                        {QStringLiteral("amount"), number(row.amount)}},
                       FIELD_SEPARATOR);

@@ -71,7 +71,7 @@ ReportGroup::ReportGroup(QWidget *parent)
     , lblSlash(totalLabel(QStringLiteral("lblSlash"), QString(), this))
     , lblExcTotal(totalLabel(QStringLiteral("lblExcTotal"), QString(), this))
     , tripsModel(new RecordListModel<AllTripDetails>(&TripReportRowDelegate::lines, this))
-    , summaryModel(new ReportListModel<AllTripDetails>(&SummaryReportRowDelegate::lines,
+    , summaryModel(new ReportListModel<TypeTotals>(&SummaryReportRowDelegate::lines,
                                                        &SummaryReportRowDelegate::figures, this))
     , expensesModel(new ReportListModel<AllTripDetails>(&TripExpenseReportRowDelegate::lines,
                                                         &TripExpenseReportRowDelegate::figures, this))
@@ -131,16 +131,27 @@ QWidget *ReportGroup::buildTotals()
     m_totals->setProperty("reportsFooter", true);
     m_totals->setAttribute(Qt::WA_StyledBackground);
     lblGrandTotal->setProperty("totalCaption", true);
-    lblHomeTotal->setProperty("totalAmount", true);
-    lblExcTotal->setProperty("totalAmount", true);
-    auto *layout = new QHBoxLayout(m_totals);
+    // Totals in several currencies wrap rather than widen the screen.
+    for (QLabel *total : {lblHomeTotal, lblExcTotal}) {
+        total->setProperty("totalAmount", true);
+        total->setWordWrap(true);
+        total->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        total->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    }
+    // The home totals above the paid ones: each may list several currencies.
+    auto *home = new QHBoxLayout;
+    home->setSpacing(8);
+    home->addWidget(lblGrandTotal);
+    home->addWidget(lblHomeTotal, 1);
+    auto *paid = new QHBoxLayout;
+    paid->setSpacing(8);
+    paid->addWidget(lblSlash);
+    paid->addWidget(lblExcTotal, 1);
+    auto *layout = new QVBoxLayout(m_totals);
     layout->setContentsMargins(16, 10, 16, 10);
-    layout->setSpacing(8);
-    layout->addWidget(lblGrandTotal);
-    layout->addStretch(1);
-    layout->addWidget(lblHomeTotal);
-    layout->addWidget(lblSlash);
-    layout->addWidget(lblExcTotal);
+    layout->setSpacing(2);
+    layout->addLayout(home);
+    layout->addLayout(paid);
     return m_totals;
 }
 

@@ -3,6 +3,7 @@
 #include "model/Records.h"
 #include "views/common/RecordListModel.h"
 #include "views/reports/ReportListModel.h"
+#include "views/reports/TypeTotals.h"
 
 #include <QWidget>
 
@@ -47,7 +48,7 @@ public:
     QLabel *const lblExcTotal;
 
     RecordListModel<AllTripDetails> *const tripsModel;
-    ReportListModel<AllTripDetails> *const summaryModel;
+    ReportListModel<TypeTotals> *const summaryModel;
     ReportListModel<AllTripDetails> *const expensesModel;
     ReportListModel<AllTripDetails> *const tripExpensesModel;
     RecordListModel<Plan> *const plansModel;

@@ -5,6 +5,7 @@
 #include "platform/Settings.h"
 #include "views/common/DateFilterButtons.h"
 #include "views/common/FileExport.h"
+#include "views/common/NumberFormat.h"
 #include "views/reports/DatePart.h"
 #include "views/reports/ReportBuilder.h"
 #include "views/reports/ReportExport.h"
@@ -21,7 +22,6 @@
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
-#include <QSet>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -31,9 +31,6 @@ namespace {
 
 const QString CHOOSE_A_TRIP = QStringLiteral("Choose a Trip");
 const QString CHOOSE_AN_EXPENSE_TYPE = QStringLiteral("Choose an Expense Type");
-// What the store's totals give when no expense matched.
-const QString NO_TOTALS = QStringLiteral("null ||null ");
-const QString TOTALS_SEPARATOR = QStringLiteral("||");
 
 // The screen's own look on top of the application style.
 const char *const REPORTS_STYLE = R"(
@@ -59,15 +56,6 @@ QLabel[totalCaption="true"] { font-size: 16px; color: #546e7a; }
 QLabel[totalAmount="true"] { font-size: 17px; font-weight: bold; color: #263238; }
 QLabel#lblSlash { color: #90a4ae; }
 )";
-
-// How many different texts field holds across rows.
-qsizetype distinctCount(const QList<AllTripDetails> &rows, QString AllTripDetails::*field)
-{
-    QSet<QString> values;
-    for (const AllTripDetails &row : rows)
-        values.insert(row.*field);
-    return values.size();
-}
 
 } // namespace
 
@@ -223,11 +211,11 @@ bool ReportsView::loadReport(ReportKind kind)
         m_reports->tripsModel->setRecords(dsTripsRep);
         return showReport(m_reports->lstTrips, tr("Trip Report"), !dsTripsRep.isEmpty());
     case ReportKind::TripExpSumm:
-        setTripEx(dbsrv.getTripExpenseSummary(tripId));
+        setTripEx(dbsrv.getTripExpenseSummaryPerCurrency(tripId));
         return showReport(m_reports->lstTripExpSumm, tr("Trip Expense Summary Report"), !dsTripEx.isEmpty());
     case ReportKind::TripExp: {
         const QList<AllTripDetails> rows = dbsrv.getTripExpenses(tripId);
-        const QString totals = dbsrv.getTripExpensesTotal(tripId);
+        const MoneyTotals totals = dbsrv.getTripTotals(tripId);
         setTripEx(rows);
         showTotals(totals);
         return showReport(m_reports->lstTripExp, tr("Trip Expenses Report"), !rows.isEmpty());
@@ -240,7 +228,7 @@ bool ReportsView::loadReport(ReportKind kind)
         // The id picked with the caption: two types may share a description.
         const QString typeId = QString::number(expenseTypeID.toInt());
         const QList<AllTripDetails> rows = dbsrv.getTripExpensesByType(typeId);
-        const QString totals = dbsrv.getTripExpensesTotalByType(typeId);
+        const MoneyTotals totals = dbsrv.getTotalsByType(typeId);
         setTripEx(rows);
         showTotals(totals);
         return showReport(m_reports->lstTripExp2, tr("Trip Expenses by Expense Type Report"), !rows.isEmpty());
@@ -248,7 +236,7 @@ bool ReportsView::loadReport(ReportKind kind)
     case ReportKind::ExpDate: {
         const QString pattern = DatePart(sMonth, sDay, sYear).storePattern();
         const QList<AllTripDetails> rows = dbsrv.getTripExpensesByDate(pattern);
-        const QString totals = dbsrv.getTripExpensesTotalByDate(pattern);
+        const MoneyTotals totals = dbsrv.getTotalsByDate(pattern);
         setTripEx(rows);
         showTotals(totals);
         return showReport(m_reports->lstTripExp2, tr("Trip Expenses by Date Report"), !rows.isEmpty());
@@ -266,20 +254,11 @@ bool ReportsView::showReport(QListView *list, const QString &title, bool found)
     return found;
 }
 
-void ReportsView::showTotals(const QString &totals)
+void ReportsView::showTotals(const MoneyTotals &totals)
 {
-    QString home;
-    QString paid;
-    if (!totals.isEmpty() && totals != NO_TOTALS) {
-        const qsizetype cut = totals.indexOf(TOTALS_SEPARATOR);
-        home = totals.left(cut);
-        paid = cut < 0 ? QString() : totals.mid(cut + TOTALS_SEPARATOR.size());
-    }
-    // A sum over amounts in several currencies is no amount in any one of them.
-    if (distinctCount(dsTripEx, &AllTripDetails::homeCurrency) > 1)
-        home = tr("mixed currencies");
-    if (distinctCount(dsTripEx, &AllTripDetails::paidCurrency) > 1)
-        paid = tr("mixed currencies");
+    // Per currency, never added across currencies; the expenses not converted yet count apart.
+    const QString home = NumberFormat::homeTotals(totals);
+    const QString paid = NumberFormat::moneyList(totals.paid);
     m_reports->lblHomeTotal->setText(home);
     m_reports->lblExcTotal->setText(paid);
     // A separator between two empty totals would stand there alone.
@@ -306,7 +285,7 @@ void ReportsView::controlGrandTotals(bool show)
 void ReportsView::setTripEx(const QList<AllTripDetails> &rows)
 {
     dsTripEx = rows;
-    m_reports->summaryModel->setRecords(dsTripEx);
+    m_reports->summaryModel->setRecords(TypeTotals::fromRows(dsTripEx));
     m_reports->expensesModel->setRecords(dsTripEx);
     m_reports->tripExpensesModel->setRecords(dsTripEx);
 }

@@ -71,7 +71,7 @@ private:
     void startKind(QWidget *filterGroup, bool grandTotals);
     bool loadReport(ReportKind kind);
     bool showReport(QListView *list, const QString &title, bool found);
-    void showTotals(const QString &totals);
+    void showTotals(const MoneyTotals &totals);
     void showReportGroup();
 
     void setTripEx(const QList<AllTripDetails> &rows);

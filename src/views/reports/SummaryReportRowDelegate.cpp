@@ -7,13 +7,19 @@ SummaryReportRowDelegate::SummaryReportRowDelegate(QAbstractItemView *view)
 {
 }
 
-QStringList SummaryReportRowDelegate::lines(const AllTripDetails &row)
+QStringList SummaryReportRowDelegate::lines(const TypeTotals &row)
 {
     return {row.expDesc};
 }
 
-QList<ReportFigure> SummaryReportRowDelegate::figures(const AllTripDetails &row)
+QList<ReportFigure> SummaryReportRowDelegate::figures(const TypeTotals &row)
 {
-    return {{NumberFormat::amount(row.homeAmount), row.homeCurrency},
-            {NumberFormat::amount(row.amount), row.paidCurrency}};
+    QList<ReportFigure> figures;
+    for (const CurrencyAmount &home : row.totals.home)
+        figures.append({NumberFormat::amount(home.amount, home.currency), home.currency});
+    if (row.totals.notConverted > 0)
+        figures.append({NumberFormat::notConverted(row.totals.notConverted), QString()});
+    for (const CurrencyAmount &paid : row.totals.paid)
+        figures.append({NumberFormat::amount(paid.amount, paid.currency), paid.currency});
+    return figures;
 }

@@ -1,6 +1,9 @@
 #include "views/reports/TripExpenseReportRowDelegate.h"
 
 #include "views/common/NumberFormat.h"
+#include "views/helpers/RateDate.h"
+
+#include <cmath>
 
 TripExpenseReportRowDelegate::TripExpenseReportRowDelegate(QAbstractItemView *view)
     : AmountRowDelegate(view)
@@ -14,7 +17,12 @@ QStringList TripExpenseReportRowDelegate::lines(const AllTripDetails &row)
 
 QList<ReportFigure> TripExpenseReportRowDelegate::figures(const AllTripDetails &row)
 {
-    return {{NumberFormat::amount(row.homeAmount), row.homeCurrency},
-            {NumberFormat::amount(row.amount), row.paidCurrency},
-            {tr("rate %1").arg(NumberFormat::rate(row.exchangeRate)), QString()}};
+    const ReportFigure paid{NumberFormat::amount(row.amount, row.paidCurrency), row.paidCurrency};
+    if (row.notConverted > 0 || row.homeCurrency.isEmpty())
+        return {{tr("not converted"), QString()}, paid};
+    const double rate = std::isnan(row.exactRate) ? row.exchangeRate : row.exactRate;
+    QString rateText = tr("rate %1").arg(NumberFormat::rate(rate));
+    if (RateDate::isStale(row.rateDate, row.expDate))
+        rateText += QLatin1Char(' ') + tr("(stale)");
+    return {{NumberFormat::amount(row.homeAmount, row.homeCurrency), row.homeCurrency}, paid, {rateText, QString()}};
 }

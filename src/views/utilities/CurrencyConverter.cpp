@@ -4,6 +4,8 @@
 #include "platform/Settings.h"
 #include "views/common/ExchangeText.h"
 #include "views/common/NumberFormat.h"
+#include "views/helpers/RateDate.h"
+#include "views/helpers/TypedAmount.h"
 #include "views/utilities/SelectorButton.h"
 
 #include <QGridLayout>
@@ -36,16 +38,6 @@ QPushButton *currencyButton(const QString &name)
     return button;
 }
 
-// A finite number written in full, or nothing.
-std::optional<double> readNumber(const QString &text)
-{
-    bool ok = false;
-    const double value = text.toDouble(&ok);
-    if (!ok || !std::isfinite(value))
-        return std::nullopt;
-    return value;
-}
-
 } // namespace
 
 CurrencyConverter::CurrencyConverter(TabView *outerDocument, const QList<Currency> &ddCurrencies)
@@ -65,6 +57,7 @@ CurrencyConverter::CurrencyConverter(TabView *outerDocument, const QList<Currenc
     , m_btnConvert(new QPushButton(tr("Convert")))
     , m_lblConv(new QLabel)
     , m_lblConvAmt(new QLabel)
+    , m_lblConvRateDate(new QLabel)
 {
     m_txtAmount->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     m_btnConvert->setObjectName(QStringLiteral("btnConvert"));
@@ -77,6 +70,9 @@ CurrencyConverter::CurrencyConverter(TabView *outerDocument, const QList<Currenc
         line->setTextInteractionFlags(Qt::TextSelectableByMouse);
     }
     m_lblConvAmt->setProperty("result", true);
+    m_lblConvRateDate->setObjectName(QStringLiteral("lblConvRateDate"));
+    m_lblConvRateDate->setAlignment(Qt::AlignCenter);
+    m_lblConvRateDate->setProperty("caption", true);
 
     auto *currencies = new QGridLayout;
     currencies->setHorizontalSpacing(8);
@@ -97,6 +93,7 @@ CurrencyConverter::CurrencyConverter(TabView *outerDocument, const QList<Currenc
     layout->addSpacing(16);
     layout->addWidget(m_lblConv);
     layout->addWidget(m_lblConvAmt);
+    layout->addWidget(m_lblConvRateDate);
     layout->addStretch(1);
 
     connect(m_btnFromCurr, &QPushButton::clicked, this,
@@ -106,8 +103,8 @@ CurrencyConverter::CurrencyConverter(TabView *outerDocument, const QList<Currenc
     connect(m_btnSwap, &QToolButton::clicked, this, &CurrencyConverter::swapCurrencies);
     connect(m_btnConvert, &QPushButton::clicked, this, &CurrencyConverter::convert);
     connect(m_txtAmount, &QLineEdit::returnPressed, this, &CurrencyConverter::convert);
-    connect(currsrv, &FormService::result, this, &CurrencyConverter::currsrv_result);
-    connect(currsrv, &FormService::fault, this, &CurrencyConverter::currsrv_fault);
+    connect(currsrv, &FormService::answered, this, &CurrencyConverter::currsrv_result);
+    connect(currsrv, &FormService::failed, this, &CurrencyConverter::currsrv_fault);
 }
 
 void CurrencyConverter::showCurrencySelector(const QString &listType)
@@ -140,40 +137,50 @@ void CurrencyConverter::swapCurrencies()
 
 void CurrencyConverter::convert()
 {
-    if (fromCurr == CHOOSE || toCurr == CHOOSE || m_txtAmount->text().isEmpty()) {
+    if (fromCurr == CHOOSE || toCurr == CHOOSE || m_txtAmount->text().trimmed().isEmpty()) {
         outerDocument()->showMessage(tr("An Amount, From/To Currency\nis required."));
         return;
     }
-    const QString amount = m_txtAmount->text();
-    m_lblConv->setText(ExchangeText::currencyCode(fromCurr) + QLatin1Char(' ') + dispAmount(amount)
-                       + QStringLiteral(" = "));
-    // The amount goes as typed; the service reads it (a decimal comma included).
-    currsrv->send({{QStringLiteral("fr"), ExchangeText::currencyCode(fromCurr)},
-                   {QStringLiteral("to"), ExchangeText::currencyCode(toCurr)},
-                   {QStringLiteral("amt"), amount}});
-}
-
-void CurrencyConverter::currsrv_result(const QString &text)
-{
-    const std::optional<double> converted = ExchangeText::readAnswer(text);
-    if (!converted) {
-        currsrv_fault();
+    const std::optional<double> amount = TypedAmount::read(m_txtAmount->text());
+    if (!amount) {
+        outerDocument()->showMessage(TypedAmount::refusal(m_txtAmount->text()));
         return;
     }
-    // The code shown now: the to-currency may have changed while the request was out.
-    m_lblConvAmt->setText(ExchangeText::currencyCode(toCurr) + QLatin1Char(' ') + NumberFormat::amount(*converted));
+    const QString from = ExchangeText::currencyCode(fromCurr);
+    const QString to = ExchangeText::currencyCode(toCurr);
+    m_txtAmount->setText(TypedAmount::shown(*amount, NumberFormat::minorUnits(from)));
+    m_lblConv->setText(NumberFormat::money(*amount, from) + QStringLiteral(" = "));
+    // The converter asks for today's rates: it has no date of its own.
+    m_asked = {0, fromCurr, toCurr, *amount};
+    m_asked.request = currsrv->send({{QStringLiteral("fr"), from},
+                                     {QStringLiteral("to"), to},
+                                     {QStringLiteral("amt"), TypedAmount::plainText(*amount)}});
 }
 
-void CurrencyConverter::currsrv_fault()
+bool CurrencyConverter::showsAsked(quint64 request) const
 {
+    return request == m_asked.request && fromCurr == m_asked.from && toCurr == m_asked.to
+           && TypedAmount::read(m_txtAmount->text()) == m_asked.amount;
+}
+
+void CurrencyConverter::currsrv_result(const FormService::Answer &answer)
+{
+    if (!showsAsked(answer.request))
+        return;
+    const std::optional<double> converted = ExchangeText::readAnswer(answer.text);
+    if (!converted) {
+        currsrv_fault(answer.request);
+        return;
+    }
+    const QString to = ExchangeText::currencyCode(toCurr);
+    m_lblConvAmt->setText(NumberFormat::money(*converted, to));
+    m_lblConvRateDate->setText(RateDate::caption(RateDate::answeredDay(answer.header("X-Rate-Date"))));
+}
+
+void CurrencyConverter::currsrv_fault(quint64 request)
+{
+    if (!showsAsked(request))
+        return;
     // The converter never shows a number it did not get; the last result stays.
     outerDocument()->showMessage(tr("The conversion could not be done.\nPlease try again later."));
-}
-
-QString CurrencyConverter::dispAmount(const QString &typed)
-{
-    // A decimal comma reads as the decimal point, as the service reads it; a text that
-    // is no number shows as typed.
-    const std::optional<double> value = readNumber(QString(typed).replace(QLatin1Char(','), QLatin1Char('.')));
-    return value ? NumberFormat::amount(*value) : typed;
 }

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "model/Records.h"
+#include "platform/FormService.h"
 #include "views/utilities/UtilitiesPanel.h"
 
 #include <QList>
 #include <QString>
 
-class FormService;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -25,17 +25,17 @@ public:
     FormService *currsrv;
 
     void convert();
-    // Applies the service's answer to what the panel shows now.
-    void currsrv_result(const QString &text);
+    // Applies the answer to the newest request, while the panel still shows the currencies
+    // and amount it asked about; any other answer is dropped.
+    void currsrv_result(const FormService::Answer &answer);
 
 private:
-    void currsrv_fault();
+    void currsrv_fault(quint64 request);
+    bool showsAsked(quint64 request) const;
     void showCurrencySelector(const QString &listType);
     void setFromCurr(const QString &curName);
     void setToCurr(const QString &curName);
     void swapCurrencies();
-    // The amount as the two result lines show it.
-    static QString dispAmount(const QString &typed);
 
     const QList<Currency> &m_ddCurrencies;
     QLabel *m_lblFromCurr;
@@ -48,4 +48,14 @@ private:
     QPushButton *m_btnConvert;
     QLabel *m_lblConv;
     QLabel *m_lblConvAmt;
+    QLabel *m_lblConvRateDate;
+
+    // What the newest request asked about.
+    struct Asked {
+        quint64 request = 0;
+        QString from;
+        QString to;
+        double amount = 0;
+    };
+    Asked m_asked;
 };

@@ -1,0 +1,57 @@
+#include "views/helpers/RateDate.h"
+
+#include "views/helpers/ViewHelpers.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QRegularExpression>
+
+namespace RateDate {
+
+namespace {
+
+QDate isoDay(const QString &text)
+{
+    return QDate::fromString(text.left(10), Qt::ISODate);
+}
+
+} // namespace
+
+QDate fromDateText(const QString &dateText)
+{
+    static const QRegularExpression form(QStringLiteral("^([A-Za-z]+) (\\d{1,2}), (\\d{4})$"));
+    const QRegularExpressionMatch match = form.match(dateText.trimmed());
+    if (!match.hasMatch())
+        return QDate();
+    const int month = int(ViewHelpers::monthNames().indexOf(match.captured(1))) + 1;
+    return month == 0 ? QDate() : QDate(match.captured(3).toInt(), month, match.captured(2).toInt());
+}
+
+QString requestDay(const QString &dateText)
+{
+    const QDate day = fromDateText(dateText);
+    return day.isValid() ? day.toString(Qt::ISODate) : QString();
+}
+
+QString answeredDay(const QString &header)
+{
+    const QDate day = isoDay(header.trimmed());
+    return day.isValid() ? day.toString(Qt::ISODate) : QString();
+}
+
+QString caption(const QString &rateDay)
+{
+    const QDate day = isoDay(rateDay);
+    if (!day.isValid())
+        return QString();
+    return QCoreApplication::translate("RateDate", "rate of %1").arg(QLocale().toString(day, QStringLiteral("MMM d, yyyy")));
+}
+
+bool isStale(const QString &rateDay, const QString &expenseDateText)
+{
+    const QDate rate = isoDay(rateDay);
+    const QDate expense = fromDateText(expenseDateText);
+    return rate.isValid() && expense.isValid() && rate.daysTo(expense) > STALE_AFTER_DAYS;
+}
+
+} // namespace RateDate
