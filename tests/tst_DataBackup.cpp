@@ -26,6 +26,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QMap>
+#include <QPushButton>
 #include <QRandomGenerator>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -141,6 +142,7 @@ private slots:
     void olderDatabaseFileIsBroughtUpToDate();
     void automaticBackupOncePerDayKeepsSeven();
     void damagedLiveFileIsReplacedFromTheLatestAutomaticBackup();
+    void damagedFileAtStartOffersTheLatestAutomaticBackup();
     void startMakesTheDaysAutomaticBackup();
     void restoreThroughUtilitiesRebuildsEveryScreen();
     void refusedFileIsNeverOfferedForRestore();
@@ -394,6 +396,32 @@ void tst_DataBackup::damagedLiveFileIsReplacedFromTheLatestAutomaticBackup()
     const QStringList kept = QDir(DataBackup::backupFolder()).entryList({QStringLiteral("velmora-before-restore-*.db")});
     QCOMPARE(kept.size(), 1);
     QCOMPARE(readFile(QDir(DataBackup::backupFolder()).filePath(kept.first())), damaged);
+}
+
+void tst_DataBackup::damagedFileAtStartOffersTheLatestAutomaticBackup()
+{
+    addTrip(QStringLiteral("Safe"));
+    QVERIFY(!DataBackup::automaticBackup().isEmpty());
+    const QByteArray damaged(4096, 'x');
+    QFile::remove(TestEnvironment::databasePath() + QStringLiteral("-wal"));
+    writeFile(TestEnvironment::databasePath(), damaged);
+
+    VelmoraApp app;
+    app.show();
+    QVERIFY(QTest::qWaitForWindowExposed(app.mainWindow()));
+    Popup *message = app.navigator(VelmoraApp::ExpensesTab)->topView()->popup;
+    QVERIFY(message && message->isOpen());
+    QVERIFY2(message->message().startsWith(QStringLiteral("The data file is damaged")), qPrintable(message->message()));
+    // The offer waits until the message has been read and closed.
+    QVERIFY(!app.mainWindow()->findChild<Confirm *>(QStringLiteral("confirmRestoreBackup")));
+    QTest::mouseClick(message->findChild<QPushButton *>(QStringLiteral("btnClose")), Qt::LeftButton);
+    Confirm *offer = nullptr;
+    QTRY_VERIFY((offer = app.mainWindow()->findChild<Confirm *>(QStringLiteral("confirmRestoreBackup"))) && offer->isOpen());
+    QTest::mouseClick(offer->findChild<QPushButton *>(QStringLiteral("btnAccept")), Qt::LeftButton);
+
+    QTRY_COMPARE(VelmoraDAO().getTrips().size(), 1);
+    QCOMPARE(VelmoraDAO().getTrips().first().title, QStringLiteral("Safe"));
+    QCOMPARE(QDir(DataBackup::backupFolder()).entryList({QStringLiteral("velmora-before-restore-*.db")}).size(), 1);
 }
 
 void tst_DataBackup::startMakesTheDaysAutomaticBackup()

@@ -1,6 +1,7 @@
 #include "views/common/TabView.h"
 
 #include "platform/Platform.h"
+#include "views/common/RestoreOffer.h"
 #include "views/common/TabNavigator.h"
 #include "views/components/Confirm.h"
 #include "views/components/DatePicker.h"
@@ -117,8 +118,10 @@ void TabView::showStoreError(const DatabaseError &error)
         return;
     }
     showColoredMessage(sentence, Popup::DEFAULT_START_COLOR, Popup::DEFAULT_END_COLOR, error.text());
-    if (error.kind() == DatabaseError::Kind::Damaged)
+    if (error.kind() == DatabaseError::Kind::Damaged) {
         emit damagedFileReported();
+        RestoreOffer::offerAfter(this, popup);
+    }
 }
 
 void TabView::addTwinButton(QToolButton *button)
