@@ -53,6 +53,14 @@ void addRatePairs(QSqlDatabase db)
     addColumn(db, QStringLiteral("expenses"), QStringLiteral("rateDate"), QStringLiteral("VARCHAR(10)"));
 }
 
+// A trip's end date and budget: nullable, so trips stored before keep reading as without.
+void addTripBudget(QSqlDatabase db)
+{
+    addColumn(db, QStringLiteral("trips"), QStringLiteral("tripEndDate"), QStringLiteral("VARCHAR(30)"));
+    addColumn(db, QStringLiteral("trips"), QStringLiteral("budget"), QStringLiteral("DECIMAL(10,2)"));
+    addColumn(db, QStringLiteral("trips"), QStringLiteral("budgetPerDay"), QStringLiteral("BOOLEAN"));
+}
+
 // An expense's receipt photo lives beside the expense, so the expense rows stay as they were.
 void addReceipts(QSqlDatabase db)
 {
@@ -63,6 +71,7 @@ const std::vector<Step> &steps()
 {
     static const std::vector<Step> all = {
         {1, addRatePairs},
+        {3, addTripBudget},
         {4, addReceipts},
     };
     return all;

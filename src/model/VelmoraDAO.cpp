@@ -507,6 +507,49 @@ void VelmoraDAO::deleteTrip(int id)
     transaction.commit();
 }
 
+TripBudget VelmoraDAO::getTripBudget(const QString &tripId)
+{
+    const QList<TripBudget> budgets = list(
+        QStringLiteral("SELECT tripEndDate, budget, budgetPerDay FROM trips WHERE id = ?"), {textArg(tripId)},
+        &VelmoraDAO::processTripBudgetRow);
+    return budgets.isEmpty() ? TripBudget() : budgets.first();
+}
+
+QHash<int, TripBudget> VelmoraDAO::getTripBudgets()
+{
+    QSqlQuery query = run(QStringLiteral("SELECT id, tripEndDate, budget, budgetPerDay FROM trips"), {});
+    const ResultRow row(query);
+    QHash<int, TripBudget> budgets;
+    while (query.next())
+        budgets.insert(row.integer(QStringLiteral("id")), processTripBudgetRow(row));
+    if (query.lastError().isValid())
+        throw DatabaseError(query.lastError().text());
+    query.finish();
+    return budgets;
+}
+
+void VelmoraDAO::createTripWithBudget(Trips &trip, const TripBudget &budget)
+{
+    TransactionGuard transaction(sqlConnection());
+    createTrip(trip);
+    // The row just inserted on this connection: createTrip reports no id.
+    writeTripBudget(QStringLiteral("id = last_insert_rowid()"), {}, budget);
+    transaction.commit();
+}
+
+void VelmoraDAO::updateTripBudget(int tripId, const TripBudget &budget)
+{
+    writeTripBudget(QStringLiteral("id = ?"), {tripId}, budget);
+}
+
+void VelmoraDAO::writeTripBudget(const QString &condition, const QVariantList &args, const TripBudget &budget)
+{
+    QVariantList values = {textArg(budget.endDate.isEmpty() ? QString() : budget.endDate), realArg(budget.amount),
+                           std::isnan(budget.amount) ? QVariant(QMetaType::fromType<int>()) : QVariant(budget.perDay ? 1 : 0)};
+    values.append(args);
+    exec(QStringLiteral("UPDATE trips SET tripEndDate=?, budget=?, budgetPerDay=? WHERE ") + condition, values);
+}
+
 // ---- Expense types
 
 QList<ExpenseType> VelmoraDAO::getExpenseTypes()
@@ -699,6 +742,13 @@ MoneyTotals VelmoraDAO::moneyTotals(const QString &condition, const QVariant &ar
 void VelmoraDAO::deleteTripExpense(int id)
 {
     exec(QStringLiteral("DELETE FROM expenses WHERE id = ?"), {id});
+}
+
+QList<AllTripDetails> VelmoraDAO::getExpensesOfAllTrips()
+{
+    return list(QStringLiteral("SELECT ") + kExpenseColumns
+                    + QStringLiteral(" FROM expenses INNER JOIN expensetype ON expenses.expType_id=expensetype.id ORDER BY expenses.trip_id, expenses.id desc"),
+                {}, &VelmoraDAO::processAllTripExpDetailsRow);
 }
 
 // ---- Currencies
@@ -961,6 +1011,16 @@ AllTripDetails VelmoraDAO::processAllTripBlankRow() const
     blank.tripCurrency = ResultRow::emptyText();
     blank.tripPhoto = ResultRow::emptyText();
     return blank;
+}
+
+TripBudget VelmoraDAO::processTripBudgetRow(const ResultRow &row) const
+{
+    TripBudget budget;
+    budget.endDate = row.textOrEmpty(QStringLiteral("tripEndDate"));
+    if (!row.text(QStringLiteral("budget")).isNull())
+        budget.amount = row.real(QStringLiteral("budget"));
+    budget.perDay = row.integer(QStringLiteral("budgetPerDay")) != 0;
+    return budget;
 }
 
 AllTripDetails VelmoraDAO::processAllTripExpDetailsRow(const ResultRow &row) const

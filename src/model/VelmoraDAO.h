@@ -1,6 +1,9 @@
 #pragma once
 
 #include "model/Records.h"
+#include "model/TripBudget.h"
+
+#include <QHash>
 
 #include <QList>
 #include <QSqlDatabase>
@@ -43,6 +46,13 @@ public:
     void createTrip(Trips &trip);
     void updateTrip(Trips &trip);
     void deleteTrip(int id);
+    // A trip's end date and budget; a trip without them gives an empty TripBudget.
+    TripBudget getTripBudget(const QString &tripId);
+    // Every trip's end date and budget by trip id.
+    QHash<int, TripBudget> getTripBudgets();
+    // createTrip and the new trip's end date and budget, stored together.
+    void createTripWithBudget(Trips &trip, const TripBudget &budget);
+    void updateTripBudget(int tripId, const TripBudget &budget);
 
     // Expense types
     QList<ExpenseType> getExpenseTypes();
@@ -60,6 +70,8 @@ public:
     QList<AllTripDetails> getTripExpensesByDate(const QString &datePart);
     QString getTripExpensesTotalByDate(const QString &datePart);
     QList<Expense> getTripExpense(const QString &id);
+    // The expense rows of every trip (as getTripExpenses gives them), by trip, newest first.
+    QList<AllTripDetails> getExpensesOfAllTrips();
     void createExpense(Expense &expense);
     void updateExpense(const Expense &expense);
     void deleteTripExpense(int id);
@@ -141,6 +153,8 @@ private:
     QString totalText(const QString &sql, const QVariant &arg);
     MoneyTotals moneyTotals(const QString &condition, const QVariant &arg);
 
+    void writeTripBudget(const QString &condition, const QVariantList &args, const TripBudget &budget);
+    TripBudget processTripBudgetRow(const ResultRow &row) const;
     Trips processTripRow(const ResultRow &row) const;
     AllTripDetails processAllTripDetailsRow(const ResultRow &row) const;
     AllTripDetails processAllTripBlankRow() const;

@@ -1,5 +1,7 @@
 #include "views/helpers/ViewHelpers.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 
 namespace ViewHelpers {
@@ -104,6 +106,18 @@ QString formatDateText(const QDate &date)
 QString formatDateText(const QDateTime &dateTime)
 {
     return formatDateText(dateTime.toLocalTime().date());
+}
+
+QDate parseDateText(const QString &text)
+{
+    static const QRegularExpression form(QStringLiteral("^([A-Za-z]+) (\\d{1,2}), (\\d{4})$"));
+    const QRegularExpressionMatch match = form.match(text.trimmed());
+    if (!match.hasMatch())
+        return QDate();
+    const int month = int(monthNames().indexOf(match.captured(1))) + 1;
+    if (month == 0)
+        return QDate();
+    return QDate(match.captured(3).toInt(), month, match.captured(2).toInt());
 }
 
 } // namespace ViewHelpers

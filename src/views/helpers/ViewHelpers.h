@@ -45,5 +45,7 @@ QString getExpTypeDesc(const QList<ExpenseType> &types, int id);
 QString formatDateText(const QDate &date);
 // The local calendar date of `dateTime` as above.
 QString formatDateText(const QDateTime &dateTime);
+// The date a date text names; a null date for an empty or malformed text.
+QDate parseDateText(const QString &text);
 
 } // namespace ViewHelpers

@@ -1,0 +1,151 @@
+#include "views/helpers/SpendingSummary.h"
+
+#include "views/helpers/ViewHelpers.h"
+
+#include <QMap>
+
+#include <cmath>
+
+SpendingSummary::SpendingSummary(const QList<AllTripDetails> &expenses)
+    : m_expenses(expenses)
+{
+}
+
+// The store reads a missing rate as 0; a rate of 0 (a currency never rated) converts nothing either.
+bool SpendingSummary::isConverted(const AllTripDetails &expense)
+{
+    return !expense.homeCurrency.isEmpty() && std::isfinite(expense.exchangeRate) && expense.exchangeRate != 0
+           && std::isfinite(expense.homeAmount);
+}
+
+qint64 SpendingSummary::toCents(double amount)
+{
+    return std::isfinite(amount) ? qint64(std::llround(amount * 100)) : 0;
+}
+
+double SpendingSummary::toAmount(qint64 cents)
+{
+    return double(cents) / 100;
+}
+
+int SpendingSummary::notConvertedCount() const
+{
+    return int(std::count_if(m_expenses.cbegin(), m_expenses.cend(),
+                             [](const AllTripDetails &e) { return !isConverted(e); }));
+}
+
+QList<CurrencyTotal> SpendingSummary::totals() const
+{
+    QMap<QString, CurrencyTotal> byCode;
+    for (const AllTripDetails &e : m_expenses) {
+        if (!isConverted(e))
+            continue;
+        CurrencyTotal &total = byCode[e.homeCurrency];
+        total.currency = e.homeCurrency;
+        total.cents += toCents(e.homeAmount);
+        ++total.count;
+    }
+    return byCode.values();
+}
+
+qint64 SpendingSummary::totalIn(const QString &currency) const
+{
+    qint64 cents = 0;
+    for (const AllTripDetails &e : inCurrency(currency))
+        cents += toCents(e.homeAmount);
+    return cents;
+}
+
+QString SpendingSummary::mainCurrency(const QString &preferred) const
+{
+    const QList<CurrencyTotal> all = totals();
+    for (const CurrencyTotal &total : all) {
+        if (total.currency == preferred)
+            return preferred;
+    }
+    return all.isEmpty() ? preferred : all.first().currency;
+}
+
+QList<TypeShare> SpendingSummary::byType(const QString &currency) const
+{
+    QMap<int, TypeShare> byId;
+    qint64 all = 0;
+    for (const AllTripDetails &e : inCurrency(currency)) {
+        TypeShare &type = byId[e.expType_id];
+        type.typeId = e.expType_id;
+        type.type = e.expDesc;
+        type.cents += toCents(e.homeAmount);
+        all += toCents(e.homeAmount);
+    }
+    QList<TypeShare> shares = byId.values();
+    for (TypeShare &type : shares)
+        type.share = all == 0 ? 0 : double(type.cents) / double(all);
+    return shares;
+}
+
+QList<DaySpending> SpendingSummary::byDay(const QString &currency, const QDate &first, const QDate &last) const
+{
+    QList<DaySpending> days;
+    if (!first.isValid() || !last.isValid() || last < first)
+        return days;
+    for (QDate day = first; day <= last; day = day.addDays(1))
+        days.append({day, 0});
+    for (const AllTripDetails &e : inCurrency(currency)) {
+        const QDate day = ViewHelpers::parseDateText(e.expDate);
+        if (day.isValid() && day >= first && day <= last)
+            days[first.daysTo(day)].cents += toCents(e.homeAmount);
+    }
+    return days;
+}
+
+QDate SpendingSummary::firstDate() const
+{
+    QDate first;
+    for (const AllTripDetails &e : m_expenses) {
+        const QDate day = ViewHelpers::parseDateText(e.expDate);
+        if (day.isValid() && (!first.isValid() || day < first))
+            first = day;
+    }
+    return first;
+}
+
+QDate SpendingSummary::lastDate() const
+{
+    QDate last;
+    for (const AllTripDetails &e : m_expenses) {
+        const QDate day = ViewHelpers::parseDateText(e.expDate);
+        if (day.isValid() && (!last.isValid() || day > last))
+            last = day;
+    }
+    return last;
+}
+
+QList<AllTripDetails> SpendingSummary::ofType(const QString &currency, int typeId) const
+{
+    QList<AllTripDetails> found;
+    for (const AllTripDetails &e : inCurrency(currency)) {
+        if (e.expType_id == typeId)
+            found.append(e);
+    }
+    return found;
+}
+
+QList<AllTripDetails> SpendingSummary::onDay(const QString &currency, const QDate &day) const
+{
+    QList<AllTripDetails> found;
+    for (const AllTripDetails &e : inCurrency(currency)) {
+        if (ViewHelpers::parseDateText(e.expDate) == day)
+            found.append(e);
+    }
+    return found;
+}
+
+QList<AllTripDetails> SpendingSummary::inCurrency(const QString &currency) const
+{
+    QList<AllTripDetails> found;
+    for (const AllTripDetails &e : m_expenses) {
+        if (isConverted(e) && e.homeCurrency == currency)
+            found.append(e);
+    }
+    return found;
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "model/Records.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+
+// Money spent in one currency, in hundredths so sums are exact.
+struct CurrencyTotal {
+    QString currency;
+    qint64 cents = 0;
+    int count = 0;
+};
+
+// One expense type's part of what was spent in one currency.
+struct TypeShare {
+    int typeId = 0;
+    QString type;
+    qint64 cents = 0;
+    // Of the currency's total, 0 to 1.
+    double share = 0;
+};
+
+struct DaySpending {
+    QDate day;
+    qint64 cents = 0;
+};
+
+// What a trip's expense rows add up to, per home currency: the figures of the trip's
+// header, its charts and the trips list. Amounts are the rows' home amounts as the store
+// rounds them, so every sum here equals the reports' sums of the same rows. Expenses
+// without a rate count as not converted and add to no currency.
+class SpendingSummary {
+public:
+    explicit SpendingSummary(const QList<AllTripDetails> &expenses = {});
+
+    static bool isConverted(const AllTripDetails &expense);
+    static qint64 toCents(double amount);
+    static double toAmount(qint64 cents);
+
+    const QList<AllTripDetails> &expenses() const { return m_expenses; }
+    int count() const { return int(m_expenses.size()); }
+    int notConvertedCount() const;
+    // Converted spending per home currency, by currency code.
+    QList<CurrencyTotal> totals() const;
+    qint64 totalIn(const QString &currency) const;
+    // `preferred` when something was spent in it, else the first currency with spending.
+    QString mainCurrency(const QString &preferred) const;
+
+    // Each expense type used in `currency`, by type id (the order of the types' colours).
+    QList<TypeShare> byType(const QString &currency) const;
+    // Every day from first to last, with nothing spent on the days without expenses.
+    QList<DaySpending> byDay(const QString &currency, const QDate &first, const QDate &last) const;
+    // The earliest and latest expense dates; null when no expense has a date.
+    QDate firstDate() const;
+    QDate lastDate() const;
+
+    QList<AllTripDetails> ofType(const QString &currency, int typeId) const;
+    QList<AllTripDetails> onDay(const QString &currency, const QDate &day) const;
+
+private:
+    QList<AllTripDetails> inCurrency(const QString &currency) const;
+
+    QList<AllTripDetails> m_expenses;
+};
