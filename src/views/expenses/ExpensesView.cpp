@@ -21,8 +21,12 @@
 #include "views/common/TabNavigator.h"
 #include "views/expenses/TapField.h"
 #include "views/common/TouchList.h"
+#include "views/expenses/SpendingView.h"
 #include "views/expenses/TripForm.h"
+#include "views/expenses/TripSpendingHeader.h"
+#include "views/common/SpendingText.h"
 #include "views/helpers/RateDate.h"
+#include "views/helpers/TripFigures.h"
 #include "views/helpers/TypedAmount.h"
 #include "views/helpers/ViewHelpers.h"
 #include "views/components/Confirm.h"
@@ -63,7 +67,6 @@ QLabel#lblBaseCurr { font-size: 18px; font-weight: bold; color: #00695c; }
 QLabel#lblInfo { color: #8d6e00; background: #fff8e1; border-radius: 8px; padding: 6px 8px; }
 QLabel[picturePreview="true"] { background: #eceff1; border-radius: 10px; }
 QLabel[emptyNote="true"] { color: #78909c; font-size: 16px; padding: 24px; }
-QLabel[tripTotal="true"] { color: #263238; font-size: 15px; font-weight: bold; padding: 8px 16px; background: #ffffff; border-top: 1px solid #e1e5ea; }
 QWidget[formCard="true"] { background: #ffffff; border-bottom: 1px solid #e1e5ea; }
 QPushButton[primary="true"] { background: #00897b; border-color: #00897b; color: #ffffff; font-weight: bold; }
 QPushButton[primary="true"]:pressed { background: #00695c; }
@@ -159,7 +162,10 @@ void ExpensesView::onActivated()
     dsTrips = dbsrv.getTrips();
     if (dsTrips.isEmpty())
         showStartAdvice();
-    m_tripsModel->setRecords(dsTrips);
+    showTrips(dsTrips);
+    // Back from the charts or another tab: expenses may have changed meanwhile.
+    if (!pnlTripExpenses->isHidden())
+        showTripSpending();
 }
 
 // ---- Building
@@ -194,7 +200,8 @@ QWidget *ExpensesView::buildTripsPanel()
     lstTrips->setObjectName(QStringLiteral("lstTrips"));
     makeTouchList(lstTrips);
     new TripRowDelegate(lstTrips);
-    m_tripsModel = TripRowDelegate::createModel(this);
+    m_tripsModel = TripRowDelegate::createModel(
+        [this](const AllTripDetails &trip) { return m_spentLines.value(trip.id); }, this);
     lstTrips->setModel(m_tripsModel);
     auto *layout = new QVBoxLayout(pnlTrips);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -212,15 +219,13 @@ QWidget *ExpensesView::buildTripExpensesPanel()
     // The banner is cut to the screen's width; it must never widen the window.
     imgTripPhoto->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     lblTripID2 = FormParts::hiddenText(QStringLiteral("lblTripID2"), pnlTripExpenses);
+    m_tripSpending = new TripSpendingHeader(pnlTripExpenses);
+    m_tripSpending->setObjectName(QStringLiteral("grpTripSpending"));
     lblNoExpenses = new QLabel(tr("No expenses yet.\nTap Add Expense to note the first one."), pnlTripExpenses);
     lblNoExpenses->setObjectName(QStringLiteral("lblNoExpenses"));
     lblNoExpenses->setAlignment(Qt::AlignCenter);
     lblNoExpenses->setWordWrap(true);
     lblNoExpenses->setProperty("emptyNote", true);
-    lblTripTotal = new QLabel(pnlTripExpenses);
-    lblTripTotal->setObjectName(QStringLiteral("lblTripTotal"));
-    lblTripTotal->setWordWrap(true);
-    lblTripTotal->setProperty("tripTotal", true);
     lstTripExpenses = new QListView(pnlTripExpenses);
     lstTripExpenses->setObjectName(QStringLiteral("lstTripExpenses"));
     makeTouchList(lstTripExpenses);
@@ -236,9 +241,9 @@ QWidget *ExpensesView::buildTripExpensesPanel()
     layout->setSpacing(0);
     layout->addWidget(lblTripID2);
     layout->addWidget(imgTripPhoto);
+    layout->addWidget(m_tripSpending);
     layout->addWidget(lstTripExpenses, 1);
     layout->addWidget(lblNoExpenses, 1);
-    layout->addWidget(lblTripTotal);
     layout->addWidget(FormParts::actionBar({btnBack2, btnAddTripExp}, pnlTripExpenses));
     return pnlTripExpenses;
 }
@@ -280,6 +285,7 @@ void ExpensesView::connectTripForm()
     });
     connect(form->txtHomeCurr, &TapField::tapped, this, [this] { showListSelector(QStringLiteral("hcurr")); });
     connect(form->txtTripCurr, &TapField::tapped, this, [this] { showListSelector(QStringLiteral("tcurr")); });
+    connect(form->txtTripEndDate, &TapField::tapped, this, &ExpensesView::chooseTripEndDate);
     connect(form->btnSelectPhoto, &QPushButton::clicked, this, &ExpensesView::chooseTripPhoto);
     connect(form->btnBack, &QPushButton::clicked, this, action(&ExpensesView::openTripsList));
     connect(form->btnSave, &QPushButton::clicked, this, action(&ExpensesView::saveTrip));
@@ -307,6 +313,7 @@ void ExpensesView::connectExpenseForm()
     connect(form->btnSave1, &QPushButton::clicked, this, action(&ExpensesView::saveTripExpense));
     connect(form->receipt, &ReceiptField::failed, this, &ExpensesView::showMessage);
     connect(btnAddTripExp, &QPushButton::clicked, this, action(&ExpensesView::addExpense));
+    connect(m_tripSpending->btnSpending, &QPushButton::clicked, this, action(&ExpensesView::openSpending));
     connect(btnBack2, &QPushButton::clicked, this, [this] {
         guarded([this] { handlePanels(Panel::Trips); });
         pnlQuickAdd->clear();
@@ -370,7 +377,7 @@ void ExpensesView::handlePanels(Panel n)
     case Panel::Trips:
         showPanel(pnlTrips);
         dsTrips = dbsrv.getTrips();
-        m_tripsModel->setRecords(dsTrips);
+        showTrips(dsTrips);
         imgTripPhoto->hide();
         break;
     case Panel::QuickAdd:
@@ -605,6 +612,22 @@ void ExpensesView::showTripExpenses(const AllTripDetails &trip)
     pendingConversions->convertTrip(lblTripID2->text());
 }
 
+// The end date may not come before the trip's date; a refused pick keeps the field as it was.
+void ExpensesView::chooseTripEndDate()
+{
+    const QDate start = ViewHelpers::parseDateText(pnlAddTrip->txtTripDate->text());
+    const QDate end = ViewHelpers::parseDateText(pnlAddTrip->txtTripEndDate->text());
+    const QDate at = end.isValid() ? end : start.isValid() ? start : tripdate.date();
+    showDatePicker(QDateTime(at, QTime(12, 0)), [this](const QDateTime &date) {
+        const QDate first = ViewHelpers::parseDateText(pnlAddTrip->txtTripDate->text());
+        if (first.isValid() && date.date() < first) {
+            showMessage(tr("The trip cannot end before it starts."));
+            return;
+        }
+        pnlAddTrip->txtTripEndDate->setText(ViewHelpers::formatDateText(date));
+    });
+}
+
 void ExpensesView::chooseTripPhoto()
 {
     const QString path = Platform::chooseFile(this, tr("Please select a photo..."), tr("Images"), IMAGE_PATTERNS);
@@ -618,11 +641,18 @@ void ExpensesView::saveTrip()
         showMessage(tr("A Title, Home Currency and\nForeign Currency is required."));
         return;
     }
+    if (const QString problem = pnlAddTrip->budgetProblem(); !problem.isEmpty()) {
+        showMessage(problem);
+        return;
+    }
     Trips trip = pnlAddTrip->record();
-    if (pnlAddTrip->edtTripID->text().isEmpty())
-        dbsrv.createTrip(trip);
-    else
+    const TripBudget budget = pnlAddTrip->budget();
+    if (pnlAddTrip->edtTripID->text().isEmpty()) {
+        dbsrv.createTripWithBudget(trip, budget);
+    } else {
         dbsrv.updateTrip(trip);
+        dbsrv.updateTripBudget(trip.id, budget);
+    }
     pnlAddTrip->clear();
     handlePanels(Panel::Trips);
 }
@@ -636,6 +666,7 @@ void ExpensesView::editTrip(int id)
     const QStringList currencies = dbsrv.getCurrenciesArray();
     pnlAddTrip->fill(trip, currencyTextFor(currencies, trip.homeCurrency),
                      currencyTextFor(currencies, trip.tripCurrency));
+    pnlAddTrip->fillBudget(dbsrv.getTripBudget(QString::number(id)));
     setPanelTitle(pnlAddTrip, tr("Edit Trip"));
     handlePanels(Panel::TripForm);
 }
@@ -649,7 +680,7 @@ void ExpensesView::deleteTrip()
                   tr("Are you sure you want to delete this trip? \nNOTE:\nAll related expenses and plans will\nalso be deleted."),
                   [this, id = trip->id] {
                       dbsrv.deleteTrip(id);
-                      m_tripsModel->setRecords(dbsrv.getTrips());
+                      showTrips(dbsrv.getTrips());
                   });
 }
 
@@ -734,20 +765,50 @@ void ExpensesView::showExpenses(const QList<AllTripDetails> &expenses)
     m_expensesModel->setRecords(dsTripEx);
     lstTripExpenses->setVisible(!dsTripEx.isEmpty());
     lblNoExpenses->setVisible(dsTripEx.isEmpty());
-    showTripTotals();
+    showTripSpending();
 }
 
-void ExpensesView::showTripTotals()
+// The open trip's total and budget, from the same rows the list shows.
+void ExpensesView::showTripSpending()
 {
-    const QString home = NumberFormat::homeTotals(dbsrv.getTripTotals(lblTripID2->text()));
-    lblTripTotal->setText(home.isEmpty() ? QString() : tr("Total: %1").arg(home));
-    lblTripTotal->setVisible(!home.isEmpty());
+    const QString tripId = lblTripID2->text();
+    const QList<Trips> trips = dbsrv.getTrip(tripId);
+    const Trips trip = trips.isEmpty() ? Trips() : trips.first();
+    m_tripSpending->showFigures(TripFigures::of(dsTripEx, trip.tripDate, trip.homeCurrency,
+                                                dbsrv.getTripBudget(tripId), QDate::currentDate()));
+}
+
+void ExpensesView::showTrips(const QList<AllTripDetails> &trips)
+{
+    QHash<int, QList<AllTripDetails>> expensesByTrip;
+    for (const AllTripDetails &expense : dbsrv.getExpensesOfAllTrips())
+        expensesByTrip[expense.trip_id].append(expense);
+    const QHash<int, TripBudget> budgets = dbsrv.getTripBudgets();
+    const QDate today = QDate::currentDate();
+    m_spentLines.clear();
+    for (const AllTripDetails &trip : trips) {
+        const TripFigures figures = TripFigures::of(expensesByTrip.value(trip.id), trip.tripDate, trip.homeCurrency,
+                                                    budgets.value(trip.id), today);
+        m_spentLines.insert(trip.id, SpendingText::tripLine(figures.summary, figures.budget, trip.homeCurrency));
+    }
+    m_tripsModel->setRecords(trips);
+}
+
+void ExpensesView::openSpending()
+{
+    const QList<Trips> trips = dbsrv.getTrip(lblTripID2->text());
+    TabNavigator *stack = navigator();
+    if (!trips.isEmpty() && stack)
+        stack->pushView(new SpendingView(trips.first()));
 }
 
 void ExpensesView::tripConverted(int tripId)
 {
     if (!pnlTripExpenses->isHidden() && lblTripID2->text() == QString::number(tripId))
         guarded([this] { showExpenses(dbsrv.getTripExpenses(lblTripID2->text())); });
+    // The trips list's spent line counts the expense now converted.
+    else if (!pnlTrips->isHidden())
+        guarded([this] { showTrips(dsTrips); });
 }
 
 // ---- Conversion

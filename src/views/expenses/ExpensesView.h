@@ -8,6 +8,7 @@
 #include "views/common/TabView.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <functional>
@@ -26,6 +27,7 @@ class QToolButton;
 class QVBoxLayout;
 class ScreenHeader;
 class TripForm;
+class TripSpendingHeader;
 struct ListSelectorEvent;
 struct OptionsEvent;
 
@@ -57,6 +59,8 @@ public:
     void saveTrip();
     void editTrip(int id);
     void deleteTrip();
+    // The charts of where the open trip's money went.
+    void openSpending();
 
     // Expenses
     void addExpense();
@@ -121,6 +125,9 @@ private:
     void showExpenses(const QList<AllTripDetails> &expenses);
     // The trip's expenses as a CSV file where the traveller chooses.
     void exportTripExpenses();
+    void showTripSpending();
+    void showTrips(const QList<AllTripDetails> &trips);
+    void chooseTripEndDate();
     void pushPlanner(const AllTripDetails &trip);
     void chooseTripPhoto();
     void chooseTypeIcon();
@@ -128,7 +135,6 @@ private:
     bool formShowsAsked() const;
     void useRememberedRate();
     void conversionFault(quint64 request);
-    void showTripTotals();
     void tripConverted(int tripId);
     void useCalculatorDisplay(const QString &displayText);
 
@@ -158,15 +164,17 @@ private:
     QWidget *pnlTripExpenses;
     QLabel *imgTripPhoto;
     QLabel *lblTripID2;
+    TripSpendingHeader *m_tripSpending;
     QListView *lstTripExpenses;
     QLabel *lblNoExpenses;
-    QLabel *lblTripTotal;
     QPushButton *btnAddTripExp;
     QPushButton *btnBack2;
     ExpenseTypesPanel *pnlExpType;
     CalculatorOverlay *grpCalculator;
 
     TripRowDelegate::Model *m_tripsModel;
+    // Each trip's spent-against-budget line in the trips list, by trip id.
+    QHash<int, QString> m_spentLines;
     ExpenseRowDelegate::Model *m_expensesModel;
     ExpenseTypeRowDelegate::Model *m_typesModel;
 

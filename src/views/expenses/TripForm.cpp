@@ -4,15 +4,20 @@
 #include "views/expenses/FormParts.h"
 #include "views/common/IconButton.h"
 #include "views/expenses/TapField.h"
+#include "views/common/NumberFormat.h"
+#include "views/helpers/ViewHelpers.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace {
 const QSize PREVIEW_SIZE(96, 96);
@@ -26,6 +31,12 @@ TripForm::TripForm(QWidget *parent)
     , txtTripDate(new TapField(tr("Choose the date"), this))
     , imgTripDateCal(makeIconButton(QStringLiteral("imgTripDateCal"), QStringLiteral("calendar"),
                                     tr("Choose the date"), this))
+    , txtTripEndDate(new TapField(tr("Optional: the last day"), this))
+    , imgTripEndDateCal(makeIconButton(QStringLiteral("imgTripEndDateCal"), QStringLiteral("calendar"),
+                                       tr("Choose the end date"), this))
+    , txtBudget(FormParts::lineEdit(QStringLiteral("txtBudget"), tr("Optional, in the home currency"), this))
+    , rdoBudgetTotal(new QRadioButton(tr("For the trip"), this))
+    , rdoBudgetPerDay(new QRadioButton(tr("Per day"), this))
     , txtHomeCurr(new TapField(tr("Currency you count in"), this))
     , txtTripCurr(new TapField(tr("Currency of the country"), this))
     , btnSelectPhoto(FormParts::button(QStringLiteral("btnSelectPhoto"), tr("Choose Photo"),
@@ -43,6 +54,12 @@ TripForm::TripForm(QWidget *parent)
     txtDesc->setFixedHeight(96);
     txtTripDate->setObjectName(QStringLiteral("txtTripDate"));
     connect(imgTripDateCal, &QToolButton::clicked, txtTripDate, &TapField::tapped);
+    txtTripEndDate->setObjectName(QStringLiteral("txtTripEndDate"));
+    connect(imgTripEndDateCal, &QToolButton::clicked, txtTripEndDate, &TapField::tapped);
+    txtBudget->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    rdoBudgetTotal->setObjectName(QStringLiteral("rdoBudgetTotal"));
+    rdoBudgetPerDay->setObjectName(QStringLiteral("rdoBudgetPerDay"));
+    rdoBudgetTotal->setChecked(true);
     txtHomeCurr->setObjectName(QStringLiteral("txtHomeCurr"));
     txtTripCurr->setObjectName(QStringLiteral("txtTripCurr"));
     addTripPhoto->setObjectName(QStringLiteral("addTripPhoto"));
@@ -73,6 +90,10 @@ QWidget *TripForm::buildFields()
     column->addWidget(txtDesc);
     column->addWidget(FormParts::caption(tr("Date"), fields));
     column->addWidget(FormParts::withButton(txtTripDate, imgTripDateCal, fields));
+    column->addWidget(FormParts::caption(tr("End date"), fields));
+    column->addWidget(FormParts::withButton(txtTripEndDate, imgTripEndDateCal, fields));
+    column->addWidget(FormParts::caption(tr("Budget"), fields));
+    column->addWidget(buildBudgetRow(fields));
     column->addWidget(FormParts::caption(tr("Home currency"), fields));
     column->addWidget(txtHomeCurr);
     column->addWidget(FormParts::caption(tr("Foreign currency"), fields));
@@ -91,12 +112,25 @@ QWidget *TripForm::buildFields()
     return fields;
 }
 
+QWidget *TripForm::buildBudgetRow(QWidget *parent)
+{
+    auto *row = new QWidget(parent);
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(12);
+    layout->addWidget(txtBudget, 1);
+    layout->addWidget(rdoBudgetTotal);
+    layout->addWidget(rdoBudgetPerDay);
+    return row;
+}
+
 void TripForm::clear()
 {
     edtTripID->clear();
     txtTitle->clear();
     txtDesc->clear();
     txtTripDate->clear();
+    fillBudget(TripBudget());
     setHomeCurrency(QString(), QString());
     setTripCurrency(QString(), QString());
     setPhoto(QString());
@@ -130,6 +164,41 @@ Trips TripForm::record() const
     trip.tripCurrency = ExchangeText::currencyCode(txtTripCurr->text());
     trip.tripPhoto = FormParts::storedText(lblTripPhotoPath->text());
     return trip;
+}
+
+TripBudget TripForm::budget() const
+{
+    TripBudget budget;
+    budget.endDate = FormParts::storedText(txtTripEndDate->text());
+    budget.amount = budgetAmount();
+    budget.perDay = rdoBudgetPerDay->isChecked();
+    return budget;
+}
+
+void TripForm::fillBudget(const TripBudget &budget)
+{
+    txtTripEndDate->setText(budget.endDate);
+    txtBudget->setText(std::isfinite(budget.amount) ? NumberFormat::shortest(budget.amount) : QString());
+    (budget.perDay ? rdoBudgetPerDay : rdoBudgetTotal)->setChecked(true);
+}
+
+QString TripForm::budgetProblem() const
+{
+    const QDate start = ViewHelpers::parseDateText(txtTripDate->text());
+    const QDate end = ViewHelpers::parseDateText(txtTripEndDate->text());
+    if (start.isValid() && end.isValid() && end < start)
+        return tr("The trip cannot end before it starts.");
+    const double amount = budgetAmount();
+    if (!txtBudget->text().trimmed().isEmpty() && (!std::isfinite(amount) || amount < 0))
+        return tr("A budget is an amount, such as 1500 or 45.50.");
+    return QString();
+}
+
+// Not-a-number for an empty field or one that holds no amount.
+double TripForm::budgetAmount() const
+{
+    const double amount = ExchangeText::readAmount(txtBudget->text().trimmed());
+    return std::isfinite(amount) ? amount : velmora::NaN;
 }
 
 void TripForm::setDateText(const QString &text)

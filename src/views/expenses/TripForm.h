@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Records.h"
+#include "model/TripBudget.h"
 
 #include <QString>
 #include <QWidget>
@@ -9,6 +10,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QRadioButton;
 class QToolButton;
 class TapField;
 
@@ -27,6 +29,11 @@ public:
     bool isComplete() const;
     // The trip as the form shows it; the currencies by their codes.
     Trips record() const;
+    // The end date and budget as the form shows them.
+    TripBudget budget() const;
+    void fillBudget(const TripBudget &budget);
+    // Why the end date or budget cannot be stored; empty when they can.
+    QString budgetProblem() const;
 
     void setDateText(const QString &text);
     // The currency chosen in a selector: its "code - name" text and its id.
@@ -40,6 +47,11 @@ public:
     QPlainTextEdit *txtDesc;
     TapField *txtTripDate;
     QToolButton *imgTripDateCal;
+    TapField *txtTripEndDate;
+    QToolButton *imgTripEndDateCal;
+    QLineEdit *txtBudget;
+    QRadioButton *rdoBudgetTotal;
+    QRadioButton *rdoBudgetPerDay;
     TapField *txtHomeCurr;
     TapField *txtTripCurr;
     QPushButton *btnSelectPhoto;
@@ -55,4 +67,6 @@ public:
 
 private:
     QWidget *buildFields();
+    QWidget *buildBudgetRow(QWidget *parent);
+    double budgetAmount() const;
 };

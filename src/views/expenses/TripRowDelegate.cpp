@@ -10,18 +10,19 @@ TripRowDelegate::TripRowDelegate(QAbstractItemView *view)
     setTrailingIcon(QIcon(QStringLiteral(":/assets/ui/menu.svg")));
 }
 
-TripRowDelegate::Model *TripRowDelegate::createModel(QObject *parent)
+TripRowDelegate::Model *TripRowDelegate::createModel(std::function<QString(const AllTripDetails &)> spending,
+                                                     QObject *parent)
 {
-    auto *model = new Model(&TripRowDelegate::lines, parent);
+    auto *model = new Model([spending](const AllTripDetails &trip) { return lines(trip, spending(trip)); }, parent);
     model->setPictureFunction([](const AllTripDetails &trip) { return trip.tripPhoto; });
     return model;
 }
 
-QStringList TripRowDelegate::lines(const AllTripDetails &trip)
+QStringList TripRowDelegate::lines(const AllTripDetails &trip, const QString &spending)
 {
     const QString date = trip.tripDate.isEmpty() ? tr("No date") : trip.tripDate;
     const QString currencies = trip.homeCurrency == trip.tripCurrency
                                    ? trip.homeCurrency
                                    : trip.homeCurrency + QStringLiteral(" → ") + trip.tripCurrency;
-    return {trip.title, date + QStringLiteral("  ·  ") + currencies, trip.description};
+    return {trip.title, date + QStringLiteral("  ·  ") + currencies, spending, trip.description};
 }

@@ -4,8 +4,10 @@
 #include "views/common/RecordListModel.h"
 #include "views/common/RowDelegate.h"
 
-// A row of the trips list: the trip's photo, its title, its date and currencies, its
-// description, and the menu icon that opens the trip's options.
+#include <functional>
+
+// A row of the trips list: the trip's photo, its title, its date and currencies, what it
+// cost against its budget, its description, and the menu icon that opens the trip's options.
 class TripRowDelegate : public RowDelegate {
     Q_OBJECT
 public:
@@ -13,6 +15,7 @@ public:
 
     explicit TripRowDelegate(QAbstractItemView *view);
 
-    static Model *createModel(QObject *parent);
-    static QStringList lines(const AllTripDetails &trip);
+    // spending gives a trip's spent-against-budget line.
+    static Model *createModel(std::function<QString(const AllTripDetails &)> spending, QObject *parent);
+    static QStringList lines(const AllTripDetails &trip, const QString &spending);
 };

@@ -1,0 +1,52 @@
+#include "views/common/ChartLook.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QLegend>
+#include <QList>
+#include <QPalette>
+
+namespace ChartLook {
+
+namespace {
+
+// Distinct on white and on a dark grey; the order follows the seeded types' ids.
+const QList<QColor> &typeColors()
+{
+    static const QList<QColor> colors = {
+        QColor(0x1e88e5), QColor(0x43a047), QColor(0xfdd835), QColor(0x8e24aa), QColor(0xe53935),
+        QColor(0x00897b), QColor(0xfb8c00), QColor(0x6d4c41), QColor(0xd81b60), QColor(0x3949ab),
+        QColor(0x7cb342), QColor(0x00acc1), QColor(0xf4511e), QColor(0x757575),
+    };
+    return colors;
+}
+
+} // namespace
+
+void apply(QChartView *view)
+{
+    QChart *chart = view->chart();
+    const QPalette palette = view->palette();
+    const QColor text = palette.color(QPalette::WindowText);
+    chart->setTheme(palette.color(QPalette::Window).lightness() < 128 ? QChart::ChartThemeDark
+                                                                      : QChart::ChartThemeLight);
+    // The theme sets its own background; the view's own shows through instead.
+    chart->setBackgroundVisible(false);
+    chart->setPlotAreaBackgroundVisible(false);
+    chart->setTitleBrush(text);
+    chart->legend()->setLabelColor(text);
+    view->setBackgroundBrush(palette.color(QPalette::Base));
+}
+
+QColor typeColor(int typeId)
+{
+    const QList<QColor> &colors = typeColors();
+    return colors.at(((typeId - 1) % colors.size() + colors.size()) % colors.size());
+}
+
+QColor accent()
+{
+    return QColor(0x00897b);
+}
+
+} // namespace ChartLook

@@ -1,0 +1,86 @@
+#include "views/common/SpendingDayBars.h"
+
+#include "views/common/ChartLook.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QEvent>
+#include <QLegend>
+#include <QLocale>
+#include <QValueAxis>
+
+#include <algorithm>
+
+namespace {
+// More days than this and the day labels turn on their side to fit.
+constexpr int UPRIGHT_LABELS = 10;
+}
+
+SpendingDayBars::SpendingDayBars(QWidget *parent)
+    : QChartView(parent)
+    , m_series(new QBarSeries(this))
+    , m_set(new QBarSet(QString(), this))
+    , m_daysAxis(new QBarCategoryAxis(this))
+    , m_amountAxis(new QValueAxis(this))
+{
+    setObjectName(QStringLiteral("chrtSpendingDays"));
+    setRenderHint(QPainter::Antialiasing);
+    setMinimumHeight(180);
+    m_series->append(m_set);
+    m_series->setBarWidth(0.8);
+    chart()->addSeries(m_series);
+    chart()->addAxis(m_daysAxis, Qt::AlignBottom);
+    chart()->addAxis(m_amountAxis, Qt::AlignLeft);
+    m_series->attachAxis(m_daysAxis);
+    m_series->attachAxis(m_amountAxis);
+    chart()->legend()->hide();
+    chart()->setMargins(QMargins(4, 4, 4, 4));
+    chart()->setAnimationOptions(QChart::NoAnimation);
+    m_amountAxis->setLabelFormat(QStringLiteral("%.0f"));
+    restyle();
+    connect(m_series, &QBarSeries::clicked, this, [this](int index, QBarSet *) {
+        if (index >= 0 && index < m_days.size() && m_days.at(index).cents > 0)
+            emit dayTapped(m_days.at(index).day);
+    });
+}
+
+void SpendingDayBars::showDays(const QList<DaySpending> &days, const QString &currency)
+{
+    m_days = days;
+    m_set->remove(0, m_set->count());
+    QStringList labels;
+    qint64 most = 0;
+    for (const DaySpending &day : days) {
+        m_set->append(SpendingSummary::toAmount(day.cents));
+        // Day and month: unique over any trip shorter than a year.
+        labels.append(QLocale().toString(day.day, QStringLiteral("d MMM")));
+        most = std::max(most, day.cents);
+    }
+    m_daysAxis->setCategories(labels);
+    m_daysAxis->setLabelsAngle(days.size() > UPRIGHT_LABELS ? -90 : 0);
+    m_amountAxis->setRange(0, std::max(1.0, SpendingSummary::toAmount(most) * 1.1));
+    m_amountAxis->applyNiceNumbers();
+    m_amountAxis->setTitleText(currency);
+    restyle();
+}
+
+void SpendingDayBars::changeEvent(QEvent *event)
+{
+    QChartView::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        restyle();
+}
+
+void SpendingDayBars::restyle()
+{
+    ChartLook::apply(this);
+    const QColor text = palette().color(QPalette::WindowText);
+    for (QAbstractAxis *axis : {static_cast<QAbstractAxis *>(m_daysAxis), static_cast<QAbstractAxis *>(m_amountAxis)}) {
+        axis->setLabelsColor(text);
+        axis->setTitleBrush(text);
+        axis->setGridLineVisible(axis == m_amountAxis);
+    }
+    m_set->setColor(ChartLook::accent());
+    m_set->setBorderColor(ChartLook::accent());
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "views/helpers/SpendingSummary.h"
+
+#include <QChartView>
+
+class QBarCategoryAxis;
+class QBarSeries;
+class QBarSet;
+class QValueAxis;
+
+// Spending of each day of a trip in one currency, a bar a day and a gap where nothing was
+// spent. A tap on a bar names its day.
+class SpendingDayBars : public QChartView {
+    Q_OBJECT
+public:
+    explicit SpendingDayBars(QWidget *parent = nullptr);
+
+    void showDays(const QList<DaySpending> &days, const QString &currency);
+    QBarSet *bars() const { return m_set; }
+    const QList<DaySpending> &days() const { return m_days; }
+
+signals:
+    void dayTapped(const QDate &day);
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void restyle();
+
+    QBarSeries *m_series;
+    QBarSet *m_set;
+    QBarCategoryAxis *m_daysAxis;
+    QValueAxis *m_amountAxis;
+    QList<DaySpending> m_days;
+};

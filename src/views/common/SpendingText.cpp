@@ -1,0 +1,94 @@
+#include "views/common/SpendingText.h"
+
+#include "views/common/NumberFormat.h"
+
+#include <QStringList>
+
+#include <cmath>
+
+namespace {
+
+const QString SEPARATOR = QStringLiteral(" · ");
+
+QString amount(qint64 cents)
+{
+    return NumberFormat::amount(SpendingSummary::toAmount(cents));
+}
+
+// No translation file is shipped, so each plural is written out.
+QString expenses(int n)
+{
+    return n == 1 ? SpendingText::tr("1 expense") : SpendingText::tr("%1 expenses").arg(n);
+}
+
+QString notConverted(int n)
+{
+    return SpendingText::tr("%1 not converted").arg(n);
+}
+
+QString forDays(int n)
+{
+    return n == 1 ? SpendingText::tr("for 1 day") : SpendingText::tr("for %1 days").arg(n);
+}
+
+} // namespace
+
+QString SpendingText::money(const QString &currency, qint64 cents)
+{
+    return currency + QLatin1Char(' ') + amount(cents);
+}
+
+QString SpendingText::totals(const SpendingSummary &summary)
+{
+    QStringList parts;
+    for (const CurrencyTotal &total : summary.totals())
+        parts.append(money(total.currency, total.cents));
+    return parts.join(QStringLiteral(" + "));
+}
+
+QString SpendingText::details(const SpendingSummary &summary, const QString &currency, int days)
+{
+    QStringList parts = {expenses(summary.count())};
+    const qint64 spent = summary.totalIn(currency);
+    if (days > 0 && spent > 0)
+        parts.append(tr("%1 a day").arg(money(currency, std::llround(double(spent) / days))));
+    if (const int unconverted = summary.notConvertedCount())
+        parts.append(notConverted(unconverted));
+    return parts.join(SEPARATOR);
+}
+
+QString SpendingText::budget(const BudgetCalculator::Status &status, const QString &currency)
+{
+    if (!status.hasBudget)
+        return QString();
+    if (status.over)
+        return tr("Over budget by %1").arg(money(currency, -status.leftCents));
+    QString text = tr("%1 left of %2").arg(money(currency, status.leftCents), amount(status.budgetCents));
+    if (status.leftPerDayCents)
+        text += SEPARATOR + tr("%1 a day").arg(money(currency, *status.leftPerDayCents)) + QLatin1Char(' ')
+                + forDays(*status.remainingDays);
+    else if (status.stage == BudgetCalculator::Stage::Ended)
+        text += SEPARATOR + tr("trip ended");
+    return text;
+}
+
+QString SpendingText::tripLine(const SpendingSummary &summary, const BudgetCalculator::Status &status,
+                               const QString &currency)
+{
+    const qint64 spent = summary.totalIn(currency);
+    if (status.hasBudget && status.over)
+        return tr("%1 of %2 · over by %3")
+            .arg(money(currency, spent), amount(status.budgetCents), amount(-status.leftCents));
+    if (status.hasBudget)
+        return tr("%1 of %2 spent").arg(money(currency, spent), amount(status.budgetCents));
+    if (summary.count() == 0)
+        return tr("Nothing spent yet");
+    const QString all = totals(summary);
+    return all.isEmpty() ? notConverted(summary.notConvertedCount()) : tr("%1 spent").arg(all);
+}
+
+QString SpendingText::typeShare(const TypeShare &type, const QString &currency)
+{
+    return type.type + SEPARATOR + money(currency, type.cents) + SEPARATOR
+           + QLocale().toString(std::lround(type.share * 100)) + QLatin1Char('%');
+}

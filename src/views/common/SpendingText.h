@@ -1,0 +1,27 @@
+#pragma once
+
+#include "views/helpers/BudgetCalculator.h"
+#include "views/helpers/SpendingSummary.h"
+
+#include <QCoreApplication>
+#include <QString>
+
+// The sentences that tell a traveller what a trip cost and what its budget leaves, shared
+// by the trip's header, the trips list and the spending charts so they read alike.
+class SpendingText {
+    Q_DECLARE_TR_FUNCTIONS(SpendingText)
+public:
+    // "CAD 1,234.50" in the user's locale.
+    static QString money(const QString &currency, qint64 cents);
+    // Each currency's total: "CAD 1,234.50 + USD 80.00"; empty when nothing was converted.
+    static QString totals(const SpendingSummary &summary);
+    // "12 expenses · CAD 102.88 a day · 2 not converted"; `days` 0 leaves the average out.
+    static QString details(const SpendingSummary &summary, const QString &currency, int days);
+    // "CAD 600.00 left of 1,000.00 · CAD 100.00 a day for 6 days", or by how much it is over.
+    static QString budget(const BudgetCalculator::Status &status, const QString &currency);
+    // The trips list's one line: "CAD 420.00 of 1,000.00 spent", "Over budget by CAD 25.00" ...
+    static QString tripLine(const SpendingSummary &summary, const BudgetCalculator::Status &status,
+                            const QString &currency);
+    // "Taxi · CAD 12.35 · 23%"
+    static QString typeShare(const TypeShare &type, const QString &currency);
+};

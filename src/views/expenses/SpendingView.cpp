@@ -1,0 +1,158 @@
+#include "views/expenses/SpendingView.h"
+
+#include "views/common/IconButton.h"
+#include "views/common/ScreenHeader.h"
+#include "views/common/SpendingDayBars.h"
+#include "views/common/SpendingDonut.h"
+#include "views/common/SpendingText.h"
+#include "views/common/TabNavigator.h"
+#include "views/common/TouchList.h"
+#include "views/expenses/ExpenseRowDelegate.h"
+
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QLabel>
+#include <QListView>
+#include <QLocale>
+#include <QResizeEvent>
+#include <QToolButton>
+
+namespace {
+
+const char *const SPENDING_STYLE = R"(
+QLabel#lblSpendingTotal { font-size: 18px; font-weight: bold; padding: 10px 16px 0 16px; }
+QLabel#lblSpendingPick { color: #78909c; font-size: 14px; padding: 6px 16px; }
+QComboBox#cmbCurrency { min-height: 40px; margin: 4px 16px; }
+)";
+
+// From this width on the two charts stand side by side.
+constexpr int SIDE_BY_SIDE = 800;
+
+} // namespace
+
+SpendingView::SpendingView(const Trips &trip, QWidget *parent)
+    : TabView(tr("Spending"), {KEY_ALERT}, parent)
+    , m_trip(trip)
+{
+    loadAtCreation();
+    setStyleSheet(QLatin1String(SPENDING_STYLE));
+    lblSpendingTotal = new QLabel(this);
+    lblSpendingTotal->setObjectName(QStringLiteral("lblSpendingTotal"));
+    lblSpendingTotal->setWordWrap(true);
+    cmbCurrency = new QComboBox(this);
+    cmbCurrency->setObjectName(QStringLiteral("cmbCurrency"));
+    chrtSpendingTypes = new SpendingDonut(this);
+    chrtSpendingTypes->chart()->setTitle(tr("By expense type"));
+    chrtSpendingDays = new SpendingDayBars(this);
+    chrtSpendingDays->chart()->setTitle(tr("By day"));
+    lblSpendingPick = new QLabel(this);
+    lblSpendingPick->setObjectName(QStringLiteral("lblSpendingPick"));
+    lblSpendingPick->setWordWrap(true);
+    lstSpendingExpenses = new QListView(this);
+    lstSpendingExpenses->setObjectName(QStringLiteral("lstSpendingExpenses"));
+    makeTouchList(lstSpendingExpenses);
+    lstSpendingExpenses->setSelectionMode(QAbstractItemView::NoSelection);
+    auto *rows = new ExpenseRowDelegate(lstSpendingExpenses);
+    // Listed to be read: no options to open here.
+    rows->setTrailingIcon(QIcon());
+    m_expensesModel = ExpenseRowDelegate::createModel(this);
+    lstSpendingExpenses->setModel(m_expensesModel);
+
+    m_charts = new QBoxLayout(QBoxLayout::TopToBottom);
+    m_charts->setSpacing(0);
+    m_charts->addWidget(chrtSpendingTypes, 3);
+    m_charts->addWidget(chrtSpendingDays, 2);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(buildHeader());
+    layout->addWidget(lblSpendingTotal);
+    layout->addWidget(cmbCurrency);
+    layout->addLayout(m_charts, 5);
+    layout->addWidget(lblSpendingPick);
+    layout->addWidget(lstSpendingExpenses, 2);
+
+    connect(chrtSpendingTypes, &SpendingDonut::typeTapped, this, &SpendingView::listType);
+    connect(chrtSpendingDays, &SpendingDayBars::dayTapped, this, &SpendingView::listDay);
+    connect(cmbCurrency, &QComboBox::currentTextChanged, this, &SpendingView::showCurrency);
+    showFigures();
+}
+
+QWidget *SpendingView::buildHeader()
+{
+    auto *header = new ScreenHeader(QStringLiteral("lblSpendingTitle"), this);
+    header->titleLabel()->setText(m_trip.title + tr(" - Spending"));
+    QToolButton *back = makeIconButton(QStringLiteral("btnBackSpending"), QStringLiteral("back"), tr("Back"), header);
+    header->setBackButton(back);
+    connect(back, &QToolButton::clicked, this, [this] {
+        if (TabNavigator *stack = navigator())
+            stack->popView();
+    });
+    return header;
+}
+
+void SpendingView::loadData()
+{
+    m_figures = TripFigures::of(dbsrv.getTripExpenses(QString::number(m_trip.id)), m_trip.tripDate,
+                                m_trip.homeCurrency, dbsrv.getTripBudget(QString::number(m_trip.id)),
+                                QDate::currentDate());
+    m_currency = m_figures.currency;
+}
+
+void SpendingView::showFigures()
+{
+    const SpendingSummary &summary = m_figures.summary;
+    const QString totals = SpendingText::totals(summary);
+    lblSpendingTotal->setText(totals.isEmpty() ? tr("Nothing converted yet") : totals);
+    const QSignalBlocker quiet(cmbCurrency);
+    cmbCurrency->clear();
+    for (const CurrencyTotal &total : summary.totals())
+        cmbCurrency->addItem(total.currency);
+    cmbCurrency->setCurrentText(m_currency);
+    cmbCurrency->setVisible(cmbCurrency->count() > 1);
+    showCurrency(m_currency);
+}
+
+QString SpendingView::currency() const
+{
+    return m_currency;
+}
+
+void SpendingView::showCurrency(const QString &currency)
+{
+    m_currency = currency;
+    const SpendingSummary &summary = m_figures.summary;
+    chrtSpendingTypes->showShares(summary.byType(currency), currency);
+    chrtSpendingDays->showDays(summary.byDay(currency, m_figures.firstChartDay(), m_figures.lastChartDay()),
+                               currency);
+    listExpenses(tr("Tap a slice or a bar to list its expenses."), {});
+}
+
+void SpendingView::listType(int typeId)
+{
+    const QList<AllTripDetails> expenses = m_figures.summary.ofType(m_currency, typeId);
+    listExpenses(expenses.isEmpty() ? QString() : expenses.first().expDesc, expenses);
+}
+
+void SpendingView::listDay(const QDate &day)
+{
+    listExpenses(QLocale().toString(day, QLocale::LongFormat), m_figures.summary.onDay(m_currency, day));
+}
+
+void SpendingView::listExpenses(const QString &what, const QList<AllTripDetails> &expenses)
+{
+    qint64 cents = 0;
+    for (const AllTripDetails &e : expenses)
+        cents += SpendingSummary::toCents(e.homeAmount);
+    lblSpendingPick->setText(expenses.isEmpty() ? what
+                                                : tr("%1: %2").arg(what, SpendingText::money(m_currency, cents)));
+    m_expensesModel->setRecords(expenses);
+    lstSpendingExpenses->setVisible(!expenses.isEmpty());
+}
+
+void SpendingView::resizeEvent(QResizeEvent *event)
+{
+    TabView::resizeEvent(event);
+    m_charts->setDirection(event->size().width() >= SIDE_BY_SIDE ? QBoxLayout::LeftToRight
+                                                                 : QBoxLayout::TopToBottom);
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "model/Records.h"
+#include "views/common/RecordListModel.h"
+#include "views/common/TabView.h"
+#include "views/helpers/TripFigures.h"
+
+#include <QDate>
+
+class QBoxLayout;
+class QComboBox;
+class QLabel;
+class QListView;
+class ScreenHeader;
+class SpendingDayBars;
+class SpendingDonut;
+
+// Where a trip's money went: a donut by expense type and a bar a day, in one currency at a
+// time; a tap on a slice or a bar lists those expenses. Side by side on a wide screen.
+class SpendingView : public TabView {
+    Q_OBJECT
+public:
+    explicit SpendingView(const Trips &trip, QWidget *parent = nullptr);
+
+    void loadData() override;
+    // The currency the charts show.
+    QString currency() const;
+    void showCurrency(const QString &currency);
+    void listType(int typeId);
+    void listDay(const QDate &day);
+
+    SpendingDonut *chrtSpendingTypes;
+    SpendingDayBars *chrtSpendingDays;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    QWidget *buildHeader();
+    void showFigures();
+    void listExpenses(const QString &what, const QList<AllTripDetails> &expenses);
+
+    Trips m_trip;
+    TripFigures m_figures;
+    QString m_currency;
+    QLabel *lblSpendingTotal;
+    QComboBox *cmbCurrency;
+    QBoxLayout *m_charts;
+    QLabel *lblSpendingPick;
+    QListView *lstSpendingExpenses;
+    RecordListModel<AllTripDetails> *m_expensesModel;
+};

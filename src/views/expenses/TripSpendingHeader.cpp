@@ -1,0 +1,104 @@
+#include "views/expenses/TripSpendingHeader.h"
+
+#include "views/common/SpendingText.h"
+#include "views/helpers/TripFigures.h"
+
+#include <QGridLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStyle>
+
+#include <algorithm>
+
+namespace {
+
+// Palette roles, so the header follows a light and a dark palette alike.
+const char *const HEADER_STYLE = R"(
+TripSpendingHeader { background: palette(base); border-bottom: 1px solid palette(mid); }
+QLabel#lblTripTotal { font-size: 20px; font-weight: bold; color: palette(text); }
+QLabel#lblTripDetails, QLabel#lblBudget { font-size: 14px; color: #78909c; }
+QLabel#lblBudget[over="true"] { color: #d32f2f; font-weight: bold; }
+QProgressBar { border: none; border-radius: 4px; background: palette(alternate-base); max-height: 8px; }
+QProgressBar::chunk { border-radius: 4px; background: #00897b; }
+QProgressBar[over="true"]::chunk { background: #d32f2f; }
+QPushButton#btnSpending { min-height: 40px; padding: 0 12px; }
+)";
+
+// A bar's scale: parts of a thousand of the budget.
+constexpr int BAR_SCALE = 1000;
+
+void setOver(QWidget *widget, bool over)
+{
+    widget->setProperty("over", over);
+    widget->style()->unpolish(widget);
+    widget->style()->polish(widget);
+}
+
+} // namespace
+
+TripSpendingHeader::TripSpendingHeader(QWidget *parent)
+    : QWidget(parent)
+    , lblTripTotal(new QLabel(this))
+    , lblTripDetails(new QLabel(this))
+    , barBudget(new QProgressBar(this))
+    , lblBudget(new QLabel(this))
+    , btnSpending(new QPushButton(QIcon(QStringLiteral(":/assets/ui/tab_reports.svg")), tr("Spending"), this))
+{
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QLatin1String(HEADER_STYLE));
+    lblTripTotal->setObjectName(QStringLiteral("lblTripTotal"));
+    lblTripTotal->setWordWrap(true);
+    lblTripDetails->setObjectName(QStringLiteral("lblTripDetails"));
+    lblTripDetails->setWordWrap(true);
+    barBudget->setObjectName(QStringLiteral("barBudget"));
+    barBudget->setRange(0, BAR_SCALE);
+    barBudget->setTextVisible(false);
+    lblBudget->setObjectName(QStringLiteral("lblBudget"));
+    lblBudget->setWordWrap(true);
+    btnSpending->setObjectName(QStringLiteral("btnSpending"));
+    btnSpending->setToolTip(tr("Where the money went"));
+
+    auto *layout = new QGridLayout(this);
+    layout->setContentsMargins(16, 10, 12, 10);
+    layout->setHorizontalSpacing(8);
+    layout->setVerticalSpacing(4);
+    layout->addWidget(lblTripTotal, 0, 0);
+    layout->addWidget(btnSpending, 0, 1, 2, 1, Qt::AlignTop);
+    layout->addWidget(lblTripDetails, 1, 0);
+    layout->addWidget(barBudget, 2, 0, 1, 2);
+    layout->addWidget(lblBudget, 3, 0, 1, 2);
+    layout->setColumnStretch(0, 1);
+}
+
+void TripSpendingHeader::showFigures(const TripFigures &figures)
+{
+    const SpendingSummary &summary = figures.summary;
+    const bool empty = summary.count() == 0;
+    if (empty) {
+        lblTripTotal->setText(tr("Nothing spent yet"));
+        lblTripDetails->setText(tr("Each expense you add counts here."));
+    } else {
+        const QString totals = SpendingText::totals(summary);
+        lblTripTotal->setText(totals.isEmpty() ? tr("Nothing converted yet") : totals);
+        lblTripDetails->setText(SpendingText::details(summary, figures.currency, figures.days));
+    }
+    btnSpending->setEnabled(!empty);
+    showBudget(figures);
+}
+
+void TripSpendingHeader::showBudget(const TripFigures &figures)
+{
+    const BudgetCalculator::Status &status = figures.budget;
+    barBudget->setVisible(status.hasBudget);
+    lblBudget->setVisible(status.hasBudget);
+    if (!status.hasBudget)
+        return;
+    const qint64 spent = status.budgetCents - status.leftCents;
+    const qint64 scaled = status.budgetCents <= 0 ? BAR_SCALE : spent * BAR_SCALE / status.budgetCents;
+    barBudget->setValue(int(std::clamp<qint64>(scaled, 0, BAR_SCALE)));
+    lblBudget->setText(SpendingText::budget(status, figures.homeCurrency));
+    setOver(barBudget, status.over);
+    setOver(lblBudget, status.over);
+}

@@ -1,0 +1,55 @@
+#include "views/helpers/TripFigures.h"
+
+#include "views/helpers/ViewHelpers.h"
+
+#include <cmath>
+
+namespace {
+
+QDate earlier(const QDate &a, const QDate &b)
+{
+    return !a.isValid() ? b : !b.isValid() ? a : std::min(a, b);
+}
+
+QDate later(const QDate &a, const QDate &b)
+{
+    return !a.isValid() ? b : !b.isValid() ? a : std::max(a, b);
+}
+
+} // namespace
+
+TripFigures TripFigures::of(const QList<AllTripDetails> &expenses, const QString &tripDate,
+                            const QString &homeCurrency, const TripBudget &budget, const QDate &today)
+{
+    TripFigures figures;
+    figures.summary = SpendingSummary(expenses);
+    figures.currency = figures.summary.mainCurrency(homeCurrency);
+    figures.homeCurrency = homeCurrency;
+    figures.start = ViewHelpers::parseDateText(tripDate);
+    figures.end = ViewHelpers::parseDateText(budget.endDate);
+    BudgetCalculator::Input input;
+    input.start = figures.start;
+    input.end = figures.end;
+    input.today = today;
+    if (std::isfinite(budget.amount))
+        input.budgetCents = SpendingSummary::toCents(budget.amount);
+    input.perDay = budget.perDay;
+    // The budget is in the home currency; spending in any other adds nothing to it.
+    input.spentCents = figures.summary.totalIn(homeCurrency);
+    figures.budget = BudgetCalculator::compute(input);
+    const QDate first = figures.summary.firstDate();
+    figures.days = figures.start.isValid()
+                       ? BudgetCalculator::daysSoFar(figures.start, figures.end, today)
+                       : (first.isValid() ? int(first.daysTo(figures.summary.lastDate())) + 1 : 0);
+    return figures;
+}
+
+QDate TripFigures::firstChartDay() const
+{
+    return earlier(start, summary.firstDate());
+}
+
+QDate TripFigures::lastChartDay() const
+{
+    return later(end.isValid() ? end : start, summary.lastDate());
+}

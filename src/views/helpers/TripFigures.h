@@ -1,0 +1,31 @@
+#pragma once
+
+#include "model/TripBudget.h"
+#include "views/helpers/BudgetCalculator.h"
+#include "views/helpers/SpendingSummary.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+
+// A trip's spending and budget as of one day: what its header, its row in the trips list
+// and its charts show, computed once from the trip's expense rows.
+struct TripFigures {
+    SpendingSummary summary;
+    // The currency the budget and the average are in: the trip's home currency, or the one
+    // spent in when nothing was converted into it.
+    QString currency;
+    // The trip's home currency, the budget's.
+    QString homeCurrency;
+    BudgetCalculator::Status budget;
+    // Days the average per day spreads over; 0 when there are none.
+    int days = 0;
+    QDate start;
+    QDate end;
+
+    static TripFigures of(const QList<AllTripDetails> &expenses, const QString &tripDate,
+                          const QString &homeCurrency, const TripBudget &budget, const QDate &today);
+    // The charts' days: the trip's, widened to every dated expense.
+    QDate firstChartDay() const;
+    QDate lastChartDay() const;
+};
