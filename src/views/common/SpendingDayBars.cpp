@@ -14,7 +14,9 @@
 
 namespace {
 // More days than this and the day labels turn on their side to fit.
-constexpr int UPRIGHT_LABELS = 10;
+constexpr int UPRIGHT_LABELS = 16;
+// Up to this many days the day of the month names a day alone.
+constexpr int DAY_NUMBERS_ONLY = 28;
 }
 
 SpendingDayBars::SpendingDayBars(QWidget *parent)
@@ -51,10 +53,11 @@ void SpendingDayBars::showDays(const QList<DaySpending> &days, const QString &cu
     m_set->remove(0, m_set->count());
     QStringList labels;
     qint64 most = 0;
+    // Labels must differ: the day alone within four weeks, day and month within a year.
+    const QString form = days.size() <= DAY_NUMBERS_ONLY ? QStringLiteral("d") : QStringLiteral("d/M");
     for (const DaySpending &day : days) {
         m_set->append(SpendingSummary::toAmount(day.cents));
-        // Day and month: unique over any trip shorter than a year.
-        labels.append(QLocale().toString(day.day, QStringLiteral("d MMM")));
+        labels.append(QLocale().toString(day.day, form));
         most = std::max(most, day.cents);
     }
     m_daysAxis->setCategories(labels);

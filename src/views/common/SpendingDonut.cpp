@@ -3,74 +3,112 @@
 #include "views/common/ChartLook.h"
 #include "views/common/SpendingText.h"
 
+#include <QChartView>
 #include <QEvent>
+#include <QLabel>
 #include <QLegend>
 #include <QPieSeries>
 #include <QPieSlice>
+#include <QBoxLayout>
+#include <QLocale>
+
+#include <cmath>
 
 namespace {
-// Narrower than this the labels go to the legend below the donut, where they fit.
-constexpr int WIDE_ENOUGH_FOR_LABELS = 640;
+// From this width on the legend stands beside the donut rather than under it.
+constexpr int LEGEND_BESIDE = 560;
+// Thinner slices keep their share to the legend: it would not fit on them.
+constexpr double SHARE_ON_SLICE = 0.05;
 }
 
 SpendingDonut::SpendingDonut(QWidget *parent)
-    : QChartView(parent)
+    : QWidget(parent)
+    , m_view(new QChartView(this))
+    , m_legend(new QLabel(this))
+    , m_layout(new QBoxLayout(QBoxLayout::TopToBottom, this))
     , m_series(new QPieSeries(this))
 {
-    setObjectName(QStringLiteral("chrtSpendingTypes"));
-    setRenderHint(QPainter::Antialiasing);
-    setMinimumHeight(220);
+    m_view->setObjectName(QStringLiteral("chrtSpendingTypesView"));
+    m_view->setRenderHint(QPainter::Antialiasing);
+    m_view->setMinimumHeight(180);
+    m_legend->setObjectName(QStringLiteral("lblSpendingLegend"));
+    m_legend->setWordWrap(true);
+    m_legend->setTextFormat(Qt::RichText);
+    m_legend->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_legend->setContentsMargins(16, 0, 16, 8);
+    m_legend->setBackgroundRole(QPalette::Base);
+    m_legend->setAutoFillBackground(true);
     m_series->setHoleSize(0.5);
+    m_series->setPieSize(0.8);
     chart()->addSeries(m_series);
     chart()->setMargins(QMargins(4, 4, 4, 4));
-    chart()->legend()->setAlignment(Qt::AlignBottom);
+    chart()->legend()->hide();
     chart()->setAnimationOptions(QChart::NoAnimation);
-    ChartLook::apply(this);
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    m_layout->setSpacing(0);
+    m_layout->addWidget(m_view, 1);
+    m_layout->addWidget(m_legend);
+    restyle();
     connect(m_series, &QPieSeries::clicked, this, [this](QPieSlice *slice) {
         if (const int type = typeOf(slice))
             emit typeTapped(type);
     });
 }
 
+QChart *SpendingDonut::chart() const
+{
+    return m_view->chart();
+}
+
 void SpendingDonut::showShares(const QList<TypeShare> &types, const QString &currency)
 {
     m_series->clear();
     m_types.clear();
+    QStringList legend;
     for (const TypeShare &type : types) {
-        QPieSlice *slice = m_series->append(SpendingText::typeShare(type, currency),
+        const QString label = SpendingText::typeShare(type, currency);
+        QPieSlice *slice = m_series->append(QLocale().toString(std::lround(type.share * 100)) + QLatin1Char('%'),
                                             SpendingSummary::toAmount(type.cents));
+        slice->setLabelVisible(type.share >= SHARE_ON_SLICE);
         slice->setColor(ChartLook::typeColor(type.typeId));
-        slice->setBorderColor(palette().color(QPalette::Base));
         m_types.insert(slice, type.typeId);
+        legend.append(QStringLiteral("<span style=\"color:%1\">&#9632;</span>&nbsp;%2")
+                          .arg(ChartLook::typeColor(type.typeId).name(), label.toHtmlEscaped()));
     }
-    ChartLook::apply(this);
-    placeLabels();
+    m_legend->setText(legend.join(QStringLiteral("<br>")));
+    m_legend->setVisible(!types.isEmpty());
+    restyle();
 }
 
 void SpendingDonut::changeEvent(QEvent *event)
 {
-    QChartView::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange) {
-        ChartLook::apply(this);
-        placeLabels();
-    }
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        restyle();
 }
 
 void SpendingDonut::resizeEvent(QResizeEvent *event)
 {
-    QChartView::resizeEvent(event);
+    QWidget::resizeEvent(event);
     placeLabels();
 }
 
-// Wide, each slice carries its label; narrow, the legend lists them in the slices' colours.
+void SpendingDonut::restyle()
+{
+    ChartLook::apply(m_view);
+    for (QPieSlice *slice : m_series->slices())
+        slice->setBorderColor(palette().color(QPalette::Base));
+    placeLabels();
+}
+
+// Each slice carries its share; the legend names its type and amount, beside the donut when
+// there is room, else under it.
 void SpendingDonut::placeLabels()
 {
-    const bool wide = width() >= WIDE_ENOUGH_FOR_LABELS;
-    chart()->legend()->setVisible(!wide);
-    const QColor text = palette().color(QPalette::WindowText);
+    m_layout->setDirection(width() >= LEGEND_BESIDE ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
     for (QPieSlice *slice : m_series->slices()) {
-        slice->setLabelVisible(wide);
-        slice->setLabelColor(text);
-        slice->setLabelPosition(QPieSlice::LabelOutside);
+        // Dark text on the light colours, white on the others.
+        slice->setLabelColor(slice->color().lightness() > 150 ? QColor(0x263238) : QColor(Qt::white));
+        slice->setLabelPosition(QPieSlice::LabelInsideHorizontal);
     }
 }

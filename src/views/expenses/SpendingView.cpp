@@ -8,13 +8,18 @@
 #include "views/common/TabNavigator.h"
 #include "views/common/TouchList.h"
 #include "views/expenses/ExpenseRowDelegate.h"
+#include "views/expenses/FormParts.h"
 
 #include <QBoxLayout>
+#include <QButtonGroup>
+#include <QChart>
+#include <QPushButton>
 #include <QComboBox>
 #include <QLabel>
 #include <QListView>
 #include <QLocale>
 #include <QResizeEvent>
+#include <QScrollArea>
 #include <QToolButton>
 
 namespace {
@@ -23,10 +28,14 @@ const char *const SPENDING_STYLE = R"(
 QLabel#lblSpendingTotal { font-size: 18px; font-weight: bold; padding: 10px 16px 0 16px; }
 QLabel#lblSpendingPick { color: #78909c; font-size: 14px; padding: 6px 16px; }
 QComboBox#cmbCurrency { min-height: 40px; margin: 4px 16px; }
+QPushButton[chartSwitch="true"] { min-height: 36px; border-radius: 18px; }
+QPushButton[chartSwitch="true"]:checked { background: #00897b; border-color: #00897b; color: #ffffff; font-weight: bold; }
 )";
 
 // From this width on the two charts stand side by side.
 constexpr int SIDE_BY_SIDE = 800;
+// The charts' height; the expenses listed under them scroll with them.
+constexpr int CHARTS_HEIGHT = 440;
 
 } // namespace
 
@@ -58,24 +67,37 @@ SpendingView::SpendingView(const Trips &trip, QWidget *parent)
     m_expensesModel = ExpenseRowDelegate::createModel(this);
     lstSpendingExpenses->setModel(m_expensesModel);
 
+    lstSpendingExpenses->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    auto *page = new QWidget(this);
     m_charts = new QBoxLayout(QBoxLayout::TopToBottom);
     m_charts->setSpacing(0);
-    m_charts->addWidget(chrtSpendingTypes, 3);
-    m_charts->addWidget(chrtSpendingDays, 2);
+    m_charts->addWidget(chrtSpendingTypes, 1);
+    m_charts->addWidget(chrtSpendingDays, 1);
+    chrtSpendingTypes->setMinimumHeight(CHARTS_HEIGHT);
+    chrtSpendingDays->setMinimumHeight(CHARTS_HEIGHT);
+    auto *column = new QVBoxLayout(page);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(lblSpendingTotal);
+    column->addWidget(cmbCurrency);
+    column->addWidget(buildChartSwitch());
+    column->addLayout(m_charts);
+    column->addWidget(lblSpendingPick);
+    column->addWidget(lstSpendingExpenses);
+    column->addStretch(1);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(buildHeader());
-    layout->addWidget(lblSpendingTotal);
-    layout->addWidget(cmbCurrency);
-    layout->addLayout(m_charts, 5);
-    layout->addWidget(lblSpendingPick);
-    layout->addWidget(lstSpendingExpenses, 2);
+    m_page = FormParts::scrollingPage(page, this);
+    layout->addWidget(m_page, 1);
 
     connect(chrtSpendingTypes, &SpendingDonut::typeTapped, this, &SpendingView::listType);
     connect(chrtSpendingDays, &SpendingDayBars::dayTapped, this, &SpendingView::listDay);
     connect(cmbCurrency, &QComboBox::currentTextChanged, this, &SpendingView::showCurrency);
     showFigures();
+    arrangeCharts(width());
 }
 
 QWidget *SpendingView::buildHeader()
@@ -89,6 +111,36 @@ QWidget *SpendingView::buildHeader()
             stack->popView();
     });
     return header;
+}
+
+QWidget *SpendingView::buildChartSwitch()
+{
+    m_chartSwitch = new QWidget(this);
+    btnByType = new QPushButton(tr("By type"), m_chartSwitch);
+    btnByType->setObjectName(QStringLiteral("btnByType"));
+    btnByDay = new QPushButton(tr("By day"), m_chartSwitch);
+    btnByDay->setObjectName(QStringLiteral("btnByDay"));
+    auto *group = new QButtonGroup(m_chartSwitch);
+    auto *layout = new QHBoxLayout(m_chartSwitch);
+    layout->setContentsMargins(16, 6, 16, 0);
+    for (QPushButton *button : {btnByType, btnByDay}) {
+        button->setCheckable(true);
+        button->setProperty("chartSwitch", true);
+        group->addButton(button);
+        layout->addWidget(button);
+        connect(button, &QPushButton::toggled, this, [this] { arrangeCharts(width()); });
+    }
+    btnByType->setChecked(true);
+    return m_chartSwitch;
+}
+
+void SpendingView::arrangeCharts(int width)
+{
+    const bool wide = width >= SIDE_BY_SIDE;
+    m_charts->setDirection(wide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    m_chartSwitch->setVisible(!wide);
+    chrtSpendingTypes->setVisible(wide || btnByType->isChecked());
+    chrtSpendingDays->setVisible(wide || btnByDay->isChecked());
 }
 
 void SpendingView::loadData()
@@ -123,8 +175,13 @@ void SpendingView::showCurrency(const QString &currency)
     m_currency = currency;
     const SpendingSummary &summary = m_figures.summary;
     chrtSpendingTypes->showShares(summary.byType(currency), currency);
-    chrtSpendingDays->showDays(summary.byDay(currency, m_figures.firstChartDay(), m_figures.lastChartDay()),
-                               currency);
+    const QDate first = m_figures.firstChartDay();
+    const QDate last = m_figures.lastChartDay();
+    chrtSpendingDays->showDays(summary.byDay(currency, first, last), currency);
+    chrtSpendingDays->chart()->setTitle(
+        first.isValid() ? tr("By day, %1 to %2").arg(QLocale().toString(first, QStringLiteral("MMM d")),
+                                                     QLocale().toString(last, QStringLiteral("MMM d")))
+                        : tr("By day"));
     listExpenses(tr("Tap a slice or a bar to list its expenses."), {});
 }
 
@@ -148,11 +205,17 @@ void SpendingView::listExpenses(const QString &what, const QList<AllTripDetails>
                                                 : tr("%1: %2").arg(what, SpendingText::money(m_currency, cents)));
     m_expensesModel->setRecords(expenses);
     lstSpendingExpenses->setVisible(!expenses.isEmpty());
+    // As tall as its rows: the page scrolls, not the list.
+    int height = 0;
+    for (int row = 0; row < m_expensesModel->rowCount(); ++row)
+        height += lstSpendingExpenses->sizeHintForRow(row);
+    lstSpendingExpenses->setFixedHeight(height + 2 * lstSpendingExpenses->frameWidth());
+    if (!expenses.isEmpty())
+        m_page->ensureWidgetVisible(lblSpendingPick, 0, 0);
 }
 
 void SpendingView::resizeEvent(QResizeEvent *event)
 {
     TabView::resizeEvent(event);
-    m_charts->setDirection(event->size().width() >= SIDE_BY_SIDE ? QBoxLayout::LeftToRight
-                                                                 : QBoxLayout::TopToBottom);
+    arrangeCharts(event->size().width());
 }

@@ -11,6 +11,8 @@ class QBoxLayout;
 class QComboBox;
 class QLabel;
 class QListView;
+class QPushButton;
+class QScrollArea;
 class ScreenHeader;
 class SpendingDayBars;
 class SpendingDonut;
@@ -37,6 +39,9 @@ protected:
 
 private:
     QWidget *buildHeader();
+    QWidget *buildChartSwitch();
+    // Narrow, one chart at a time as the switch says; wide, both side by side.
+    void arrangeCharts(int width);
     void showFigures();
     void listExpenses(const QString &what, const QList<AllTripDetails> &expenses);
 
@@ -46,6 +51,10 @@ private:
     QLabel *lblSpendingTotal;
     QComboBox *cmbCurrency;
     QBoxLayout *m_charts;
+    QWidget *m_chartSwitch;
+    QScrollArea *m_page;
+    QPushButton *btnByType;
+    QPushButton *btnByDay;
     QLabel *lblSpendingPick;
     QListView *lstSpendingExpenses;
     RecordListModel<AllTripDetails> *m_expensesModel;

@@ -7,6 +7,7 @@
 #include "views/reports/AllTripsExpenseReportRowDelegate.h"
 #include "views/reports/PlanReportRowDelegate.h"
 #include "views/common/ScreenHeader.h"
+#include "views/common/SpendingDonut.h"
 #include "views/common/TouchList.h"
 
 #include <QGroupBox>
@@ -62,6 +63,7 @@ ReportGroup::ReportGroup(QWidget *parent)
     , mnuReportPdf(mnuExport->addAction(tr("Save as PDF")))
     , pnlReports(new QGroupBox(this))
     , lstTrips(reportList(QStringLiteral("lstTrips"), pnlReports))
+    , chrtSummary(new SpendingDonut(pnlReports))
     , lstTripExpSumm(reportList(QStringLiteral("lstTripExpSumm"), pnlReports))
     , lstTripExp(reportList(QStringLiteral("lstTripExp"), pnlReports))
     , lstTripExp2(reportList(QStringLiteral("lstTripExp2"), pnlReports))
@@ -82,6 +84,7 @@ ReportGroup::ReportGroup(QWidget *parent)
     setObjectName(QStringLiteral("grpReports"));
     pnlReports->setObjectName(QStringLiteral("pnlReports"));
     pnlReports->setFlat(true);
+    chrtSummary->setObjectName(QStringLiteral("chrtSummary"));
 
     lstTrips->setModel(tripsModel);
     new TripReportRowDelegate(lstTrips);
@@ -97,6 +100,7 @@ ReportGroup::ReportGroup(QWidget *parent)
     auto *panelLayout = new QVBoxLayout(pnlReports);
     panelLayout->setContentsMargins(0, 0, 0, 0);
     panelLayout->setSpacing(0);
+    panelLayout->addWidget(chrtSummary);
     for (QListView *list : lists())
         panelLayout->addWidget(list);
 
@@ -164,6 +168,7 @@ void ReportGroup::showList(QListView *list)
 {
     for (QListView *each : lists())
         each->setVisible(each == list);
+    chrtSummary->setVisible(list == lstTripExpSumm);
 }
 
 void ReportGroup::controlGrandTotals(bool show)

@@ -13,6 +13,7 @@ class QLabel;
 class QListView;
 class QMenu;
 class QToolButton;
+class SpendingDonut;
 
 // The Reports screen's report group: the back-to-filter and e-mail buttons, the titled
 // report panel with its five lists (one shown at a time) and the grand-total line.
@@ -22,7 +23,8 @@ class ReportGroup : public QWidget {
 public:
     explicit ReportGroup(QWidget *parent = nullptr);
 
-    // Shows list, one of the five, and hides the other four; nullptr hides all five.
+    // Shows list, one of the five, and hides the other four; nullptr hides all five. The
+    // summary's donut shows with the summary.
     void showList(QListView *list);
     // Shows or hides the four labels of the grand-total line together.
     void controlGrandTotals(bool show);
@@ -38,6 +40,7 @@ public:
     QAction *const mnuReportPdf;
     QGroupBox *const pnlReports;
     QListView *const lstTrips;
+    SpendingDonut *const chrtSummary;
     QListView *const lstTripExpSumm;
     QListView *const lstTripExp;
     QListView *const lstTripExp2;

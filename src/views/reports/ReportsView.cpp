@@ -11,6 +11,8 @@
 #include "views/reports/ReportExport.h"
 #include "views/reports/ReportFilterPanel.h"
 #include "views/reports/ReportGroup.h"
+#include "views/common/SpendingDonut.h"
+#include "views/helpers/SpendingSummary.h"
 #include "views/helpers/ViewHelpers.h"
 #include "views/components/Confirm.h"
 #include "views/components/ListSelector.h"
@@ -212,6 +214,7 @@ bool ReportsView::loadReport(ReportKind kind)
         return showReport(m_reports->lstTrips, tr("Trip Report"), !dsTripsRep.isEmpty());
     case ReportKind::TripExpSumm:
         setTripEx(dbsrv.getTripExpenseSummaryPerCurrency(tripId));
+        showSummaryDonut(tripId);
         return showReport(m_reports->lstTripExpSumm, tr("Trip Expense Summary Report"), !dsTripEx.isEmpty());
     case ReportKind::TripExp: {
         const QList<AllTripDetails> rows = dbsrv.getTripExpenses(tripId);
@@ -263,6 +266,14 @@ void ReportsView::showTotals(const MoneyTotals &totals)
     m_reports->lblExcTotal->setText(paid);
     // A separator between two empty totals would stand there alone.
     m_reports->lblSlash->setText(home.isEmpty() && paid.isEmpty() ? QString() : QStringLiteral("/"));
+}
+
+// The donut of the trip's header and charts, from the same rows, so both give one answer.
+void ReportsView::showSummaryDonut(const QString &tripId)
+{
+    const SpendingSummary summary(dbsrv.getTripExpenses(tripId));
+    const QString currency = summary.mainCurrency(dbsrv.getHomeCurrency(tripId).value_or(QString()));
+    m_reports->chrtSummary->showShares(summary.byType(currency), currency);
 }
 
 void ReportsView::showReportGroup()

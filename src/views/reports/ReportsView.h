@@ -72,6 +72,7 @@ private:
     bool loadReport(ReportKind kind);
     bool showReport(QListView *list, const QString &title, bool found);
     void showTotals(const MoneyTotals &totals);
+    void showSummaryDonut(const QString &tripId);
     void showReportGroup();
 
     void setTripEx(const QList<AllTripDetails> &rows);
