@@ -77,8 +77,7 @@ QString SpendingText::tripLine(const SpendingSummary &summary, const BudgetCalcu
 {
     const qint64 spent = summary.totalIn(currency);
     if (status.hasBudget && status.over)
-        return tr("%1 of %2 · over by %3")
-            .arg(money(currency, spent), amount(status.budgetCents), amount(-status.leftCents));
+        return tr("%1 of %2 · over").arg(money(currency, spent), amount(status.budgetCents));
     if (status.hasBudget)
         return tr("%1 of %2 spent").arg(money(currency, spent), amount(status.budgetCents));
     if (summary.count() == 0)

@@ -19,7 +19,7 @@ public:
     static QString details(const SpendingSummary &summary, const QString &currency, int days);
     // "CAD 600.00 left of 1,000.00 · CAD 100.00 a day for 6 days", or by how much it is over.
     static QString budget(const BudgetCalculator::Status &status, const QString &currency);
-    // The trips list's one line: "CAD 420.00 of 1,000.00 spent", "Over budget by CAD 25.00" ...
+    // The trips list's short line: "CAD 420.00 of 1,000.00 spent", "CAD 1,025.00 of 1,000.00 · over" ...
     static QString tripLine(const SpendingSummary &summary, const BudgetCalculator::Status &status,
                             const QString &currency);
     // "Taxi · CAD 12.35 · 23%"

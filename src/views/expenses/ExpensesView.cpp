@@ -165,7 +165,7 @@ void ExpensesView::onActivated()
     showTrips(dsTrips);
     // Back from the charts or another tab: expenses may have changed meanwhile.
     if (!pnlTripExpenses->isHidden())
-        showTripSpending();
+        showExpenses(dbsrv.getTripExpenses(lblTripID2->text()));
 }
 
 // ---- Building

@@ -1,0 +1,228 @@
+#include "ExpensesScreenDriver.h"
+#include "TestFormServer.h"
+
+#include "platform/Settings.h"
+#include "views/common/NumberFormat.h"
+#include "views/helpers/ViewHelpers.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <cmath>
+#include <memory>
+
+// A trip's total and budget above its expense list, and the end date and budget of the trip
+// form, driven through the Expenses screen with conversions answered by a loopback server.
+class tst_ExpensesViewBudget : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void headerFollowsAddEditDelete();
+    void notConvertedExpensesAreCountedApart();
+    void tripsListShowsSpentAgainstBudget();
+    void tripFormStoresEndDateAndBudget();
+    void endDateBeforeStartIsRefused();
+    void budgetThatIsNoAmountIsRefused();
+
+private:
+    void saveExpense(const ExpensesScreenDriver &screen, const QString &amount, double converted) const;
+    static QString cad(double amount) { return QStringLiteral("CAD ") + NumberFormat::amount(amount); }
+
+    std::unique_ptr<TestFormServer> m_server;
+    int m_tripId = 0;
+};
+
+void tst_ExpensesViewBudget::init()
+{
+    TestEnvironment::freshDatabase();
+    m_server = std::make_unique<TestFormServer>();
+    QVERIFY(m_server->start());
+    Settings::setConversionServiceUrl(m_server->url(QStringLiteral("/convert")));
+    VelmoraDAO dao;
+    // Three days in 2001, long over: the average spreads over all three.
+    m_tripId = ExpensesData::addTrip(dao, QStringLiteral("Paris"));
+    TripBudget budget;
+    budget.endDate = QStringLiteral("March 7, 2001");
+    budget.amount = 400;
+    dao.updateTripBudget(m_tripId, budget);
+}
+
+void tst_ExpensesViewBudget::cleanup()
+{
+    m_server.reset();
+}
+
+// Type, currency and amount in the open expense form, converted by the server, then saved.
+void tst_ExpensesViewBudget::saveExpense(const ExpensesScreenDriver &screen, const QString &amount,
+                                         double converted) const
+{
+    if (screen.text(QStringLiteral("txtExpType")).isEmpty()) {
+        QVERIFY(screen.choose(QStringLiteral("txtExpType"), QStringLiteral("Taxi")));
+        QVERIFY(screen.choose(QStringLiteral("txtPaidCurr"), QStringLiteral("EUR - Euro")));
+    }
+    const int before = m_server->requestCount();
+    screen.typeAmount(amount);
+    QVERIFY(m_server->waitForRequests(before + 1));
+    QTRY_COMPARE(screen.text(QStringLiteral("lblConvAmt")), NumberFormat::amount(converted));
+    QVERIFY(screen.tap(QStringLiteral("btnSave1")));
+    QCOMPARE(screen.panel(), QStringLiteral("pnlTripExpenses"));
+}
+
+void tst_ExpensesViewBudget::headerFollowsAddEditDelete()
+{
+    ExpensesScreenDriver screen;
+    QVERIFY(screen.tapRow(QStringLiteral("lstTrips"), 0));
+    QVERIFY(screen.isShown(QStringLiteral("lblTripTotal")));
+    QCOMPARE(screen.text(QStringLiteral("lblTripTotal")), QStringLiteral("Nothing spent yet"));
+    QCOMPARE(screen.text(QStringLiteral("lblBudget")), cad(400) + QStringLiteral(" left of ")
+                                                           + NumberFormat::amount(400) + QStringLiteral(" · trip ended"));
+    QVERIFY(!screen.find<QPushButton>(QStringLiteral("btnSpending"))->isEnabled());
+
+    // Added: 100 EUR answered as 150 CAD.
+    m_server->answer(QByteArrayLiteral("150"));
+    QVERIFY(screen.tap(QStringLiteral("btnAddTripExp")));
+    saveExpense(screen, QStringLiteral("100"), 150);
+    QCOMPARE(screen.text(QStringLiteral("lblTripTotal")), cad(150));
+    QCOMPARE(screen.text(QStringLiteral("lblTripDetails")), QStringLiteral("1 expense · ") + cad(50) + QStringLiteral(" a day"));
+    QCOMPARE(screen.find<QProgressBar>(QStringLiteral("barBudget"))->value(), 375);
+    QCOMPARE(screen.find(QStringLiteral("lblBudget"))->property("over").toBool(), false);
+    QVERIFY(screen.find<QPushButton>(QStringLiteral("btnSpending"))->isEnabled());
+
+    // Edited: 300 EUR answered as 450 CAD, 50 over the budget.
+    m_server->answer(QByteArrayLiteral("450"));
+    QVERIFY(screen.tapRow(QStringLiteral("lstTripExpenses"), 0));
+    saveExpense(screen, QStringLiteral("300"), 450);
+    QCOMPARE(screen.text(QStringLiteral("lblTripTotal")), cad(450));
+    QCOMPARE(screen.text(QStringLiteral("lblBudget")), QStringLiteral("Over budget by ") + cad(50));
+    QCOMPARE(screen.find(QStringLiteral("lblBudget"))->property("over").toBool(), true);
+    QCOMPARE(screen.find(QStringLiteral("barBudget"))->property("over").toBool(), true);
+    QCOMPARE(screen.find<QProgressBar>(QStringLiteral("barBudget"))->value(), 1000);
+
+    QVERIFY(screen.rowOption(QStringLiteral("lstTripExpenses"), 0, Options::OPT_DELETE));
+    QVERIFY(screen.answer(true));
+    QCOMPARE(screen.text(QStringLiteral("lblTripTotal")), QStringLiteral("Nothing spent yet"));
+    QCOMPARE(screen.find(QStringLiteral("lblBudget"))->property("over").toBool(), false);
+    QCOMPARE(screen.find<QProgressBar>(QStringLiteral("barBudget"))->value(), 0);
+}
+
+void tst_ExpensesViewBudget::notConvertedExpensesAreCountedApart()
+{
+    VelmoraDAO dao;
+    StoreFixture::addExpense(dao, m_tripId, 3, QStringLiteral("March 5, 2001"), 20, QStringLiteral("EUR"), QString(),
+                             velmora::NaN, QStringLiteral("Before any rate"));
+    ExpensesScreenDriver screen;
+    QVERIFY(screen.tapRow(QStringLiteral("lstTrips"), 0));
+    QCOMPARE(screen.text(QStringLiteral("lblTripTotal")), QStringLiteral("Nothing converted yet"));
+    QCOMPARE(screen.text(QStringLiteral("lblTripDetails")), QStringLiteral("1 expense · 1 not converted"));
+
+    ExpensesData::addExpense(dao, m_tripId, 5, 100, 1.5);
+    screen.reactivate();
+    QCOMPARE(screen.text(QStringLiteral("lblTripTotal")), cad(150));
+    QCOMPARE(screen.text(QStringLiteral("lblTripDetails")),
+             QStringLiteral("2 expenses · ") + cad(50) + QStringLiteral(" a day · 1 not converted"));
+}
+
+void tst_ExpensesViewBudget::tripsListShowsSpentAgainstBudget()
+{
+    VelmoraDAO dao;
+    ExpensesData::addExpense(dao, m_tripId, 5, 100, 1.5);
+    ExpensesData::addTrip(dao, QStringLiteral("Rome"));
+    ExpensesScreenDriver screen;
+    const QList<QStringList> rows = screen.rows(QStringLiteral("lstTrips"));
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(rows.at(0).value(2), cad(150) + QStringLiteral(" of ") + NumberFormat::amount(400) + QStringLiteral(" spent"));
+    QCOMPARE(rows.at(1).value(2), QStringLiteral("Nothing spent yet"));
+}
+
+void tst_ExpensesViewBudget::tripFormStoresEndDateAndBudget()
+{
+    ExpensesScreenDriver screen;
+    screen.menu(QStringLiteral("mnuAdd"));
+    screen.type(QStringLiteral("txtTitle"), QStringLiteral("Vienna"));
+    QVERIFY(screen.tap(QStringLiteral("txtTripDate")));
+    QVERIFY(screen.tapInPicker(QStringLiteral("btnAccept")));
+    const QDate start = ViewHelpers::parseDateText(screen.text(QStringLiteral("txtTripDate")));
+    QVERIFY(start.isValid());
+    QVERIFY(screen.tap(QStringLiteral("txtTripEndDate")));
+    QVERIFY(screen.tapInPicker(QStringLiteral("btnIncDay")));
+    QVERIFY(screen.tapInPicker(QStringLiteral("btnIncDay")));
+    QVERIFY(screen.tapInPicker(QStringLiteral("btnAccept")));
+    QCOMPARE(screen.text(QStringLiteral("txtTripEndDate")), ViewHelpers::formatDateText(start.addDays(2)));
+    QVERIFY(screen.choose(QStringLiteral("txtHomeCurr"), QStringLiteral("CAD - Canada Dollars")));
+    QVERIFY(screen.choose(QStringLiteral("txtTripCurr"), QStringLiteral("EUR - Euro")));
+    screen.type(QStringLiteral("txtBudget"), QStringLiteral("75.50"));
+    QVERIFY(screen.tap(QStringLiteral("rdoBudgetPerDay")));
+    QVERIFY(screen.tap(QStringLiteral("btnSave")));
+    QCOMPARE(screen.panel(), QStringLiteral("pnlTrips"));
+
+    VelmoraDAO dao;
+    const int id = ViewHelpers::getTripID(dao.getTrips(), QStringLiteral("Vienna"));
+    const TripBudget stored = dao.getTripBudget(QString::number(id));
+    QCOMPARE(stored.endDate, ViewHelpers::formatDateText(start.addDays(2)));
+    QCOMPARE(stored.amount, 75.5);
+    QCOMPARE(stored.perDay, true);
+    // Three days at 75.50: the list counts the whole trip's budget.
+    QCOMPARE(screen.rows(QStringLiteral("lstTrips")).at(1).value(2),
+             cad(0) + QStringLiteral(" of ") + NumberFormat::amount(226.5) + QStringLiteral(" spent"));
+
+    // Editing shows them again; emptied, the trip has no budget.
+    QVERIFY(screen.rowOption(QStringLiteral("lstTrips"), 1, Options::OPT_EDIT));
+    QCOMPARE(screen.text(QStringLiteral("txtTripEndDate")), stored.endDate);
+    QCOMPARE(screen.text(QStringLiteral("txtBudget")), QStringLiteral("75.5"));
+    QVERIFY(screen.find<QRadioButton>(QStringLiteral("rdoBudgetPerDay"))->isChecked());
+    screen.find<QLineEdit>(QStringLiteral("txtBudget"))->clear();
+    QVERIFY(screen.tap(QStringLiteral("btnSave")));
+    QVERIFY(std::isnan(dao.getTripBudget(QString::number(id)).amount));
+    QCOMPARE(dao.getTripBudget(QString::number(id)).endDate, stored.endDate);
+}
+
+void tst_ExpensesViewBudget::endDateBeforeStartIsRefused()
+{
+    ExpensesScreenDriver screen;
+    QVERIFY(screen.rowOption(QStringLiteral("lstTrips"), 0, Options::OPT_EDIT));
+    QCOMPARE(screen.text(QStringLiteral("txtTripEndDate")), QStringLiteral("March 7, 2001"));
+    // The picker opens at the end date; three days back is before the trip's start.
+    QVERIFY(screen.tap(QStringLiteral("txtTripEndDate")));
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(screen.tapInPicker(QStringLiteral("btnDecDay")));
+    QVERIFY(screen.tapInPicker(QStringLiteral("btnAccept")));
+    QCOMPARE(screen.message(), QStringLiteral("The trip cannot end before it starts."));
+    QVERIFY(screen.closeMessage());
+    QCOMPARE(screen.text(QStringLiteral("txtTripEndDate")), QStringLiteral("March 7, 2001"));
+
+    // A start moved past the end is refused on saving, and nothing is stored.
+    screen.view()->tripdate = QDateTime(QDate(2001, 3, 9), QTime(12, 0));
+    QVERIFY(screen.tap(QStringLiteral("txtTripDate")));
+    QVERIFY(screen.tapInPicker(QStringLiteral("btnAccept")));
+    QVERIFY(screen.tap(QStringLiteral("btnSave")));
+    QCOMPARE(screen.message(), QStringLiteral("The trip cannot end before it starts."));
+    QCOMPARE(screen.panel(), QStringLiteral("pnlAddTrip"));
+    VelmoraDAO dao;
+    QCOMPARE(dao.getTrip(QString::number(m_tripId)).first().tripDate, QStringLiteral("March 5, 2001"));
+}
+
+void tst_ExpensesViewBudget::budgetThatIsNoAmountIsRefused()
+{
+    ExpensesScreenDriver screen;
+    QVERIFY(screen.rowOption(QStringLiteral("lstTrips"), 0, Options::OPT_EDIT));
+    for (const QString &typed : {QStringLiteral("abc"), QStringLiteral("-20")}) {
+        screen.find<QLineEdit>(QStringLiteral("txtBudget"))->clear();
+        screen.type(QStringLiteral("txtBudget"), typed);
+        QVERIFY(screen.tap(QStringLiteral("btnSave")));
+        QCOMPARE(screen.message(), QStringLiteral("A budget is an amount, such as 1500 or 45.50."));
+        QVERIFY(screen.closeMessage());
+        QCOMPARE(screen.panel(), QStringLiteral("pnlAddTrip"));
+    }
+    VelmoraDAO dao;
+    QCOMPARE(dao.getTripBudget(QString::number(m_tripId)).amount, 400.0);
+}
+
+VELMORA_TEST_MAIN(tst_ExpensesViewBudget)
+#include "tst_ExpensesViewBudget.moc"
