@@ -2,6 +2,7 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QEvent>
 #include <QLegend>
 #include <QList>
 #include <QPalette>
@@ -23,10 +24,9 @@ const QList<QColor> &typeColors()
 
 } // namespace
 
-void apply(QChartView *view)
+void apply(QChartView *view, const QPalette &palette)
 {
     QChart *chart = view->chart();
-    const QPalette palette = view->palette();
     const QColor text = palette.color(QPalette::WindowText);
     chart->setTheme(palette.color(QPalette::Window).lightness() < 128 ? QChart::ChartThemeDark
                                                                       : QChart::ChartThemeLight);
@@ -36,6 +36,12 @@ void apply(QChartView *view)
     chart->setTitleBrush(text);
     chart->legend()->setLabelColor(text);
     view->setBackgroundBrush(palette.color(QPalette::Base));
+}
+
+bool isLookChange(const QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    return type == QEvent::PaletteChange || type == QEvent::ApplicationPaletteChange || type == QEvent::StyleChange;
 }
 
 QColor typeColor(int typeId)

@@ -4,13 +4,17 @@
 
 class QChart;
 class QChartView;
+class QEvent;
+class QPalette;
 
 // The one look of the app's charts: the surrounding widget's palette behind and in the
 // texts (light or dark alike), the app's font, and one colour per expense type.
 namespace ChartLook {
 
-// Colours chart for view's palette; call again when the palette changes.
-void apply(QChartView *view);
+// Colours view's chart for palette (its owner's); call again when the palette changes.
+void apply(QChartView *view, const QPalette &palette);
+// Whether event changes what apply() reads: the widget's or the application's palette or style.
+bool isLookChange(const QEvent *event);
 // The expense type's colour, the same in every chart.
 QColor typeColor(int typeId);
 // The colour of the day bars.

@@ -71,13 +71,13 @@ void SpendingDayBars::showDays(const QList<DaySpending> &days, const QString &cu
 void SpendingDayBars::changeEvent(QEvent *event)
 {
     QChartView::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange)
+    if (ChartLook::isLookChange(event))
         restyle();
 }
 
 void SpendingDayBars::restyle()
 {
-    ChartLook::apply(this);
+    ChartLook::apply(this, palette());
     const QColor text = palette().color(QPalette::WindowText);
     for (QAbstractAxis *axis : {static_cast<QAbstractAxis *>(m_daysAxis), static_cast<QAbstractAxis *>(m_amountAxis)}) {
         axis->setLabelsColor(text);

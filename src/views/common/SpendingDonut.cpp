@@ -83,7 +83,7 @@ void SpendingDonut::showShares(const QList<TypeShare> &types, const QString &cur
 void SpendingDonut::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange)
+    if (ChartLook::isLookChange(event))
         restyle();
 }
 
@@ -95,7 +95,7 @@ void SpendingDonut::resizeEvent(QResizeEvent *event)
 
 void SpendingDonut::restyle()
 {
-    ChartLook::apply(m_view);
+    ChartLook::apply(m_view, palette());
     for (QPieSlice *slice : m_series->slices())
         slice->setBorderColor(palette().color(QPalette::Base));
     placeLabels();

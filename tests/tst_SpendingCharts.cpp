@@ -1,0 +1,235 @@
+#include "ReportsFixture.h"
+#include "StoreFixture.h"
+#include "TestEnvironment.h"
+
+#include "model/VelmoraDAO.h"
+#include "views/common/NumberFormat.h"
+#include "views/common/SpendingDayBars.h"
+#include "views/common/SpendingDonut.h"
+#include "views/expenses/SpendingView.h"
+
+#include <QApplication>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QLabel>
+#include <QLegend>
+#include <QListView>
+#include <QPieSeries>
+#include <QPieSlice>
+#include <QTest>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+constexpr int TAXI = 3;
+constexpr int HOTEL = 5;
+constexpr int FOOD = 10;
+
+// The slice of each expense type in hundredths, by the type's description.
+QHash<QString, qint64> sliceValues(const SpendingDonut *donut, const QList<ExpenseType> &types)
+{
+    QHash<QString, qint64> values;
+    for (QPieSlice *slice : donut->series()->slices()) {
+        for (const ExpenseType &type : types) {
+            if (type.id == donut->typeOf(slice))
+                values.insert(type.expDesc, qRound64(slice->value() * 100));
+        }
+    }
+    return values;
+}
+
+QHash<QString, qint64> summaryValues(const QList<AllTripDetails> &rows)
+{
+    QHash<QString, qint64> values;
+    for (const AllTripDetails &row : rows)
+        values.insert(row.expDesc, qRound64(row.homeAmount * 100));
+    return values;
+}
+
+// Where a finger lands on a slice: halfway across the ring, halfway along the slice.
+QPoint onSlice(const SpendingDonut *donut, const QPieSlice *slice)
+{
+    const QRectF plot = donut->chart()->plotArea();
+    const double outer = std::min(plot.width(), plot.height()) / 2 * donut->series()->pieSize();
+    const double radius = outer * (1 + donut->series()->holeSize()) / 2;
+    const double angle = qDegreesToRadians(slice->startAngle() + slice->angleSpan() / 2);
+    const QPointF scene = donut->chart()->mapToScene(plot.center() + QPointF(std::sin(angle), -std::cos(angle)) * radius);
+    return donut->view()->mapFromScene(scene);
+}
+
+QPoint onBar(const SpendingDayBars *bars, int index)
+{
+    QChart *chart = bars->chart();
+    const QPointF value(index, bars->bars()->at(index) / 2);
+    return bars->mapFromScene(chart->mapToScene(chart->mapToPosition(value, chart->series().first())));
+}
+
+} // namespace
+
+// The charts of a trip's spending give the same figures as the Summary and Trip Expenses
+// reports of that trip, and a tap on a slice or a bar lists the expenses behind it.
+class tst_SpendingCharts : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void summaryDonutEqualsSummaryReport();
+    void spendingChartsEqualTheReports();
+    void tapOnSliceOrBarListsItsExpenses();
+    void chartsFollowTheDarkPalette();
+    void tabletPutsChartsSideBySide();
+
+private:
+    std::unique_ptr<SpendingView> spendingView(const QSize &size);
+
+    int m_tripId = 0;
+};
+
+// Paid in two currencies, each home amount rounded on its own: 145.69 + 131.10 for the
+// hut nights, 28.14 + 19.25 for food, 11.32 for a taxi; nothing on July 2.
+void tst_SpendingCharts::init()
+{
+    TestEnvironment::freshDatabase();
+    VelmoraDAO dao;
+    Trips trip;
+    trip.title = QStringLiteral("Alps");
+    trip.tripDate = QStringLiteral("July 1, 2014");
+    trip.homeCurrency = QStringLiteral("CAD");
+    trip.tripCurrency = QStringLiteral("CHF");
+    trip.description = trip.tripPhoto = QStringLiteral("");
+    TripBudget budget;
+    budget.endDate = QStringLiteral("July 4, 2014");
+    dao.createTripWithBudget(trip, budget);
+    m_tripId = dao.getTrips().first().id;
+    const QString chf = QStringLiteral("CHF");
+    const QString eur = QStringLiteral("EUR");
+    const QString cad = QStringLiteral("CAD");
+    using StoreFixture::addExpense;
+    addExpense(dao, m_tripId, HOTEL, QStringLiteral("July 1, 2014"), 100.005, chf, cad, 1.456789, QStringLiteral("Hut"));
+    addExpense(dao, m_tripId, FOOD, QStringLiteral("July 1, 2014"), 20.10, eur, cad, 1.4, QStringLiteral("Fondue"));
+    addExpense(dao, m_tripId, TAXI, QStringLiteral("July 3, 2014"), 7.77, chf, cad, 1.456789, QStringLiteral("Village"));
+    addExpense(dao, m_tripId, FOOD, QStringLiteral("July 3, 2014"), 13.33, eur, cad, 1.4444, QStringLiteral("Rösti"));
+    addExpense(dao, m_tripId, HOTEL, QStringLiteral("July 4, 2014"), 89.99, chf, cad, 1.456789, QStringLiteral("Hut"));
+}
+
+std::unique_ptr<SpendingView> tst_SpendingCharts::spendingView(const QSize &size)
+{
+    VelmoraDAO dao;
+    auto view = std::make_unique<SpendingView>(dao.getTrip(QString::number(m_tripId)).first());
+    view->resize(size);
+    view->show();
+    if (!QTest::qWaitForWindowExposed(view.get()))
+        qWarning("spending view not exposed");
+    QCoreApplication::processEvents();
+    return view;
+}
+
+void tst_SpendingCharts::summaryDonutEqualsSummaryReport()
+{
+    ReportsDriver screen;
+    QVERIFY(screen.generate(QStringLiteral("rdoTripExpSumm"), {{QStringLiteral("btnTrip"), QStringLiteral("Alps")}}));
+    auto *donut = screen.find<SpendingDonut>(QStringLiteral("chrtSummary"));
+    QVERIFY(donut && donut->isVisible());
+    VelmoraDAO dao;
+    const QList<AllTripDetails> summary = dao.getTripExpenseSummary(QString::number(m_tripId));
+    QCOMPARE(summary.size(), 3);
+    QCOMPARE(sliceValues(donut, dao.getExpenseTypes()), summaryValues(summary));
+    // The legend shows each type's amount as the report's row does.
+    const QString legend = donut->findChild<QLabel *>(QStringLiteral("lblSpendingLegend"))->text();
+    for (const AllTripDetails &row : summary)
+        QVERIFY2(legend.contains(row.expDesc + QStringLiteral(" · CAD ") + NumberFormat::amount(row.homeAmount)),
+                 qPrintable(legend));
+
+    // Another kind of report hides the donut.
+    QVERIFY(screen.generate(QStringLiteral("rdoTripExp"), {{QStringLiteral("btnTrip"), QStringLiteral("Alps")}}));
+    QVERIFY(!donut->isVisible());
+}
+
+void tst_SpendingCharts::spendingChartsEqualTheReports()
+{
+    const std::unique_ptr<SpendingView> view = spendingView(QSize(400, 720));
+    VelmoraDAO dao;
+    const QString tripId = QString::number(m_tripId);
+    QCOMPARE(sliceValues(view->chrtSpendingTypes, dao.getExpenseTypes()),
+             summaryValues(dao.getTripExpenseSummary(tripId)));
+
+    // A bar a day of the trip, a gap on July 2, adding up to the Trip Expenses report's total.
+    const QList<DaySpending> &days = view->chrtSpendingDays->days();
+    QCOMPARE(days.size(), 4);
+    QCOMPARE(days.first().day, QDate(2014, 7, 1));
+    QBarSet *bars = view->chrtSpendingDays->bars();
+    QCOMPARE(bars->count(), 4);
+    QCOMPARE(bars->at(1), 0.0);
+    QCOMPARE(bars->at(0), 145.69 + 28.14);
+    double sum = 0;
+    for (int i = 0; i < bars->count(); ++i)
+        sum += bars->at(i);
+    const QString total = dao.getTripExpensesTotal(tripId);
+    QCOMPARE(total.section(QStringLiteral("||"), 0, 0), QStringLiteral("CAD ") + NumberFormat::plain(sum, 2));
+    QCOMPARE(view->findChild<QLabel *>(QStringLiteral("lblSpendingTotal"))->text(),
+             QStringLiteral("CAD ") + NumberFormat::amount(sum));
+}
+
+void tst_SpendingCharts::tapOnSliceOrBarListsItsExpenses()
+{
+    const std::unique_ptr<SpendingView> view = spendingView(QSize(1280, 800));
+    SpendingDonut *donut = view->chrtSpendingTypes;
+    QPieSlice *food = nullptr;
+    for (QPieSlice *slice : donut->series()->slices()) {
+        if (donut->typeOf(slice) == FOOD)
+            food = slice;
+    }
+    QVERIFY(food);
+    QTest::mouseClick(donut->view()->viewport(), Qt::LeftButton, {}, onSlice(donut, food));
+    auto *list = view->findChild<QListView *>(QStringLiteral("lstSpendingExpenses"));
+    QTRY_COMPARE(list->model()->rowCount(), 2);
+    QCOMPARE(view->findChild<QLabel *>(QStringLiteral("lblSpendingPick"))->text(),
+             QStringLiteral("Food and Drink: CAD ") + NumberFormat::amount(28.14 + 19.25));
+
+    SpendingDayBars *days = view->chrtSpendingDays;
+    QTest::mouseClick(days->viewport(), Qt::LeftButton, {}, onBar(days, 3));
+    QTRY_COMPARE(list->model()->rowCount(), 1);
+    QCOMPARE(list->model()->index(0, 0).data(RowRole::Lines).toStringList().value(2), QStringLiteral("July 4, 2014"));
+}
+
+// Dark or light, the charts take the colours the style gives their widgets.
+void tst_SpendingCharts::chartsFollowTheDarkPalette()
+{
+    const std::unique_ptr<SpendingView> view = spendingView(QSize(400, 720));
+    QCOMPARE(view->chrtSpendingDays->chart()->theme(), QChart::ChartThemeLight);
+    const QString light = qApp->styleSheet();
+    qApp->setStyleSheet(QStringLiteral("QWidget { color: #e8eaed; background: #202428; }"));
+    QCoreApplication::processEvents();
+    for (QChartView *chart : {view->chrtSpendingTypes->view(), static_cast<QChartView *>(view->chrtSpendingDays)}) {
+        QCOMPARE(chart->chart()->theme(), QChart::ChartThemeDark);
+        QCOMPARE(chart->chart()->titleBrush().color(), QColor(0xe8eaed));
+    }
+    QCOMPARE(view->chrtSpendingDays->chart()->axes().first()->labelsColor(), QColor(0xe8eaed));
+    qApp->setStyleSheet(light);
+    QCoreApplication::processEvents();
+    QCOMPARE(view->chrtSpendingDays->chart()->theme(), QChart::ChartThemeLight);
+}
+
+void tst_SpendingCharts::tabletPutsChartsSideBySide()
+{
+    const std::unique_ptr<SpendingView> phone = spendingView(QSize(400, 720));
+    QVERIFY(phone->chrtSpendingTypes->isVisible());
+    QVERIFY(!phone->chrtSpendingDays->isVisible());
+    QVERIFY(QTest::qWaitFor([&] { return phone->findChild<QWidget *>(QStringLiteral("btnByDay"))->isVisible(); }));
+    QTest::mouseClick(phone->findChild<QWidget *>(QStringLiteral("btnByDay")), Qt::LeftButton);
+    QVERIFY(phone->chrtSpendingDays->isVisible());
+    QVERIFY(!phone->chrtSpendingTypes->isVisible());
+
+    const std::unique_ptr<SpendingView> tablet = spendingView(QSize(1280, 800));
+    QVERIFY(tablet->chrtSpendingTypes->isVisible() && tablet->chrtSpendingDays->isVisible());
+    QCOMPARE(tablet->chrtSpendingTypes->y(), tablet->chrtSpendingDays->y());
+    QVERIFY(tablet->chrtSpendingTypes->x() + tablet->chrtSpendingTypes->width() <= tablet->chrtSpendingDays->x());
+    QVERIFY(!tablet->findChild<QWidget *>(QStringLiteral("btnByDay"))->isVisible());
+}
+
+VELMORA_TEST_MAIN(tst_SpendingCharts)
+#include "tst_SpendingCharts.moc"
