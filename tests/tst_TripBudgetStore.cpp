@@ -1,0 +1,206 @@
+#include "TestEnvironment.h"
+
+#include "model/SchemaMigration.h"
+#include "model/VelmoraDAO.h"
+
+#include <QApplication>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTest>
+
+#include <cmath>
+
+namespace {
+
+const QString RAW = QStringLiteral("raw");
+
+// Runs statements on the store's file through a connection of its own, as an older build
+// of the app would have written it; returns the rows of the last statement.
+QList<QVariantList> rawRows(const QStringList &statements)
+{
+    QList<QVariantList> rows;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), RAW);
+        db.setDatabaseName(TestEnvironment::databasePath());
+        if (!db.open())
+            qFatal("cannot open %s", qPrintable(db.lastError().text()));
+        for (const QString &sql : statements) {
+            QSqlQuery query(db);
+            if (!query.exec(sql))
+                qFatal("%s in %s", qPrintable(query.lastError().text()), qPrintable(sql));
+            rows.clear();
+            while (query.next()) {
+                QVariantList values;
+                for (int i = 0; i < query.record().count(); ++i)
+                    values.append(query.value(i));
+                rows.append(values);
+            }
+        }
+    }
+    QSqlDatabase::removeDatabase(RAW);
+    return rows;
+}
+
+// The first row of the last statement.
+QVariantList raw(const QStringList &statements)
+{
+    return rawRows(statements).value(0);
+}
+
+QStringList tripColumns()
+{
+    QStringList columns;
+    for (const QVariantList &row : rawRows({QStringLiteral("PRAGMA table_info(trips)")}))
+        columns.append(row.value(1).toString());
+    return columns;
+}
+
+const QString OLD_TRIPS = QStringLiteral(
+    "CREATE TABLE trips ( id INTEGER PRIMARY KEY AUTOINCREMENT, title VARCHAR(100), description VARCHAR(255), "
+    "tripDate VARCHAR(30), homeCurrency VARCHAR(5), tripCurrency VARCHAR(5),tripPhoto VARCHAR(255))");
+const QString OLD_TRIP_ROW = QStringLiteral(
+    "INSERT INTO trips (title, description, tripDate, homeCurrency, tripCurrency, tripPhoto) "
+    "VALUES ('Lima', 'Old', 'May 1, 2010', 'USD', 'PEN', '')");
+
+Trips trip(const QString &title)
+{
+    Trips t;
+    t.title = title;
+    t.description = t.tripPhoto = QStringLiteral("");
+    t.tripDate = QStringLiteral("June 1, 2026");
+    t.homeCurrency = QStringLiteral("CAD");
+    t.tripCurrency = QStringLiteral("EUR");
+    return t;
+}
+
+int idOf(VelmoraDAO &dao, const QString &title)
+{
+    for (const AllTripDetails &t : dao.getTrips()) {
+        if (t.title == title)
+            return t.id;
+    }
+    return 0;
+}
+
+} // namespace
+
+// The trip's end date and budget: three nullable trip columns that older files gain when
+// opened, written beside the trip's own columns and never instead of them.
+class tst_TripBudgetStore : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { TestEnvironment::freshDatabase(); }
+
+    void olderFileGainsTheColumnsAndKeepsItsTrips_data();
+    void olderFileGainsTheColumnsAndKeepsItsTrips();
+    void newTripWithBudget();
+    void tripColumnsWrittenAsBeforeKeepTheBudget();
+    void budgetsOfAllTrips();
+};
+
+void tst_TripBudgetStore::olderFileGainsTheColumnsAndKeepsItsTrips_data()
+{
+    QTest::addColumn<QStringList>("before");
+    QTest::newRow("file from before the budget")
+        << QStringList{OLD_TRIPS, OLD_TRIP_ROW};
+    // A development build may have added one column without recording the level.
+    QTest::newRow("one column already there")
+        << QStringList{OLD_TRIPS, OLD_TRIP_ROW, QStringLiteral("ALTER TABLE trips ADD COLUMN tripEndDate VARCHAR(30)")};
+}
+
+void tst_TripBudgetStore::olderFileGainsTheColumnsAndKeepsItsTrips()
+{
+    QFETCH(QStringList, before);
+    raw(before);
+    {
+        VelmoraDAO dao;
+        const QList<AllTripDetails> trips = dao.getTrips();
+        QCOMPARE(trips.size(), 1);
+        QCOMPARE(trips.first().title, QStringLiteral("Lima"));
+        QCOMPARE(trips.first().tripDate, QStringLiteral("May 1, 2010"));
+        const TripBudget budget = dao.getTripBudget(QString::number(trips.first().id));
+        QVERIFY(budget.endDate.isEmpty());
+        QVERIFY(std::isnan(budget.amount));
+    }
+    const QStringList columns = tripColumns();
+    for (const char *column : {"tripEndDate", "budget", "budgetPerDay"})
+        QCOMPARE(columns.count(QLatin1String(column)), 1);
+    QVERIFY(raw({QStringLiteral("PRAGMA user_version")}).value(0).toInt() >= 3);
+    QCOMPARE(raw({QStringLiteral("SELECT tripEndDate IS NULL AND budget IS NULL FROM trips")}).value(0).toInt(), 1);
+
+    // Opened again, nothing is added twice.
+    VelmoraDAO again;
+    QCOMPARE(again.getTrips().size(), 1);
+    QCOMPARE(tripColumns(), columns);
+}
+
+void tst_TripBudgetStore::newTripWithBudget()
+{
+    VelmoraDAO dao;
+    Trips first = trip(QStringLiteral("Quebec"));
+    dao.createTrip(first);
+    TripBudget budget;
+    budget.endDate = QStringLiteral("June 9, 2026");
+    budget.amount = 85.5;
+    budget.perDay = true;
+    Trips second = trip(QStringLiteral("Montreal"));
+    dao.createTripWithBudget(second, budget);
+    QVERIFY(second.loaded);
+
+    const TripBudget stored = dao.getTripBudget(QString::number(idOf(dao, QStringLiteral("Montreal"))));
+    QCOMPARE(stored.endDate, budget.endDate);
+    QCOMPARE(stored.amount, 85.5);
+    QCOMPARE(stored.perDay, true);
+    // The trip made before keeps none.
+    QVERIFY(std::isnan(dao.getTripBudget(QString::number(idOf(dao, QStringLiteral("Quebec")))).amount));
+    // Without an end date or budget the columns stay NULL, not empty texts or zeros.
+    Trips third = trip(QStringLiteral("Ottawa"));
+    dao.createTripWithBudget(third, TripBudget());
+    QCOMPARE(raw({QStringLiteral("SELECT tripEndDate IS NULL AND budget IS NULL AND budgetPerDay IS NULL FROM trips WHERE title='Ottawa'")})
+                 .value(0)
+                 .toInt(),
+             1);
+}
+
+void tst_TripBudgetStore::tripColumnsWrittenAsBeforeKeepTheBudget()
+{
+    VelmoraDAO dao;
+    TripBudget budget;
+    budget.amount = 1200;
+    Trips t = trip(QStringLiteral("Tokyo"));
+    dao.createTripWithBudget(t, budget);
+    t.id = idOf(dao, QStringLiteral("Tokyo"));
+    t.description = QStringLiteral("Edited");
+    dao.updateTrip(t);
+    QCOMPARE(dao.getTripBudget(QString::number(t.id)).amount, 1200.0);
+    QCOMPARE(dao.getTrip(QString::number(t.id)).first().description, QStringLiteral("Edited"));
+
+    dao.updateTripBudget(t.id, TripBudget());
+    QVERIFY(std::isnan(dao.getTripBudget(QString::number(t.id)).amount));
+    dao.deleteTrip(t.id);
+    QVERIFY(std::isnan(dao.getTripBudget(QString::number(t.id)).amount));
+}
+
+void tst_TripBudgetStore::budgetsOfAllTrips()
+{
+    VelmoraDAO dao;
+    TripBudget a;
+    a.amount = 10;
+    TripBudget b;
+    b.amount = 20;
+    b.perDay = true;
+    Trips first = trip(QStringLiteral("A"));
+    Trips second = trip(QStringLiteral("B"));
+    dao.createTripWithBudget(first, a);
+    dao.createTripWithBudget(second, b);
+    const QHash<int, TripBudget> budgets = dao.getTripBudgets();
+    QCOMPARE(budgets.size(), 2);
+    QCOMPARE(budgets.value(idOf(dao, QStringLiteral("A"))).amount, 10.0);
+    QCOMPARE(budgets.value(idOf(dao, QStringLiteral("B"))).perDay, true);
+}
+
+VELMORA_TEST_MAIN(tst_TripBudgetStore)
+#include "tst_TripBudgetStore.moc"
