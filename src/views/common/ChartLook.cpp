@@ -24,12 +24,24 @@ const QList<QColor> &typeColors()
 
 } // namespace
 
+void prepare(QChartView *view)
+{
+    view->setRenderHint(QPainter::Antialiasing);
+    view->setMinimumHeight(180);
+    QChart *chart = view->chart();
+    chart->setMargins(QMargins(4, 4, 4, 4));
+    chart->legend()->hide();
+    chart->setAnimationOptions(QChart::NoAnimation);
+}
+
 void apply(QChartView *view, const QPalette &palette)
 {
     QChart *chart = view->chart();
     const QColor text = palette.color(QPalette::WindowText);
-    chart->setTheme(palette.color(QPalette::Window).lightness() < 128 ? QChart::ChartThemeDark
-                                                                      : QChart::ChartThemeLight);
+    const QChart::ChartTheme theme = palette.color(QPalette::Window).lightness() < 128 ? QChart::ChartThemeDark
+                                                                                       : QChart::ChartThemeLight;
+    if (chart->theme() != theme)
+        chart->setTheme(theme);
     // The theme sets its own background; the view's own shows through instead.
     chart->setBackgroundVisible(false);
     chart->setPlotAreaBackgroundVisible(false);

@@ -11,6 +11,8 @@ class QPalette;
 // texts (light or dark alike), the app's font, and one colour per expense type.
 namespace ChartLook {
 
+// The app's chart manners: smooth, tight margins, no legend of Qt Charts, no animation.
+void prepare(QChartView *view);
 // Colours view's chart for palette (its owner's); call again when the palette changes.
 void apply(QChartView *view, const QPalette &palette);
 // Whether event changes what apply() reads: the widget's or the application's palette or style.

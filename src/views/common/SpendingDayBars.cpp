@@ -6,7 +6,6 @@
 #include <QBarSeries>
 #include <QBarSet>
 #include <QEvent>
-#include <QLegend>
 #include <QLocale>
 #include <QValueAxis>
 
@@ -27,8 +26,7 @@ SpendingDayBars::SpendingDayBars(QWidget *parent)
     , m_amountAxis(new QValueAxis(this))
 {
     setObjectName(QStringLiteral("chrtSpendingDays"));
-    setRenderHint(QPainter::Antialiasing);
-    setMinimumHeight(180);
+    ChartLook::prepare(this);
     m_series->append(m_set);
     m_series->setBarWidth(0.8);
     chart()->addSeries(m_series);
@@ -36,9 +34,6 @@ SpendingDayBars::SpendingDayBars(QWidget *parent)
     chart()->addAxis(m_amountAxis, Qt::AlignLeft);
     m_series->attachAxis(m_daysAxis);
     m_series->attachAxis(m_amountAxis);
-    chart()->legend()->hide();
-    chart()->setMargins(QMargins(4, 4, 4, 4));
-    chart()->setAnimationOptions(QChart::NoAnimation);
     m_amountAxis->setLabelFormat(QStringLiteral("%.0f"));
     restyle();
     connect(m_series, &QBarSeries::clicked, this, [this](int index, QBarSet *) {

@@ -6,7 +6,6 @@
 #include <QChartView>
 #include <QEvent>
 #include <QLabel>
-#include <QLegend>
 #include <QPieSeries>
 #include <QPieSlice>
 #include <QBoxLayout>
@@ -29,8 +28,7 @@ SpendingDonut::SpendingDonut(QWidget *parent)
     , m_series(new QPieSeries(this))
 {
     m_view->setObjectName(QStringLiteral("chrtSpendingTypesView"));
-    m_view->setRenderHint(QPainter::Antialiasing);
-    m_view->setMinimumHeight(180);
+    ChartLook::prepare(m_view);
     m_legend->setObjectName(QStringLiteral("lblSpendingLegend"));
     m_legend->setWordWrap(true);
     m_legend->setTextFormat(Qt::RichText);
@@ -41,9 +39,6 @@ SpendingDonut::SpendingDonut(QWidget *parent)
     m_series->setHoleSize(0.5);
     m_series->setPieSize(0.8);
     chart()->addSeries(m_series);
-    chart()->setMargins(QMargins(4, 4, 4, 4));
-    chart()->legend()->hide();
-    chart()->setAnimationOptions(QChart::NoAnimation);
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->setSpacing(0);
     m_layout->addWidget(m_view, 1);
@@ -96,8 +91,11 @@ void SpendingDonut::resizeEvent(QResizeEvent *event)
 void SpendingDonut::restyle()
 {
     ChartLook::apply(m_view, palette());
-    for (QPieSlice *slice : m_series->slices())
+    // A theme brings its own series colours; the types keep theirs.
+    for (QPieSlice *slice : m_series->slices()) {
+        slice->setColor(ChartLook::typeColor(typeOf(slice)));
         slice->setBorderColor(palette().color(QPalette::Base));
+    }
     placeLabels();
 }
 

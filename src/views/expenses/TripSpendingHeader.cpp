@@ -14,13 +14,12 @@
 
 namespace {
 
-// Palette roles, so the header follows a light and a dark palette alike.
+// The screen's card and note looks give the surface and the grey notes; only what is
+// the header's own is set here, in colours that read on light and dark surfaces alike.
 const char *const HEADER_STYLE = R"(
-TripSpendingHeader { background: palette(base); border-bottom: 1px solid palette(mid); }
-QLabel#lblTripTotal { font-size: 20px; font-weight: bold; color: palette(text); }
-QLabel#lblTripDetails, QLabel#lblBudget { font-size: 14px; color: #78909c; }
+QLabel#lblTripTotal { font-size: 20px; font-weight: bold; }
 QLabel#lblBudget[over="true"] { color: #d32f2f; font-weight: bold; }
-QProgressBar { border: none; border-radius: 4px; background: palette(alternate-base); max-height: 8px; }
+QProgressBar { border: none; border-radius: 4px; background: rgba(128, 128, 128, 60); max-height: 8px; }
 QProgressBar::chunk { border-radius: 4px; background: #00897b; }
 QProgressBar[over="true"]::chunk { background: #d32f2f; }
 QPushButton#btnSpending { min-height: 40px; padding: 0 12px; }
@@ -47,7 +46,10 @@ TripSpendingHeader::TripSpendingHeader(QWidget *parent)
     , btnSpending(new QPushButton(QIcon(QStringLiteral(":/assets/ui/tab_reports.svg")), tr("Spending"), this))
 {
     setAttribute(Qt::WA_StyledBackground);
+    setProperty("formCard", true);
     setStyleSheet(QLatin1String(HEADER_STYLE));
+    lblTripDetails->setProperty("fieldNote", true);
+    lblBudget->setProperty("fieldNote", true);
     lblTripTotal->setObjectName(QStringLiteral("lblTripTotal"));
     lblTripTotal->setWordWrap(true);
     lblTripDetails->setObjectName(QStringLiteral("lblTripDetails"));
