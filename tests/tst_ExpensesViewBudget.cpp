@@ -134,11 +134,23 @@ void tst_ExpensesViewBudget::tripsListShowsSpentAgainstBudget()
     VelmoraDAO dao;
     ExpensesData::addExpense(dao, m_tripId, 5, 100, 1.5);
     ExpensesData::addTrip(dao, QStringLiteral("Rome"));
+    const int tokyo = ExpensesData::addTrip(dao, QStringLiteral("Tokyo"));
+    TripBudget small;
+    small.amount = 100;
+    dao.updateTripBudget(tokyo, small);
+    ExpensesData::addExpense(dao, tokyo, 5, 100, 1.5);
+    const int zurich = ExpensesData::addTrip(dao, QStringLiteral("Zurich"));
+    ExpensesData::addExpense(dao, zurich, 5, 10, 1.5);
+    StoreFixture::addExpense(dao, zurich, 5, QStringLiteral(""), 10, QStringLiteral("CHF"), QStringLiteral("USD"), 0.9,
+                             QStringLiteral("Paid at home"));
     ExpensesScreenDriver screen;
     const QList<QStringList> rows = screen.rows(QStringLiteral("lstTrips"));
-    QCOMPARE(rows.size(), 2);
+    QCOMPARE(rows.size(), 4);
     QCOMPARE(rows.at(0).value(2), cad(150) + QStringLiteral(" of ") + NumberFormat::amount(400) + QStringLiteral(" spent"));
     QCOMPARE(rows.at(1).value(2), QStringLiteral("Nothing spent yet"));
+    QCOMPARE(rows.at(2).value(2), cad(150) + QStringLiteral(" of ") + NumberFormat::amount(100) + QStringLiteral(" · over"));
+    // Without a budget, each currency's total on its own.
+    QCOMPARE(rows.at(3).value(2), cad(15) + QStringLiteral(" + USD ") + NumberFormat::amount(9) + QStringLiteral(" spent"));
 }
 
 void tst_ExpensesViewBudget::tripFormStoresEndDateAndBudget()

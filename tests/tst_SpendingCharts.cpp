@@ -12,6 +12,7 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QComboBox>
 #include <QLabel>
 #include <QLegend>
 #include <QListView>
@@ -82,6 +83,7 @@ private slots:
     void tapOnSliceOrBarListsItsExpenses();
     void chartsFollowTheDarkPalette();
     void tabletPutsChartsSideBySide();
+    void eachCurrencyHasItsOwnCharts();
 
 private:
     std::unique_ptr<SpendingView> spendingView(const QSize &size);
@@ -229,6 +231,29 @@ void tst_SpendingCharts::tabletPutsChartsSideBySide()
     QCOMPARE(tablet->chrtSpendingTypes->y(), tablet->chrtSpendingDays->y());
     QVERIFY(tablet->chrtSpendingTypes->x() + tablet->chrtSpendingTypes->width() <= tablet->chrtSpendingDays->x());
     QVERIFY(!tablet->findChild<QWidget *>(QStringLiteral("btnByDay"))->isVisible());
+}
+
+// Spending converted into another home currency is never added to the trip's own.
+void tst_SpendingCharts::eachCurrencyHasItsOwnCharts()
+{
+    VelmoraDAO dao;
+    StoreFixture::addExpense(dao, m_tripId, TAXI, QStringLiteral("July 2, 2014"), 10, QStringLiteral("CHF"),
+                             QStringLiteral("USD"), 1.1, QStringLiteral("Paid from the US card"));
+    const std::unique_ptr<SpendingView> view = spendingView(QSize(400, 720));
+    auto *currencies = view->findChild<QComboBox *>(QStringLiteral("cmbCurrency"));
+    QVERIFY(currencies->isVisible());
+    QCOMPARE(currencies->count(), 2);
+    QCOMPARE(view->currency(), QStringLiteral("CAD"));
+    QCOMPARE(view->findChild<QLabel *>(QStringLiteral("lblSpendingTotal"))->text(),
+             QStringLiteral("CAD ") + NumberFormat::amount(335.5) + QStringLiteral(" + USD ") + NumberFormat::amount(11));
+    QCOMPARE(view->chrtSpendingDays->bars()->at(1), 0.0);
+
+    currencies->setCurrentText(QStringLiteral("USD"));
+    QCOMPARE(view->currency(), QStringLiteral("USD"));
+    QCOMPARE(view->chrtSpendingTypes->series()->count(), 1);
+    QCOMPARE(view->chrtSpendingTypes->series()->slices().first()->value(), 11.0);
+    QCOMPARE(view->chrtSpendingDays->bars()->at(1), 11.0);
+    QCOMPARE(view->chrtSpendingDays->bars()->at(0), 0.0);
 }
 
 VELMORA_TEST_MAIN(tst_SpendingCharts)
