@@ -177,6 +177,11 @@ void tst_TripBudgetStore::tripColumnsWrittenAsBeforeKeepTheBudget()
     dao.updateTrip(t);
     QCOMPARE(dao.getTripBudget(QString::number(t.id)).amount, 1200.0);
     QCOMPARE(dao.getTrip(QString::number(t.id)).first().description, QStringLiteral("Edited"));
+    budget.perDay = true;
+    t.title = QStringLiteral("Kyoto");
+    dao.updateTripWithBudget(t, budget);
+    QCOMPARE(dao.getTripBudget(QString::number(t.id)).perDay, true);
+    QCOMPARE(dao.getTrip(QString::number(t.id)).first().title, QStringLiteral("Kyoto"));
 
     dao.updateTripBudget(t.id, TripBudget());
     QVERIFY(std::isnan(dao.getTripBudget(QString::number(t.id)).amount));

@@ -537,6 +537,14 @@ void VelmoraDAO::createTripWithBudget(Trips &trip, const TripBudget &budget)
     transaction.commit();
 }
 
+void VelmoraDAO::updateTripWithBudget(Trips &trip, const TripBudget &budget)
+{
+    TransactionGuard transaction(sqlConnection());
+    updateTrip(trip);
+    updateTripBudget(trip.id, budget);
+    transaction.commit();
+}
+
 void VelmoraDAO::updateTripBudget(int tripId, const TripBudget &budget)
 {
     writeTripBudget(QStringLiteral("id = ?"), {tripId}, budget);

@@ -52,6 +52,8 @@ public:
     QHash<int, TripBudget> getTripBudgets();
     // createTrip and the new trip's end date and budget, stored together.
     void createTripWithBudget(Trips &trip, const TripBudget &budget);
+    // updateTrip and the trip's end date and budget, stored together.
+    void updateTripWithBudget(Trips &trip, const TripBudget &budget);
     void updateTripBudget(int tripId, const TripBudget &budget);
 
     // Expense types

@@ -647,12 +647,10 @@ void ExpensesView::saveTrip()
     }
     Trips trip = pnlAddTrip->record();
     const TripBudget budget = pnlAddTrip->budget();
-    if (pnlAddTrip->edtTripID->text().isEmpty()) {
+    if (pnlAddTrip->edtTripID->text().isEmpty())
         dbsrv.createTripWithBudget(trip, budget);
-    } else {
-        dbsrv.updateTrip(trip);
-        dbsrv.updateTripBudget(trip.id, budget);
-    }
+    else
+        dbsrv.updateTripWithBudget(trip, budget);
     pnlAddTrip->clear();
     handlePanels(Panel::Trips);
 }
