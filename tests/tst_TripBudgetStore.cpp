@@ -1,3 +1,4 @@
+#include "RawConnection.h"
 #include "TestEnvironment.h"
 
 #include "model/SchemaMigration.h"
@@ -5,55 +6,35 @@
 
 #include <QApplication>
 #include <QSqlDatabase>
-#include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlRecord>
 #include <QTest>
 
 #include <cmath>
 
 namespace {
 
-const QString RAW = QStringLiteral("raw");
-
-// Runs statements on the store's file through a connection of its own, as an older build
-// of the app would have written it; returns the rows of the last statement.
-QList<QVariantList> rawRows(const QStringList &statements)
+// Statements on the store's file through a connection of the test's own, as an older build
+// of the app would have written it.
+void raw(const QStringList &statements)
 {
-    QList<QVariantList> rows;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), RAW);
-        db.setDatabaseName(TestEnvironment::databasePath());
-        if (!db.open())
-            qFatal("cannot open %s", qPrintable(db.lastError().text()));
-        for (const QString &sql : statements) {
-            QSqlQuery query(db);
-            if (!query.exec(sql))
-                qFatal("%s in %s", qPrintable(query.lastError().text()), qPrintable(sql));
-            rows.clear();
-            while (query.next()) {
-                QVariantList values;
-                for (int i = 0; i < query.record().count(); ++i)
-                    values.append(query.value(i));
-                rows.append(values);
-            }
-        }
-    }
-    QSqlDatabase::removeDatabase(RAW);
-    return rows;
+    const RawConnection file(TestEnvironment::databasePath());
+    for (const QString &sql : statements)
+        QVERIFY2(file.exec(sql), qPrintable(sql));
 }
 
-// The first row of the last statement.
-QVariantList raw(const QStringList &statements)
+QVariant rawValue(const QString &sql)
 {
-    return rawRows(statements).value(0);
+    return RawConnection(TestEnvironment::databasePath()).value(sql);
 }
 
 QStringList tripColumns()
 {
+    const RawConnection file(TestEnvironment::databasePath());
+    QSqlQuery query(file.db());
+    query.exec(QStringLiteral("PRAGMA table_info(trips)"));
     QStringList columns;
-    for (const QVariantList &row : rawRows({QStringLiteral("PRAGMA table_info(trips)")}))
-        columns.append(row.value(1).toString());
+    while (query.next())
+        columns.append(query.value(1).toString());
     return columns;
 }
 
@@ -128,8 +109,8 @@ void tst_TripBudgetStore::olderFileGainsTheColumnsAndKeepsItsTrips()
     const QStringList columns = tripColumns();
     for (const char *column : {"tripEndDate", "budget", "budgetPerDay"})
         QCOMPARE(columns.count(QLatin1String(column)), 1);
-    QVERIFY(raw({QStringLiteral("PRAGMA user_version")}).value(0).toInt() >= 3);
-    QCOMPARE(raw({QStringLiteral("SELECT tripEndDate IS NULL AND budget IS NULL FROM trips")}).value(0).toInt(), 1);
+    QVERIFY(rawValue(QStringLiteral("PRAGMA user_version")).toInt() >= 3);
+    QCOMPARE(rawValue(QStringLiteral("SELECT tripEndDate IS NULL AND budget IS NULL FROM trips")).toInt(), 1);
 
     // Opened again, nothing is added twice.
     VelmoraDAO again;
@@ -159,8 +140,8 @@ void tst_TripBudgetStore::newTripWithBudget()
     // Without an end date or budget the columns stay NULL, not empty texts or zeros.
     Trips third = trip(QStringLiteral("Ottawa"));
     dao.createTripWithBudget(third, TripBudget());
-    QCOMPARE(raw({QStringLiteral("SELECT tripEndDate IS NULL AND budget IS NULL AND budgetPerDay IS NULL FROM trips WHERE title='Ottawa'")})
-                 .value(0)
+    QCOMPARE(rawValue(QStringLiteral("SELECT tripEndDate IS NULL AND budget IS NULL AND budgetPerDay IS NULL "
+                                     "FROM trips WHERE title='Ottawa'"))
                  .toInt(),
              1);
 }
