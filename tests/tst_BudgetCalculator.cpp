@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QTest>
 
+#include <cmath>
 #include <optional>
 
 using Stage = BudgetCalculator::Stage;
@@ -32,6 +33,11 @@ AllTripDetails expense(int typeId, const QString &type, const QString &date, dou
     e.homeAmount = home;
     e.homeCurrency = homeCode;
     e.exchangeRate = rate;
+    // As the store reads it: without a rate, no home amount.
+    if (std::isnan(rate) || rate == 0) {
+        e.notConverted = 1;
+        e.homeAmount = velmora::NaN;
+    }
     return e;
 }
 

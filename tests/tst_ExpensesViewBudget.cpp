@@ -3,6 +3,7 @@
 
 #include "platform/Settings.h"
 #include "views/common/NumberFormat.h"
+#include "views/helpers/TypedAmount.h"
 #include "views/helpers/ViewHelpers.h"
 
 #include <QApplication>
@@ -29,6 +30,7 @@ private slots:
     void tripsListShowsSpentAgainstBudget();
     void tripFormStoresEndDateAndBudget();
     void endDateBeforeStartIsRefused();
+    void budgetThatIsNoAmountIsRefused_data();
     void budgetThatIsNoAmountIsRefused();
 
 private:
@@ -89,7 +91,11 @@ void tst_ExpensesViewBudget::headerFollowsAddEditDelete()
     m_server->answer(QByteArrayLiteral("150"));
     QVERIFY(screen.tap(QStringLiteral("btnAddTripExp")));
     saveExpense(screen, QStringLiteral("100"), 150);
-    QCOMPARE(screen.text(QStringLiteral("lblTripTotal")), cad(150));
+    QCOMPARE(screen.text(QStringLiteral("lblTripTotal")), QStringLiteral("Total: ") + cad(150));
+    // The Trip Expenses report's total, word for word.
+    VelmoraDAO dao;
+    QCOMPARE(screen.text(QStringLiteral("lblTripTotal")),
+             QStringLiteral("Total: ") + NumberFormat::homeTotals(dao.getTripTotals(QString::number(m_tripId))));
     QCOMPARE(screen.text(QStringLiteral("lblTripDetails")), QStringLiteral("1 expense · ") + cad(50) + QStringLiteral(" a day"));
     QCOMPARE(screen.find<QProgressBar>(QStringLiteral("barBudget"))->value(), 375);
     QCOMPARE(screen.find(QStringLiteral("lblBudget"))->property("over").toBool(), false);
@@ -99,7 +105,7 @@ void tst_ExpensesViewBudget::headerFollowsAddEditDelete()
     m_server->answer(QByteArrayLiteral("450"));
     QVERIFY(screen.tapRow(QStringLiteral("lstTripExpenses"), 0));
     saveExpense(screen, QStringLiteral("300"), 450);
-    QCOMPARE(screen.text(QStringLiteral("lblTripTotal")), cad(450));
+    QCOMPARE(screen.text(QStringLiteral("lblTripTotal")), QStringLiteral("Total: ") + cad(450));
     QCOMPARE(screen.text(QStringLiteral("lblBudget")), QStringLiteral("Over budget by ") + cad(50));
     QCOMPARE(screen.find(QStringLiteral("lblBudget"))->property("over").toBool(), true);
     QCOMPARE(screen.find(QStringLiteral("barBudget"))->property("over").toBool(), true);
@@ -119,14 +125,16 @@ void tst_ExpensesViewBudget::notConvertedExpensesAreCountedApart()
                              velmora::NaN, QStringLiteral("Before any rate"));
     ExpensesScreenDriver screen;
     QVERIFY(screen.tapRow(QStringLiteral("lstTrips"), 0));
-    QCOMPARE(screen.text(QStringLiteral("lblTripTotal")), QStringLiteral("Nothing converted yet"));
-    QCOMPARE(screen.text(QStringLiteral("lblTripDetails")), QStringLiteral("1 expense · 1 not converted"));
+    QCOMPARE(screen.text(QStringLiteral("lblTripTotal")), QStringLiteral("Total: 1 not converted"));
+    QCOMPARE(screen.text(QStringLiteral("lblTripDetails")), QStringLiteral("1 expense"));
 
     ExpensesData::addExpense(dao, m_tripId, 5, 100, 1.5);
     screen.reactivate();
-    QCOMPARE(screen.text(QStringLiteral("lblTripTotal")), cad(150));
-    QCOMPARE(screen.text(QStringLiteral("lblTripDetails")),
-             QStringLiteral("2 expenses · ") + cad(50) + QStringLiteral(" a day · 1 not converted"));
+    QCOMPARE(screen.text(QStringLiteral("lblTripTotal")), QStringLiteral("Total: ") + cad(150) + QStringLiteral(" · 1 not converted"));
+    QCOMPARE(screen.text(QStringLiteral("lblTripDetails")), QStringLiteral("2 expenses · ") + cad(50) + QStringLiteral(" a day"));
+    // What is not converted counts against no budget.
+    QCOMPARE(screen.text(QStringLiteral("lblBudget")),
+             cad(250) + QStringLiteral(" left of ") + NumberFormat::amount(400) + QStringLiteral(" · trip ended"));
 }
 
 void tst_ExpensesViewBudget::tripsListShowsSpentAgainstBudget()
@@ -150,7 +158,7 @@ void tst_ExpensesViewBudget::tripsListShowsSpentAgainstBudget()
     QCOMPARE(rows.at(1).value(2), QStringLiteral("Nothing spent yet"));
     QCOMPARE(rows.at(2).value(2), cad(150) + QStringLiteral(" of ") + NumberFormat::amount(100) + QStringLiteral(" · over"));
     // Without a budget, each currency's total on its own.
-    QCOMPARE(rows.at(3).value(2), cad(15) + QStringLiteral(" + USD ") + NumberFormat::amount(9) + QStringLiteral(" spent"));
+    QCOMPARE(rows.at(3).value(2), cad(15) + QStringLiteral(" · USD ") + NumberFormat::amount(9));
 }
 
 void tst_ExpensesViewBudget::tripFormStoresEndDateAndBudget()
@@ -187,7 +195,7 @@ void tst_ExpensesViewBudget::tripFormStoresEndDateAndBudget()
     // Editing shows them again; emptied, the trip has no budget.
     QVERIFY(screen.rowOption(QStringLiteral("lstTrips"), 1, Options::OPT_EDIT));
     QCOMPARE(screen.text(QStringLiteral("txtTripEndDate")), stored.endDate);
-    QCOMPARE(screen.text(QStringLiteral("txtBudget")), QStringLiteral("75.5"));
+    QCOMPARE(screen.text(QStringLiteral("txtBudget")), QLocale().toString(75.5, 'f', 2));
     QVERIFY(screen.find<QRadioButton>(QStringLiteral("rdoBudgetPerDay"))->isChecked());
     screen.find<QLineEdit>(QStringLiteral("txtBudget"))->clear();
     QVERIFY(screen.tap(QStringLiteral("btnSave")));
@@ -220,18 +228,26 @@ void tst_ExpensesViewBudget::endDateBeforeStartIsRefused()
     QCOMPARE(dao.getTrip(QString::number(m_tripId)).first().tripDate, QStringLiteral("March 5, 2001"));
 }
 
+void tst_ExpensesViewBudget::budgetThatIsNoAmountIsRefused_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no number") << "abc" << TypedAmount::refusal(QStringLiteral("abc"));
+    QTest::newRow("exponent") << "1e999" << TypedAmount::refusal(QStringLiteral("1e999"));
+    QTest::newRow("below zero") << "-20" << "A budget cannot be below zero.";
+}
+
 void tst_ExpensesViewBudget::budgetThatIsNoAmountIsRefused()
 {
+    QFETCH(QString, typed);
     ExpensesScreenDriver screen;
     QVERIFY(screen.rowOption(QStringLiteral("lstTrips"), 0, Options::OPT_EDIT));
-    for (const QString &typed : {QStringLiteral("abc"), QStringLiteral("-20")}) {
-        screen.find<QLineEdit>(QStringLiteral("txtBudget"))->clear();
-        screen.type(QStringLiteral("txtBudget"), typed);
-        QVERIFY(screen.tap(QStringLiteral("btnSave")));
-        QCOMPARE(screen.message(), QStringLiteral("A budget is an amount, such as 1500 or 45.50."));
-        QVERIFY(screen.closeMessage());
-        QCOMPARE(screen.panel(), QStringLiteral("pnlAddTrip"));
-    }
+    screen.find<QLineEdit>(QStringLiteral("txtBudget"))->clear();
+    screen.type(QStringLiteral("txtBudget"), typed);
+    QVERIFY(screen.tap(QStringLiteral("btnSave")));
+    QTEST(screen.message(), "message");
+    QCOMPARE(screen.panel(), QStringLiteral("pnlAddTrip"));
+    QCOMPARE(screen.text(QStringLiteral("txtBudget")), typed);
     VelmoraDAO dao;
     QCOMPARE(dao.getTripBudget(QString::number(m_tripId)).amount, 400.0);
 }

@@ -7,6 +7,7 @@
 #include "views/common/SpendingDayBars.h"
 #include "views/common/SpendingDonut.h"
 #include "views/expenses/SpendingView.h"
+#include "views/reports/TypeTotals.h"
 
 #include <QApplication>
 #include <QBarSet>
@@ -42,11 +43,16 @@ QHash<QString, qint64> sliceValues(const SpendingDonut *donut, const QList<Expen
     return values;
 }
 
-QHash<QString, qint64> summaryValues(const QList<AllTripDetails> &rows)
+// The summary report's home amounts in CAD per type, in hundredths.
+QHash<QString, qint64> summaryValues(const QList<AllTripDetails> &perCurrencyRows)
 {
     QHash<QString, qint64> values;
-    for (const AllTripDetails &row : rows)
-        values.insert(row.expDesc, qRound64(row.homeAmount * 100));
+    for (const TypeTotals &type : TypeTotals::fromRows(perCurrencyRows)) {
+        for (const CurrencyAmount &home : type.totals.home) {
+            if (home.currency == QLatin1String("CAD"))
+                values.insert(type.expDesc, qRound64(home.amount * 100));
+        }
+    }
     return values;
 }
 
@@ -137,14 +143,16 @@ void tst_SpendingCharts::summaryDonutEqualsSummaryReport()
     auto *donut = screen.find<SpendingDonut>(QStringLiteral("chrtSummary"));
     QVERIFY(donut && donut->isVisible());
     VelmoraDAO dao;
-    const QList<AllTripDetails> summary = dao.getTripExpenseSummary(QString::number(m_tripId));
-    QCOMPARE(summary.size(), 3);
+    const QList<AllTripDetails> summary = dao.getTripExpenseSummaryPerCurrency(QString::number(m_tripId));
     QCOMPARE(sliceValues(donut, dao.getExpenseTypes()), summaryValues(summary));
-    // The legend shows each type's amount as the report's row does.
+    QCOMPARE(donut->series()->count(), 3);
+    // The legend writes each type's amount as the report's row does.
     const QString legend = donut->findChild<QLabel *>(QStringLiteral("lblSpendingLegend"))->text();
-    for (const AllTripDetails &row : summary)
-        QVERIFY2(legend.contains(row.expDesc + QStringLiteral(" · CAD ") + NumberFormat::amount(row.homeAmount)),
+    for (const TypeTotals &type : TypeTotals::fromRows(summary)) {
+        const CurrencyAmount &home = type.totals.home.first();
+        QVERIFY2(legend.contains(type.expDesc + QStringLiteral(" · ") + NumberFormat::money(home.amount, home.currency)),
                  qPrintable(legend));
+    }
 
     // Another kind of report hides the donut.
     QVERIFY(screen.generate(QStringLiteral("rdoTripExp"), {{QStringLiteral("btnTrip"), QStringLiteral("Alps")}}));
@@ -157,7 +165,7 @@ void tst_SpendingCharts::spendingChartsEqualTheReports()
     VelmoraDAO dao;
     const QString tripId = QString::number(m_tripId);
     QCOMPARE(sliceValues(view->chrtSpendingTypes, dao.getExpenseTypes()),
-             summaryValues(dao.getTripExpenseSummary(tripId)));
+             summaryValues(dao.getTripExpenseSummaryPerCurrency(tripId)));
 
     // A bar a day of the trip, a gap on July 2, adding up to the Trip Expenses report's total.
     const QList<DaySpending> &days = view->chrtSpendingDays->days();
@@ -170,10 +178,9 @@ void tst_SpendingCharts::spendingChartsEqualTheReports()
     double sum = 0;
     for (int i = 0; i < bars->count(); ++i)
         sum += bars->at(i);
-    const QString total = dao.getTripExpensesTotal(tripId);
-    QCOMPARE(total.section(QStringLiteral("||"), 0, 0), QStringLiteral("CAD ") + NumberFormat::plain(sum, 2));
     QCOMPARE(view->findChild<QLabel *>(QStringLiteral("lblSpendingTotal"))->text(),
-             QStringLiteral("CAD ") + NumberFormat::amount(sum));
+             QStringLiteral("Total: ") + NumberFormat::homeTotals(dao.getTripTotals(tripId)));
+    QCOMPARE(dao.getTripTotals(tripId).home.first().amount, sum);
 }
 
 void tst_SpendingCharts::tapOnSliceOrBarListsItsExpenses()
@@ -245,7 +252,7 @@ void tst_SpendingCharts::eachCurrencyHasItsOwnCharts()
     QCOMPARE(currencies->count(), 2);
     QCOMPARE(view->currency(), QStringLiteral("CAD"));
     QCOMPARE(view->findChild<QLabel *>(QStringLiteral("lblSpendingTotal"))->text(),
-             QStringLiteral("CAD ") + NumberFormat::amount(335.5) + QStringLiteral(" + USD ") + NumberFormat::amount(11));
+             QStringLiteral("Total: CAD ") + NumberFormat::amount(335.5) + QStringLiteral(" · USD ") + NumberFormat::amount(11));
     QCOMPARE(view->chrtSpendingDays->bars()->at(1), 0.0);
 
     currencies->setCurrentText(QStringLiteral("USD"));

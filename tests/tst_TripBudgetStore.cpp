@@ -38,13 +38,6 @@ QStringList tripColumns()
     return columns;
 }
 
-const QString OLD_TRIPS = QStringLiteral(
-    "CREATE TABLE trips ( id INTEGER PRIMARY KEY AUTOINCREMENT, title VARCHAR(100), description VARCHAR(255), "
-    "tripDate VARCHAR(30), homeCurrency VARCHAR(5), tripCurrency VARCHAR(5),tripPhoto VARCHAR(255))");
-const QString OLD_TRIP_ROW = QStringLiteral(
-    "INSERT INTO trips (title, description, tripDate, homeCurrency, tripCurrency, tripPhoto) "
-    "VALUES ('Lima', 'Old', 'May 1, 2010', 'USD', 'PEN', '')");
-
 Trips trip(const QString &title)
 {
     Trips t;
@@ -84,24 +77,36 @@ private slots:
 
 void tst_TripBudgetStore::olderFileGainsTheColumnsAndKeepsItsTrips_data()
 {
-    QTest::addColumn<QStringList>("before");
-    QTest::newRow("file from before the budget")
-        << QStringList{OLD_TRIPS, OLD_TRIP_ROW};
+    QTest::addColumn<QStringList>("downgrade");
+    const QString dropEnd = QStringLiteral("ALTER TABLE trips DROP COLUMN tripEndDate");
+    const QString dropBudget = QStringLiteral("ALTER TABLE trips DROP COLUMN budget");
+    const QString dropPerDay = QStringLiteral("ALTER TABLE trips DROP COLUMN budgetPerDay");
+    QTest::newRow("file of the money level")
+        << QStringList{dropEnd, dropBudget, dropPerDay, QStringLiteral("PRAGMA user_version = 1")};
+    QTest::newRow("file from before any level")
+        << QStringList{dropEnd, dropBudget, dropPerDay, QStringLiteral("DROP TABLE currency_pair_rate"),
+                       QStringLiteral("ALTER TABLE expenses DROP COLUMN rateDate"), QStringLiteral("PRAGMA user_version = 0")};
     // A development build may have added one column without recording the level.
     QTest::newRow("one column already there")
-        << QStringList{OLD_TRIPS, OLD_TRIP_ROW, QStringLiteral("ALTER TABLE trips ADD COLUMN tripEndDate VARCHAR(30)")};
+        << QStringList{dropBudget, dropPerDay, QStringLiteral("PRAGMA user_version = 1")};
 }
 
 void tst_TripBudgetStore::olderFileGainsTheColumnsAndKeepsItsTrips()
 {
-    QFETCH(QStringList, before);
-    raw(before);
+    QFETCH(QStringList, downgrade);
+    {
+        VelmoraDAO first;
+        Trips lima = trip(QStringLiteral("Lima"));
+        first.createTrip(lima);
+    }
+    raw(downgrade);
+    QVERIFY(!tripColumns().contains(QStringLiteral("budget")));
     {
         VelmoraDAO dao;
         const QList<AllTripDetails> trips = dao.getTrips();
         QCOMPARE(trips.size(), 1);
         QCOMPARE(trips.first().title, QStringLiteral("Lima"));
-        QCOMPARE(trips.first().tripDate, QStringLiteral("May 1, 2010"));
+        QCOMPARE(trips.first().tripDate, QStringLiteral("June 1, 2026"));
         const TripBudget budget = dao.getTripBudget(QString::number(trips.first().id));
         QVERIFY(budget.endDate.isEmpty());
         QVERIFY(std::isnan(budget.amount));
@@ -109,7 +114,7 @@ void tst_TripBudgetStore::olderFileGainsTheColumnsAndKeepsItsTrips()
     const QStringList columns = tripColumns();
     for (const char *column : {"tripEndDate", "budget", "budgetPerDay"})
         QCOMPARE(columns.count(QLatin1String(column)), 1);
-    QVERIFY(rawValue(QStringLiteral("PRAGMA user_version")).toInt() >= 3);
+    QCOMPARE(rawValue(QStringLiteral("PRAGMA user_version")).toInt(), SchemaMigration::currentVersion());
     QCOMPARE(rawValue(QStringLiteral("SELECT tripEndDate IS NULL AND budget IS NULL FROM trips")).toInt(), 1);
 
     // Opened again, nothing is added twice.

@@ -2,6 +2,7 @@
 
 #include "model/SchemaMigration.h"
 #include "model/DatabaseError.h"
+#include "model/SchemaMigration.h"
 #include "model/VelmoraDAO.h"
 #include "platform/Platform.h"
 

@@ -10,20 +10,15 @@ namespace {
 
 const QString SEPARATOR = QStringLiteral(" · ");
 
-QString amount(qint64 cents)
+QString amount(qint64 cents, const QString &currency)
 {
-    return NumberFormat::amount(SpendingSummary::toAmount(cents));
+    return NumberFormat::amount(SpendingSummary::toAmount(cents), currency);
 }
 
 // No translation file is shipped, so each plural is written out.
 QString expenses(int n)
 {
     return n == 1 ? SpendingText::tr("1 expense") : SpendingText::tr("%1 expenses").arg(n);
-}
-
-QString notConverted(int n)
-{
-    return SpendingText::tr("%1 not converted").arg(n);
 }
 
 QString forDays(int n)
@@ -35,15 +30,12 @@ QString forDays(int n)
 
 QString SpendingText::money(const QString &currency, qint64 cents)
 {
-    return currency + QLatin1Char(' ') + amount(cents);
+    return NumberFormat::money(SpendingSummary::toAmount(cents), currency);
 }
 
 QString SpendingText::totals(const SpendingSummary &summary)
 {
-    QStringList parts;
-    for (const CurrencyTotal &total : summary.totals())
-        parts.append(money(total.currency, total.cents));
-    return parts.join(QStringLiteral(" + "));
+    return NumberFormat::homeTotals(summary.moneyTotals());
 }
 
 QString SpendingText::details(const SpendingSummary &summary, const QString &currency, int days)
@@ -52,8 +44,6 @@ QString SpendingText::details(const SpendingSummary &summary, const QString &cur
     const qint64 spent = summary.totalIn(currency);
     if (days > 0 && spent > 0)
         parts.append(tr("%1 a day").arg(money(currency, std::llround(double(spent) / days))));
-    if (const int unconverted = summary.notConvertedCount())
-        parts.append(notConverted(unconverted));
     return parts.join(SEPARATOR);
 }
 
@@ -63,7 +53,7 @@ QString SpendingText::budget(const BudgetCalculator::Status &status, const QStri
         return QString();
     if (status.over)
         return tr("Over budget by %1").arg(money(currency, -status.leftCents));
-    QString text = tr("%1 left of %2").arg(money(currency, status.leftCents), amount(status.budgetCents));
+    QString text = tr("%1 left of %2").arg(money(currency, status.leftCents), amount(status.budgetCents, currency));
     if (status.leftPerDayCents)
         text += SEPARATOR + tr("%1 a day").arg(money(currency, *status.leftPerDayCents)) + QLatin1Char(' ')
                 + forDays(*status.remainingDays);
@@ -77,13 +67,12 @@ QString SpendingText::tripLine(const SpendingSummary &summary, const BudgetCalcu
 {
     const qint64 spent = summary.totalIn(currency);
     if (status.hasBudget && status.over)
-        return tr("%1 of %2 · over").arg(money(currency, spent), amount(status.budgetCents));
+        return tr("%1 of %2 · over").arg(money(currency, spent), amount(status.budgetCents, currency));
     if (status.hasBudget)
-        return tr("%1 of %2 spent").arg(money(currency, spent), amount(status.budgetCents));
+        return tr("%1 of %2 spent").arg(money(currency, spent), amount(status.budgetCents, currency));
     if (summary.count() == 0)
         return tr("Nothing spent yet");
-    const QString all = totals(summary);
-    return all.isEmpty() ? notConverted(summary.notConvertedCount()) : tr("%1 spent").arg(all);
+    return totals(summary);
 }
 
 QString SpendingText::typeShare(const TypeShare &type, const QString &currency)

@@ -11,15 +11,17 @@
 class SpendingText {
     Q_DECLARE_TR_FUNCTIONS(SpendingText)
 public:
-    // "CAD 1,234.50" in the user's locale.
+    // "CAD 1,234.50" in the user's locale, with the currency's decimals.
     static QString money(const QString &currency, qint64 cents);
-    // Each currency's total: "CAD 1,234.50 + USD 80.00"; empty when nothing was converted.
+    // As the reports write a total: "CAD 1,234.50 · USD 80.00 · 2 not converted"; empty
+    // when there are no expenses.
     static QString totals(const SpendingSummary &summary);
-    // "12 expenses · CAD 102.88 a day · 2 not converted"; `days` 0 leaves the average out.
+    // "12 expenses · CAD 102.88 a day"; `days` 0 leaves the average out.
     static QString details(const SpendingSummary &summary, const QString &currency, int days);
     // "CAD 600.00 left of 1,000.00 · CAD 100.00 a day for 6 days", or by how much it is over.
     static QString budget(const BudgetCalculator::Status &status, const QString &currency);
-    // The trips list's short line: "CAD 420.00 of 1,000.00 spent", "CAD 1,025.00 of 1,000.00 · over" ...
+    // The trips list's short line: "CAD 420.00 of 1,000.00 spent", "CAD 1,025.00 of 1,000.00 · over",
+    // without a budget the totals alone.
     static QString tripLine(const SpendingSummary &summary, const BudgetCalculator::Status &status,
                             const QString &currency);
     // "Taxi · CAD 12.35 · 23%"

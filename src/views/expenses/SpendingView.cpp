@@ -154,8 +154,8 @@ void SpendingView::loadData()
 void SpendingView::showFigures()
 {
     const SpendingSummary &summary = m_figures.summary;
-    const QString totals = SpendingText::totals(summary);
-    lblSpendingTotal->setText(totals.isEmpty() ? tr("Nothing converted yet") : totals);
+    lblSpendingTotal->setText(summary.count() == 0 ? tr("Nothing spent yet")
+                                                   : tr("Total: %1").arg(SpendingText::totals(summary)));
     const QSignalBlocker quiet(cmbCurrency);
     cmbCurrency->clear();
     for (const CurrencyTotal &total : summary.totals())

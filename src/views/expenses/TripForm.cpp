@@ -5,6 +5,7 @@
 #include "views/common/IconButton.h"
 #include "views/expenses/TapField.h"
 #include "views/common/NumberFormat.h"
+#include "views/helpers/TypedAmount.h"
 #include "views/helpers/ViewHelpers.h"
 
 #include <QHBoxLayout>
@@ -178,7 +179,8 @@ TripBudget TripForm::budget() const
 void TripForm::fillBudget(const TripBudget &budget)
 {
     txtTripEndDate->setText(budget.endDate);
-    txtBudget->setText(std::isfinite(budget.amount) ? NumberFormat::shortest(budget.amount) : QString());
+    const int decimals = NumberFormat::minorUnits(ExchangeText::currencyCode(txtHomeCurr->text()));
+    txtBudget->setText(std::isfinite(budget.amount) ? TypedAmount::shown(budget.amount, decimals) : QString());
     (budget.perDay ? rdoBudgetPerDay : rdoBudgetTotal)->setChecked(true);
 }
 
@@ -188,17 +190,20 @@ QString TripForm::budgetProblem() const
     const QDate end = ViewHelpers::parseDateText(txtTripEndDate->text());
     if (start.isValid() && end.isValid() && end < start)
         return tr("The trip cannot end before it starts.");
-    const double amount = budgetAmount();
-    if (!txtBudget->text().trimmed().isEmpty() && (!std::isfinite(amount) || amount < 0))
-        return tr("A budget is an amount, such as 1500 or 45.50.");
+    const QString typed = txtBudget->text().trimmed();
+    if (typed.isEmpty())
+        return QString();
+    if (!std::isfinite(budgetAmount()))
+        return TypedAmount::refusal(typed);
+    if (budgetAmount() < 0)
+        return tr("A budget cannot be below zero.");
     return QString();
 }
 
 // Not-a-number for an empty field or one that holds no amount.
 double TripForm::budgetAmount() const
 {
-    const double amount = ExchangeText::readAmount(txtBudget->text().trimmed());
-    return std::isfinite(amount) ? amount : velmora::NaN;
+    return TypedAmount::read(txtBudget->text().trimmed()).value_or(velmora::NaN);
 }
 
 void TripForm::setDateText(const QString &text)

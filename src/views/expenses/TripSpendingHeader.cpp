@@ -82,8 +82,7 @@ void TripSpendingHeader::showFigures(const TripFigures &figures)
         lblTripTotal->setText(tr("Nothing spent yet"));
         lblTripDetails->setText(tr("Each expense you add counts here."));
     } else {
-        const QString totals = SpendingText::totals(summary);
-        lblTripTotal->setText(totals.isEmpty() ? tr("Nothing converted yet") : totals);
+        lblTripTotal->setText(tr("Total: %1").arg(SpendingText::totals(summary)));
         lblTripDetails->setText(SpendingText::details(summary, figures.currency, figures.days));
     }
     btnSpending->setEnabled(!empty);

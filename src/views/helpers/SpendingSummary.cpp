@@ -11,11 +11,9 @@ SpendingSummary::SpendingSummary(const QList<AllTripDetails> &expenses)
 {
 }
 
-// The store reads a missing rate as 0; a rate of 0 (a currency never rated) converts nothing either.
 bool SpendingSummary::isConverted(const AllTripDetails &expense)
 {
-    return !expense.homeCurrency.isEmpty() && std::isfinite(expense.exchangeRate) && expense.exchangeRate != 0
-           && std::isfinite(expense.homeAmount);
+    return expense.notConverted == 0 && !expense.homeCurrency.isEmpty() && std::isfinite(expense.homeAmount);
 }
 
 qint64 SpendingSummary::toCents(double amount)
@@ -46,6 +44,20 @@ QList<CurrencyTotal> SpendingSummary::totals() const
         ++total.count;
     }
     return byCode.values();
+}
+
+MoneyTotals SpendingSummary::moneyTotals() const
+{
+    MoneyTotals money;
+    for (const CurrencyTotal &total : totals())
+        money.home.append({total.currency, toAmount(total.cents)});
+    QMap<QString, qint64> paid;
+    for (const AllTripDetails &e : m_expenses)
+        paid[e.paidCurrency] += toCents(e.amount);
+    for (auto it = paid.cbegin(); it != paid.cend(); ++it)
+        money.paid.append({it.key(), toAmount(it.value())});
+    money.notConverted = notConvertedCount();
+    return money;
 }
 
 qint64 SpendingSummary::totalIn(const QString &currency) const

@@ -44,6 +44,9 @@ public:
     int notConvertedCount() const;
     // Converted spending per home currency, by currency code.
     QList<CurrencyTotal> totals() const;
+    // The same as the store's totals of these rows: home per currency, paid per currency,
+    // how many are not converted.
+    MoneyTotals moneyTotals() const;
     qint64 totalIn(const QString &currency) const;
     // `preferred` when something was spent in it, else the first currency with spending.
     QString mainCurrency(const QString &preferred) const;
