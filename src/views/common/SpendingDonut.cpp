@@ -9,9 +9,7 @@
 #include <QPieSeries>
 #include <QPieSlice>
 #include <QBoxLayout>
-#include <QLocale>
 
-#include <cmath>
 
 namespace {
 // From this width on the legend stands beside the donut rather than under it.
@@ -62,8 +60,7 @@ void SpendingDonut::showShares(const QList<TypeShare> &types, const QString &cur
     QStringList legend;
     for (const TypeShare &type : types) {
         const QString label = SpendingText::typeShare(type, currency);
-        QPieSlice *slice = m_series->append(QLocale().toString(std::lround(type.share * 100)) + QLatin1Char('%'),
-                                            SpendingSummary::toAmount(type.cents));
+        QPieSlice *slice = m_series->append(SpendingText::share(type), SpendingSummary::toAmount(type.cents));
         slice->setLabelVisible(type.share >= SHARE_ON_SLICE);
         slice->setColor(ChartLook::typeColor(type.typeId));
         m_types.insert(slice, type.typeId);

@@ -75,8 +75,12 @@ QString SpendingText::tripLine(const SpendingSummary &summary, const BudgetCalcu
     return totals(summary);
 }
 
+QString SpendingText::share(const TypeShare &type)
+{
+    return QLocale().toString(std::lround(type.share * 100)) + QLatin1Char('%');
+}
+
 QString SpendingText::typeShare(const TypeShare &type, const QString &currency)
 {
-    return type.type + SEPARATOR + money(currency, type.cents) + SEPARATOR
-           + QLocale().toString(std::lround(type.share * 100)) + QLatin1Char('%');
+    return type.type + SEPARATOR + money(currency, type.cents) + SEPARATOR + share(type);
 }

@@ -24,6 +24,8 @@ public:
     // without a budget the totals alone.
     static QString tripLine(const SpendingSummary &summary, const BudgetCalculator::Status &status,
                             const QString &currency);
+    // "23%"
+    static QString share(const TypeShare &type);
     // "Taxi · CAD 12.35 · 23%"
     static QString typeShare(const TypeShare &type, const QString &currency);
 };
