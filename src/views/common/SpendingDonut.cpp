@@ -14,6 +14,8 @@
 namespace {
 // From this width on the legend stands beside the donut rather than under it.
 constexpr int LEGEND_BESIDE = 560;
+// Beside its legend the donut takes no more than this; the legend stays close to it.
+constexpr int DONUT_WIDTH_BESIDE = 520;
 // Thinner slices keep their share to the legend: it would not fit on them.
 constexpr double SHARE_ON_SLICE = 0.05;
 }
@@ -41,6 +43,7 @@ SpendingDonut::SpendingDonut(QWidget *parent)
     m_layout->setSpacing(0);
     m_layout->addWidget(m_view, 1);
     m_layout->addWidget(m_legend);
+    m_layout->addStretch(0);
     restyle();
     connect(m_series, &QPieSeries::clicked, this, [this](QPieSlice *slice) {
         if (const int type = typeOf(slice))
@@ -100,7 +103,9 @@ void SpendingDonut::restyle()
 // there is room, else under it.
 void SpendingDonut::placeLabels()
 {
-    m_layout->setDirection(width() >= LEGEND_BESIDE ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    const bool beside = width() >= LEGEND_BESIDE;
+    m_layout->setDirection(beside ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    m_view->setMaximumWidth(beside ? DONUT_WIDTH_BESIDE : QWIDGETSIZE_MAX);
     for (QPieSlice *slice : m_series->slices()) {
         // Dark text on the light colours, white on the others.
         slice->setLabelColor(slice->color().lightness() > 150 ? QColor(0x263238) : QColor(Qt::white));
