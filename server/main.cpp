@@ -1,12 +1,19 @@
 #include "Log.h"
+#include "RateFetcher.h"
+#include "RateFiles.h"
 #include "ServerConfig.h"
 #include "ServiceServer.h"
 
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <pthread.h>
 #include <thread>
+
+#ifndef VELMORA_SERVICES_SHIPPED_RATES
+#define VELMORA_SERVICES_SHIPPED_RATES ""
+#endif
 
 namespace {
 std::string environmentValue(const std::string &name)
@@ -27,22 +34,37 @@ sigset_t blockStopSignals()
     std::signal(SIGPIPE, SIG_IGN);
     return signals;
 }
-} // namespace
 
-int main(int argc, char **argv)
+// A rates folder without the daily or the per-euro file starts from the snapshot shipped with
+// the program, so conversions work before the first fetch, and offline.
+void seedRatesFolder(const std::string &folder)
 {
-    const std::vector<std::string> arguments(argv + 1, argv + argc);
-    if (!arguments.empty() && (arguments.front() == "--help" || arguments.front() == "-h")) {
-        std::fputs(ServerConfig::usage().c_str(), stdout);
-        return 0;
+    namespace fs = std::filesystem;
+    std::error_code error;
+    fs::create_directories(folder, error);
+    for (const char *name : {RateFiles::ecbFileName, RateFiles::perEuroFileName}) {
+        const fs::path shipped = fs::path(VELMORA_SERVICES_SHIPPED_RATES) / name;
+        const fs::path target = fs::path(folder) / name;
+        if (!fs::exists(target, error) && fs::exists(shipped, error)
+            && fs::copy_file(shipped, target, error))
+            Log::info(std::string("rates: ") + name + " started from the shipped snapshot");
     }
-    auto parsed = ServerConfig::parse(arguments, environmentValue);
-    if (const auto *error = std::get_if<std::string>(&parsed)) {
-        std::fprintf(stderr, "velmora-services: %s\n\n%s", error->c_str(), ServerConfig::usage().c_str());
-        return 2;
-    }
+}
+
+int updateRates(const ServerConfig &config)
+{
+    RateFiles rates(config.ratesDir);
+    RateFetcher fetcher(rates, config);
+    const bool ok = fetcher.fetchAll();
+    std::fputs(ok ? "velmora-services: rates updated\n"
+                  : "velmora-services: rates not (all) updated; the previous figures stay (see the log above)\n",
+               ok ? stdout : stderr);
+    return ok ? 0 : 1;
+}
+
+int serve(const ServerConfig &config)
+{
     const sigset_t signals = blockStopSignals();
-    const ServerConfig &config = std::get<ServerConfig>(parsed);
     ServiceServer server(config);
     if (!server.bind())
         return 1;
@@ -61,4 +83,22 @@ int main(int argc, char **argv)
     pthread_kill(stopper.native_handle(), SIGTERM);
     stopper.join();
     return 0;
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    const auto parsed = ServerConfig::parse(std::vector<std::string>(argv + 1, argv + argc), environmentValue);
+    if (const auto *message = std::get_if<ServerConfig::Message>(&parsed)) {
+        std::fputs(message->text.c_str(), stdout);
+        return 0;
+    }
+    if (const auto *error = std::get_if<ServerConfig::Error>(&parsed)) {
+        std::fprintf(stderr, "velmora-services: %s\nTry 'velmora-services --help' for the options.\n",
+                     error->text.c_str());
+        return 2;
+    }
+    const ServerConfig &config = std::get<ServerConfig>(parsed);
+    seedRatesFolder(config.ratesDir);
+    return config.updateRatesOnly ? updateRates(config) : serve(config);
 }

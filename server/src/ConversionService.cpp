@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 // Beyond this an amount has lost its cents in a double.
@@ -32,12 +33,17 @@ std::variant<ConversionService::Pair, Reply> ConversionService::lookUp(const For
         if (failure)
             return *failure;
     }
+    auto day = optionalParam(params, "dt");
+    if (auto *failure = std::get_if<Reply>(&day))
+        return *failure;
+    Pair pair{std::get<std::string>(from), std::get<std::string>(to), {}, {}, std::get<std::string>(day)};
+    if (!pair.day.empty() && !isIsoDate(pair.day))
+        return Reply::error(400, "Date is not a day written YYYY-MM-DD");
     const auto table = m_rates.current();
     if (table->empty())
         return Reply::error(503, "No exchange rates are loaded");
-    Pair pair{std::get<std::string>(from), std::get<std::string>(to), {}, {}};
     for (auto [code, rate] : {std::pair{&pair.fromCode, &pair.from}, std::pair{&pair.toCode, &pair.to}}) {
-        const auto found = table->find(*code);
+        const auto found = pair.day.empty() ? table->find(*code) : table->find(*code, pair.day);
         if (!found)
             return Reply::error(400, "Unknown currency: " + shown(*code));
         *rate = *found;
@@ -58,8 +64,9 @@ Reply ConversionService::convert(const FormParams &params)
         return Reply::error(400, "Amount is not a number");
     const Pair &pair = std::get<Pair>(found);
     const double converted = pair.fromCode == pair.toCode ? *amount : *amount / pair.from.perEuro * pair.to.perEuro;
-    const std::string date = pair.olderDate();
-    Log::info("convert " + pair.fromCode + " to " + pair.toCode + " with rates of " + date + " ("
+    const std::string date = pair.rateDate();
+    const std::string asked = pair.day.empty() ? std::string() : " for " + pair.day;
+    Log::info("convert " + pair.fromCode + " to " + pair.toCode + asked + " with rates of " + date + " ("
               + std::to_string(daysOld(date)) + " days old)");
     Reply reply = Reply::ok(formatAmount(converted));
     reply.headers["X-Rate-Date"] = date;
@@ -71,7 +78,16 @@ Reply ConversionService::date(const FormParams &params)
     auto found = lookUp(params);
     if (auto *failure = std::get_if<Reply>(&found))
         return *failure;
-    return Reply::ok(std::get<Pair>(found).olderDate());
+    return Reply::ok(std::get<Pair>(found).rateDate());
+}
+
+std::string ConversionService::Pair::rateDate() const
+{
+    if (day.empty())
+        return std::min(from.date, to.date);
+    const long fromAway = std::labs(daysBetween(day, from.date));
+    const long toAway = std::labs(daysBetween(day, to.date));
+    return fromAway == toAway ? std::min(from.date, to.date) : fromAway > toAway ? from.date : to.date;
 }
 
 std::optional<double> parseAmount(const std::string &text)

@@ -8,15 +8,16 @@
 #include <string>
 #include <variant>
 
-// The conversion endpoint: fr, to and amt in, the amount in "to" out, cross rates through EUR.
+// The conversion endpoint: fr, to and amt in, the amount in "to" out, cross rates through EUR;
+// with dt (YYYY-MM-DD) at that day's rates, else at the newest.
 class ConversionService {
 public:
     explicit ConversionService(RateFiles &rates) : m_rates(rates) {}
 
     // "123.45": two decimals, C locale, no grouping. Its X-Rate-Date header is the day of the
-    // older of the two rates used.
+    // rates used (of the two, the one further from the day asked).
     Reply convert(const FormParams &params);
-    // The day of the older of the two rates that converting fr into to uses.
+    // The day that converting fr into to uses, as X-Rate-Date gives it.
     Reply date(const FormParams &params);
 
 private:
@@ -25,7 +26,8 @@ private:
         std::string toCode;
         RateTable::Rate from;
         RateTable::Rate to;
-        std::string olderDate() const { return std::min(from.date, to.date); }
+        std::string day; // asked for; empty for the newest rates
+        std::string rateDate() const;
     };
     // The rates of fr and to, or the 4xx/5xx reply that says why there are none.
     std::variant<Pair, Reply> lookUp(const FormParams &params);

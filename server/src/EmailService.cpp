@@ -14,7 +14,8 @@
 
 namespace {
 constexpr std::size_t kMaxHeaderValue = 200;
-constexpr std::size_t kMaxBody = 512 * 1024;
+// 50,000 rows of the widest report with long descriptions fit.
+constexpr std::size_t kMaxBody = 32 * 1024 * 1024;
 // Every parameter that ends up in a header or in the one-line filter.
 constexpr std::array kLineParams = {"to", "fr", "rep", "subject", "trip", "typ", "dt"};
 constexpr std::array kRequiredParams = {"to", "fr", "rep", "subject", "body"};

@@ -1,21 +1,18 @@
 #include "Log.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <chrono>
-#include <cstdio>
 #include <ctime>
-#include <mutex>
+#include <memory>
+#include <unistd.h>
 
 namespace {
-std::mutex &logMutex()
+// Swapped whole, so writers never wait on each other for it.
+std::atomic<std::shared_ptr<const Log::Sink>> &currentSink()
 {
-    static std::mutex mutex;
-    return mutex;
-}
-
-Log::Sink &currentSink()
-{
-    static Log::Sink sink;
+    static std::atomic<std::shared_ptr<const Log::Sink>> sink;
     return sink;
 }
 
@@ -27,6 +24,21 @@ std::string timestamp()
     char text[32];
     std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
     return text;
+}
+
+// One write(2) per line: lines of concurrent requests never interleave, and nothing sits in a
+// buffer that a crash would lose.
+void writeLine(const std::string &line)
+{
+    std::size_t written = 0;
+    while (written < line.size()) {
+        const ssize_t n = ::write(STDERR_FILENO, line.data() + written, line.size() - written);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return;
+        written += std::size_t(n);
+    }
 }
 } // namespace
 
@@ -42,8 +54,7 @@ void Log::warning(const std::string &message)
 
 void Log::setSink(Sink sink)
 {
-    const std::lock_guard lock(logMutex());
-    currentSink() = std::move(sink);
+    currentSink().store(sink ? std::make_shared<const Sink>(std::move(sink)) : nullptr);
 }
 
 void Log::write(const char *level, const std::string &message)
@@ -51,11 +62,9 @@ void Log::write(const char *level, const std::string &message)
     std::string line = timestamp() + ' ' + level + ": " + message;
     // A request path or code decoded from outside input must not start a forged line.
     std::replace_if(line.begin(), line.end(), [](char c) { return (c >= 0 && c < 0x20) || c == 0x7f; }, '?');
-    const std::lock_guard lock(logMutex());
-    if (currentSink()) {
-        currentSink()(line);
+    if (const auto sink = currentSink().load()) {
+        (*sink)(line);
         return;
     }
-    std::fprintf(stderr, "%s\n", line.c_str());
-    std::fflush(stderr);
+    writeLine(line + '\n');
 }

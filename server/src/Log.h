@@ -11,7 +11,8 @@ public:
 
     static void info(const std::string &message);
     static void warning(const std::string &message);
-    // Replaces the stderr sink; an empty sink restores it.
+    // Replaces the stderr sink; an empty sink restores it. A sink may be called from many
+    // threads at once.
     static void setSink(Sink sink);
 
 private:

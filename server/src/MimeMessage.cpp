@@ -1,5 +1,9 @@
 #include "MimeMessage.h"
 
+#include <QByteArray>
+#include <QDateTime>
+#include <QLocale>
+
 #include <algorithm>
 #include <random>
 
@@ -11,20 +15,7 @@ constexpr std::size_t kEncodedWordBytes = 45;
 
 std::string base64(const std::string &bytes)
 {
-    static const char *const alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string out;
-    for (std::size_t i = 0; i < bytes.size(); i += 3) {
-        unsigned value = static_cast<unsigned char>(bytes[i]) << 16;
-        if (i + 1 < bytes.size())
-            value |= static_cast<unsigned char>(bytes[i + 1]) << 8;
-        if (i + 2 < bytes.size())
-            value |= static_cast<unsigned char>(bytes[i + 2]);
-        out += alphabet[(value >> 18) & 63];
-        out += alphabet[(value >> 12) & 63];
-        out += i + 1 < bytes.size() ? alphabet[(value >> 6) & 63] : '=';
-        out += i + 2 < bytes.size() ? alphabet[value & 63] : '=';
-    }
-    return out;
+    return QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size())).toBase64().toStdString();
 }
 
 std::string encodedByte(unsigned char c)
@@ -51,17 +42,13 @@ void appendQpLine(std::string &out, const std::string &line)
     out += current + "\r\n";
 }
 
+// Qt writes the date without its optional day name; readers show it, so it leads, in English
+// like the rest of the date whatever the locale.
 std::string rfc5322Date(std::time_t when)
 {
-    std::tm utc{};
-    gmtime_r(&when, &utc);
-    static const char *const days[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
-    static const char *const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-    char text[64];
-    std::snprintf(text, sizeof text, "%s, %02d %s %04d %02d:%02d:%02d +0000", days[utc.tm_wday], utc.tm_mday,
-                  months[utc.tm_mon], utc.tm_year + 1900, utc.tm_hour, utc.tm_min, utc.tm_sec);
-    return text;
+    const QDateTime sent = QDateTime::fromSecsSinceEpoch(when, Qt::UTC);
+    return (QLocale::c().dayName(sent.date().dayOfWeek(), QLocale::ShortFormat) + QStringLiteral(", ")
+            + sent.toString(Qt::RFC2822Date)).toStdString();
 }
 
 std::string part(const std::string &boundary, const char *type, const std::string &content)

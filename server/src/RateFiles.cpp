@@ -7,13 +7,9 @@
 #include <sys/stat.h>
 
 namespace {
-// Far above any real rates file; keeps a wrong file from filling memory.
-constexpr long long kMaxFileSize = 4 * 1024 * 1024;
-
-std::string fileName(const std::string &path)
-{
-    return path.substr(path.find_last_of('/') + 1);
-}
+// Far above any real file of its kind; keeps a wrong file from filling memory.
+constexpr long long kMaxDailyFileSize = 4 * 1024 * 1024;
+constexpr long long kMaxHistoryFileSize = 64 * 1024 * 1024;
 
 std::optional<std::string> readFile(const std::string &path)
 {
@@ -25,31 +21,62 @@ std::optional<std::string> readFile(const std::string &path)
     return content.str();
 }
 
-void logTable(const std::string &name, const RateTable &table, const std::string &date)
+void logTable(const std::string &name, const RateTable &table)
 {
-    Log::info("rates: " + name + " read, " + std::to_string(table.size()) + " currencies of "
-              + date + " (" + std::to_string(daysOld(date)) + " days old)");
+    const std::string &date = table.newestDate();
+    const std::string days = table.dayCount() > 1 ? std::to_string(table.dayCount()) + " days up to " : std::string();
+    Log::info("rates: " + name + " read, " + std::to_string(table.size()) + " currencies of " + days + date + " ("
+              + std::to_string(daysOld(date)) + " days old)");
 }
 } // namespace
 
 RateFiles::RateFiles(const std::string &folder)
+    : m_folder(folder.empty() || folder.back() == '/' ? folder : folder + '/'),
+      m_sources{{ecbFileName, true, false, kMaxDailyFileSize, {}, {}},
+                {historyFileName, true, true, kMaxDailyFileSize, {}, {}},
+                {fullHistoryFileName, true, true, kMaxHistoryFileSize, {}, {}},
+                {perEuroFileName, false, false, kMaxDailyFileSize, {}, {}}},
+      m_store(m_folder + RateStore::fileName), m_held(m_store.load())
 {
-    const std::string base = folder.empty() || folder.back() == '/' ? folder : folder + '/';
-    m_sources[0].path = base + ecbFileName;
-    m_sources[0].ecbFormat = true;
-    m_sources[1].path = base + perEuroFileName;
+    if (!m_held.empty())
+        Log::info("rates: " + std::to_string(m_held.dayCount()) + " days of rates held from earlier runs");
+    m_table.store(std::make_shared<const RateTable>(m_held));
     current();
+}
+
+std::string RateFiles::pathOf(const std::string &name) const
+{
+    return m_folder + name;
 }
 
 std::shared_ptr<const RateTable> RateFiles::current()
 {
-    const std::lock_guard lock(m_mutex);
+    // One request checks the files at a time; the others go on with the figures held.
+    const std::unique_lock lock(m_refreshMutex, std::try_to_lock);
+    if (!lock)
+        return m_table.load();
     bool changed = false;
-    for (Source &source : m_sources)
-        changed = refresh(source) || changed;
-    if (changed || !m_table)
-        merge();
-    return m_table;
+    for (Source &source : m_sources) {
+        if (auto table = refresh(source)) {
+            source.newestDate = table->newestDate();
+            m_held.merge(*table);
+            m_store.save(*table);
+            changed = true;
+        }
+    }
+    if (changed)
+        m_table.store(std::make_shared<const RateTable>(m_held));
+    return m_table.load();
+}
+
+std::string RateFiles::newestDateOf(const std::string &name)
+{
+    const std::lock_guard lock(m_refreshMutex);
+    for (const Source &source : m_sources) {
+        if (source.name == name)
+            return source.newestDate;
+    }
+    return {};
 }
 
 RateFiles::Stamp RateFiles::stampOf(const std::string &path)
@@ -61,40 +88,31 @@ RateFiles::Stamp RateFiles::stampOf(const std::string &path)
                  static_cast<long long>(info.st_size), static_cast<unsigned long long>(info.st_ino)};
 }
 
-bool RateFiles::refresh(Source &source)
+std::optional<RateTable> RateFiles::refresh(Source &source) const
 {
-    const Stamp stamp = stampOf(source.path);
+    const std::string path = pathOf(source.name);
+    const Stamp stamp = stampOf(path);
     if (source.stamp == stamp)
-        return false;
+        return std::nullopt;
+    const bool seenBefore = source.stamp.has_value() && source.stamp->exists;
     source.stamp = stamp;
-    const std::string name = fileName(source.path);
-    const std::string keeping = source.table ? "; keeping its previous figures" : "";
+    const std::string keeping = source.newestDate.empty() ? "" : "; keeping its previous figures";
     if (!stamp.exists) {
-        Log::warning("rates: " + name + " is missing" + keeping);
-        return false;
+        if (!source.optional || seenBefore)
+            Log::warning("rates: " + source.name + " is missing" + keeping);
+        return std::nullopt;
     }
     std::string error = "too large for a rates file";
     std::optional<std::string> content;
-    if (stamp.size <= kMaxFileSize && !(content = readFile(source.path)))
+    if (stamp.size <= source.maxSize && !(content = readFile(path)))
         error = "cannot be read";
     std::optional<RateTable> table;
     if (content)
         table = source.ecbFormat ? parseEcbRates(*content, error) : parsePerEuroRates(*content, error);
     if (!table) {
-        Log::warning("rates: " + name + " not used: " + error + keeping);
-        return false;
+        Log::warning("rates: " + source.name + " not used: " + error + keeping);
+        return std::nullopt;
     }
-    logTable(name, *table, table->newestDate());
-    source.table = std::move(table);
-    return true;
-}
-
-void RateFiles::merge()
-{
-    auto merged = std::make_shared<RateTable>();
-    for (const Source &source : m_sources) {
-        if (source.table)
-            merged->merge(*source.table);
-    }
-    m_table = std::move(merged);
+    logTable(source.name, *table);
+    return table;
 }

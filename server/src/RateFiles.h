@@ -1,23 +1,34 @@
 #pragma once
 
+#include "RateStore.h"
 #include "RateTable.h"
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
-// The two rates files of a folder, read again whenever an operator replaces one, so new
-// figures apply without a restart. A file that no longer reads keeps its last good figures.
+// The rates files of a folder, read again whenever one is replaced (by an operator or a fetch),
+// so new figures apply without a restart, and every day read kept in the folder's rates
+// database. A file that no longer reads keeps its last good figures.
 class RateFiles {
 public:
+    // The bank's files: the daily one, its 90-day history and, if an operator supplies it, its
+    // full history; then the operator's per-euro file for the other currencies.
     static constexpr const char *ecbFileName = "eurofxref-daily.xml";
+    static constexpr const char *historyFileName = "eurofxref-hist-90d.xml";
+    static constexpr const char *fullHistoryFileName = "eurofxref-hist.xml";
     static constexpr const char *perEuroFileName = "rates-per-eur.csv";
 
     explicit RateFiles(const std::string &folder);
 
-    // The figures of both files; first re-reads any file that changed since it was read.
+    // Every figure held; first re-reads any file that changed since it was read.
     std::shared_ptr<const RateTable> current();
+    std::string pathOf(const std::string &name) const;
+    // The newest day of the named file's figures as last read; empty when it never read.
+    std::string newestDateOf(const std::string &name);
 
 private:
     struct Stamp {
@@ -28,18 +39,23 @@ private:
         bool operator==(const Stamp &) const = default;
     };
     struct Source {
-        std::string path;
-        bool ecbFormat = false;
+        std::string name;
+        bool ecbFormat = true;
+        // Absent until an operator supplies it: its absence is not worth a warning.
+        bool optional = false;
+        long long maxSize = 0;
         std::optional<Stamp> stamp;
-        std::optional<RateTable> table;
+        std::string newestDate;
     };
 
     static Stamp stampOf(const std::string &path);
-    // True when the source's figures changed.
-    static bool refresh(Source &source);
-    void merge();
+    // The source's figures when it changed and reads.
+    std::optional<RateTable> refresh(Source &source) const;
 
-    std::mutex m_mutex;
-    Source m_sources[2];
-    std::shared_ptr<const RateTable> m_table;
+    std::string m_folder;
+    std::mutex m_refreshMutex;
+    std::vector<Source> m_sources;
+    RateStore m_store;
+    RateTable m_held;
+    std::atomic<std::shared_ptr<const RateTable>> m_table;
 };

@@ -8,8 +8,11 @@
 #include <chrono>
 #include <cmath>
 #include <sstream>
+#include <utility>
 
 namespace {
+const QString kGesmesNamespace = QStringLiteral("http://www.gesmes.org/xml/2002-08-01");
+
 std::optional<double> parseRate(std::string_view text)
 {
     double value = 0;
@@ -50,27 +53,62 @@ bool addEcbCube(const QXmlStreamAttributes &attributes, const std::string &date,
 
 void RateTable::add(const std::string &code, double perEuro, const std::string &date)
 {
-    const auto known = m_rates.find(code);
-    if (known == m_rates.end() || known->second.date < date)
-        m_rates[code] = Rate{perEuro, date};
-    if (m_newestDate < date)
-        m_newestDate = date;
+    if (m_rates[code].insert_or_assign(date, perEuro).second)
+        ++m_days[date];
+}
+
+template <typename Map>
+typename Map::const_iterator RateTable::nearest(const Map &days, const std::string &day)
+{
+    auto after = days.upper_bound(day);
+    return after == days.begin() ? after : std::prev(after);
 }
 
 std::optional<RateTable::Rate> RateTable::find(const std::string &code) const
 {
-    if (code == "EUR" && !m_newestDate.empty())
-        return Rate{1.0, m_newestDate};
+    if (code == "EUR" && !m_days.empty())
+        return Rate{1.0, newestDate()};
     const auto known = m_rates.find(code);
     if (known == m_rates.end())
         return std::nullopt;
-    return known->second;
+    const auto &[date, perEuro] = *known->second.rbegin();
+    return Rate{perEuro, date};
+}
+
+std::optional<RateTable::Rate> RateTable::find(const std::string &code, const std::string &day) const
+{
+    if (code == "EUR" && !m_days.empty())
+        return Rate{1.0, nearest(m_days, day)->first};
+    const auto known = m_rates.find(code);
+    if (known == m_rates.end())
+        return std::nullopt;
+    const auto &[date, perEuro] = *nearest(known->second, day);
+    return Rate{perEuro, date};
+}
+
+std::size_t RateTable::currenciesOn(const std::string &day) const
+{
+    const auto found = m_days.find(day);
+    return found == m_days.end() ? 0 : found->second;
+}
+
+const std::string &RateTable::newestDate() const
+{
+    static const std::string none;
+    return m_days.empty() ? none : m_days.rbegin()->first;
 }
 
 void RateTable::merge(const RateTable &other)
 {
-    for (const auto &[code, rate] : other.m_rates)
-        add(code, rate.perEuro, rate.date);
+    other.forEach([this](const std::string &code, double perEuro, const std::string &date) { add(code, perEuro, date); });
+}
+
+void RateTable::forEach(const std::function<void(const std::string &, double, const std::string &)> &visit) const
+{
+    for (const auto &[code, days] : m_rates) {
+        for (const auto &[date, perEuro] : days)
+            visit(code, perEuro, date);
+    }
 }
 
 std::optional<RateTable> parseEcbRates(const std::string &xml, std::string &error)
@@ -78,8 +116,14 @@ std::optional<RateTable> parseEcbRates(const std::string &xml, std::string &erro
     QXmlStreamReader reader(QByteArray::fromStdString(xml));
     RateTable table;
     std::string date;
+    bool root = true;
     while (!reader.atEnd()) {
         reader.readNext();
+        if (reader.isStartElement() && std::exchange(root, false)
+            && (reader.name() != QStringLiteral("Envelope") || reader.namespaceUri() != kGesmesNamespace)) {
+            error = "not the bank's reference rates format (its root is " + reader.qualifiedName().toString().toStdString() + ")";
+            return std::nullopt;
+        }
         if (!reader.isStartElement() || reader.name() != QStringLiteral("Cube"))
             continue;
         const QXmlStreamAttributes attributes = reader.attributes();
@@ -164,14 +208,26 @@ bool isIsoDate(const std::string &text)
     return year_month_day(year(parts[0]), month(parts[1]), day(parts[2])).ok();
 }
 
+namespace {
+std::chrono::sys_days dayOf(const std::string &isoDate)
+{
+    using namespace std::chrono;
+    return sys_days(year_month_day(year(std::stoi(isoDate.substr(0, 4))), month(std::stoi(isoDate.substr(5, 2))),
+                                   day(std::stoi(isoDate.substr(8, 2)))));
+}
+} // namespace
+
 long daysOld(const std::string &isoDate)
 {
     using namespace std::chrono;
     if (!isIsoDate(isoDate))
         return 0;
-    const year_month_day published(year(std::stoi(isoDate.substr(0, 4))),
-                                   month(std::stoi(isoDate.substr(5, 2))),
-                                   day(std::stoi(isoDate.substr(8, 2))));
-    const auto today = floor<days>(system_clock::now());
-    return (today - sys_days(published)).count();
+    return (floor<days>(system_clock::now()) - dayOf(isoDate)).count();
+}
+
+long daysBetween(const std::string &fromIsoDate, const std::string &toIsoDate)
+{
+    if (!isIsoDate(fromIsoDate) || !isIsoDate(toIsoDate))
+        return 0;
+    return (dayOf(toIsoDate) - dayOf(fromIsoDate)).count();
 }

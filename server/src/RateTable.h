@@ -1,10 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
 
-// Units of each currency per euro, each figure with the day it was published.
+// Units of each currency per euro on each day published (weekends and holidays have none).
 class RateTable {
 public:
     struct Rate {
@@ -12,23 +13,37 @@ public:
         std::string date; // YYYY-MM-DD
     };
 
-    // Keeps the newer figure when the code is already known.
+    // A figure for a day already held replaces it.
     void add(const std::string &code, double perEuro, const std::string &date);
-    // EUR itself is always known, at the newest date of the table.
+    // The newest figure of the code. EUR itself is always known, at the newest day held.
     std::optional<Rate> find(const std::string &code) const;
+    // The figure of the day, or of the last day before it that has one; for a day before the
+    // code's first, its first. EUR is known on every day held.
+    std::optional<Rate> find(const std::string &code, const std::string &day) const;
     bool empty() const { return m_rates.empty(); }
+    // Currencies held, on any day.
     std::size_t size() const { return m_rates.size(); }
-    const std::string &newestDate() const { return m_newestDate; }
+    std::size_t dayCount() const { return m_days.size(); }
+    std::size_t currenciesOn(const std::string &day) const;
+    const std::string &newestDate() const;
     // Every figure of the other table is added as by add().
     void merge(const RateTable &other);
+    // Calls visit(code, perEuro, day) for every figure.
+    void forEach(const std::function<void(const std::string &, double, const std::string &)> &visit) const;
 
 private:
-    std::map<std::string, Rate> m_rates;
-    std::string m_newestDate;
+    using Days = std::map<std::string, double>;
+    // The day of the figure to use from days for the day asked, as find() chooses it.
+    template <typename Map>
+    static typename Map::const_iterator nearest(const Map &days, const std::string &day);
+
+    std::map<std::string, Days> m_rates;
+    std::map<std::string, std::size_t> m_days; // day -> currencies on it
 };
 
-// Reads the European Central Bank's daily euro reference file (eurofxref XML).
-// Returns nothing and sets error for a file that is not in that format.
+// Reads the European Central Bank's euro reference files (eurofxref XML: the daily file and the
+// history files, one dated element per day). Returns nothing and sets error for a file that is
+// not in that format.
 std::optional<RateTable> parseEcbRates(const std::string &xml, std::string &error);
 
 // Reads the simple per-euro file: '#' comment lines, one "date,YYYY-MM-DD" line and
@@ -41,3 +56,5 @@ bool isCurrencyCode(const std::string &text);
 bool isIsoDate(const std::string &text);
 // Whole days from the date to today (UTC); negative for a date in the future.
 long daysOld(const std::string &isoDate);
+// Whole days from one date to the other, negative when the second is earlier.
+long daysBetween(const std::string &fromIsoDate, const std::string &toIsoDate);

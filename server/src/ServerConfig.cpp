@@ -1,14 +1,15 @@
 #include "ServerConfig.h"
 
+#include <QCommandLineParser>
+#include <QStringList>
+
 #include <arpa/inet.h>
 #include <charconv>
 #include <fstream>
-#include <map>
 #include <optional>
-#include <sstream>
 
-#ifndef VELMORA_SERVICES_DEFAULT_RATES
-#define VELMORA_SERVICES_DEFAULT_RATES "data"
+#ifndef VELMORA_SERVICES_VERSION
+#define VELMORA_SERVICES_VERSION "0"
 #endif
 
 namespace {
@@ -33,65 +34,145 @@ std::optional<std::string> readSecret(const std::string &path)
     return line;
 }
 
-std::string defaultOutbox(const ServerConfig::Environment &environment)
+bool isWebAddress(const std::string &url)
+{
+    return url.starts_with("http://") || url.starts_with("https://");
+}
+
+std::string defaultFolder(const ServerConfig::Environment &environment, const std::string &name)
 {
     std::string base = environment("XDG_DATA_HOME");
     if (base.empty())
         base = environment("HOME") + "/.local/share";
-    return base + "/Velmora/outbox";
+    return base + "/Velmora/" + name;
 }
 
-// Applies one "--name value" setting; returns the error text, empty when it applied.
-std::string apply(ServerConfig &config, const std::string &name, const std::string &value)
+// One option that takes a value: its name, what the help calls the value, its help line, and
+// the setter that applies it (false for a value it cannot take).
+struct ValueOption {
+    const char *name;
+    const char *valueName;
+    const char *help;
+    std::function<bool(ServerConfig &, const std::string &)> apply;
+};
+
+bool setCount(int &field, const std::string &value, int lowest, int highest)
 {
-    const std::map<std::string, std::function<bool()>> setters = {
-        {"listen", [&] { config.listenAddress = value; return !value.empty(); }},
-        {"port", [&] { auto n = parseCount(value, 0, 65535); config.port = n.value_or(0); return n.has_value(); }},
-        {"rates", [&] { config.ratesDir = value; return !value.empty(); }},
-        {"outbox", [&] { config.outboxDir = value; return !value.empty(); }},
-        {"smtp-url", [&] { config.smtpUrl = value; return value.starts_with("smtp://") || value.starts_with("smtps://"); }},
-        {"smtp-tls", [&] { config.smtpTlsRequired = value == "required"; return value == "required" || value == "try"; }},
-        {"smtp-from", [&] { config.smtpFrom = value; return !value.empty(); }},
-        {"smtp-user", [&] { config.smtpUser = value; return !value.empty(); }},
-        {"smtp-password-file", [&] { auto s = readSecret(value); config.smtpPassword = s.value_or(""); return s.has_value(); }},
-        {"token-file", [&] { auto s = readSecret(value); config.accessToken = s.value_or(""); return s && !s->empty(); }},
-        {"emails-per-minute", [&] { auto n = parseCount(value, 1, 100000); config.emailsPerMinute = n.value_or(0); return n.has_value(); }},
-        {"requests-per-minute", [&] { auto n = parseCount(value, 1, 1000000); config.requestsPerMinute = n.value_or(0); return n.has_value(); }},
-    };
-    const auto setter = setters.find(name);
-    if (setter == setters.end())
-        return "unknown option --" + name;
-    return setter->second() ? std::string() : "bad value for --" + name;
+    const auto n = parseCount(value, lowest, highest);
+    field = n.value_or(field);
+    return n.has_value();
 }
-} // namespace
 
-std::variant<ServerConfig, std::string> ServerConfig::parse(const std::vector<std::string> &arguments,
-                                                            const Environment &environment)
+const std::vector<ValueOption> &valueOptions()
+{
+    using C = ServerConfig;
+    using S = std::string;
+    static const std::vector<ValueOption> options = {
+        {"listen", "ADDRESS", "Address to listen on (default 127.0.0.1).",
+         [](C &c, const S &v) { c.listenAddress = v; return !v.empty(); }},
+        {"port", "N", "Port (default 8787; 0 picks a free one).",
+         [](C &c, const S &v) { return setCount(c.port, v, 0, 65535); }},
+        {"rates", "DIR", "Folder of the rates files and the rates database (default ~/.local/share/Velmora/rates).",
+         [](C &c, const S &v) { c.ratesDir = v; return !v.empty(); }},
+        {"outbox", "DIR", "Folder for .eml files when no relay is set (default ~/.local/share/Velmora/outbox).",
+         [](C &c, const S &v) { c.outboxDir = v; return !v.empty(); }},
+        {"smtp-url", "URL", "Relay, smtp://host:587 (STARTTLS when offered) or smtps://host:465.",
+         [](C &c, const S &v) { c.smtpUrl = v; return v.starts_with("smtp://") || v.starts_with("smtps://"); }},
+        {"smtp-tls", "try|required", "Refuse a relay without TLS with \"required\" (default try).",
+         [](C &c, const S &v) { c.smtpTlsRequired = v == "required"; return v == "required" || v == "try"; }},
+        {"smtp-from", "ADDRESS", "Envelope sender at the relay (default: the report's sender).",
+         [](C &c, const S &v) { c.smtpFrom = v; return !v.empty(); }},
+        {"smtp-user", "NAME", "Relay login (or VELMORA_SMTP_USER).",
+         [](C &c, const S &v) { c.smtpUser = v; return !v.empty(); }},
+        {"smtp-password-file", "FILE", "Relay password (or VELMORA_SMTP_PASSWORD).",
+         [](C &c, const S &v) { auto s = readSecret(v); c.smtpPassword = s.value_or(""); return s.has_value(); }},
+        {"token-file", "FILE",
+         "Access token every client must send (or VELMORA_SERVICES_TOKEN); required to listen on anything but loopback.",
+         [](C &c, const S &v) { auto s = readSecret(v); c.accessToken = s.value_or(""); return s && !s->empty(); }},
+        {"emails-per-minute", "N", "Per-client e-mail budget (default 10).",
+         [](C &c, const S &v) { return setCount(c.emailsPerMinute, v, 1, 100000); }},
+        {"requests-per-minute", "N", "Per-client conversion budget (default 120).",
+         [](C &c, const S &v) { return setCount(c.requestsPerMinute, v, 1, 1000000); }},
+        {"connections-per-client", "N", "Connections one client address may hold open (default 32).",
+         [](C &c, const S &v) { return setCount(c.connectionsPerClient, v, 1, 10000); }},
+        {"daily-rates-url", "URL", "Where to fetch the bank's daily reference file (eurofxref-daily.xml).",
+         [](C &c, const S &v) { c.dailyRatesUrl = v; return isWebAddress(v); }},
+        {"history-rates-url", "URL", "Where to fetch the bank's 90-day history file (eurofxref-hist-90d.xml).",
+         [](C &c, const S &v) { c.historyRatesUrl = v; return isWebAddress(v); }},
+        {"fetch-every", "HOURS", "Fetch the bank's files at start and then every HOURS (default 6).",
+         [](C &c, const S &v) {
+             int hours = 0;
+             const bool ok = setCount(hours, v, 1, 24 * 7);
+             c.fetchEveryMinutes = ok ? hours * 60 : c.fetchEveryMinutes;
+             return ok;
+         }},
+    };
+    return options;
+}
+
+ServerConfig defaults(const ServerConfig::Environment &environment)
 {
     ServerConfig config;
-    config.ratesDir = VELMORA_SERVICES_DEFAULT_RATES;
-    config.outboxDir = defaultOutbox(environment);
+    config.ratesDir = defaultFolder(environment, "rates");
+    config.outboxDir = defaultFolder(environment, "outbox");
     config.accessToken = environment("VELMORA_SERVICES_TOKEN");
     config.smtpUser = environment("VELMORA_SMTP_USER");
     config.smtpPassword = environment("VELMORA_SMTP_PASSWORD");
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string &argument = arguments[i];
-        if (!argument.starts_with("--"))
-            return "unexpected argument " + argument;
-        std::string name = argument.substr(2);
-        std::string value;
-        if (const auto equals = name.find('='); equals != std::string::npos) {
-            value = name.substr(equals + 1);
-            name.erase(equals);
-        } else if (i + 1 < arguments.size()) {
-            value = arguments[++i];
-        }
-        if (const std::string error = apply(config, name, value); !error.empty())
-            return error;
+    return config;
+}
+
+QCommandLineParser &describe(QCommandLineParser &parser)
+{
+    parser.setApplicationDescription(QStringLiteral(
+        "Serves currency conversion (/convert, /date) and report e-mail (/email)."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    for (const ValueOption &option : valueOptions()) {
+        parser.addOption({QString::fromLatin1(option.name), QString::fromUtf8(option.help),
+                          QString::fromLatin1(option.valueName)});
     }
+    parser.addOption({QStringLiteral("no-fetch"), QStringLiteral("Never fetch the bank's files; use the rates folder as it is.")});
+    parser.addOption({QStringLiteral("update-rates"),
+                      QStringLiteral("Fetch the bank's files once, say how it went, and exit (status 0 when all were taken).")});
+    return parser;
+}
+// Qt names the program by the path it was started with; the help names it plainly.
+std::string helpText(const QCommandLineParser &parser)
+{
+    const QString text = parser.helpText();
+    return "Usage: velmora-services [options]" + text.mid(text.indexOf(QLatin1Char('\n'))).toStdString();
+}
+} // namespace
+
+ServerConfig::Parsed ServerConfig::parse(const std::vector<std::string> &arguments, const Environment &environment)
+{
+    QStringList list{QStringLiteral("velmora-services")};
+    for (const std::string &argument : arguments)
+        list << QString::fromStdString(argument);
+    QCommandLineParser parser;
+    describe(parser);
+    if (!parser.parse(list))
+        return Error{parser.errorText().toStdString()};
+    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all")))
+        return Message{helpText(parser)};
+    if (parser.isSet(QStringLiteral("version")))
+        return Message{std::string("velmora-services ") + VELMORA_SERVICES_VERSION + '\n'};
+    if (!parser.positionalArguments().isEmpty())
+        return Error{"Unexpected argument '" + parser.positionalArguments().constFirst().toStdString() + "'."};
+    ServerConfig config = defaults(environment);
+    for (const ValueOption &option : valueOptions()) {
+        const QString name = QString::fromLatin1(option.name);
+        // The last of a repeated option counts, as with most programs.
+        if (parser.isSet(name) && !option.apply(config, parser.values(name).constLast().toStdString()))
+            return Error{std::string("Bad value for --") + option.name + '.'};
+    }
+    config.fetchRates = !parser.isSet(QStringLiteral("no-fetch"));
+    config.updateRatesOnly = parser.isSet(QStringLiteral("update-rates"));
+    if (config.updateRatesOnly && !config.fetchRates)
+        return Error{"--update-rates and --no-fetch contradict each other."};
     if (config.accessToken.empty() && !config.listensOnLoopbackOnly())
-        return "listening on " + config.listenAddress
-            + " needs an access token (VELMORA_SERVICES_TOKEN or --token-file)";
+        return Error{"listening on " + config.listenAddress
+                     + " needs an access token (VELMORA_SERVICES_TOKEN or --token-file)"};
     return config;
 }
 
@@ -104,25 +185,4 @@ bool ServerConfig::listensOnLoopbackOnly() const
         return (ntohl(v4.s_addr) >> 24) == 127;
     in6_addr v6{};
     return inet_pton(AF_INET6, listenAddress.c_str(), &v6) == 1 && IN6_IS_ADDR_LOOPBACK(&v6);
-}
-
-std::string ServerConfig::usage()
-{
-    return R"(Usage: velmora-services [options]
-Serves currency conversion (/convert, /date) and report e-mail (/email).
-  --listen ADDRESS            address to listen on (default 127.0.0.1)
-  --port N                    port (default 8787; 0 picks a free one)
-  --rates DIR                 folder with eurofxref-daily.xml and rates-per-eur.csv
-  --outbox DIR                folder for .eml files when no relay is set
-                              (default ~/.local/share/Velmora/outbox)
-  --smtp-url URL              relay, smtp://host:587 (STARTTLS when offered) or smtps://host:465
-  --smtp-tls try|required     refuse a relay without TLS with "required" (default try)
-  --smtp-from ADDRESS         envelope sender at the relay (default: the report's sender)
-  --smtp-user NAME            relay login (or VELMORA_SMTP_USER)
-  --smtp-password-file FILE   relay password (or VELMORA_SMTP_PASSWORD)
-  --token-file FILE           access token every client must send (or VELMORA_SERVICES_TOKEN);
-                              required to listen on anything but loopback
-  --emails-per-minute N       per-client e-mail budget (default 10)
-  --requests-per-minute N     per-client conversion budget (default 120)
-)";
 }

@@ -9,8 +9,8 @@
 #include <optional>
 
 namespace {
-// A report of a few thousand rows fits many times over.
-constexpr std::size_t kMaxRequestBytes = 1024 * 1024;
+// A report of 50,000 rows with long descriptions, form-encoded, fits.
+constexpr std::size_t kMaxRequestBytes = 64 * 1024 * 1024;
 const char *const kPlainText = "text/plain; charset=utf-8";
 
 // The form body of a POST, read up to the size limit; the refusal when it is larger or broken.
@@ -48,13 +48,12 @@ std::string fallbackText(int status)
 } // namespace
 
 ServiceServer::ServiceServer(ServerConfig config)
-    : m_config(std::move(config)), m_rates(m_config.ratesDir), m_conversion(m_rates),
+    : m_config(std::move(config)), m_rates(m_config.ratesDir), m_fetcher(m_rates, m_config), m_conversion(m_rates),
       m_delivery(makeDelivery(m_config)), m_email(*m_delivery),
-      m_conversionLimit(m_config.requestsPerMinute), m_emailLimit(m_config.emailsPerMinute)
+      m_conversionLimit(m_config.requestsPerMinute), m_emailLimit(m_config.emailsPerMinute),
+      m_http(limitsOf(m_config))
 {
     m_http.set_payload_max_length(kMaxRequestBytes);
-    m_http.set_read_timeout(m_config.readTimeoutSeconds, 0);
-    m_http.set_write_timeout(m_config.readTimeoutSeconds, 0);
     m_http.set_pre_routing_handler([this](const auto &request, auto &response) { return admit(request, response); });
     m_http.set_error_handler([](const httplib::Request &, httplib::Response &response) {
         if (response.body.empty())
@@ -85,6 +84,17 @@ std::unique_ptr<MailDelivery> ServiceServer::makeDelivery(const ServerConfig &co
     return std::make_unique<SmtpDelivery>(config);
 }
 
+HttpFront::Limits ServiceServer::limitsOf(const ServerConfig &config)
+{
+    HttpFront::Limits limits;
+    limits.connectionsPerClient = config.connectionsPerClient;
+    limits.ioTimeout = std::chrono::seconds(config.readTimeoutSeconds);
+    limits.headerDeadline = std::chrono::milliseconds(config.headerDeadlineMs);
+    limits.bodyDeadline = std::chrono::milliseconds(config.bodyDeadlineMs);
+    limits.bodyBytesPerSecond = config.bodyBytesPerSecond;
+    return limits;
+}
+
 void ServiceServer::route(const std::string &path, Endpoint endpoint)
 {
     m_http.Get(path, [endpoint](const httplib::Request &request, httplib::Response &response) {
@@ -110,8 +120,11 @@ httplib::Server::HandlerResponse ServiceServer::admit(const httplib::Request &re
         refusal = Reply::error(429, "Too many requests: please wait a minute");
     else if (!tokenAccepted(request))
         refusal = Reply::error(401, "Access token missing or wrong");
-    else
+    if (refusal.status == 200) {
+        // Admitted: its body may now take the time its length needs.
+        HttpFront::allowBody(request.get_header_value<std::uint64_t>("Content-Length"));
         return httplib::Server::HandlerResponse::Unhandled;
+    }
     if (refusal.status == 401)
         response.set_header("WWW-Authenticate", "Bearer");
     // The body of a refused request is never read, so the connection cannot be reused.
@@ -153,8 +166,7 @@ void ServiceServer::logRequest(const httplib::Request &request, const httplib::R
 
 bool ServiceServer::bind()
 {
-    m_port = m_config.port == 0 ? m_http.bind_to_any_port(m_config.listenAddress)
-                                : (m_http.bind_to_port(m_config.listenAddress, m_config.port) ? m_config.port : -1);
+    m_port = m_http.bindTo(m_config.listenAddress, m_config.port);
     if (m_port < 0) {
         Log::warning("cannot listen on " + m_config.listenAddress + ':' + std::to_string(m_config.port));
         return false;
@@ -164,10 +176,15 @@ bool ServiceServer::bind()
 
 void ServiceServer::run()
 {
+    if (m_config.fetchRates)
+        m_fetcher.start();
+    else
+        Log::info("rates: not fetched; the rates folder is used as it is");
     m_http.listen_after_bind();
 }
 
 void ServiceServer::stop()
 {
+    m_fetcher.stop();
     m_http.stop();
 }

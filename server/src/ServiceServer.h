@@ -2,18 +2,18 @@
 
 #include "ConversionService.h"
 #include "EmailService.h"
+#include "HttpFront.h"
 #include "MailDelivery.h"
+#include "RateFetcher.h"
 #include "RateFiles.h"
 #include "RateLimiter.h"
 #include "ServerConfig.h"
-
-#include <httplib.h>
 
 #include <functional>
 #include <memory>
 
 // The HTTP front of both services: routes, the access token, request limits, the
-// per-client rate limit and one log line per request.
+// per-client rate limit and one log line per request; and the rates fetched on schedule.
 class ServiceServer {
 public:
     explicit ServiceServer(ServerConfig config);
@@ -21,8 +21,9 @@ public:
     // Binds the configured address and port; false (and logged) when that fails.
     bool bind();
     int port() const { return m_port; }
-    // Serves until stop(); call after bind().
+    // Serves until stop(), fetching rates meanwhile unless told not to; call after bind().
     void run();
+    RateFiles &rates() { return m_rates; }
     bool running() const { return m_http.is_running(); }
     void stop();
 
@@ -34,15 +35,17 @@ private:
     bool tokenAccepted(const httplib::Request &request) const;
     static void answer(const Reply &reply, httplib::Response &response);
     static std::unique_ptr<MailDelivery> makeDelivery(const ServerConfig &config);
+    static HttpFront::Limits limitsOf(const ServerConfig &config);
     static void logRequest(const httplib::Request &request, const httplib::Response &response);
 
     ServerConfig m_config;
     RateFiles m_rates;
+    RateFetcher m_fetcher;
     ConversionService m_conversion;
     std::unique_ptr<MailDelivery> m_delivery;
     EmailService m_email;
     RateLimiter m_conversionLimit;
     RateLimiter m_emailLimit;
-    httplib::Server m_http;
+    HttpFront m_http;
     int m_port = -1;
 };

@@ -187,7 +187,8 @@ void tst_Conversion::reloadsReplacedRatesFiles()
     writeFile(rates + RateFiles::perEuroFileName, "date,2026-12-22\nUSD,3\nXOF,600\n");
     QCOMPARE(convert(server, "EUR", "USD", "10"), "200 30.00");
     QCOMPARE(convert(server, "EUR", "XOF", "1"), "200 600.00");
-    QCOMPARE(convert(server, "EUR", "AED", "1"), "400 Unknown currency: AED");
+    // A day of figures once read stays held when its file is replaced.
+    QCOMPARE(convert(server, "EUR", "AED", "1"), "200 4.16");
 }
 
 void tst_Conversion::keepsLastGoodRatesWhenAFileBreaks()

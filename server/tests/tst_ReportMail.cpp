@@ -20,6 +20,8 @@ private slots:
     void escapesMarkupInTheHtmlPart();
     void saysSoWhenNothingMatched();
     void writesAWellFormedMessage();
+    void datesTheMessageInEnglish_data();
+    void datesTheMessageInEnglish();
     void checksAddresses_data();
     void checksAddresses();
 };
@@ -207,6 +209,33 @@ void tst_ReportMail::checksAddresses()
     QFETCH(QString, address);
     QFETCH(bool, valid);
     QCOMPARE(isMailAddress(address.toStdString()), valid);
+}
+
+void tst_ReportMail::datesTheMessageInEnglish_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<qlonglong>("sentAt");
+    QTest::addColumn<QString>("date");
+    QTest::newRow("epoch") << "en_US" << 0LL << "Thu, 01 Jan 1970 00:00:00 +0000";
+    QTest::newRow("German") << "de_DE" << 1709600000LL << "Tue, 05 Mar 2024 00:53:20 +0000";
+    QTest::newRow("French") << "fr_FR" << 1765432100LL << "Thu, 11 Dec 2025 05:48:20 +0000";
+    QTest::newRow("Japanese") << "ja_JP" << 1751328000LL << "Tue, 01 Jul 2025 00:00:00 +0000";
+}
+
+void tst_ReportMail::datesTheMessageInEnglish()
+{
+    QFETCH(QString, locale);
+    QFETCH(qlonglong, sentAt);
+    QFETCH(QString, date);
+    const QLocale before;
+    QLocale::setDefault(QLocale(locale));
+    const MimeMessage message{"reports@velmora.local", "traveller@example.com", "Trip Report", "x\n", "<p>x</p>"};
+    const std::string text = message.toRfc5322(std::time_t(sentAt));
+    QLocale::setDefault(before);
+    std::string error;
+    const auto read = MailReader::read(text, error);
+    QVERIFY2(read, error.c_str());
+    QCOMPARE(QString::fromStdString(read->headers.at("Date")), date);
 }
 
 QTEST_GUILESS_MAIN(tst_ReportMail)

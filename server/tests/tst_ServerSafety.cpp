@@ -70,7 +70,7 @@ void tst_ServerSafety::refusesBadEmailRequests_data()
         << 400 << "The report is not in the expected form: record 1 does not start with [title:";
     QTest::newRow("long subject") << "subject" << QByteArray(201, 'x') << 400 << "Parameter subject is too long";
     QTest::newRow("not UTF-8") << "subject" << QByteArray("caf\xE9") << 400 << "Parameter subject is not UTF-8 text";
-    QTest::newRow("report too large") << "body" << QByteArray::fromStdString(expenseRecords(4000))
+    QTest::newRow("report too large") << "body" << QByteArray("data") + QByteArray(32 * 1024 * 1024 + 1, 'x')
         << 413 << "The report is too large to e-mail";
 }
 
@@ -170,7 +170,7 @@ void tst_ServerSafety::needsATokenBeyondLoopback()
     });
     QCOMPARE(std::holds_alternative<ServerConfig>(parsed), accepted);
     if (!accepted)
-        QVERIFY(std::get<std::string>(parsed).find("needs an access token") != std::string::npos);
+        QVERIFY(std::get<ServerConfig::Error>(parsed).text.find("needs an access token") != std::string::npos);
 }
 
 void tst_ServerSafety::survivesGarbage_data()
@@ -182,7 +182,7 @@ void tst_ServerSafety::survivesGarbage_data()
     QTest::newRow("no request line") << QByteArray("\r\n\r\n") << false << "HTTP/1.1 400";
     QTest::newRow("huge declared body")
         << QByteArray("POST /email HTTP/1.1\r\nHost: x\r\nContent-Type: application/x-www-form-urlencoded\r\n"
-                      "Content-Length: 50000000\r\n\r\nto=a")
+                      "Content-Length: 500000000\r\n\r\nto=a")
         << false << "HTTP/1.1 413";
     QTest::newRow("truncated body")
         << QByteArray("POST /convert HTTP/1.1\r\nHost: x\r\nContent-Type: application/x-www-form-urlencoded\r\n"

@@ -17,6 +17,8 @@ ServerConfig ServerFixture::defaultConfig(const QTemporaryDir &folder)
 {
     ServerConfig config;
     config.port = 0;
+    // Tests never reach the bank; fetching tests point the addresses at a local server.
+    config.fetchRates = false;
     config.ratesDir = QDir(folder.path()).filePath(QStringLiteral("rates")).toStdString();
     config.outboxDir = QDir(folder.path()).filePath(QStringLiteral("outbox")).toStdString();
     QDir().mkpath(QString::fromStdString(config.ratesDir));
