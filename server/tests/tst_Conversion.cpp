@@ -5,9 +5,11 @@
 
 #include <fstream>
 
-// The conversion endpoint over HTTP, its amount reading and writing, and rates reloading.
-// Figures per euro of the shipped snapshot: USD 1.1617, GBP 0.86665, IDR 20737.51 (bank's
-// file of 2026-05-28), XOF 652.654213 (per-euro file of 2021-11-17).
+// The conversion endpoint over HTTP, its amount reading and writing, rates reloading, and
+// conversion by date. Figures per euro of the shipped snapshot: USD 1.1617, GBP 0.86665, IDR
+// 20737.51 (bank's file of 2026-05-28), XOF 652.654213 (per-euro file of 2021-11-17); of the
+// 90-day sample: USD 1.0565 and GBP 0.86355 on Friday 2017-03-03, USD 1.0609 on 2017-02-24,
+// 1.0446 on 2016-12-23, 1.0541 on 2016-12-30, 1.0702 on its first day, 2016-12-05.
 class tst_Conversion : public QObject {
     Q_OBJECT
 private slots:
@@ -23,6 +25,11 @@ private slots:
     void reloadsReplacedRatesFiles();
     void keepsLastGoodRatesWhenAFileBreaks();
     void answersUnavailableWithoutRates();
+    void convertsAtTheDayAsked_data();
+    void convertsAtTheDayAsked();
+    void refusesABadDay_data();
+    void refusesABadDay();
+    void keepsEveryDayReadAcrossRestarts();
 };
 
 namespace {
@@ -214,6 +221,93 @@ void tst_Conversion::answersUnavailableWithoutRates()
     config.ratesDir = folder.path().toStdString() + "/none";
     const ServerFixture server(config);
     QCOMPARE(convert(server, "EUR", "USD", "1"), "503 No exchange rates are loaded");
+}
+
+void tst_Conversion::convertsAtTheDayAsked_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QString>("day");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("rateDate");
+    QTest::newRow("a business day") << "EUR" << "USD" << "2017-03-03" << "105.65" << "2017-03-03";
+    QTest::newRow("Saturday takes Friday") << "EUR" << "USD" << "2017-03-04" << "105.65" << "2017-03-03";
+    QTest::newRow("Sunday takes Friday") << "EUR" << "USD" << "2017-02-26" << "106.09" << "2017-02-24";
+    QTest::newRow("a holiday takes the day before") << "EUR" << "USD" << "2016-12-26" << "104.46" << "2016-12-23";
+    QTest::newRow("New Year takes the year's last") << "EUR" << "USD" << "2017-01-01" << "105.41" << "2016-12-30";
+    QTest::newRow("before the first day held") << "EUR" << "USD" << "2016-11-30" << "107.02" << "2016-12-05";
+    QTest::newRow("between files") << "EUR" << "USD" << "2020-02-29" << "105.65" << "2017-03-03";
+    QTest::newRow("after the last day held") << "EUR" << "USD" << "2030-01-01" << "116.17" << "2026-05-28";
+    QTest::newRow("no day: the newest") << "EUR" << "USD" << "" << "116.17" << "2026-05-28";
+    QTest::newRow("cross rate on a Saturday") << "USD" << "GBP" << "2017-03-04" << "81.74" << "2017-03-03";
+    QTest::newRow("euro on a Saturday") << "EUR" << "EUR" << "2017-03-04" << "100.00" << "2017-03-03";
+    // The per-euro file has one day only: the day further from the one asked is the one shown.
+    QTest::newRow("a currency of one day") << "USD" << "XOF" << "2017-03-04" << "61775.13" << "2021-11-17";
+}
+
+void tst_Conversion::convertsAtTheDayAsked()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QString, day);
+    QFETCH(QString, answer);
+    QFETCH(QString, rateDate);
+    QTemporaryDir folder;
+    const ServerConfig config = ServerFixture::defaultConfig(folder);
+    ServerFixture::addHistorySample(config);
+    const ServerFixture server(config);
+    httplib::Params params = {{"fr", from.toStdString()}, {"to", to.toStdString()}, {"amt", "100"}};
+    if (!day.isEmpty())
+        params.emplace("dt", day.toStdString());
+    const auto reply = server.post("/convert", params);
+    QVERIFY(reply);
+    QCOMPARE(reply->status, 200);
+    QCOMPARE(QString::fromStdString(reply->body), answer);
+    QCOMPARE(QString::fromStdString(reply->get_header_value("X-Rate-Date")), rateDate);
+    const auto date = server.get("/date?fr=" + from.toStdString() + "&to=" + to.toStdString() + "&dt=" + day.toStdString());
+    QVERIFY(date);
+    QCOMPARE(QString::fromStdString(date->body), rateDate);
+}
+
+void tst_Conversion::refusesABadDay_data()
+{
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("no such day") << "dt=2017-02-30" << "400 Date is not a day written YYYY-MM-DD";
+    QTest::newRow("written another way") << "dt=04.03.2017" << "400 Date is not a day written YYYY-MM-DD";
+    QTest::newRow("as the app shows it") << "dt=March%204%2C%202017" << "400 Date is not a day written YYYY-MM-DD";
+    QTest::newRow("twice") << "dt=2017-03-03&dt=2017-03-02" << "400 Parameter given more than once: dt";
+}
+
+void tst_Conversion::refusesABadDay()
+{
+    QFETCH(QString, query);
+    QFETCH(QString, answer);
+    QTemporaryDir folder;
+    const ServerFixture server(ServerFixture::defaultConfig(folder));
+    const auto reply = server.get("/convert?fr=EUR&to=USD&amt=1&" + query.toStdString());
+    QVERIFY(reply);
+    QCOMPARE(QString::fromStdString(std::to_string(reply->status) + ' ' + reply->body), answer);
+}
+
+void tst_Conversion::keepsEveryDayReadAcrossRestarts()
+{
+    QTemporaryDir folder;
+    const ServerConfig config = ServerFixture::defaultConfig(folder);
+    ServerFixture::addHistorySample(config);
+    const httplib::Params saturday = {{"fr", "EUR"}, {"to", "USD"}, {"amt", "100"}, {"dt", "2017-03-04"}};
+    {
+        const ServerFixture server(config);
+        QCOMPARE(server.post("/convert", saturday)->body, "105.65");
+    }
+    // The bank's newer 90-day file no longer holds 2017: the days read before still convert.
+    std::remove((config.ratesDir + '/' + RateFiles::historyFileName).c_str());
+    const ServerFixture restarted(config);
+    const auto reply = restarted.post("/convert", saturday);
+    QCOMPARE(reply->body, "105.65");
+    QCOMPARE(reply->get_header_value("X-Rate-Date"), "2017-03-03");
+    QVERIFY(restarted.logged("days of rates held from earlier runs"));
+    QVERIFY(!restarted.logged("eurofxref-hist-90d.xml is missing"));
 }
 
 QTEST_GUILESS_MAIN(tst_Conversion)

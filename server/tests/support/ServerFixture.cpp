@@ -30,6 +30,13 @@ ServerConfig ServerFixture::defaultConfig(const QTemporaryDir &folder)
     return config;
 }
 
+void ServerFixture::addHistorySample(const ServerConfig &config)
+{
+    const QString target = QString::fromStdString(config.ratesDir + '/' + RateFiles::historyFileName);
+    QFile::copy(QStringLiteral(VELMORA_SERVICES_TEST_DATA "/eurofxref-hist-90d-2017-03-03.xml"), target);
+    QFile(target).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+}
+
 ServerFixture::ServerFixture(ServerConfig config) : m_config(std::move(config))
 {
     Log::setSink([this](const std::string &line) {

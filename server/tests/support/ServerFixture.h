@@ -20,6 +20,9 @@ public:
     // Rates folder and outbox inside a fresh temporary folder; the rest as the server defaults.
     static ServerConfig defaultConfig(const QTemporaryDir &folder);
 
+    // Copies the bank's 90-day sample (2016-12-05 to 2017-03-03) into the rates folder.
+    static void addHistorySample(const ServerConfig &config);
+
     explicit ServerFixture(ServerConfig config);
     ~ServerFixture();
 
