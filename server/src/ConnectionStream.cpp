@@ -43,12 +43,16 @@ bool ConnectionStream::waitFor(short events, Clock::time_point until) const
 {
     const auto limit = std::min({until, m_deadline, Clock::now() + m_ioTimeout});
     for (;;) {
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(limit - Clock::now()).count();
-        if (left <= 0)
+        const auto now = Clock::now();
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(limit - now).count();
+        if (left <= 0) {
+            m_timedOut = m_timedOut || now >= m_deadline;
             return false;
+        }
         pollfd entry{m_fd, events, 0};
         const int result = ::poll(&entry, 1, int(left));
-        if (result < 0 && errno == EINTR)
+        // Interrupted, or the time ran out: the next round says which limit it was.
+        if ((result < 0 && errno == EINTR) || result == 0)
             continue;
         return result > 0 && (entry.revents & (events | POLLHUP | POLLERR));
     }
@@ -85,11 +89,15 @@ ssize_t ConnectionStream::read(char *ptr, size_t size)
     if (!flush())
         return -1;
     if (m_inOffset == m_in.size()) {
-        m_in.resize(kReadChunk);
+        m_in.clear();
         m_inOffset = 0;
-        ssize_t n = -1;
-        while (is_readable() && (n = ::recv(m_fd, m_in.data(), m_in.size(), 0)) < 0 && errno == EINTR) {
-        }
+        if (!is_readable())
+            return -1;
+        m_in.resize(kReadChunk);
+        ssize_t n = 0;
+        do {
+            n = ::recv(m_fd, m_in.data(), m_in.size(), 0);
+        } while (n < 0 && errno == EINTR);
         m_in.resize(n > 0 ? std::size_t(n) : 0);
         if (n <= 0)
             return n < 0 ? -1 : 0;

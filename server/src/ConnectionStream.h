@@ -23,6 +23,8 @@ public:
     bool waitForRequest(Clock::time_point until, const std::function<bool()> &stopping);
     // Sends what was written since the last flush; false when the client is gone.
     bool flush();
+    // True once a read failed because the deadline had passed.
+    bool timedOut() const { return m_timedOut; }
 
     bool is_readable() const override;
     bool is_writable() const override;
@@ -47,4 +49,5 @@ private:
     std::size_t m_inOffset = 0;
     std::string m_out;
     bool m_broken = false;
+    mutable bool m_timedOut = false;
 };

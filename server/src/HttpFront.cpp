@@ -74,7 +74,8 @@ void HttpFront::serve(ConnectionStream &stream)
         stream.setDeadline(std::min(waitUntil, ConnectionStream::Clock::now() + m_limits.headerDeadline));
         bool closed = false;
         const bool ok = process_request(stream, left == 1, closed, nullptr);
-        if (!stream.flush() || !ok || closed)
+        // A client past its deadline has had its answer; it gets no further chance.
+        if (!stream.flush() || !ok || closed || stream.timedOut())
             break;
         const auto now = ConnectionStream::Clock::now();
         waitUntil = now + std::chrono::seconds(keep_alive_timeout_sec_);

@@ -1,17 +1,14 @@
 #include "ServerFixture.h"
 
 #include "Log.h"
+#include "RawClient.h"
 
 #include <QDir>
 #include <QFile>
 
-#include <arpa/inet.h>
 #include <filesystem>
 #include <fstream>
-#include <netinet/in.h>
 #include <sstream>
-#include <sys/socket.h>
-#include <unistd.h>
 
 ServerConfig ServerFixture::defaultConfig(const QTemporaryDir &folder)
 {
@@ -98,19 +95,6 @@ bool ServerFixture::logged(const std::string &text) const
     return false;
 }
 
-namespace {
-// True once the text holds a whole response: its headers and Content-Length bytes of body.
-bool completeResponse(const std::string &text)
-{
-    const auto headerEnd = text.find("\r\n\r\n");
-    if (headerEnd == std::string::npos)
-        return false;
-    const auto length = text.find("Content-Length: ");
-    const std::size_t bodySize = length < headerEnd ? std::stoul(text.substr(length + 16)) : 0;
-    return text.size() >= headerEnd + 4 + bodySize;
-}
-} // namespace
-
 bool ServerFixture::waitForLog(const std::string &text) const
 {
     for (int i = 0; i < 2000; ++i) {
@@ -123,24 +107,11 @@ bool ServerFixture::waitForLog(const std::string &text) const
 
 std::string rawExchange(int port, const std::string &bytes, bool halfClose)
 {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(std::uint16_t(port));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    timeval timeout{5, 0};
-    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
-    std::string answer;
-    if (::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0) {
-        ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-        if (halfClose)
-            ::shutdown(fd, SHUT_WR);
-        char buffer[4096];
-        for (ssize_t n; !completeResponse(answer) && (n = ::recv(fd, buffer, sizeof buffer, 0)) > 0;)
-            answer.append(buffer, std::size_t(n));
-    }
-    ::close(fd);
-    return answer;
+    RawClient client(port);
+    client.send(bytes);
+    if (halfClose)
+        client.finishSending();
+    return client.receiveResponse(std::chrono::seconds(5));
 }
 
 std::string fileContent(const std::string &path)
