@@ -82,10 +82,13 @@ Reply EmailService::send(const FormParams &params)
     const std::string filter = kind.filterParam.empty() ? std::string() : std::get<std::string>(optionalParam(params, kind.filterParam));
     const std::string subject = params.find("subject")->second;
     const ReportMail mail(kind, subject, filter, std::move(*records));
-    const MimeMessage message{trimmed(params.find("fr")->second), trimmed(params.find("to")->second), subject,
-                              mail.plainText(), mail.html()};
+    MimeMessage message{trimmed(params.find("fr")->second), trimmed(params.find("to")->second), subject,
+                        mail.plainText(), mail.html(), std::nullopt};
+    if (mail.attachesRecords())
+        message.attachment = MimeMessage::Attachment{ReportMail::attachmentName, "text/csv; charset=UTF-8", mail.csv()};
     Reply reply = m_delivery.deliver(message.from, message.to, message.toRfc5322(m_clock()));
-    Log::info("email: " + kind.code + " report of " + std::to_string(rowCount) + " rows through the "
-              + m_delivery.name() + (reply.status == 200 ? "" : " failed"));
+    Log::info("email: " + kind.code + " report of " + std::to_string(rowCount) + " rows"
+              + (mail.attachesRecords() ? " (attached as CSV)" : "") + " through the " + m_delivery.name()
+              + (reply.status == 200 ? "" : " failed"));
     return reply;
 }

@@ -76,6 +76,16 @@ std::string quotedPrintable(const std::string &text)
     return out;
 }
 
+std::string base64Lines(const std::string &bytes)
+{
+    const std::string encoded = base64(bytes);
+    std::string out;
+    out.reserve(encoded.size() + encoded.size() / kMaxQpLine * 2 + 2);
+    for (std::size_t at = 0; at < encoded.size(); at += kMaxQpLine)
+        out += encoded.substr(at, kMaxQpLine) + "\r\n";
+    return out;
+}
+
 std::string encodeHeaderText(const std::string &text)
 {
     if (std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c < 0x7f; }))
@@ -107,17 +117,24 @@ std::string randomHex(std::size_t bytes)
 
 std::string MimeMessage::toRfc5322(std::time_t sentAt) const
 {
-    const std::string boundary = "=_velmora_" + randomHex(12);
-    return "Date: " + rfc5322Date(sentAt) + "\r\n"
+    const std::string alternatives = "=_velmora_" + randomHex(12);
+    const std::string body = "Content-Type: multipart/alternative; boundary=\"" + alternatives + "\"\r\n\r\n"
+        + part(alternatives, "text/plain", plainText) + part(alternatives, "text/html", html)
+        + "--" + alternatives + "--\r\n";
+    std::string message = "Date: " + rfc5322Date(sentAt) + "\r\n"
         + "From: " + from + "\r\n"
         + "To: " + to + "\r\n"
         + "Subject: " + encodeHeaderText(subject) + "\r\n"
         + "Message-ID: <" + randomHex(16) + "@velmora-services>\r\n"
         + "Auto-Submitted: auto-generated\r\n"
-        + "MIME-Version: 1.0\r\n"
-        + "Content-Type: multipart/alternative; boundary=\"" + boundary + "\"\r\n"
-        + "\r\n"
-        + part(boundary, "text/plain", plainText)
-        + part(boundary, "text/html", html)
-        + "--" + boundary + "--\r\n";
+        + "MIME-Version: 1.0\r\n";
+    if (!attachment)
+        return message + body;
+    const std::string mixed = "=_velmora_" + randomHex(12);
+    return message + "Content-Type: multipart/mixed; boundary=\"" + mixed + "\"\r\n\r\n"
+        + "--" + mixed + "\r\n" + body
+        + "--" + mixed + "\r\nContent-Type: " + attachment->contentType + "; name=\"" + attachment->fileName + "\"\r\n"
+        + "Content-Disposition: attachment; filename=\"" + attachment->fileName + "\"\r\n"
+        + "Content-Transfer-Encoding: base64\r\n\r\n" + base64Lines(attachment->content)
+        + "--" + mixed + "--\r\n";
 }

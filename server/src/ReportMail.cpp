@@ -91,6 +91,23 @@ void appendTextRow(std::string &out, const std::vector<std::string> &cells, cons
     }
 }
 
+std::string csvField(const std::string &text)
+{
+    if (text.find_first_of(",\"\r\n") == std::string::npos)
+        return text;
+    std::string quoted = "\"";
+    for (const char c : text)
+        quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return quoted + '"';
+}
+
+void appendCsvLine(std::string &out, const std::vector<std::string> &fields)
+{
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        out += (i ? "," : "") + csvField(fields[i]);
+    out += "\r\n";
+}
+
 std::optional<double> number(const std::string &text)
 {
     double value = 0;
@@ -105,6 +122,12 @@ ReportMail::ReportMail(const ReportKind &kind, std::string title, std::string fi
                        std::vector<ReportBody::Record> records)
     : m_kind(kind), m_title(std::move(title)), m_filter(std::move(filter)), m_records(std::move(records))
 {
+}
+
+std::string ReportMail::shownValue(const ReportBody::Record &record, const ReportKind::Column &column, std::size_t field)
+{
+    const auto amount = column.amount && field == column.fields.front() ? number(record[field]) : std::nullopt;
+    return amount ? formatAmount(*amount) : record[field];
 }
 
 ReportMail::Row ReportMail::headings() const
@@ -123,8 +146,7 @@ std::vector<ReportMail::Row> ReportMail::rows() const
         for (const auto &column : m_kind.columns) {
             std::string cell;
             for (const std::size_t field : column.fields) {
-                const auto amount = column.amount && field == column.fields.front() ? number(record[field]) : std::nullopt;
-                const std::string value = amount ? formatAmount(*amount) : record[field];
+                const std::string value = shownValue(record, column, field);
                 if (!value.empty())
                     cell += (cell.empty() ? "" : " ") + value;
             }
@@ -160,12 +182,39 @@ std::string ReportMail::filterLine() const
     return m_kind.filterLabel + ": " + (m_filter.empty() ? "(none chosen)" : m_filter);
 }
 
-std::string ReportMail::plainText() const
+std::string ReportMail::attachedLine() const
 {
-    std::string out = m_title + '\n' + filterLine() + "\n\n";
+    return "The report's " + std::to_string(m_records.size()) + " rows are too many to show here: they are in the attached file "
+        + attachmentName + '.';
+}
+
+std::string ReportMail::csv() const
+{
+    std::string out = "\xEF\xBB\xBF";
+    std::vector<std::string> headings;
+    for (const auto &column : m_kind.columns) {
+        // "Paid" beside "Paid currency", "Home amount" beside "Home currency".
+        std::string stem = column.heading;
+        if (stem.ends_with(" amount"))
+            stem.erase(stem.size() - 7);
+        for (std::size_t i = 0; i < column.fields.size(); ++i)
+            headings.push_back(i == 0 ? column.heading : stem + " currency");
+    }
+    appendCsvLine(out, headings);
+    for (const auto &record : m_records) {
+        std::vector<std::string> fields;
+        for (const auto &column : m_kind.columns) {
+            for (const std::size_t field : column.fields)
+                fields.push_back(shownValue(record, column, field));
+        }
+        appendCsvLine(out, fields);
+    }
+    return out;
+}
+
+std::string ReportMail::textTable() const
+{
     const auto all = rows();
-    if (all.empty())
-        return out + kNoRecords + '\n';
     const Row heads = headings();
     std::vector<std::size_t> widths;
     for (std::size_t i = 0; i < heads.size(); ++i) {
@@ -176,6 +225,7 @@ std::string ReportMail::plainText() const
         }
         widths.push_back(width);
     }
+    std::string out;
     appendTextRow(out, heads, widths);
     Row rules;
     for (const std::size_t width : widths)
@@ -183,6 +233,30 @@ std::string ReportMail::plainText() const
     appendTextRow(out, rules, widths);
     for (const auto &row : all)
         appendTextRow(out, row, widths);
+    return out;
+}
+
+std::string ReportMail::htmlTable() const
+{
+    std::string out = "<table border=\"1\" cellpadding=\"4\" cellspacing=\"0\" style=\"border-collapse:collapse\">\n<tr>";
+    for (const auto &heading : headings())
+        out += "<th align=\"left\">" + escapeHtml(heading) + "</th>";
+    out += "</tr>\n";
+    for (const auto &row : rows()) {
+        out += "<tr>";
+        for (const auto &cell : row)
+            out += "<td>" + escapeHtml(cell) + "</td>";
+        out += "</tr>\n";
+    }
+    return out + "</table>\n";
+}
+
+std::string ReportMail::plainText() const
+{
+    std::string out = m_title + '\n' + filterLine() + "\n\n";
+    if (m_records.empty())
+        return out + kNoRecords + '\n';
+    out += attachesRecords() ? attachedLine() + '\n' : textTable();
     const auto totals = totalLines();
     if (!totals.empty())
         out += '\n';
@@ -196,20 +270,9 @@ std::string ReportMail::html() const
     std::string out = "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>" + escapeHtml(m_title)
         + "</title></head>\n<body style=\"font-family:sans-serif\">\n<h2>" + escapeHtml(m_title) + "</h2>\n<p>"
         + escapeHtml(filterLine()) + "</p>\n";
-    const auto all = rows();
-    if (all.empty())
+    if (m_records.empty())
         return out + "<p>" + kNoRecords + "</p>\n</body></html>\n";
-    out += "<table border=\"1\" cellpadding=\"4\" cellspacing=\"0\" style=\"border-collapse:collapse\">\n<tr>";
-    for (const auto &heading : headings())
-        out += "<th align=\"left\">" + escapeHtml(heading) + "</th>";
-    out += "</tr>\n";
-    for (const auto &row : all) {
-        out += "<tr>";
-        for (const auto &cell : row)
-            out += "<td>" + escapeHtml(cell) + "</td>";
-        out += "</tr>\n";
-    }
-    out += "</table>\n";
+    out += attachesRecords() ? "<p>" + escapeHtml(attachedLine()) + "</p>\n" : htmlTable();
     for (const auto &line : totalLines())
         out += "<p><b>" + escapeHtml(line) + "</b></p>\n";
     return out + "</body></html>\n";

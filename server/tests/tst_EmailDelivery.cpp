@@ -14,6 +14,7 @@ private slots:
     void composesEachKind_data();
     void composesEachKind();
     void outboxFileIsPrivateAndComplete();
+    void mailsAReportOf50000Rows();
     void deliversOverSmtp();
     void usesTheConfiguredEnvelopeSender();
     void reportsARelayThatRefuses();
@@ -120,6 +121,45 @@ void tst_EmailDelivery::outboxFileIsPrivateAndComplete()
         QCOMPARE(info.st_mode & 0777, 0600u);
     }
     QVERIFY(server.logged("email: Trip report of 0 rows through the outbox"));
+}
+
+void tst_EmailDelivery::mailsAReportOf50000Rows()
+{
+    constexpr int kRows = 50000;
+    std::string body = "data";
+    for (int i = 0; i < kRows; ++i) {
+        const std::string description = i == 0 ? "Dinner&#044; \"Chez Marcel\"" : "Caf\xC3\xA9 " + std::to_string(i);
+        body += "[trip:Lisbon 2024,expDate:May " + std::to_string(1 + i % 28) + " 2024,expDesc:Food and Drink,description:"
+            + description + ",homeCurrency:CAD,homeAmount:12.35,paidCurrency:EUR,amount:10,exchangeRate:1.235]";
+    }
+    QTemporaryDir folder;
+    const ServerFixture server(ServerFixture::defaultConfig(folder));
+    auto params = request("ExpType", "Expenses by Type", body);
+    params.emplace("typ", "Food and Drink");
+    const auto reply = server.post("/email", params);
+    QVERIFY(reply);
+    QCOMPARE(reply->status, 200);
+    std::string error;
+    const auto mail = onlyOutboxMail(server, error);
+    QVERIFY2(mail, error.c_str());
+    const QString text = QString::fromStdString(mail->plainText);
+    QVERIFY2(text.contains("The report's 50000 rows are too many to show here: they are in the attached file report.csv."),
+             qPrintable(text.left(500)));
+    // Totals still close the e-mail, over every row.
+    QVERIFY(text.contains("Total at home: 617500.00 CAD\r\nTotal paid: 500000.00 EUR"));
+    QVERIFY(QString::fromStdString(mail->html).contains("<p>The report&#39;s 50000 rows are too many to show here"));
+    QCOMPARE(mail->attachments.size(), 1u);
+    const auto &csv = mail->attachments.front();
+    QCOMPARE(csv.fileName, "report.csv");
+    QCOMPARE(csv.contentType, "text/csv");
+    const QStringList lines = QString::fromStdString(csv.content).split("\r\n");
+    QCOMPARE(lines.size(), kRows + 2);
+    QCOMPARE(lines.first(), QString::fromUtf8("\xEF\xBB\xBFTrip,Date,Type,Description,Paid,Paid currency,Rate,"
+                                               "Home amount,Home currency"));
+    QCOMPARE(lines.at(1), "Lisbon 2024,May 1 2024,Food and Drink,\"Dinner, \"\"Chez Marcel\"\"\",10.00,EUR,1.235,12.35,CAD");
+    QCOMPARE(lines.at(kRows), QString::fromUtf8("Lisbon 2024,May 20 2024,Food and Drink,Caf\xC3\xA9 49999,10.00,EUR,1.235,12.35,CAD"));
+    QCOMPARE(lines.last(), "");
+    QVERIFY(server.logged("email: ExpType report of 50000 rows (attached as CSV) through the outbox"));
 }
 
 void tst_EmailDelivery::deliversOverSmtp()

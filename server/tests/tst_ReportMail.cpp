@@ -19,6 +19,8 @@ private slots:
     void showsExpensesAsATableWithTotals();
     void escapesMarkupInTheHtmlPart();
     void saysSoWhenNothingMatched();
+    void attachesRowsBeyondAReadableSize_data();
+    void attachesRowsBeyondAReadableSize();
     void writesAWellFormedMessage();
     void datesTheMessageInEnglish_data();
     void datesTheMessageInEnglish();
@@ -154,6 +156,35 @@ void tst_ReportMail::saysSoWhenNothingMatched()
     const ReportMail mail(*ReportKind::find("Trip"), "Trip Report", "", {});
     QCOMPARE(QString::fromStdString(mail.plainText()), "Trip Report\nAll trips\n\nNo records.\n");
     QVERIFY(QString::fromStdString(mail.html()).contains("<p>No records.</p>"));
+}
+
+void tst_ReportMail::attachesRowsBeyondAReadableSize_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<bool>("attached");
+    QTest::newRow("one") << 1 << false;
+    QTest::newRow("as many as read well") << int(ReportMail::maxInlineRows) << false;
+    QTest::newRow("one more") << int(ReportMail::maxInlineRows) + 1 << true;
+}
+
+void tst_ReportMail::attachesRowsBeyondAReadableSize()
+{
+    QFETCH(int, rows);
+    QFETCH(bool, attached);
+    std::vector<ReportBody::Record> records(std::size_t(rows), {"Paris", "March 5 2012", "Taxi", "Airport", "CAD",
+                                                                "12.35", "EUR", "10", "1.2346"});
+    const ReportMail mail(*ReportKind::find("ExpType"), "Expenses by Type", "Taxi", records);
+    QCOMPARE(mail.attachesRecords(), attached);
+    const QString text = QString::fromStdString(mail.plainText());
+    const QString html = QString::fromStdString(mail.html());
+    const QString line = QString("The report's %1 rows are too many to show here: they are in the attached file report.csv.").arg(rows);
+    QCOMPARE(text.contains(line), attached);
+    QCOMPARE(text.count("Airport"), attached ? 0 : rows);
+    QCOMPARE(html.contains("<table"), !attached);
+    QCOMPARE(text.contains(QString("Total at home: %1 CAD").arg(12.35 * rows, 0, 'f', 2)), true);
+    const QStringList csv = QString::fromStdString(mail.csv()).split("\r\n");
+    QCOMPARE(csv.size(), rows + 2);
+    QCOMPARE(csv.at(1), "Paris,March 5 2012,Taxi,Airport,10.00,EUR,1.2346,12.35,CAD");
 }
 
 void tst_ReportMail::writesAWellFormedMessage()

@@ -1,5 +1,7 @@
 #include "MailReader.h"
 
+#include <QByteArray>
+
 #include <vector>
 
 namespace {
@@ -74,51 +76,98 @@ std::string decodeQuotedPrintable(const std::string &encoded)
     return out;
 }
 
+namespace {
+using Lines = std::vector<std::string>;
+using Headers = std::map<std::string, std::string>;
+
+std::string parameter(const std::string &header, const std::string &name)
+{
+    const auto at = header.find(name + "=\"");
+    if (at == std::string::npos)
+        return {};
+    const auto start = at + name.size() + 2;
+    return header.substr(start, header.find('"', start) - start);
+}
+
+std::string lineRange(const Lines &lines, std::size_t begin, std::size_t end, std::size_t maxLength, std::string &error)
+{
+    std::string text;
+    for (std::size_t at = begin; at < end; ++at) {
+        if (lines[at].size() > maxLength)
+            error = "an encoded line longer than 76 characters";
+        text += lines[at] + "\r\n";
+    }
+    return text;
+}
+
+bool readPart(const Lines &lines, std::size_t begin, std::size_t end, const Headers &headers, MailReader &mail,
+              std::string &error);
+
+// The parts between the boundary lines of a multipart body, each read as readPart does.
+bool readMultipart(const Lines &lines, std::size_t begin, std::size_t end, const std::string &boundary,
+                   MailReader &mail, std::string &error)
+{
+    std::size_t at = begin;
+    if (boundary.empty() || at >= end || lines[at] != "--" + boundary) {
+        error = "a multipart body that does not open with its boundary";
+        return false;
+    }
+    while (at < end && lines[at] == "--" + boundary) {
+        Headers partHeaders;
+        const std::size_t content = readHeaders(lines, at + 1, partHeaders, error);
+        std::size_t next = content;
+        while (next < end && !lines[next].starts_with("--" + boundary))
+            ++next;
+        if (!error.empty() || !readPart(lines, content, next, partHeaders, mail, error))
+            return false;
+        at = next;
+    }
+    if (at >= end || lines[at] != "--" + boundary + "--") {
+        error = "a multipart body without its closing boundary";
+        return false;
+    }
+    return true;
+}
+
+bool readPart(const Lines &lines, std::size_t begin, std::size_t end, const Headers &headers, MailReader &mail,
+              std::string &error)
+{
+    const auto found = headers.find("Content-Type");
+    const std::string type = found == headers.end() ? std::string() : found->second;
+    if (type.starts_with("multipart/alternative;") || type.starts_with("multipart/mixed;"))
+        return readMultipart(lines, begin, end, parameter(type, "boundary"), mail, error);
+    const auto encoding = headers.find("Content-Transfer-Encoding");
+    const std::string transfer = encoding == headers.end() ? std::string() : encoding->second;
+    const std::string encoded = lineRange(lines, begin, end, 76, error);
+    if (type == "text/plain; charset=UTF-8" && transfer == "quoted-printable")
+        mail.plainText = decodeQuotedPrintable(encoded);
+    else if (type == "text/html; charset=UTF-8" && transfer == "quoted-printable")
+        mail.html = decodeQuotedPrintable(encoded);
+    else if (transfer == "base64" && headers.count("Content-Disposition"))
+        mail.attachments.push_back({parameter(headers.at("Content-Disposition"), "filename"), type.substr(0, type.find(';')),
+                                    QByteArray::fromBase64(QByteArray::fromStdString(encoded)).toStdString()});
+    else
+        error = "a part of type " + type + " in " + transfer;
+    return error.empty();
+}
+} // namespace
+
 std::optional<MailReader> MailReader::read(const std::string &raw, std::string &error)
 {
     const auto lines = crlfLines(raw, error);
     if (!error.empty())
         return std::nullopt;
     MailReader mail;
-    std::size_t at = readHeaders(lines, 0, mail.headers, error);
-    const std::string type = mail.headers["Content-Type"];
-    const auto boundaryAt = type.find("boundary=\"");
-    if (!error.empty() || !type.starts_with("multipart/alternative;") || boundaryAt == std::string::npos) {
-        error += " / not multipart/alternative with a boundary";
+    const std::size_t body = readHeaders(lines, 0, mail.headers, error);
+    const std::string &type = mail.headers["Content-Type"];
+    if (!type.starts_with("multipart/")) {
+        error += " / not a multipart message";
         return std::nullopt;
     }
-    const std::string boundary = type.substr(boundaryAt + 10, type.find('"', boundaryAt + 10) - boundaryAt - 10);
-    bool closed = false;
-    while (at < lines.size() && !closed) {
-        if (lines[at] != "--" + boundary) {
-            error = "expected a part boundary, got: " + lines[at];
-            return std::nullopt;
-        }
-        std::map<std::string, std::string> partHeaders;
-        at = readHeaders(lines, at + 1, partHeaders, error);
-        std::string encoded;
-        for (; at < lines.size() && !lines[at].starts_with("--" + boundary); ++at) {
-            if (lines[at].size() > 76)
-                error = "a quoted-printable line longer than 76 characters";
-            encoded += lines[at] + "\r\n";
-        }
-        closed = at < lines.size() && lines[at] == "--" + boundary + "--";
-        if (partHeaders["Content-Transfer-Encoding"] != "quoted-printable")
-            error = "a part not in quoted-printable";
-        if (!error.empty())
-            return std::nullopt;
-        const std::string &partType = partHeaders["Content-Type"];
-        if (partType == "text/plain; charset=UTF-8")
-            mail.plainText = decodeQuotedPrintable(encoded);
-        else if (partType == "text/html; charset=UTF-8")
-            mail.html = decodeQuotedPrintable(encoded);
-        else
-            error = "a part of type " + partType;
-        if (!error.empty())
-            return std::nullopt;
-    }
-    if (!closed || mail.plainText.empty() || mail.html.empty()) {
-        error = "missing closing boundary or one of the two parts";
+    if (!error.empty() || !readPart(lines, body, lines.size(), mail.headers, mail, error))
+        return std::nullopt;
+    if (mail.plainText.empty() || mail.html.empty()) {
+        error = "one of the two text parts is missing";
         return std::nullopt;
     }
     return mail;
