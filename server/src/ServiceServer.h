@@ -23,7 +23,6 @@ public:
     int port() const { return m_port; }
     // Serves until stop(), fetching rates meanwhile unless told not to; call after bind().
     void run();
-    RateFiles &rates() { return m_rates; }
     bool running() const { return m_http.is_running(); }
     void stop();
 
