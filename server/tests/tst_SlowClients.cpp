@@ -13,8 +13,8 @@ class tst_SlowClients : public QObject {
     Q_OBJECT
 private slots:
     void answersWhileSlowClientsHoldConnections();
-    void cutsOffSlowHeaders();
-    void cutsOffSlowBodies();
+    void cutsOffSlowRequests_data();
+    void cutsOffSlowRequests();
     void capsTheConnectionsOfAnAddress();
     void sendsEachAnswerWhole();
 };
@@ -70,34 +70,34 @@ void tst_SlowClients::answersWhileSlowClientsHoldConnections()
     QVERIFY(!quiet.back()->closedWithin(0ms));
 }
 
-void tst_SlowClients::cutsOffSlowHeaders()
+void tst_SlowClients::cutsOffSlowRequests_data()
 {
+    QTest::addColumn<QByteArray>("start");
+    QTest::addColumn<QByteArray>("piece");
+    // A piece every 100 ms would take five seconds; the deadlines end it after half a second.
+    QTest::newRow("headers") << QByteArray::fromStdString(kRequestStart) << QByteArray("X-Slow: 1\r\n");
+    QTest::newRow("body") << QByteArray("POST /convert HTTP/1.1\r\nHost: x\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+                                        "Content-Length: 1000\r\n\r\nfr=EUR")
+                          << QByteArray("x");
+}
+
+void tst_SlowClients::cutsOffSlowRequests()
+{
+    QFETCH(QByteArray, start);
+    QFETCH(QByteArray, piece);
     QTemporaryDir folder;
     ServerConfig config = ServerFixture::defaultConfig(folder);
     config.headerDeadlineMs = 500;
+    config.bodyDeadlineMs = 500;
     const ServerFixture server(config);
     RawClient slow(server.port());
-    slow.send(kRequestStart);
-    // A header line every 100 ms would take five seconds; the deadline ends it after half a second.
-    const auto took = timeToCutOff(slow, "X-Slow: 1\r\n");
+    slow.send(start.toStdString());
+    const auto took = timeToCutOff(slow, piece.toStdString());
     QVERIFY2(took >= 400ms && took < 1500ms, std::to_string(took.count()).c_str());
     // A prompt client is served on a fresh connection.
     RawClient prompt(server.port());
     prompt.send(kRequest);
     QVERIFY(QString::fromStdString(prompt.receiveResponse(1s)).endsWith("232.34"));
-}
-
-void tst_SlowClients::cutsOffSlowBodies()
-{
-    QTemporaryDir folder;
-    ServerConfig config = ServerFixture::defaultConfig(folder);
-    config.bodyDeadlineMs = 500;
-    const ServerFixture server(config);
-    RawClient slow(server.port());
-    slow.send("POST /convert HTTP/1.1\r\nHost: x\r\nContent-Type: application/x-www-form-urlencoded\r\n"
-              "Content-Length: 1000\r\n\r\nfr=EUR");
-    const auto took = timeToCutOff(slow, "x");
-    QVERIFY2(took >= 400ms && took < 1500ms, std::to_string(took.count()).c_str());
 }
 
 void tst_SlowClients::capsTheConnectionsOfAnAddress()
