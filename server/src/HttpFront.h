@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ClientConnections.h"
+#include "PlaceLimit.h"
 
 #include <httplib.h>
 
@@ -35,5 +35,5 @@ private:
     void refuse(ConnectionStream &stream);
 
     Limits m_limits;
-    ClientConnections m_clients;
+    PlaceLimit m_clients;
 };

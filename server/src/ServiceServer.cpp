@@ -11,6 +11,9 @@
 namespace {
 // A report of 50,000 rows with long descriptions, form-encoded, fits.
 constexpr std::size_t kMaxRequestBytes = 64 * 1024 * 1024;
+// Beyond this a request counts as large: at most kLargeRequestsAtOnce are read at a time.
+constexpr std::size_t kLargeRequestBytes = 1024 * 1024;
+constexpr int kLargeRequestsAtOnce = 2;
 const char *const kPlainText = "text/plain; charset=utf-8";
 
 // The form body of a POST, read up to the size limit; the refusal when it is larger or broken.
@@ -51,7 +54,7 @@ ServiceServer::ServiceServer(ServerConfig config)
     : m_config(std::move(config)), m_rates(m_config.ratesDir), m_fetcher(m_rates, m_config), m_conversion(m_rates),
       m_delivery(makeDelivery(m_config)), m_email(*m_delivery),
       m_conversionLimit(m_config.requestsPerMinute), m_emailLimit(m_config.emailsPerMinute),
-      m_http(limitsOf(m_config))
+      m_largeRequests(kLargeRequestsAtOnce), m_http(limitsOf(m_config))
 {
     m_http.set_payload_max_length(kMaxRequestBytes);
     m_http.set_pre_routing_handler([this](const auto &request, auto &response) { return admit(request, response); });
@@ -100,8 +103,17 @@ void ServiceServer::route(const std::string &path, Endpoint endpoint)
     m_http.Get(path, [endpoint](const httplib::Request &request, httplib::Response &response) {
         answer(endpoint(request.params), response);
     });
-    m_http.Post(path, [endpoint](const httplib::Request &request, httplib::Response &response,
-                                 const httplib::ContentReader &reader) {
+    m_http.Post(path, [this, endpoint](const httplib::Request &request, httplib::Response &response,
+                                       const httplib::ContentReader &reader) {
+        // Large requests are read a few at a time, so together they cannot take all the memory.
+        const bool large = !request.has_header("Content-Length")
+            || request.get_header_value<std::uint64_t>("Content-Length") > kLargeRequestBytes;
+        const auto place = large ? m_largeRequests.enter("large") : std::nullopt;
+        if (large && !place) {
+            response.set_header("Connection", "close");
+            answer(Reply::error(503, "Busy with other large reports: please try again in a minute"), response);
+            return;
+        }
         FormParams params;
         if (const auto refusal = readForm(request, reader, params)) {
             response.set_header("Connection", "close");

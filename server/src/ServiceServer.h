@@ -45,6 +45,7 @@ private:
     EmailService m_email;
     RateLimiter m_conversionLimit;
     RateLimiter m_emailLimit;
+    PlaceLimit m_largeRequests;
     HttpFront m_http;
     int m_port = -1;
 };

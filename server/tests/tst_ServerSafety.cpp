@@ -1,3 +1,4 @@
+#include "RawClient.h"
 #include "ServerFixture.h"
 
 #include <QTest>
@@ -10,6 +11,7 @@ private slots:
     void refusesBadEmailRequests_data();
     void refusesBadEmailRequests();
     void takesALargeReport();
+    void readsLargeRequestsAFewAtATime();
     void limitsEachClientsRate();
     void requiresTheTokenWhenSet();
     void needsATokenBeyondLoopback_data();
@@ -107,6 +109,39 @@ void tst_ServerSafety::takesALargeReport()
     QCOMPARE(server.outboxFiles().size(), 1u);
     QVERIFY(server.waitForLog("POST /email 200"));
     QVERIFY(!server.logged(kPrivate));
+}
+
+void tst_ServerSafety::readsLargeRequestsAFewAtATime()
+{
+    QTemporaryDir folder;
+    const ServerFixture server(ServerFixture::defaultConfig(folder));
+    const std::string largeStart = "POST /email HTTP/1.1\r\nHost: x\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+                                   "Content-Length: 2000000\r\n\r\nbody=data";
+    auto first = std::make_unique<RawClient>(server.port());
+    auto second = std::make_unique<RawClient>(server.port());
+    QVERIFY(first->send(largeStart) && second->send(largeStart));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    // Two large bodies are being read: a third waits for neither, it hears at once.
+    RawClient third(server.port());
+    third.send(largeStart);
+    const std::string busy = third.receiveResponse(std::chrono::seconds(1));
+    QVERIFY2(QString::fromStdString(busy).startsWith("HTTP/1.1 503"), busy.c_str());
+    QVERIFY(QString::fromStdString(busy).endsWith("Busy with other large reports: please try again in a minute"));
+    // Small requests are not held up meanwhile, and a large one goes through once the others end.
+    QCOMPARE(server.get("/convert?fr=EUR&to=USD&amt=200")->body, "232.34");
+    first.reset();
+    second.reset();
+    auto params = validRequest();
+    set(params, "rep", "TripExpense");
+    set(params, "body", expenseRecords(12000));
+    // The server notices the two hang-ups within moments.
+    int status = 503;
+    for (int attempt = 0; attempt < 5 && status == 503; ++attempt) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        const auto reply = server.post("/email", params);
+        status = reply ? reply->status : 0;
+    }
+    QCOMPARE(status, 200);
 }
 
 void tst_ServerSafety::limitsEachClientsRate()
