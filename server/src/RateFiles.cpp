@@ -59,9 +59,13 @@ std::shared_ptr<const RateTable> RateFiles::current()
     for (Source &source : m_sources) {
         if (auto table = refresh(source)) {
             source.newestDate = table->newestDate();
-            m_held.merge(*table);
-            m_store.save(*table);
-            changed = true;
+            // Only what is new goes to the database: a full history re-read stores nothing.
+            const RateTable fresh = table->missingFrom(m_held);
+            if (!fresh.empty()) {
+                m_held.merge(fresh);
+                m_store.save(fresh);
+                changed = true;
+            }
         }
     }
     if (changed)

@@ -103,6 +103,19 @@ void RateTable::merge(const RateTable &other)
     other.forEach([this](const std::string &code, double perEuro, const std::string &date) { add(code, perEuro, date); });
 }
 
+RateTable RateTable::missingFrom(const RateTable &other) const
+{
+    RateTable missing;
+    forEach([&](const std::string &code, double perEuro, const std::string &date) {
+        const auto known = other.m_rates.find(code);
+        const auto held = known == other.m_rates.end() ? nullptr : &known->second;
+        const auto day = held ? held->find(date) : Days::const_iterator();
+        if (!held || day == held->end() || day->second != perEuro)
+            missing.add(code, perEuro, date);
+    });
+    return missing;
+}
+
 void RateTable::forEach(const std::function<void(const std::string &, double, const std::string &)> &visit) const
 {
     for (const auto &[code, days] : m_rates) {

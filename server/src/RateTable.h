@@ -28,6 +28,8 @@ public:
     const std::string &newestDate() const;
     // Every figure of the other table is added as by add().
     void merge(const RateTable &other);
+    // The figures of this table that the other lacks or holds with another value.
+    RateTable missingFrom(const RateTable &other) const;
     // Calls visit(code, perEuro, day) for every figure.
     void forEach(const std::function<void(const std::string &, double, const std::string &)> &visit) const;
 
