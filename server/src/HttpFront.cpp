@@ -23,6 +23,7 @@ HttpFront::HttpFront(Limits limits) : m_limits(limits), m_clients(limits.connect
 {
     new_task_queue = [workers = m_limits.workers] { return new httplib::ThreadPool(workers); };
     set_keep_alive_max_count(1000);
+    set_keep_alive_timeout(m_limits.keepAlive.count());
 }
 
 int HttpFront::bindTo(const std::string &host, int port)
@@ -62,24 +63,26 @@ bool HttpFront::process_and_close_socket(socket_t sock)
 
 void HttpFront::serve(ConnectionStream &stream)
 {
+    using Clock = ConnectionStream::Clock;
     t_current = {&stream, &m_limits};
     const auto stopping = [this] { return svr_sock_ == INVALID_SOCKET; };
     // The first request's headers are due from the moment of connecting; later ones from the
     // moment their first byte arrives, after an idle wait of at most the keep-alive time.
-    auto waitUntil = ConnectionStream::Clock::now() + m_limits.headerDeadline;
+    auto waitUntil = Clock::now() + m_limits.headerDeadline;
+    auto firstDue = waitUntil;
     stream.setDeadline(waitUntil);
     for (std::size_t left = keep_alive_max_count_; left > 0; --left) {
         if (!stream.waitForRequest(waitUntil, stopping))
             break;
-        stream.setDeadline(std::min(waitUntil, ConnectionStream::Clock::now() + m_limits.headerDeadline));
+        stream.setDeadline(std::min(firstDue, Clock::now() + m_limits.headerDeadline));
         bool closed = false;
         const bool ok = process_request(stream, left == 1, closed, nullptr);
         // A client past its deadline has had its answer; it gets no further chance.
         if (!stream.flush() || !ok || closed || stream.timedOut())
             break;
-        const auto now = ConnectionStream::Clock::now();
-        waitUntil = now + std::chrono::seconds(keep_alive_timeout_sec_);
-        stream.setDeadline(ConnectionStream::Clock::time_point::max());
+        waitUntil = Clock::now() + std::chrono::seconds(keep_alive_timeout_sec_);
+        firstDue = Clock::time_point::max();
+        stream.setDeadline(Clock::time_point::max());
     }
     t_current = {};
 }

@@ -18,6 +18,8 @@ public:
         std::chrono::milliseconds headerDeadline{5000};
         std::chrono::milliseconds bodyDeadline{5000};
         long long bodyBytesPerSecond = 256 * 1024;
+        // An idle kept-alive connection is closed after this.
+        std::chrono::seconds keepAlive{5};
         std::size_t workers = 256;
     };
 

@@ -41,6 +41,7 @@ struct ServerConfig {
     // A body must have arrived this long after its headers, plus a second per bodyBytesPerSecond.
     int bodyDeadlineMs = 5000;
     long long bodyBytesPerSecond = 256 * 1024;
+    int keepAliveSeconds = 5;
 
     // The bank's files, fetched at start and then every fetchEveryMinutes.
     std::string dailyRatesUrl = "https://www.ecb.europa.eu/stats/eurofxref/eurofxref-daily.xml";

@@ -95,6 +95,7 @@ HttpFront::Limits ServiceServer::limitsOf(const ServerConfig &config)
     limits.headerDeadline = std::chrono::milliseconds(config.headerDeadlineMs);
     limits.bodyDeadline = std::chrono::milliseconds(config.bodyDeadlineMs);
     limits.bodyBytesPerSecond = config.bodyBytesPerSecond;
+    limits.keepAlive = std::chrono::seconds(config.keepAliveSeconds);
     return limits;
 }
 

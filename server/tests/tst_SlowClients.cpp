@@ -15,6 +15,7 @@ private slots:
     void answersWhileSlowClientsHoldConnections();
     void cutsOffSlowRequests_data();
     void cutsOffSlowRequests();
+    void givesALateKeptAliveRequestItsWholeDeadline();
     void capsTheConnectionsOfAnAddress();
     void sendsEachAnswerWhole();
 };
@@ -98,6 +99,25 @@ void tst_SlowClients::cutsOffSlowRequests()
     RawClient prompt(server.port());
     prompt.send(kRequest);
     QVERIFY(QString::fromStdString(prompt.receiveResponse(1s)).endsWith("232.34"));
+}
+
+void tst_SlowClients::givesALateKeptAliveRequestItsWholeDeadline()
+{
+    QTemporaryDir folder;
+    ServerConfig config = ServerFixture::defaultConfig(folder);
+    config.headerDeadlineMs = 600;
+    config.keepAliveSeconds = 1;
+    const ServerFixture server(config);
+    RawClient client(server.port());
+    client.send(kRequest);
+    QVERIFY(QString::fromStdString(client.receiveResponse(1s)).endsWith("232.34"));
+    // The next request begins late in the idle second and takes 300 ms: within its own deadline.
+    std::this_thread::sleep_for(800ms);
+    client.send(kRequestStart);
+    std::this_thread::sleep_for(300ms);
+    client.send("\r\n");
+    const std::string answer = client.receiveResponse(1s);
+    QVERIFY2(QString::fromStdString(answer).endsWith("232.34"), answer.c_str());
 }
 
 void tst_SlowClients::capsTheConnectionsOfAnAddress()
