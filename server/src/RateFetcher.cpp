@@ -11,8 +11,8 @@
 namespace {
 // The bank publishes about 30 currencies; fewer means a broken or foreign file.
 constexpr std::size_t kMinCurrencies = 20;
-// The full history is about 15 MB; nothing the bank serves comes near this.
-constexpr std::size_t kMaxDownload = 64 * 1024 * 1024;
+// As much as the rates folder reads of these files: the 90-day one is under 100 KB.
+constexpr std::size_t kMaxDownload = 4 * 1024 * 1024;
 constexpr long kConnectTimeoutSeconds = 10;
 constexpr int kPollMs = 1000;
 
