@@ -3,6 +3,7 @@
 #include "ConnectionStream.h"
 #include "Log.h"
 
+#include <algorithm>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/socket.h>
@@ -38,8 +39,9 @@ void HttpFront::allowBody(std::uint64_t contentLength)
 {
     if (!t_current.stream)
         return;
-    const auto transfer = std::chrono::milliseconds(
-        static_cast<long long>(contentLength) * 1000 / t_current.limits->bodyBytesPerSecond);
+    // Any length a request may have is far below this; the bound keeps the product in range.
+    const auto bytes = static_cast<long long>(std::min<std::uint64_t>(contentLength, std::uint64_t(1) << 40));
+    const auto transfer = std::chrono::milliseconds(bytes * 1000 / t_current.limits->bodyBytesPerSecond);
     t_current.stream->setDeadline(ConnectionStream::Clock::now() + t_current.limits->bodyDeadline + transfer);
 }
 
