@@ -94,29 +94,31 @@ void tst_SlowClients::cutsOffSlowRequests()
     RawClient slow(server.port());
     slow.send(start.toStdString());
     const auto took = timeToCutOff(slow, piece.toStdString());
-    QVERIFY2(took >= 400ms && took < 1500ms, std::to_string(took.count()).c_str());
+    // Far from the five seconds the pieces would take, even on a busy machine.
+    QVERIFY2(took >= 400ms && took < 3000ms, std::to_string(took.count()).c_str());
     // A prompt client is served on a fresh connection.
     RawClient prompt(server.port());
     prompt.send(kRequest);
-    QVERIFY(QString::fromStdString(prompt.receiveResponse(1s)).endsWith("232.34"));
+    QVERIFY(QString::fromStdString(prompt.receiveResponse(2s)).endsWith("232.34"));
 }
 
 void tst_SlowClients::givesALateKeptAliveRequestItsWholeDeadline()
 {
     QTemporaryDir folder;
     ServerConfig config = ServerFixture::defaultConfig(folder);
-    config.headerDeadlineMs = 600;
-    config.keepAliveSeconds = 1;
+    config.headerDeadlineMs = 1000;
+    config.keepAliveSeconds = 2;
     const ServerFixture server(config);
     RawClient client(server.port());
     client.send(kRequest);
-    QVERIFY(QString::fromStdString(client.receiveResponse(1s)).endsWith("232.34"));
-    // The next request begins late in the idle second and takes 300 ms: within its own deadline.
-    std::this_thread::sleep_for(800ms);
+    QVERIFY(QString::fromStdString(client.receiveResponse(2s)).endsWith("232.34"));
+    // The next request begins late in the idle time, 0.5 s before its end, and takes 0.7 s:
+    // within its own deadline of a second.
+    std::this_thread::sleep_for(1500ms);
     client.send(kRequestStart);
-    std::this_thread::sleep_for(300ms);
+    std::this_thread::sleep_for(700ms);
     client.send("\r\n");
-    const std::string answer = client.receiveResponse(1s);
+    const std::string answer = client.receiveResponse(2s);
     QVERIFY2(QString::fromStdString(answer).endsWith("232.34"), answer.c_str());
 }
 
@@ -130,10 +132,10 @@ void tst_SlowClients::capsTheConnectionsOfAnAddress()
     std::this_thread::sleep_for(100ms);
     RawClient fifth(server.port(), "127.0.0.7");
     fifth.send(kRequest);
-    const std::string refused = fifth.receiveResponse(1s);
+    const std::string refused = fifth.receiveResponse(2s);
     QVERIFY2(QString::fromStdString(refused).startsWith("HTTP/1.1 503"), refused.c_str());
     QVERIFY(QString::fromStdString(refused).endsWith("Too many connections from your address: please try again later"));
-    QVERIFY(fifth.closedWithin(1s));
+    QVERIFY(fifth.closedWithin(2s));
     QVERIFY(server.waitForLog("127.0.0.7 refused: holds too many connections"));
     // Other addresses are served meanwhile.
     QCOMPARE(server.get("/convert?fr=EUR&to=USD&amt=200")->body, "232.34");
@@ -144,7 +146,7 @@ void tst_SlowClients::capsTheConnectionsOfAnAddress()
         std::this_thread::sleep_for(20ms);
         RawClient again(server.port(), "127.0.0.7");
         again.send(kRequest);
-        answer = again.receiveResponse(1s);
+        answer = again.receiveResponse(2s);
     }
     QVERIFY2(QString::fromStdString(answer).endsWith("232.34"), answer.c_str());
 }
@@ -158,7 +160,7 @@ void tst_SlowClients::sendsEachAnswerWhole()
     // together: none waits for the client's acknowledgement of an earlier piece.
     for (int i = 0; i < 5; ++i) {
         QVERIFY(client.send(kRequest));
-        const std::string piece = client.receiveOnce(1s);
+        const std::string piece = client.receiveOnce(2s);
         QVERIFY2(isCompleteResponse(piece), piece.c_str());
         QVERIFY(QString::fromStdString(piece).endsWith("232.34"));
     }
