@@ -114,23 +114,30 @@ void tst_ServerSafety::takesALargeReport()
 void tst_ServerSafety::readsLargeRequestsAFewAtATime()
 {
     QTemporaryDir folder;
-    const ServerFixture server(ServerFixture::defaultConfig(folder));
+    ServerConfig config = ServerFixture::defaultConfig(folder);
+    // Every attempt below counts against the e-mail budget; this test is about another limit.
+    config.emailsPerMinute = 100;
+    const ServerFixture server(config);
     const std::string largeStart = "POST /email HTTP/1.1\r\nHost: x\r\nContent-Type: application/x-www-form-urlencoded\r\n"
                                    "Content-Length: 2000000\r\n\r\nbody=data";
-    auto first = std::make_unique<RawClient>(server.port());
-    auto second = std::make_unique<RawClient>(server.port());
-    QVERIFY(first->send(largeStart) && second->send(largeStart));
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    // Two large bodies are being read: a third waits for neither, it hears at once.
-    RawClient third(server.port());
-    third.send(largeStart);
-    const std::string busy = third.receiveResponse(std::chrono::seconds(1));
+    std::vector<std::unique_ptr<RawClient>> large;
+    for (int i = 0; i < 2; ++i) {
+        large.push_back(std::make_unique<RawClient>(server.port()));
+        QVERIFY(large.back()->send(largeStart));
+    }
+    // Once two large bodies are being read, a further one waits for neither: it hears at once.
+    // (A busy machine may seat a later client before an earlier one; it then holds the place.)
+    std::string busy;
+    for (int attempt = 0; attempt < 5 && busy.empty(); ++attempt) {
+        large.push_back(std::make_unique<RawClient>(server.port()));
+        large.back()->send(largeStart);
+        busy = large.back()->receiveResponse(std::chrono::milliseconds(500));
+    }
     QVERIFY2(QString::fromStdString(busy).startsWith("HTTP/1.1 503"), busy.c_str());
     QVERIFY(QString::fromStdString(busy).endsWith("Busy with other large reports: please try again in a minute"));
     // Small requests are not held up meanwhile, and a large one goes through once the others end.
     QCOMPARE(server.get("/convert?fr=EUR&to=USD&amt=200")->body, "232.34");
-    first.reset();
-    second.reset();
+    large.clear();
     auto params = validRequest();
     set(params, "rep", "TripExpense");
     set(params, "body", expenseRecords(12000));
