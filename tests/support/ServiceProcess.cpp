@@ -30,7 +30,9 @@ bool ServiceProcess::start(const QStringList &extraArguments)
     QStringList arguments = {QStringLiteral("--listen"), QStringLiteral("127.0.0.1"),
                              QStringLiteral("--port"), QStringLiteral("0"),
                              QStringLiteral("--rates"), ratesDir(),
-                             QStringLiteral("--outbox"), outboxDir()};
+                             QStringLiteral("--outbox"), outboxDir(),
+                             // The shipped figures only: a fetch would change what tests expect.
+                             QStringLiteral("--no-fetch")};
     m_process.setProgram(QStringLiteral(VELMORA_SERVICES_BIN));
     m_process.setArguments(arguments + extraArguments);
     m_process.start();
