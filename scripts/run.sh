@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds Velmora, starts its conversion and e-mail services in the background on
-# 127.0.0.1:8787 (the app's default service addresses), runs the app, and stops the services
-# when the app exits. Arguments go to the app. TERM, INT (Ctrl-C) or HUP end the app and the
+# Builds the app and its services (no tests), starts the conversion and e-mail services in the
+# background on 127.0.0.1:8787 (the app's default service addresses), prints where the data, the
+# outbox and the log are, runs the app, and stops the services when the app exits. Arguments go to the app. TERM, INT (Ctrl-C) or HUP end the app and the
 # services together; the exit status is the app's.
 # VELMORA_BIN_DIR=dir runs the programs already built in dir, with no setup or build.
 #
@@ -15,7 +15,9 @@ cd "$(dirname "$0")/.."
 bin_dir="${VELMORA_BIN_DIR:-}"
 if [ -z "$bin_dir" ]; then
   bash scripts/setup.sh
-  cmake --workflow --preset build
+  # Only what runs: the tests and benchmarks are for scripts/test.sh.
+  cmake --preset default
+  cmake --build build --target velmora velmora-services
   bin_dir=build
 fi
 
@@ -24,6 +26,9 @@ rates_dir="$data_dir/rates"
 outbox_dir="$data_dir/outbox"
 log_file="$data_dir/services.log"
 mkdir -p "$rates_dir" "$outbox_dir"
+echo "run.sh: data   $data_dir/Velmora/VelmoraSS.db"
+echo "run.sh: outbox $outbox_dir"
+echo "run.sh: log    $log_file"
 # The shipped snapshot seeds the rates folder once; replace the files there with current ones.
 for name in eurofxref-daily.xml rates-per-eur.csv; do
   [ -e "$rates_dir/$name" ] || cp "server/data/$name" "$rates_dir/$name"

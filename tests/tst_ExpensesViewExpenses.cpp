@@ -43,6 +43,8 @@ private slots:
     void quickAddSavesUnderPickedTripAndShowsTrips();
     void perTripSavesShowNewestFirst();
     void editKeepsStoredRateAndDate();
+    void newExpenseStartsTodayInTripCurrency_data();
+    void newExpenseStartsTodayInTripCurrency();
     void deleteAsksFirst_data();
     void deleteAsksFirst();
     void calculatorFeedsTheAmount();
@@ -116,6 +118,13 @@ void tst_ExpensesViewExpenses::saveRefusesMissingFields()
     QFETCH(QString, amount);
     QFETCH(QString, shown);
     QFETCH(QString, message);
+    if (!currency) {
+        // The form starts in the trip's foreign currency: a trip without one leaves it empty.
+        VelmoraDAO dao;
+        Trips trip = dao.getTrip(QString::number(m_tripId)).first();
+        trip.tripCurrency = QString();
+        dao.updateTrip(trip);
+    }
     ExpensesScreenDriver screen;
     openPerTripForm(screen);
     if (type)
@@ -233,16 +242,18 @@ void tst_ExpensesViewExpenses::failureFallsBackToRememberedRate()
     QCOMPARE(saved.homeCurrency, QStringLiteral("CAD"));
     // The expense carries the remembered rate's day.
     QCOMPARE(saved.rateDate, QStringLiteral("2026-12-20"));
-    // The note stays until an answer arrives; a later good answer hides it.
+    // The note explains the amount it came with: a new, empty form has none, nor does a
+    // later good answer.
     m_server->setHolding(false);
     m_server->answer(QByteArrayLiteral("150"));
     QVERIFY(screen.tap(QStringLiteral("btnAddTripExp")));
-    QVERIFY(screen.isShown(QStringLiteral("lblInfo")));
+    QVERIFY(!screen.isShown(QStringLiteral("lblInfo")));
+    QCOMPARE(screen.text(QStringLiteral("lblExcRate")), QString());
     Settings::setConversionServiceUrl(m_server->url(QStringLiteral("/convert")));
     chooseTypeAndCurrency(screen);
     screen.typeAmount(QStringLiteral("200"));
-    QTRY_VERIFY(!screen.isShown(QStringLiteral("lblInfo")));
-    QCOMPARE(screen.text(QStringLiteral("lblExcRate")), QStringLiteral("@") + NumberFormat::rate(0.75));
+    QTRY_COMPARE(screen.text(QStringLiteral("lblExcRate")), QStringLiteral("@") + NumberFormat::rate(0.75));
+    QVERIFY(!screen.isShown(QStringLiteral("lblInfo")));
 }
 
 void tst_ExpensesViewExpenses::noRateForThePairSavesNotConverted()
@@ -414,6 +425,11 @@ void tst_ExpensesViewExpenses::editKeepsStoredRateAndDate()
     QCOMPARE(screen.text(QStringLiteral("txtPaidCurr")), QStringLiteral("EUR - Euro"));
     QCOMPARE(screen.find<QPlainTextEdit>(QStringLiteral("txtExpDesc"))->toPlainText(), QStringLiteral("Ride"));
     QCOMPARE(m_server->requestCount(), 0);
+    // The picker opens at the expense's own date, so an OK without a step changes nothing.
+    QVERIFY(screen.tap(QStringLiteral("txtExpDate")));
+    QCOMPARE(screen.openPicker()->currentDate().date(), QDate(2001, 3, 5));
+    QVERIFY(screen.tapInPicker(QStringLiteral("btnAccept")));
+    QCOMPARE(screen.text(QStringLiteral("txtExpDate")), QStringLiteral("March 5, 2001"));
 
     QVERIFY(screen.tap(QStringLiteral("btnSave1")));
     QCOMPARE(screen.panel(), QStringLiteral("pnlTripExpenses"));
@@ -423,6 +439,30 @@ void tst_ExpensesViewExpenses::editKeepsStoredRateAndDate()
     QCOMPARE(dao.getTripExpense(QString::number(saved.first().id)).first().exchangeRate, 1.23456);
     QCOMPARE(saved.first().expDate, QStringLiteral("March 5, 2001"));
     QCOMPARE(saved.first().homeAmount, 12.35);
+}
+
+void tst_ExpensesViewExpenses::newExpenseStartsTodayInTripCurrency_data()
+{
+    QTest::addColumn<bool>("quickAdd");
+    QTest::newRow("per trip") << false;
+    QTest::newRow("quick add, once the trip is picked") << true;
+}
+
+void tst_ExpensesViewExpenses::newExpenseStartsTodayInTripCurrency()
+{
+    QFETCH(bool, quickAdd);
+    ExpensesScreenDriver screen;
+    if (quickAdd) {
+        screen.menu(QStringLiteral("mnuAddExp"));
+        QCOMPARE(screen.text(QStringLiteral("txtPaidCurr")), QString());
+        QVERIFY(screen.choose(QStringLiteral("txtTrip"), QStringLiteral("Paris")));
+    } else {
+        openPerTripForm(screen);
+    }
+    QCOMPARE(screen.text(QStringLiteral("txtExpDate")), ViewHelpers::formatDateText(QDate::currentDate()));
+    QCOMPARE(screen.text(QStringLiteral("txtPaidCurr")), QStringLiteral("EUR - Euro"));
+    QVERIFY(screen.tap(QStringLiteral("txtExpDate")));
+    QCOMPARE(screen.openPicker()->currentDate().date(), QDate::currentDate());
 }
 
 void tst_ExpensesViewExpenses::deleteAsksFirst_data()

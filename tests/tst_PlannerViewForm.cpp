@@ -251,6 +251,10 @@ void TestPlannerViewForm::editingKeepsTheIdentifier()
     QCOMPARE(s.text("lblPlanID"), QString::number(id));
     QCOMPARE(s.text("btnATrip"), QStringLiteral("Rome"));
     QCOMPARE(s.text("txtWhen"), QStringLiteral("June 5, 2013 11:15"));
+    // The picker starts at the plan's own time, whatever was picked last: OK keeps it.
+    QVERIFY(s.tap("txtWhen"));
+    QCOMPARE(s.openPicker()->currentDate(), at(2013, 6, 5, 11, 15));
+    QVERIFY(s.tapInPicker("btnAccept"));
     QVERIFY(s.choose("btnATrip", "Paris"));
     QVERIFY(s.tap("btnSave1"));
 

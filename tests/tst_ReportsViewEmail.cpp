@@ -166,9 +166,10 @@ void tst_ReportsViewEmail::sendsTheGeneratedReport()
         QCOMPARE(value(form, filter), filterValue);
     QCOMPARE(value(form, "body"), body);
 
-    // The answer shows in the alert colours, centred once and not kept for re-centring.
-    QCOMPARE(d.view()->popup->startColor(), Popup::DEFAULT_START_COLOR);
-    QCOMPARE(d.view()->popup->endColor(), Popup::DEFAULT_END_COLOR);
+    // A success shows in the neutral colours (red is for failures), centred once and not
+    // kept for re-centring.
+    QCOMPARE(d.view()->popup->startColor(), Popup::ADVICE_START_COLOR);
+    QCOMPARE(d.view()->popup->endColor(), Popup::ADVICE_END_COLOR);
     QCOMPARE(d.view()->selectedMenu, QStringLiteral("sendReport"));
 }
 

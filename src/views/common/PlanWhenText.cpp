@@ -3,6 +3,7 @@
 #include "views/helpers/ViewHelpers.h"
 
 #include <QStringList>
+#include <QTime>
 
 namespace PlanWhenText {
 
@@ -26,6 +27,15 @@ QString fromPlan(const Plan &plan)
 {
     return plan.when_month + QLatin1Char(' ') + plan.when_day + QStringLiteral(", ") + plan.when_year
            + QLatin1Char(' ') + plan.when_hour + QLatin1Char(':') + plan.when_minute;
+}
+
+QDateTime parse(const QString &text)
+{
+    const QDate date = ViewHelpers::parseDateText(text.section(QLatin1Char(' '), 0, 2));
+    const QTime time = QTime::fromString(text.section(QLatin1Char(' '), 3), QStringLiteral("HH:mm"));
+    if (!date.isValid() || !time.isValid())
+        return QDateTime::currentDateTime();
+    return QDateTime(date, time);
 }
 
 void split(const QString &text, Plan &plan)

@@ -57,7 +57,7 @@ public:
     void openPopup(PopupDialog *dialog, const QString &key);
     // The message pop-up in red (refused input, store errors).
     void showMessage(const QString &text);
-    // The message pop-up in grey (advice on an empty screen).
+    // The message pop-up in grey (advice on an empty screen, news of a success).
     void showAdvice(const QString &text);
     // A store error in the red pop-up: what happened in plain words, the database's own
     // text in small print below it.

@@ -57,6 +57,12 @@ void Confirm::setPrompt(bool prompt)
     m_promptValue->setVisible(prompt);
 }
 
+void Confirm::setDestructive(const QString &actionText)
+{
+    m_btnAccept->setText(actionText);
+    m_btnAccept->setProperty("destructive", true);
+}
+
 void Confirm::setResponse()
 {
     if (!beginAnswer())

@@ -26,6 +26,10 @@ public:
     bool prompt() const { return m_prompt; }
     void setPrompt(bool prompt);
 
+    // For a question whose yes cannot be undone: the accept button names the action
+    // ("Delete") and is red, so a hasty tap reads what it does.
+    void setDestructive(const QString &actionText);
+
     // Accept: reports "resSet" with the prompt's text, then removes the dialog.
     void setResponse();
     // Cancel: reports "resCancel", then removes the dialog.

@@ -2,9 +2,11 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
 #include <QScroller>
+#include <QSortFilterProxyModel>
 #include <QStringListModel>
 #include <QVBoxLayout>
 
@@ -39,6 +41,8 @@ ListSelector::ListSelector(QWidget *parent)
     , m_lstItems(new QListView(this))
     , m_lblEmpty(new QLabel(tr("There is nothing to choose from yet."), this))
     , m_model(new QStringListModel(this))
+    , m_filtered(new QSortFilterProxyModel(this))
+    , m_txtFilter(new QLineEdit(this))
     , m_btnCancel(new QPushButton(tr("Cancel"), this))
 {
     setObjectName(QStringLiteral("listSelector"));
@@ -47,7 +51,13 @@ ListSelector::ListSelector(QWidget *parent)
     m_lblTitle->setWordWrap(true);
 
     m_lstItems->setObjectName(QStringLiteral("lstItems"));
-    m_lstItems->setModel(m_model);
+    m_filtered->setSourceModel(m_model);
+    m_filtered->setFilterCaseSensitivity(Qt::CaseInsensitive);
+    m_lstItems->setModel(m_filtered);
+    m_txtFilter->setObjectName(QStringLiteral("txtFilter"));
+    m_txtFilter->setPlaceholderText(tr("Search by code or name"));
+    m_txtFilter->setClearButtonEnabled(true);
+    m_txtFilter->hide();
     m_lstItems->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_lstItems->setSelectionMode(QAbstractItemView::SingleSelection);
     m_lstItems->setUniformItemSizes(true);
@@ -62,6 +72,7 @@ ListSelector::ListSelector(QWidget *parent)
     m_btnCancel->setObjectName(QStringLiteral("btnCancel"));
 
     body()->addWidget(m_lblTitle);
+    body()->addWidget(m_txtFilter);
     body()->addWidget(m_lstItems, 1);
     body()->addWidget(m_lblEmpty);
     body()->addWidget(m_btnCancel);
@@ -69,6 +80,11 @@ ListSelector::ListSelector(QWidget *parent)
     connect(m_lstItems, &QListView::clicked, this, &ListSelector::onRowTapped);
     connect(m_lstItems, &QListView::activated, this, &ListSelector::onRowTapped);
     connect(m_btnCancel, &QPushButton::clicked, this, &ListSelector::cancelResult);
+    connect(m_txtFilter, &QLineEdit::textChanged, m_filtered, &QSortFilterProxyModel::setFilterFixedString);
+    connect(m_txtFilter, &QLineEdit::returnPressed, this, [this] {
+        if (m_filtered->rowCount() == 1)
+            onRowTapped(m_filtered->index(0, 0));
+    });
     showRows();
 }
 
@@ -117,6 +133,7 @@ void ListSelector::setListSource(const QList<AllTripDetails> &source)
 
 void ListSelector::setListSource(const QList<Currency> &source)
 {
+    m_txtFilter->show();
     QList<Row> rows;
     for (const Currency &r : source)
         rows.append({{{QStringLiteral("curCode"), r.curCode}, {QStringLiteral("curName"), r.curName}},
@@ -184,7 +201,7 @@ QString ListSelector::labelField() const
 void ListSelector::onRowTapped(const QModelIndex &index)
 {
     if (index.isValid())
-        setResult(index.row());
+        setResult(m_filtered->mapToSource(index).row());
 }
 
 void ListSelector::setResult(int row)

@@ -10,7 +10,9 @@
 #include <QString>
 
 class QLabel;
+class QLineEdit;
 class QListView;
+class QSortFilterProxyModel;
 class QModelIndex;
 class QPushButton;
 class QStringListModel;
@@ -73,5 +75,8 @@ private:
     QListView *m_lstItems;
     QLabel *m_lblEmpty;
     QStringListModel *m_model;
+    // Narrows a long list (currencies) to the rows holding what is typed into m_txtFilter.
+    QSortFilterProxyModel *m_filtered;
+    QLineEdit *m_txtFilter;
     QPushButton *m_btnCancel;
 };

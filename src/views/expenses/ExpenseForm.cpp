@@ -336,6 +336,8 @@ Expense ExpenseForm::record() const
 
 void ExpenseForm::setShownRate(double rate, const QString &rateDay, bool remembered)
 {
+    // The note explains one shown rate: the callers that show one show their note again.
+    lblInfo->hide();
     m_rate = rate;
     m_rateDay = std::isnan(rate) ? QString() : rateDay;
     lblExcRate->setText(std::isnan(rate) ? QString()

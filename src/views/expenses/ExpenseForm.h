@@ -25,7 +25,7 @@ public:
 
     explicit ExpenseForm(QWidget *parent = nullptr);
 
-    // Empties the fields and the chosen values; the mode and the note stay as they are.
+    // Empties the fields, the chosen values and the rate with its note; the mode stays.
     void clear();
     bool isQuickAdd() const;
     void setMode(const QString &mode);

@@ -7,6 +7,7 @@
 #include "platform/Platform.h"
 #include "platform/Settings.h"
 #include "views/expenses/CalculatorOverlay.h"
+#include "views/common/EmptyListHint.h"
 #include "views/common/ExchangeText.h"
 #include "views/common/FileExport.h"
 #include "views/expenses/ExpenseForm.h"
@@ -35,6 +36,7 @@
 #include "views/components/Options.h"
 
 #include <QAction>
+#include <QDate>
 #include <QEvent>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -46,6 +48,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -203,6 +206,7 @@ QWidget *ExpensesView::buildTripsPanel()
     m_tripsModel = TripRowDelegate::createModel(
         [this](const AllTripDetails &trip) { return m_spentLines.value(trip.id); }, this);
     lstTrips->setModel(m_tripsModel);
+    btnFirstTrip = (new EmptyListHint(lstTrips, tr("No trips yet."), tr("Add a trip")))->actionButton();
     auto *layout = new QVBoxLayout(pnlTrips);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(lstTrips);
@@ -221,17 +225,16 @@ QWidget *ExpensesView::buildTripExpensesPanel()
     lblTripID2 = FormParts::hiddenText(QStringLiteral("lblTripID2"), pnlTripExpenses);
     m_tripSpending = new TripSpendingHeader(pnlTripExpenses);
     m_tripSpending->setObjectName(QStringLiteral("grpTripSpending"));
-    lblNoExpenses = new QLabel(tr("No expenses yet.\nTap Add Expense to note the first one."), pnlTripExpenses);
-    lblNoExpenses->setObjectName(QStringLiteral("lblNoExpenses"));
-    lblNoExpenses->setAlignment(Qt::AlignCenter);
-    lblNoExpenses->setWordWrap(true);
-    lblNoExpenses->setProperty("emptyNote", true);
     lstTripExpenses = new QListView(pnlTripExpenses);
     lstTripExpenses->setObjectName(QStringLiteral("lstTripExpenses"));
     makeTouchList(lstTripExpenses);
     new ExpenseRowDelegate(lstTripExpenses);
     m_expensesModel = ExpenseRowDelegate::createModel(this);
     lstTripExpenses->setModel(m_expensesModel);
+    auto *noExpenses = new EmptyListHint(lstTripExpenses, tr("No expenses yet."), tr("Add an expense"));
+    lblNoExpenses = noExpenses->label();
+    lblNoExpenses->setObjectName(QStringLiteral("lblNoExpenses"));
+    btnFirstExpense = noExpenses->actionButton();
     btnBack2 = FormParts::button(QStringLiteral("btnBack2"), tr("Back"), QStringLiteral("back"), false,
                                  pnlTripExpenses);
     btnAddTripExp = FormParts::button(QStringLiteral("btnAddTripExp"), tr("Add Expense"),
@@ -243,7 +246,6 @@ QWidget *ExpensesView::buildTripExpensesPanel()
     layout->addWidget(imgTripPhoto);
     layout->addWidget(m_tripSpending);
     layout->addWidget(lstTripExpenses, 1);
-    layout->addWidget(lblNoExpenses, 1);
     layout->addWidget(FormParts::actionBar({btnBack2, btnAddTripExp}, pnlTripExpenses));
     return pnlTripExpenses;
 }
@@ -261,6 +263,7 @@ void ExpensesView::buildMenu()
     mnuExportCsv->setObjectName(QStringLiteral("mnuExportCsv"));
     connect(mnuExportCsv, &QAction::triggered, this, action(&ExpensesView::exportTripExpenses));
     connect(mnuAdd, &QAction::triggered, this, action(&ExpensesView::openTripForm));
+    connect(btnFirstTrip, &QPushButton::clicked, mnuAdd, &QAction::trigger);
     connect(mnuAddExp, &QAction::triggered, this, action(&ExpensesView::openQuickAdd));
     connect(mnuManExpTyp, &QAction::triggered, this, action(&ExpensesView::openExpenseTypes));
     connect(btnAdd, &QToolButton::clicked, mnuAdd, &QAction::trigger);
@@ -278,7 +281,7 @@ void ExpensesView::connectTripForm()
 {
     TripForm *form = pnlAddTrip;
     connect(form->txtTripDate, &TapField::tapped, this, [this] {
-        showDatePicker(tripdate, [this](const QDateTime &date) {
+        showDatePicker(ViewHelpers::pickerStart(pnlAddTrip->txtTripDate->text()), [this](const QDateTime &date) {
             tripdate = date;
             pnlAddTrip->setDateText(ViewHelpers::formatDateText(tripdate));
         });
@@ -298,7 +301,7 @@ void ExpensesView::connectExpenseForm()
     connect(form->txtExpType, &TapField::tapped, this, [this] { showListSelector(QStringLiteral("etype")); });
     connect(form->txtPaidCurr, &TapField::tapped, this, [this] { showListSelector(QStringLiteral("pcurr")); });
     connect(form->txtExpDate, &TapField::tapped, this, [this] {
-        showDatePicker(date1, [this](const QDateTime &date) {
+        showDatePicker(ViewHelpers::pickerStart(pnlQuickAdd->txtExpDate->text()), [this](const QDateTime &date) {
             date1 = date;
             pnlQuickAdd->setDateText(ViewHelpers::formatDateText(date1));
             // The rate is of the expense's day: a new day asks again for an amount already typed.
@@ -314,6 +317,8 @@ void ExpensesView::connectExpenseForm()
     connect(form->receipt, &ReceiptField::failed, this, &ExpensesView::showMessage);
     connect(btnAddTripExp, &QPushButton::clicked, this, action(&ExpensesView::addExpense));
     connect(m_tripSpending->btnSpending, &QPushButton::clicked, this, action(&ExpensesView::openSpending));
+    connect(btnFirstExpense, &QPushButton::clicked, btnAddTripExp,
+            &QPushButton::click);
     connect(btnBack2, &QPushButton::clicked, this, [this] {
         guarded([this] { handlePanels(Panel::Trips); });
         pnlQuickAdd->clear();
@@ -456,6 +461,28 @@ void ExpensesView::openQuickAdd()
 {
     pnlQuickAdd->clear();
     handlePanels(Panel::QuickAdd);
+    presetNewExpense();
+}
+
+void ExpensesView::presetNewExpense()
+{
+    pnlQuickAdd->setDateText(ViewHelpers::formatDateText(QDate::currentDate()));
+    presetPaidCurrency();
+}
+
+void ExpensesView::presetPaidCurrency()
+{
+    const int tripId = pnlQuickAdd->tripIdText().toInt();
+    const auto trip = std::find_if(dsTrips.cbegin(), dsTrips.cend(),
+                                   [tripId](const AllTripDetails &t) { return t.id == tripId; });
+    if (trip == dsTrips.cend() || !pnlQuickAdd->txtPaidCurr->text().isEmpty())
+        return;
+    for (const Currency &currency : std::as_const(ddCurr)) {
+        if (currency.curCode == trip->tripCurrency) {
+            pnlQuickAdd->setPaidCurrency(currency.curName, QString::number(currency.id));
+            return;
+        }
+    }
 }
 
 void ExpensesView::openExpenseTypes()
@@ -502,6 +529,7 @@ void ExpensesView::listSelectorSet(const QString &listType, const ListSelectorEv
         pnlAddTrip->setTripCurrency(e.resultLabel, e.resultID);
     } else if (listType == QLatin1String("trip")) {
         pnlQuickAdd->setTrip(e.resultLabel, e.resultID);
+        presetPaidCurrency();
     } else if (listType == QLatin1String("etype")) {
         pnlQuickAdd->setExpenseType(e.resultLabel, e.resultID);
     } else if (listType == QLatin1String("pcurr")) {
@@ -528,6 +556,7 @@ void ExpensesView::confirmDelete(const QString &title, const QString &message, s
     auto *confirm = new Confirm(this);
     confirm->setTitle(title);
     confirm->setMessage(message);
+    confirm->setDestructive(tr("Delete"));
     connect(confirm, &Confirm::resSet, this, [this, confirm, onConfirmed] {
         detach(confirm, this);
         guarded(onConfirmed);
@@ -693,8 +722,8 @@ void ExpensesView::addExpense()
     pnlQuickAdd->clear();
     setPanelTitle(pnlQuickAdd, pnlTripExpenses->windowTitle() + QStringLiteral(": Add"));
     pnlQuickAdd->lblTripID->setText(lblTripID2->text());
-    pnlQuickAdd->txtExpDate->clear();
     handlePanels(Panel::ExpenseForm);
+    presetNewExpense();
 }
 
 void ExpensesView::editTripExpense(int id)
@@ -761,8 +790,6 @@ void ExpensesView::showExpenses(const QList<AllTripDetails> &expenses)
     for (AllTripDetails &expense : dsTripEx)
         expense.hasReceipt = withReceipts.contains(expense.id);
     m_expensesModel->setRecords(dsTripEx);
-    lstTripExpenses->setVisible(!dsTripEx.isEmpty());
-    lblNoExpenses->setVisible(dsTripEx.isEmpty());
     showTripSpending();
 }
 

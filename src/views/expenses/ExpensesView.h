@@ -114,6 +114,10 @@ private:
     void openTripsList();
     void openTripForm();
     void openQuickAdd();
+    // A new expense starts today, in its trip's foreign currency.
+    void presetNewExpense();
+    // The trip's foreign currency, while the form has none.
+    void presetPaidCurrency();
     void openExpenseTypes();
 
     void showListSelector(const QString &listType);
@@ -159,6 +163,9 @@ private:
 
     QWidget *pnlTrips;
     QListView *lstTrips;
+    // The empty lists' own ways to their first trip and first expense.
+    QPushButton *btnFirstTrip;
+    QPushButton *btnFirstExpense;
     TripForm *pnlAddTrip;
     ExpenseForm *pnlQuickAdd;
     QWidget *pnlTripExpenses;

@@ -1,6 +1,7 @@
 #include "views/helpers/ViewHelpers.h"
 
 #include <QRegularExpression>
+#include <QTime>
 
 #include <algorithm>
 
@@ -118,6 +119,12 @@ QDate parseDateText(const QString &text)
     if (month == 0)
         return QDate();
     return QDate(match.captured(3).toInt(), month, match.captured(2).toInt());
+}
+
+QDateTime pickerStart(const QString &text)
+{
+    const QDate date = parseDateText(text);
+    return date.isValid() ? QDateTime(date, QTime(12, 0)) : QDateTime::currentDateTime();
 }
 
 } // namespace ViewHelpers

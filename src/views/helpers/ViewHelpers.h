@@ -47,5 +47,8 @@ QString formatDateText(const QDate &date);
 QString formatDateText(const QDateTime &dateTime);
 // The date a date text names; a null date for an empty or malformed text.
 QDate parseDateText(const QString &text);
+// Where a date picker for a field showing `text` starts: the field's own date (at noon, far
+// from any daylight-saving gap), or now while the field shows none.
+QDateTime pickerStart(const QString &text);
 
 } // namespace ViewHelpers

@@ -1,5 +1,7 @@
 #include "views/planner/PlannerFilter.h"
 
+#include "views/common/SelectorButton.h"
+
 #include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -13,7 +15,7 @@ PlannerFilter::PlannerFilter(QWidget *parent)
     , rdoTrip(new QRadioButton(tr("By trip"), this))
     , rdoDate(new QRadioButton(tr("By date"), this))
     , vgrpTrip(new QWidget(this))
-    , btnTrip(new QPushButton(QStringLiteral("Select a Trip"), vgrpTrip))
+    , btnTrip(new SelectorButton(QStringLiteral("Select a Trip"), vgrpTrip))
     , lblTripID(new QLabel(vgrpTrip))
     , vgrpDate(new QWidget(this))
     , lblDtFil(new QLabel(tr("Choose any of month, day and year"), vgrpDate))

@@ -90,6 +90,7 @@ void PlannerView::connectControls()
     connect(m_plans->btnBack0, &QToolButton::clicked, this, &PlannerView::goBack);
     connect(m_plans->btnFilter, &QToolButton::clicked, this, &PlannerView::showFilter);
     connect(m_plans->btnAddPlan, &QToolButton::clicked, this, [this] { handlePanel(Panel::NewPlan); });
+    connect(m_plans->btnPlanFirst, &QPushButton::clicked, m_plans->btnAddPlan, &QToolButton::click);
     connect(m_plans->lstPlans, &QListView::clicked, this, &PlannerView::onPlanTapped);
     connect(m_plans->planRow, &RowDelegate::iconClicked, this, [this] { popupMenu(SOURCE_PLANS); });
 
@@ -340,6 +341,7 @@ void PlannerView::deletePlan()
     auto *confirm = new Confirm(this);
     confirm->setTitle(QStringLiteral("Delete Plan"));
     confirm->setMessage(QStringLiteral("Are you sure you want to\ndelete this plan?"));
+    confirm->setDestructive(tr("Delete"));
     connect(confirm, &Confirm::resSet, this, &PlannerView::onDeleteConfirmed);
     connect(confirm, &Confirm::resCancel, this, &PlannerView::onDeleteCancelled);
     openPopup(confirm, KEY_TRIP_DELETE);
@@ -408,6 +410,9 @@ void PlannerView::showDatePicker()
 {
     auto *picker = new DatePicker(this);
     picker->setShowTime(true);
+    // An edited plan's picker starts at the plan's own time, or one OK would move the plan.
+    if (!m_form->txtWhen->text().isEmpty())
+        when = PlanWhenText::parse(m_form->txtWhen->text());
     picker->setCurrentDate(when);
     connect(picker, &DatePicker::datePickerSet, this, &PlannerView::onDatePickerSet);
     connect(picker, &DatePicker::datePickerCancel, this, &PlannerView::onDatePickerCancel);

@@ -1,5 +1,6 @@
 #include "views/planner/PlansPanel.h"
 
+#include "views/common/EmptyListHint.h"
 #include "views/common/IconButton.h"
 #include "views/planner/PlannerFilter.h"
 #include "views/planner/PlanRowDelegate.h"
@@ -26,7 +27,6 @@ PlansPanel::PlansPanel(QWidget *parent)
     , lstPlans(new QListView(this))
     , planModel(new RecordListModel<Plan>(&PlanRowDelegate::lines, this))
     , planRow(new PlanRowDelegate(lstPlans))
-    , lblEmpty(new QLabel(tr("No plans to show."), this))
     , btnAddPlan(new QToolButton(this))
 {
     setObjectName(QStringLiteral("pnlPlans"));
@@ -55,13 +55,13 @@ QWidget *PlansPanel::buildList()
     lstPlans->setObjectName(QStringLiteral("lstPlans"));
     lstPlans->setModel(planModel);
     makeTouchList(lstPlans);
+    auto *empty = new EmptyListHint(lstPlans, tr("No plans to show."), tr("Plan something"));
+    lblEmpty = empty->label();
     lblEmpty->setObjectName(QStringLiteral("lblEmpty"));
-    lblEmpty->setProperty("hint", true);
-    lblEmpty->setAlignment(Qt::AlignCenter);
+    btnPlanFirst = empty->actionButton();
     auto *grid = new QGridLayout(area);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->addWidget(lstPlans, 0, 0);
-    grid->addWidget(lblEmpty, 0, 0, Qt::AlignCenter);
     return area;
 }
 
@@ -94,7 +94,6 @@ void PlansPanel::showPlans(const QList<Plan> &plans, const QString &scope)
 {
     planModel->setRecords(plans);
     lblScope->setText(scope);
-    lblEmpty->setVisible(plans.isEmpty());
 }
 
 const Plan *PlansPanel::selectedPlan() const

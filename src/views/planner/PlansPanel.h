@@ -9,6 +9,7 @@ class PlannerFilter;
 class PlanRowDelegate;
 class QLabel;
 class QListView;
+class QPushButton;
 class QToolButton;
 class ScreenHeader;
 
@@ -36,7 +37,9 @@ public:
     QListView *const lstPlans;
     RecordListModel<Plan> *const planModel;
     PlanRowDelegate *const planRow;
-    QLabel *const lblEmpty;
+    QLabel *lblEmpty;
+    // The empty list's own way to the first plan.
+    QPushButton *btnPlanFirst;
     QToolButton *const btnAddPlan;
 
 private:

@@ -1,5 +1,6 @@
 #include "views/reports/ReportFilterPanel.h"
 
+#include "views/common/SelectorButton.h"
 #include "views/common/ScreenHeader.h"
 
 #include <QButtonGroup>
@@ -21,7 +22,7 @@ QRadioButton *radio(const QString &objectName, const QString &text, QWidget *par
 
 QPushButton *chooser(const QString &objectName, QWidget *parent)
 {
-    auto *button = new QPushButton(parent);
+    auto *button = new SelectorButton(QString(), parent);
     button->setObjectName(objectName);
     button->setProperty("chooser", true);
     return button;

@@ -440,7 +440,8 @@ void ReportsView::sendNotification(const QString &address)
 
 void ReportsView::emailsrv_result(const QString &answer)
 {
-    showMessage(answer);
+    // The service's answer is news of a success: red stays for what went wrong.
+    showAdvice(answer);
 }
 
 void ReportsView::emailsrv_fault(const QString &reason)

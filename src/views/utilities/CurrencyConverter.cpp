@@ -6,7 +6,7 @@
 #include "views/common/NumberFormat.h"
 #include "views/helpers/RateDate.h"
 #include "views/helpers/TypedAmount.h"
-#include "views/utilities/SelectorButton.h"
+#include "views/common/SelectorButton.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -118,14 +118,26 @@ void CurrencyConverter::showCurrencySelector(const QString &listType)
 
 void CurrencyConverter::setFromCurr(const QString &curName)
 {
+    if (curName != fromCurr)
+        clearResult();
     fromCurr = curName;
     m_btnFromCurr->setText(fromCurr);
 }
 
 void CurrencyConverter::setToCurr(const QString &curName)
 {
+    if (curName != toCurr)
+        clearResult();
     toCurr = curName;
     m_btnToCurr->setText(toCurr);
+}
+
+// A result answers one pair of currencies; under another pair it would be read as theirs.
+void CurrencyConverter::clearResult()
+{
+    m_lblConv->clear();
+    m_lblConvAmt->clear();
+    m_lblConvRateDate->clear();
 }
 
 void CurrencyConverter::swapCurrencies()

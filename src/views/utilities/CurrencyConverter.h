@@ -36,6 +36,7 @@ private:
     void setFromCurr(const QString &curName);
     void setToCurr(const QString &curName);
     void swapCurrencies();
+    void clearResult();
 
     const QList<Currency> &m_ddCurrencies;
     QLabel *m_lblFromCurr;

@@ -1,7 +1,8 @@
 #include "views/utilities/UtilitiesPanel.h"
 
 #include "platform/Platform.h"
-#include "views/utilities/SelectorButton.h"
+#include "views/common/EmptyListHint.h"
+#include "views/common/SelectorButton.h"
 #include "views/components/Confirm.h"
 
 #include <QIcon>
@@ -28,6 +29,7 @@ void UtilitiesPanel::confirmDelete(const QString &title, const QString &message,
     auto *confirm = new Confirm;
     confirm->setTitle(title);
     confirm->setMessage(message);
+    confirm->setDestructive(tr("Delete"));
     // The dialog is single use and deletes itself, which also drops these connections.
     connect(confirm, &Confirm::resSet, this, [this, onConfirmed](const ConfirmEvent &) {
         m_outerDocument->guarded(onConfirmed);
@@ -46,27 +48,13 @@ void UtilitiesPanel::openListSelector(ListSelector *selector, SetHandler onSet)
 
 void UtilitiesPanel::openAddress(const QString &address)
 {
-    if (!Platform::openUrl(QUrl(address)))
+    if (!Platform::openUrl(QUrl::fromUserInput(address)))
         m_outerDocument->showMessage(tr("This could not be opened:\n%1").arg(address));
 }
 
 QLabel *UtilitiesPanel::addEmptyHint(QListView *list, const QString &text)
 {
-    auto *hint = new QLabel(text, list->viewport());
-    hint->setAlignment(Qt::AlignCenter);
-    hint->setWordWrap(true);
-    hint->setProperty("emptyHint", true);
-    hint->setAttribute(Qt::WA_TransparentForMouseEvents);
-    auto *layout = new QVBoxLayout(list->viewport());
-    layout->setContentsMargins(24, 24, 24, 24);
-    layout->addWidget(hint);
-    QAbstractItemModel *model = list->model();
-    const auto follow = [hint, model] { hint->setVisible(model->rowCount() == 0); };
-    connect(model, &QAbstractItemModel::modelReset, hint, follow);
-    connect(model, &QAbstractItemModel::rowsInserted, hint, follow);
-    connect(model, &QAbstractItemModel::rowsRemoved, hint, follow);
-    follow();
-    return hint;
+    return (new EmptyListHint(list, text))->label();
 }
 
 QLineEdit *UtilitiesPanel::makeField(const QString &name, const QString &placeholder)

@@ -3,8 +3,8 @@
 #include <QPushButton>
 
 // A button captioned with the value picked in a selector (a trip, a currency). A caption too
-// long for the button is shown shortened with "…"; text() keeps the whole caption, and the
-// button never widens its screen beyond the window.
+// long for the button is shown shortened with "…"; text() keeps the whole caption, shown
+// literally (no "&" mnemonics), and the button never widens its screen beyond the window.
 class SelectorButton : public QPushButton {
     Q_OBJECT
 public:

@@ -1,4 +1,4 @@
-#include "views/utilities/SelectorButton.h"
+#include "views/common/SelectorButton.h"
 
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -31,6 +31,8 @@ void SelectorButton::paintEvent(QPaintEvent *)
     if (!option.icon.isNull())
         room -= option.iconSize.width() + ICON_SPACING;
     option.text = fontMetrics().elidedText(option.text, Qt::ElideRight, std::max(room, 0));
+    // A stored title is shown as typed: an "&" in it is no mnemonic.
+    option.text.replace(QLatin1Char('&'), QStringLiteral("&&"));
     QStylePainter painter(this);
     painter.drawControl(QStyle::CE_PushButton, option);
 }
