@@ -1,5 +1,7 @@
 #include "BottomTabWidget.h"
 
+#include "views/components/Theme.h"
+
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTabBar>
@@ -11,9 +13,6 @@ namespace {
 constexpr int TAB_HEIGHT = 62;
 constexpr int ICON_SIZE = 26;
 constexpr int INDICATOR = 3;
-const QColor ACCENT(0x00, 0x89, 0x7b);
-const QColor IDLE(0x60, 0x7d, 0x8b);
-const QColor BORDER(0xdf, 0xe4, 0xe7);
 
 class BottomTabBar : public QTabBar {
 public:
@@ -43,8 +42,8 @@ protected:
     void paintEvent(QPaintEvent *event) override
     {
         QPainter painter(this);
-        painter.fillRect(event->rect(), Qt::white);
-        painter.setPen(BORDER);
+        painter.fillRect(event->rect(), Theme::color(Theme::Surface));
+        painter.setPen(Theme::color(Theme::Line));
         painter.drawLine(rect().topLeft(), rect().topRight());
         for (int i = 0; i < count(); ++i)
             paintTab(painter, i);
@@ -63,9 +62,9 @@ private:
     {
         const QRect area = tabRect(index);
         const bool current = index == currentIndex();
-        const QColor color = current ? ACCENT : IDLE;
+        const QColor color = current ? Theme::color(Theme::Accent) : Theme::color(Theme::Muted);
         if (current)
-            painter.fillRect(QRect(area.left(), area.top(), area.width(), INDICATOR), ACCENT);
+            painter.fillRect(QRect(area.left(), area.top(), area.width(), INDICATOR), Theme::color(Theme::Accent));
         QRect icon(0, 0, ICON_SIZE, ICON_SIZE);
         icon.moveCenter(QPoint(area.center().x(), area.top() + 8 + ICON_SIZE / 2));
         tabIcon(index).paint(&painter, icon, Qt::AlignCenter,

@@ -5,6 +5,8 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHash>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QFontMetrics>
@@ -44,6 +46,7 @@ SimpleCalculator::SimpleCalculator(QWidget *parent)
     , m_memRow(new QWidget(this))
 {
     setObjectName(QStringLiteral("simpleCalculator"));
+    setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QLatin1String(KEYPAD_STYLE));
     m_lblTotal->setObjectName(QStringLiteral("lblTotal"));
@@ -134,6 +137,37 @@ QPushButton *SimpleCalculator::key(const QString &name, const QString &caption, 
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     button->setFocusPolicy(Qt::NoFocus);
     return button;
+}
+
+void SimpleCalculator::keyPressEvent(QKeyEvent *event)
+{
+    static const QHash<QString, QString> keys = {
+        {QStringLiteral("."), QStringLiteral("btnDec")}, {QStringLiteral(","), QStringLiteral("btnDec")},
+        {QStringLiteral("+"), QStringLiteral("btnPlus")}, {QStringLiteral("-"), QStringLiteral("btnMinus")},
+        {QStringLiteral("*"), QStringLiteral("btnMulti")}, {QStringLiteral("/"), QStringLiteral("btnDiv")},
+        {QStringLiteral("="), QStringLiteral("btnEq")},
+    };
+    const QString text = event->text();
+    QString name = keys.value(text);
+    if (text.size() == 1 && text.at(0).isDigit())
+        name = QStringLiteral("btn") + text;
+    else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        name = QStringLiteral("btnEq");
+    if (event->key() == Qt::Key_Backspace) {
+        backspace();
+    } else if (auto *key = name.isEmpty() ? nullptr : findChild<QPushButton *>(name)) {
+        key->click();
+    } else {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+void SimpleCalculator::backspace()
+{
+    const QString shown = displayText();
+    setDisplay(shown.size() > 1 ? shown.chopped(1) : QStringLiteral("0"));
 }
 
 QString SimpleCalculator::displayText() const

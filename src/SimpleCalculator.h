@@ -3,6 +3,7 @@
 #include <QString>
 #include <QWidget>
 
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 
@@ -26,6 +27,9 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    // Digits, the point (or comma), + - * / and = or Enter press the keys they name;
+    // Backspace takes back the last digit typed.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void addNumber(const QString &key);
@@ -41,6 +45,7 @@ private:
 
     double displayValue() const;
     void setDisplay(const QString &text);
+    void backspace();
     void fitDisplay();
     void customize();
     QPushButton *key(const QString &name, const QString &caption, const QString &role);

@@ -12,6 +12,7 @@
 #include "views/reports/ReportsView.h"
 #include "views/common/TabNavigator.h"
 #include "views/common/TabView.h"
+#include "views/components/Theme.h"
 #include "views/utilities/UtilitiesView.h"
 
 #include <QApplication>
@@ -28,32 +29,6 @@
 
 namespace {
 
-// The mobile look: light surfaces, one accent colour, nothing a finger cannot hit.
-const char *const APP_STYLE = R"(
-QMainWindow, TabView { background: #f4f6f7; }
-QWidget { font-size: 16px; color: #263238; }
-QTabWidget::pane { border: none; }
-QPushButton {
-    min-height: 44px; padding: 0 18px; border-radius: 10px; border: 1px solid #cfd8dc;
-    background: #ffffff;
-}
-QPushButton:pressed { background: #e0e6e9; }
-QPushButton:disabled { color: #b0bec5; }
-QToolButton { min-width: 44px; min-height: 44px; border: none; border-radius: 10px; background: transparent; }
-QToolButton:pressed { background: #e0f2f1; }
-QLineEdit, QPlainTextEdit, QTextEdit {
-    min-height: 44px; padding: 0 12px; border: 1px solid #b0bec5; border-radius: 10px; background: #ffffff;
-}
-QLineEdit:focus, QPlainTextEdit:focus, QTextEdit:focus { border: 2px solid #00897b; }
-QRadioButton, QCheckBox { min-height: 44px; spacing: 10px; }
-QRadioButton::indicator, QCheckBox::indicator { width: 24px; height: 24px; }
-QListView { background: #ffffff; border: none; outline: 0; }
-QListView::item:selected { background: #e0f2f1; color: #004d40; }
-QScrollBar:vertical { width: 6px; background: transparent; margin: 0; }
-QScrollBar::handle:vertical { background: rgba(0, 0, 0, 70); border-radius: 3px; min-height: 40px; }
-QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }
-QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: transparent; }
-)";
 
 // Like a phone held upright; the window still resizes freely.
 constexpr QSize DEFAULT_SIZE(400, 720);
@@ -69,7 +44,7 @@ void VelmoraApp::initialize(QApplication &app)
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Velmora"));
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/Velmora_logo.png")));
     QApplication::setFont(TabView::defaultFont());
-    app.setStyleSheet(QLatin1String(APP_STYLE));
+    Theme::initialize(app);
 }
 
 int VelmoraApp::run(QApplication &app)

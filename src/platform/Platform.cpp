@@ -4,6 +4,7 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QPointer>
+#include <QStandardPaths>
 #include <QSysInfo>
 #include <QWidget>
 
@@ -70,7 +71,16 @@ QString chooseFile(QWidget *parent, const QString &prompt, const QString &filter
         return fileChooser()(parent, prompt, filterName, patterns);
     const QString filter = filterName + QStringLiteral(" (") + patterns.join(QLatin1Char(' '))
                            + QLatin1Char(')');
-    return QFileDialog::getOpenFileName(parent, prompt, QString(), filter);
+    // Pictures are where photos live; the dialog fits the window it opens over (the platform's
+    // own dialog, where there is one, sizes itself).
+    QFileDialog dialog(parent, prompt, QStandardPaths::writableLocation(QStandardPaths::PicturesLocation),
+                       filter);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (parent) {
+        dialog.setMinimumSize(0, 0);
+        dialog.resize(dialog.sizeHint().boundedTo(parent->window()->size()));
+    }
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
 
 void setFileChooser(FileChooser chooser)

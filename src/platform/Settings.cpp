@@ -9,6 +9,7 @@ const QString kConversionUrl = QStringLiteral("services/conversionUrl");
 const QString kEmailUrl = QStringLiteral("services/emailUrl");
 const QString kSender = QStringLiteral("services/reportSender");
 const QString kTimeout = QStringLiteral("services/timeoutMs");
+const QString kAppearance = QStringLiteral("ui/appearance");
 // Where the token sits in the keychain: service "Velmora", key "services-token".
 const QString kKeychainService = QStringLiteral("Velmora");
 const QString kTokenKey = QStringLiteral("services-token");
@@ -50,6 +51,16 @@ QUrl Settings::emailServiceUrl()
 void Settings::setEmailServiceUrl(const QUrl &url)
 {
     QSettings().setValue(kEmailUrl, url);
+}
+
+QString Settings::appearance()
+{
+    return QSettings().value(kAppearance, QStringLiteral("system")).toString();
+}
+
+void Settings::setAppearance(const QString &appearance)
+{
+    QSettings().setValue(kAppearance, appearance);
 }
 
 QString Settings::reportSender()

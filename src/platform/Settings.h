@@ -6,8 +6,8 @@
 
 class QObject;
 
-// The app's only settings: the two web-service addresses and the report sender, and the
-// services' access token, which is kept in the keychain. The only code that reads or writes them.
+// The app's only settings: the two web-service addresses, the report sender and the look, and
+// the services' access token, which is kept in the keychain. The only code that reads or writes them.
 class Settings {
 public:
     static QUrl conversionServiceUrl();
@@ -18,6 +18,9 @@ public:
     static void setReportSender(const QString &address);
     // Milliseconds a service request may take before it counts as failed.
     static int serviceTimeoutMs();
+    // The look: "light", "dark" or "system" (the platform's palette decides).
+    static QString appearance();
+    static void setAppearance(const QString &appearance);
 
     // The services' access token lives in the platform keychain, never in the settings file,
     // and is never logged. done() follows later, while context lives, with the token, or an

@@ -1,5 +1,6 @@
 #include "views/common/RowDelegate.h"
 
+#include "views/components/Theme.h"
 #include "views/common/PictureCache.h"
 #include "views/common/RecordListModel.h"
 
@@ -17,9 +18,6 @@ constexpr int LINE_SPACING = 2;
 // A finger needs about 48 px; rows and their tappable parts never get smaller.
 constexpr int TOUCH_SIZE = 56;
 constexpr int ICON_SIZE = 28;
-const QColor SECONDARY_TEXT(0x55, 0x5f, 0x6b);
-const QColor SEPARATOR(0xe1, 0xe5, 0xea);
-const QColor SELECTED(0xe0, 0xf2, 0xf1);
 
 QIcon checkIcon(bool checked)
 {
@@ -109,9 +107,9 @@ void RowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
 {
     // A light selection keeps the dark text readable, whatever the platform's highlight.
     const bool selected = option.state & QStyle::State_Selected;
-    painter->fillRect(option.rect, selected ? SELECTED : option.palette.color(QPalette::Base));
+    painter->fillRect(option.rect, selected ? Theme::color(Theme::AccentSoft) : option.palette.color(QPalette::Base));
     painter->save();
-    painter->setPen(SEPARATOR);
+    painter->setPen(Theme::color(Theme::Line));
     painter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
     paintLeading(painter, leadingRect(option.rect), index);
     paintLines(painter, option, index);
@@ -157,7 +155,7 @@ void RowDelegate::paintLines(QPainter *painter, const QStyleOptionViewItem &opti
         const QFont &font = i == 0 ? bold : option.font;
         const QFontMetrics metrics(font);
         painter->setFont(font);
-        painter->setPen(i == 0 ? palette.color(QPalette::Text) : SECONDARY_TEXT);
+        painter->setPen(i == 0 ? palette.color(QPalette::Text) : Theme::color(Theme::Secondary));
         const QString text = metrics.elidedText(lines.at(i), Qt::ElideRight, area.width());
         painter->drawText(QRect(area.left(), y, area.width(), metrics.height()),
                           Qt::AlignLeft | Qt::AlignVCenter, text);

@@ -1,5 +1,6 @@
 #include "views/common/ScreenHeader.h"
 
+#include "views/components/Theme.h"
 #include "views/common/ElidedLabel.h"
 #include "views/common/IconButton.h"
 
@@ -16,13 +17,13 @@ constexpr int TITLE_ROW_HEIGHT = 56;
 // White on the accent colour: the bar stands apart from the white lists below it and its
 // title stays readable at arm's length and in sunlight.
 const char *const HEADER_STYLE = R"(
-ScreenHeader { background: #00897b; }
+ScreenHeader { background: @header; }
 QLabel { color: #ffffff; font-size: 19px; font-weight: bold; padding-left: 12px; }
 QToolButton {
     color: #ffffff; font-size: 16px; font-weight: bold; padding: 0 10px; min-width: 28px;
     border: none; border-radius: 10px; background: transparent;
 }
-QToolButton:pressed { background: #00695c; }
+QToolButton:pressed { background: @headerPressed; }
 QToolButton:checked { background: rgba(255, 255, 255, 50); }
 QToolButton:disabled { color: rgba(255, 255, 255, 110); }
 QToolButton[primaryAction="true"] { background: #ffffff; color: #00695c; padding: 0 16px; }
@@ -40,7 +41,7 @@ ScreenHeader::ScreenHeader(const QString &titleName, QWidget *parent)
     , m_captionRow(new QHBoxLayout)
 {
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QLatin1String(HEADER_STYLE));
+    Theme::style(this, HEADER_STYLE);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     m_title->setObjectName(titleName);
     m_title->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);

@@ -12,11 +12,24 @@ TabNavigator::TabNavigator(TabView *root, QWidget *parent)
     , m_back(new QShortcut(QKeySequence(Qt::Key_Back), this))
 {
     addWidget(root);
-    // The device's back key leaves a pushed screen; on the first screen it is left to the
-    // system (which sends the app to the background).
+    // The device's back key leaves a form or a pushed screen; on the first screen it is left
+    // to the system (which sends the app to the background).
     m_back->setContext(Qt::WindowShortcut);
     m_back->setEnabled(false);
-    connect(m_back, &QShortcut::activated, this, &TabNavigator::popView);
+    connect(m_back, &QShortcut::activated, this, &TabNavigator::goBack);
+    for (const QKeySequence &keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::ALT | Qt::Key_Left)}) {
+        auto *shortcut = new QShortcut(keys, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, &TabNavigator::goBack);
+        m_keyboardBack.append(shortcut);
+    }
+}
+
+void TabNavigator::goBack()
+{
+    if (TabView *top = topView(); top && top->goBack())
+        return;
+    popView();
 }
 
 void TabNavigator::pushView(TabView *view)

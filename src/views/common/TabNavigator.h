@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QPointer>
 #include <QStackedWidget>
 
@@ -18,6 +19,9 @@ public:
     // Discards the top screen and returns to the one below; the root screen stays.
     void popView();
     TabView *topView() const;
+    // Escape, Alt+Left and the device's back key: the top screen's own back button first
+    // (a form back to its list), else back to the screen below.
+    void goBack();
     int depth() const;
 
 protected:
@@ -28,6 +32,7 @@ private:
     void activateTop();
 
     QShortcut *m_back;
+    QList<QShortcut *> m_keyboardBack;
     // The top screen as last activated; cleared when the tab is switched away.
     QPointer<TabView> m_activeView;
 };

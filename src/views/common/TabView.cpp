@@ -3,6 +3,7 @@
 #include "platform/Platform.h"
 #include "views/common/RestoreOffer.h"
 #include "views/common/TabNavigator.h"
+#include "views/components/AccessibleNames.h"
 #include "views/components/Confirm.h"
 #include "views/components/DatePicker.h"
 #include "views/components/ListSelector.h"
@@ -10,7 +11,10 @@
 #include "views/components/Popup.h"
 #include "views/helpers/StoreErrorText.h"
 
+#include <QAbstractButton>
 #include <QFont>
+#include <QKeyEvent>
+#include <QRegularExpression>
 #include <QResizeEvent>
 #include <QToolButton>
 
@@ -70,6 +74,8 @@ void TabView::loadData()
 
 void TabView::view_viewActivateHandler()
 {
+    // By now the screen has built all its controls, its hidden forms included.
+    AccessibleNames::nameControls(this);
     replaceMessagePopup();
     // One message for the activation: its own store error, else the one kept from creation.
     std::optional<DatabaseError> error = std::exchange(m_creationError, std::nullopt);
@@ -90,6 +96,38 @@ void TabView::view_viewActivateHandler()
 TabNavigator *TabView::navigator() const
 {
     return qobject_cast<TabNavigator *>(parentWidget());
+}
+
+bool TabView::goBack()
+{
+    static const QRegularExpression backName(QStringLiteral("^btnBack\\d*$"));
+    return clickVisible(backName);
+}
+
+bool TabView::clickVisible(const QRegularExpression &name)
+{
+    const auto buttons = findChildren<QAbstractButton *>(name);
+    for (QAbstractButton *button : buttons) {
+        if (button->isVisible() && button->isEnabled()) {
+            button->click();
+            return true;
+        }
+    }
+    return false;
+}
+
+void TabView::keyPressEvent(QKeyEvent *event)
+{
+    // The forms' own save buttons; the utilities' one-line forms save on Return themselves.
+    static const QRegularExpression saveName(QStringLiteral("^btnSave(\\d*|ET)$"));
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    if (auto *button = qobject_cast<QAbstractButton *>(focusWidget()))
+        button->click();
+    else if (!clickVisible(saveName))
+        QWidget::keyPressEvent(event);
 }
 
 void TabView::openPopup(PopupDialog *dialog, const QString &key)

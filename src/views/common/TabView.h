@@ -17,6 +17,8 @@ class Options;
 class Popup;
 class PopupDialog;
 class QFont;
+class QKeyEvent;
+class QRegularExpression;
 class QResizeEvent;
 class QToolButton;
 class TabNavigator;
@@ -52,6 +54,8 @@ public:
     // Runs each time the screen becomes the visible top of the current tab.
     void view_viewActivateHandler();
     TabNavigator *navigator() const;
+    // Taps the visible back button of the panel shown ("btnBack", "btnBack1"...), if any.
+    bool goBack();
 
     // Opens dialog modal over the window, records it under key and centres it.
     void openPopup(PopupDialog *dialog, const QString &key);
@@ -104,11 +108,16 @@ protected:
     // Runs loadData() at creation; a store error is kept and shown on first activation.
     void loadAtCreation();
     void resizeEvent(QResizeEvent *event) override;
+    // Return in a form's field saves the form (its "btnSave..." button); on a button it
+    // presses that button.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void showColoredMessage(const QString &text, quint32 startColor, quint32 endColor,
                             const QString &detail = QString());
     PopupDialog *popupForKey(const QString &key) const;
+    // The first visible, enabled button whose name matches.
+    bool clickVisible(const QRegularExpression &name);
     void recordPopup(PopupDialog *dialog, const QString &key);
     void replaceMessagePopup();
 

@@ -34,6 +34,10 @@ public:
     void setResponse();
     // Cancel: reports "resCancel", then removes the dialog.
     void cancelResponse();
+    void cancel() override { cancelResponse(); }
+
+protected:
+    void accept() override { setResponse(); }
 
 signals:
     void resSet(const ConfirmEvent &e);

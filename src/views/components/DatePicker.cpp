@@ -4,11 +4,15 @@
 #include "views/helpers/ViewHelpers.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QStyle>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -163,6 +167,51 @@ void DatePicker::showParts()
 void DatePicker::init()
 {
     rebuildFromParts();
+    for (QWidget *child : findChildren<QWidget *>())
+        child->installEventFilter(this);
+    installEventFilter(this);
+    markKeyPart();
+}
+
+QStringList DatePicker::keyParts() const
+{
+    QStringList parts{QStringLiteral("month"), QStringLiteral("day"), QStringLiteral("year")};
+    if (m_showTime)
+        parts << QStringLiteral("hour") << QStringLiteral("min");
+    return parts;
+}
+
+void DatePicker::markKeyPart()
+{
+    for (QLabel *value : {m_lblMonth, m_lblDay, m_lblYear, m_lblHour, m_lblMin}) {
+        value->setProperty("keyPart", value->objectName() == QStringLiteral("lbl") + capitalised(m_keyPart));
+        value->style()->unpolish(value);
+        value->style()->polish(value);
+    }
+}
+
+bool DatePicker::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return PopupDialog::eventFilter(watched, event);
+    const QStringList parts = keyParts();
+    const qsizetype at = std::max<qsizetype>(parts.indexOf(m_keyPart), 0);
+    switch (static_cast<QKeyEvent *>(event)->key()) {
+    case Qt::Key_Up:
+        updateDate(parts.at(at), 1);
+        return true;
+    case Qt::Key_Down:
+        updateDate(parts.at(at), -1);
+        return true;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        m_keyPart = parts.at((at + (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Left ? parts.size() - 1 : 1))
+                             % parts.size());
+        markKeyPart();
+        return true;
+    default:
+        return PopupDialog::eventFilter(watched, event);
+    }
 }
 
 void DatePicker::incrementDate(const QString &part)

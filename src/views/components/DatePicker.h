@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 class QBoxLayout;
 class QLabel;
@@ -46,6 +47,10 @@ public:
     void setDate();
     // Cancel: reports "datePickerCancel", then removes the picker.
     void cancelDate();
+    void cancel() override { cancelDate(); }
+
+protected:
+    void accept() override { setDate(); }
 
 signals:
     void datePickerSet(const DatePickerEvent &e);
@@ -53,14 +58,20 @@ signals:
 
 protected:
     void init() override;
+    // Left and Right choose a part, Up and Down step it, wherever the focus is in the picker.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void updateDateParts();
     void rebuildFromParts();
     void showParts();
+    // The parts the arrow keys walk through, as shown from left to right.
+    QStringList keyParts() const;
+    void markKeyPart();
     QWidget *addColumn(QBoxLayout *row, const QString &part, QLabel **value);
 
     QDateTime m_currentDate;
+    QString m_keyPart = QStringLiteral("day");
     bool m_showTime = false;
     QLabel *m_lblTitle;
     QLabel *m_lblPreview;

@@ -45,6 +45,7 @@ public:
     void setResult(int row);
     // Reports "listSelectorCancel", then removes the dialog.
     void cancelResult();
+    void cancel() override { cancelResult(); }
 
     // Tall enough for every row, so the layer's bounds decide when the list scrolls.
     QSize sizeHint() const override;

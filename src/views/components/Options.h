@@ -34,6 +34,7 @@ public:
     void setOption(const QString &option);
     // Reports "optionCancel", then removes the menu.
     void cancelOption();
+    void cancel() override { cancelOption(); }
 
 signals:
     void optionSet(const OptionsEvent &e);

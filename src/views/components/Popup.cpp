@@ -1,5 +1,7 @@
 #include "views/components/Popup.h"
 
+#include "views/components/Theme.h"
+
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
@@ -48,7 +50,7 @@ Popup::Popup(QWidget *parent)
 {
     setObjectName(QStringLiteral("popup"));
     setAttribute(Qt::WA_TranslucentBackground);
-    setStyleSheet(styleSheet() + QLatin1String(GRADIENT_STYLE));
+    Theme::addStyle(this, GRADIENT_STYLE);
     m_lblMessage->setObjectName(QStringLiteral("lblMessage"));
     m_lblMessage->setWordWrap(true);
     m_lblMessage->setAlignment(Qt::AlignCenter);

@@ -35,6 +35,7 @@ public:
     void setEndColor(quint32 rgb);
 
 protected:
+    void accept() override { remove(); }
     bool isReusable() const override { return true; }
     void paintEvent(QPaintEvent *event) override;
 

@@ -1,9 +1,12 @@
 #include "views/components/PopupDialog.h"
 
+#include "views/components/Theme.h"
+#include "views/components/AccessibleNames.h"
 #include "views/components/PopupLayer.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -16,41 +19,44 @@ constexpr int MARGIN = 12;
 
 // The card look every dialog shares: large touch targets, readable type, one accent colour.
 const char *const CARD_STYLE = R"(
-PopupDialog { background: #ffffff; border-radius: 16px; }
-QLabel { color: #263238; font-size: 16px; }
+PopupDialog { background: @surface; border-radius: 16px; }
+QLabel { color: @text; font-size: 16px; }
 QLabel[dialogTitle="true"] { font-size: 20px; font-weight: bold; }
-QLabel[dialogNote="true"] { color: #607d8b; font-size: 15px; }
+QLabel[dialogNote="true"] { color: @muted; font-size: 15px; }
 QPushButton {
-    min-height: 44px; padding: 0 18px; border-radius: 10px; border: 1px solid #cfd8dc;
-    background: #f5f7f8; color: #263238; font-size: 16px;
+    min-height: 44px; padding: 0 18px; border-radius: 10px; border: 1px solid @border;
+    background: @surface2; color: @text; font-size: 16px;
 }
-QPushButton:pressed { background: #e0e6e9; }
-QPushButton[primary="true"] { background: #00897b; border-color: #00897b; color: #ffffff; font-weight: bold; }
-QPushButton[primary="true"]:pressed { background: #00695c; }
+QPushButton:pressed { background: @pressed; }
+QPushButton[primary="true"] { background: @accent; border-color: @accent; color: @onAccent; font-weight: bold; }
+QPushButton[primary="true"]:pressed { background: @accentPressed; }
+QPushButton[destructive="true"] { background: @danger; border-color: @danger; color: #ffffff; font-weight: bold; }
+QPushButton[destructive="true"]:pressed { background: @dangerPressed; }
 QLineEdit {
-    min-height: 44px; padding: 0 12px; border: 1px solid #b0bec5; border-radius: 10px;
-    font-size: 16px; background: #ffffff; color: #263238;
+    min-height: 44px; padding: 0 12px; border: 1px solid @border; border-radius: 10px;
+    font-size: 16px; background: @surface; color: @text;
 }
-QLineEdit:focus { border: 2px solid #00897b; }
-QListView { border: 1px solid #eceff1; border-radius: 10px; font-size: 17px; outline: 0; background: #ffffff; }
-QListView::item { padding: 13px 14px; border-bottom: 1px solid #eceff1; color: #263238; }
-QListView::item:selected, QListView::item:hover { background: #e0f2f1; color: #004d40; }
+QLineEdit:focus { border: 2px solid @accent; }
+QListView { border: 1px solid @line; border-radius: 10px; font-size: 17px; outline: 0; background: @surface; }
+QListView::item { padding: 13px 14px; border-bottom: 1px solid @line; color: @text; }
+QListView::item:selected, QListView::item:hover { background: @accentSoft; color: @accentText; }
 QScrollBar:vertical { width: 6px; background: transparent; margin: 4px 2px; }
-QScrollBar::handle:vertical { background: #b0bec5; border-radius: 3px; min-height: 32px; }
+QScrollBar::handle:vertical { background: @border; border-radius: 3px; min-height: 32px; }
 QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }
 QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: transparent; }
 QToolButton[stepButton="true"] {
-    background: #e0f2f1; border: none; border-radius: 10px; font-size: 24px; font-weight: bold; color: #00695c;
+    background: @accentSoft; border: none; border-radius: 10px; font-size: 24px; font-weight: bold; color: @accentText;
 }
-QToolButton[stepButton="true"]:pressed { background: #b2dfdb; }
-QLabel[dateValue="true"] { font-size: 22px; font-weight: bold; min-height: 40px; }
+QToolButton[stepButton="true"]:pressed { background: @accentSoft; }
+QLabel[dateValue="true"] { font-size: 22px; font-weight: bold; min-height: 40px; border-radius: 8px; }
+QLabel[keyPart="true"] { color: @accentText; background: @accentSoft; }
 QPushButton[menuEntry="true"] {
     text-align: left; padding: 0 12px; border: none; border-radius: 10px; background: transparent; font-size: 17px;
 }
-QPushButton[menuEntry="true"]:pressed { background: #e0f2f1; }
-QPushButton#optDelete { color: #c62828; }
+QPushButton[menuEntry="true"]:pressed { background: @accentSoft; }
+QPushButton#optDelete { color: @danger; }
 QToolButton[closeButton="true"] { border: none; border-radius: 22px; background: transparent; }
-QToolButton[closeButton="true"]:pressed { background: #eceff1; }
+QToolButton[closeButton="true"]:pressed { background: @line; }
 )";
 
 } // namespace
@@ -59,9 +65,10 @@ PopupDialog::PopupDialog(QWidget *parent)
     : QFrame(parent)
     , m_body(new QVBoxLayout(this))
 {
+    AccessibleNames::installDialogRole();
     setProperty("popupCard", true);
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QLatin1String(CARD_STYLE));
+    Theme::style(this, CARD_STYLE);
     m_body->setContentsMargins(20, 18, 20, 18);
     m_body->setSpacing(12);
     auto *shadow = new QGraphicsDropShadowEffect(this);
@@ -80,6 +87,7 @@ void PopupDialog::open(QWidget *owner)
     if (!m_initialised) {
         m_initialised = true;
         init();
+        AccessibleNames::nameControls(this);
     }
     m_answered = false;
     show();
@@ -129,6 +137,21 @@ void PopupDialog::remove()
         layer->refresh();
     if (!isReusable())
         deleteLater();
+}
+
+void PopupDialog::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        cancel();
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        accept();
+        break;
+    default:
+        QFrame::keyPressEvent(event);
+    }
 }
 
 bool PopupDialog::isOpen() const

@@ -3,6 +3,7 @@
 #include <QFrame>
 
 class PopupLayer;
+class QKeyEvent;
 class QPushButton;
 class QVBoxLayout;
 
@@ -21,12 +22,19 @@ public:
     // Hides the dialog; a single-use dialog also deletes itself later.
     void remove();
     bool isOpen() const;
+    // What Escape does: the dialog's own cancel (it reports its cancel event); plain removal
+    // for a dialog that reports nothing.
+    virtual void cancel() { remove(); }
 
 protected:
     // Runs once, the first time the dialog opens, after its owner has set its properties.
     virtual void init() {}
     // The message pop-up is opened again and again; every other dialog answers once.
     virtual bool isReusable() const { return false; }
+
+    // What Return does where no control takes it: nothing unless a dialog has one answer.
+    virtual void accept() {}
+    void keyPressEvent(QKeyEvent *event) override;
 
     // The card's content column.
     QVBoxLayout *body() const { return m_body; }

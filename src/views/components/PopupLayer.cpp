@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QChildEvent>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -33,6 +35,16 @@ bool isInputEvent(QEvent::Type type)
     default:
         return false;
     }
+}
+
+// An Escape press, or the Escape shortcut a screen behind the layer would otherwise take.
+bool isEscape(const QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress)
+        return static_cast<const QKeyEvent *>(event)->key() == Qt::Key_Escape;
+    if (event->type() == QEvent::Shortcut)
+        return static_cast<const QShortcutEvent *>(event)->key() == QKeySequence(Qt::Key_Escape);
+    return false;
 }
 
 } // namespace
@@ -88,6 +100,25 @@ void PopupLayer::setBlocking(bool blocking)
         qApp->removeEventFilter(this);
 }
 
+PopupDialog *PopupLayer::topDialog() const
+{
+    // Children are kept in stacking order: the last one open is on top.
+    const auto dialogs = findChildren<PopupDialog *>(QString(), Qt::FindDirectChildrenOnly);
+    for (auto it = dialogs.rbegin(); it != dialogs.rend(); ++it) {
+        if (!(*it)->isHidden())
+            return *it;
+    }
+    return nullptr;
+}
+
+bool PopupLayer::isInWindow(QObject *receiver) const
+{
+    QObject *owner = receiver;
+    while (owner && !owner->isWidgetType())
+        owner = owner->parent();
+    return owner && static_cast<QWidget *>(owner)->window() == parentWidget();
+}
+
 bool PopupLayer::isBehindLayer(QObject *receiver) const
 {
     // A shortcut is delivered to its QShortcut or QAction, which belongs to the widget it serves.
@@ -108,6 +139,12 @@ bool PopupLayer::eventFilter(QObject *watched, QEvent *event)
     }
     if (watched == this)
         return false;
+    if (m_blocking && isEscape(event) && isInWindow(watched)) {
+        // Escape answers the dialog on top as its cancel, wherever the key went.
+        if (PopupDialog *top = topDialog())
+            top->cancel();
+        return true;
+    }
     return m_blocking && isInputEvent(event->type()) && isBehindLayer(watched);
 }
 

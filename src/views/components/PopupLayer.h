@@ -26,6 +26,8 @@ private:
     explicit PopupLayer(QWidget *window);
     bool hasOpenDialog() const;
     bool isBehindLayer(QObject *receiver) const;
+    bool isInWindow(QObject *receiver) const;
+    PopupDialog *topDialog() const;
     void setBlocking(bool blocking);
 
     bool m_blocking = false;

@@ -59,4 +59,6 @@ void CalculatorOverlay::openOver(const QWidget *container, int screenWidth)
          std::clamp(top, 0, std::max(0, screen->height() - height())));
     show();
     raise();
+    // Typed keys go to the keypad at once.
+    m_calculator->setFocus();
 }

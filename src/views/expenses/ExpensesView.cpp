@@ -3,6 +3,7 @@
 #include "backup/PhotoStore.h"
 #include "export/DataExport.h"
 #include "model/ReceiptStore.h"
+#include "views/components/Theme.h"
 #include "platform/FormService.h"
 #include "platform/Platform.h"
 #include "platform/Settings.h"
@@ -62,18 +63,18 @@ constexpr int TRIP_PHOTO_HEIGHT = 160;
 
 // The screen's own parts; the application style gives the rest.
 const char *const EXPENSES_STYLE = R"(
-QWidget[actionBar="true"] { background: #ffffff; border-top: 1px solid #e1e5ea; }
-QLabel[fieldCaption="true"] { color: #546e7a; font-size: 14px; font-weight: bold; padding-top: 8px; }
-QLabel[fieldNote="true"] { color: #607d8b; font-size: 14px; }
-QLabel[convertedAmount="true"] { font-size: 18px; font-weight: bold; color: #00695c; }
-QLabel#lblBaseCurr { font-size: 18px; font-weight: bold; color: #00695c; }
-QLabel#lblInfo { color: #8d6e00; background: #fff8e1; border-radius: 8px; padding: 6px 8px; }
-QLabel[picturePreview="true"] { background: #eceff1; border-radius: 10px; }
-QLabel[emptyNote="true"] { color: #78909c; font-size: 16px; padding: 24px; }
-QWidget[formCard="true"] { background: #ffffff; border-bottom: 1px solid #e1e5ea; }
-QPushButton[primary="true"] { background: #00897b; border-color: #00897b; color: #ffffff; font-weight: bold; }
-QPushButton[primary="true"]:pressed { background: #00695c; }
-QFrame#grpCalculator { background: #ffffff; border-radius: 16px; }
+QWidget[actionBar="true"] { background: @surface; border-top: 1px solid @line; }
+QLabel[fieldCaption="true"] { color: @muted; font-size: 14px; font-weight: bold; padding-top: 8px; }
+QLabel[fieldNote="true"] { color: @muted; font-size: 14px; }
+QLabel[convertedAmount="true"] { font-size: 18px; font-weight: bold; color: @accentText; }
+QLabel#lblBaseCurr { font-size: 18px; font-weight: bold; color: @accentText; }
+QLabel#lblInfo { color: @warnText; background: @warnBg; border-radius: 8px; padding: 6px 8px; }
+QLabel[picturePreview="true"] { background: @line; border-radius: 10px; }
+QLabel[emptyNote="true"] { color: @muted; font-size: 16px; padding: 24px; }
+QWidget[formCard="true"] { background: @surface; border-bottom: 1px solid @line; }
+QPushButton[primary="true"] { background: @accent; border-color: @accent; color: @onAccent; font-weight: bold; }
+QPushButton[primary="true"]:pressed { background: @accentPressed; }
+QFrame#grpCalculator { background: @surface; border-radius: 16px; }
 QLabel[overlayTitle="true"] { font-size: 18px; font-weight: bold; }
 QMenu::item { padding: 12px 24px; font-size: 17px; }
 )";
@@ -114,7 +115,7 @@ ExpensesView::ExpensesView(QWidget *parent)
     , m_layout(new QVBoxLayout(this))
 {
     loadAtCreation();
-    setStyleSheet(QLatin1String(EXPENSES_STYLE));
+    Theme::style(this, EXPENSES_STYLE);
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->setSpacing(0);
     m_layout->addWidget(buildTopBar());

@@ -1,5 +1,6 @@
 #include "views/planner/PlannerView.h"
 
+#include "views/components/Theme.h"
 #include "views/common/DateFilterButtons.h"
 #include "views/planner/PlanForm.h"
 #include "views/common/PlanWhenText.h"
@@ -32,24 +33,24 @@ const QString SELECT_A_TRIP = QStringLiteral("Select a Trip");
 
 // The screen's own look on top of the application style: footer, cards, chooser fields.
 const char *const PLANNER_STYLE = R"(
-QWidget[plannerFooter="true"] { background: #ffffff; border-top: 1px solid #dfe4e7; }
-QLabel[sectionTitle="true"] { font-size: 17px; font-weight: bold; color: #00695c; }
-QLabel[hint="true"] { font-size: 14px; color: #607d8b; }
-QLabel[fieldCaption="true"] { font-size: 14px; font-weight: bold; color: #546e7a; }
-QFrame[plannerCard="true"] { background: #ffffff; border-bottom: 1px solid #dfe4e7; }
+QWidget[plannerFooter="true"] { background: @surface; border-top: 1px solid @line; }
+QLabel[sectionTitle="true"] { font-size: 17px; font-weight: bold; color: @accentText; }
+QLabel[hint="true"] { font-size: 14px; color: @muted; }
+QLabel[fieldCaption="true"] { font-size: 14px; font-weight: bold; color: @muted; }
+QFrame[plannerCard="true"] { background: @surface; border-bottom: 1px solid @line; }
 QPushButton[selectorField="true"] {
-    text-align: left; padding: 0 12px; min-height: 46px; border: 1px solid #b0bec5;
-    border-radius: 10px; background: #ffffff; color: #263238;
+    text-align: left; padding: 0 12px; min-height: 46px; border: 1px solid @border;
+    border-radius: 10px; background: @surface; color: @text;
 }
-QPushButton[primary="true"] { background: #00897b; border-color: #00897b; color: #ffffff; font-weight: bold; }
-QPushButton[primary="true"]:pressed { background: #00695c; }
-QLineEdit[chooserField="true"] { background: #f8fafb; }
+QPushButton[primary="true"] { background: @accent; border-color: @accent; color: @onAccent; font-weight: bold; }
+QPushButton[primary="true"]:pressed { background: @accentPressed; }
+QLineEdit[chooserField="true"] { background: @surface2; }
 QToolButton[floatingAction="true"] {
     min-width: 56px; max-width: 56px; min-height: 56px; max-height: 56px;
-    background: #00897b; border: none; border-radius: 28px;
+    background: @accent; border: none; border-radius: 28px;
 }
-QToolButton[floatingAction="true"]:pressed { background: #00695c; }
-QWidget#formFields { background: #f4f6f7; }
+QToolButton[floatingAction="true"]:pressed { background: @accentPressed; }
+QWidget#formFields { background: @window; }
 )";
 
 } // namespace
@@ -69,7 +70,7 @@ PlannerView::PlannerView(const std::optional<AllTripDetails> &trip, QWidget *par
     , m_form(nullptr)
 {
     loadAtCreation();
-    setStyleSheet(QLatin1String(PLANNER_STYLE));
+    Theme::style(this, PLANNER_STYLE);
     m_plans = new PlansPanel(this);
     m_filter = m_plans->pnlFilter;
     m_dates = new DateFilterButtons(this, m_filter->btnMonth, m_filter->btnDay, m_filter->btnYear);

@@ -1,5 +1,6 @@
 #include "views/reports/AmountRowDelegate.h"
 
+#include "views/components/Theme.h"
 #include "views/common/RecordListModel.h"
 #include "views/reports/ReportFigure.h"
 
@@ -17,8 +18,6 @@ constexpr int LINE_SPACING = 2;
 constexpr int UNIT_GAP = 6;
 constexpr int COLUMN_GAP = 12;
 constexpr int TOUCH_SIZE = 56;
-const QColor SECONDARY_TEXT(0x55, 0x5f, 0x6b);
-const QColor SEPARATOR(0xe1, 0xe5, 0xea);
 
 QFont lineFont(const QFont &base, int line)
 {
@@ -97,14 +96,14 @@ void AmountRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
     const int units = unitWidth(option.font);
 
     painter->save();
-    painter->setPen(SEPARATOR);
+    painter->setPen(Theme::color(Theme::Line));
     painter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
     int y = content.top() + (content.height() - blockHeight(option.font, rows)) / 2;
     for (int i = 0; i < rows; ++i) {
         const QFont font = lineFont(option.font, i);
         const QFontMetrics metrics(font);
         painter->setFont(font);
-        painter->setPen(i == 0 ? option.palette.color(QPalette::Text) : SECONDARY_TEXT);
+        painter->setPen(i == 0 ? option.palette.color(QPalette::Text) : Theme::color(Theme::Secondary));
         if (i > 0)
             y += LINE_SPACING;
         if (i < lines.size()) {

@@ -1,5 +1,6 @@
 #include "views/reports/ReportGroup.h"
 
+#include "views/common/ElidedLabel.h"
 #include "views/common/IconButton.h"
 #include "views/reports/TripReportRowDelegate.h"
 #include "views/reports/SummaryReportRowDelegate.h"
@@ -44,9 +45,11 @@ QListView *reportList(const QString &objectName, QWidget *parent)
     return list;
 }
 
+// A long total ends in "…" rather than widening the window past the screen.
 QLabel *totalLabel(const QString &objectName, const QString &text, QWidget *parent)
 {
-    auto *label = new QLabel(text, parent);
+    auto *label = new ElidedLabel(parent);
+    label->setText(text);
     label->setObjectName(objectName);
     return label;
 }

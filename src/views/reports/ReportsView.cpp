@@ -1,6 +1,7 @@
 #include "views/reports/ReportsView.h"
 
 #include "export/DataExport.h"
+#include "views/components/Theme.h"
 #include "platform/FormService.h"
 #include "platform/Settings.h"
 #include "views/common/DateFilterButtons.h"
@@ -36,27 +37,27 @@ const QString CHOOSE_AN_EXPENSE_TYPE = QStringLiteral("Choose an Expense Type");
 
 // The screen's own look on top of the application style.
 const char *const REPORTS_STYLE = R"(
-QWidget[reportsFooter="true"] { background: #ffffff; border-top: 1px solid #dfe4e7; }
-QWidget[reportsCard="true"] { background: #ffffff; border-radius: 12px; }
-QLabel[sectionTitle="true"] { font-size: 17px; font-weight: bold; color: #00695c; }
+QWidget[reportsFooter="true"] { background: @surface; border-top: 1px solid @line; }
+QWidget[reportsCard="true"] { background: @surface; border-radius: 12px; }
+QLabel[sectionTitle="true"] { font-size: 17px; font-weight: bold; color: @accentText; }
 QPushButton[chooser="true"] {
-    text-align: left; padding: 0 12px; min-height: 46px; border: 1px solid #b0bec5;
-    border-radius: 10px; background: #ffffff; color: #263238;
+    text-align: left; padding: 0 12px; min-height: 46px; border: 1px solid @border;
+    border-radius: 10px; background: @surface; color: @text;
 }
 QPushButton[primary="true"] {
-    min-height: 48px; background: #00897b; border-color: #00897b; color: #ffffff; font-weight: bold;
+    min-height: 48px; background: @accent; border-color: @accent; color: @onAccent; font-weight: bold;
 }
-QPushButton[primary="true"]:pressed { background: #00695c; }
+QPushButton[primary="true"]:pressed { background: @accentPressed; }
 QGroupBox#pnlReports {
-    background: #ffffff; border: none; margin: 0; padding-top: 44px; font-size: 18px; font-weight: bold;
+    background: @surface; border: none; margin: 0; padding-top: 44px; font-size: 18px; font-weight: bold;
 }
 QGroupBox#pnlReports::title {
-    subcontrol-origin: padding; subcontrol-position: top left; left: 10px; top: 11px; color: #263238;
+    subcontrol-origin: padding; subcontrol-position: top left; left: 10px; top: 11px; color: @text;
 }
-QGroupBox#pnlReports QListView { font-size: 16px; font-weight: normal; border-top: 1px solid #eceff1; }
-QLabel[totalCaption="true"] { font-size: 16px; color: #546e7a; }
-QLabel[totalAmount="true"] { font-size: 17px; font-weight: bold; color: #263238; }
-QLabel#lblSlash { color: #90a4ae; }
+QGroupBox#pnlReports QListView { font-size: 16px; font-weight: normal; border-top: 1px solid @line; }
+QLabel[totalCaption="true"] { font-size: 16px; color: @muted; }
+QLabel[totalAmount="true"] { font-size: 17px; font-weight: bold; color: @text; }
+QLabel#lblSlash { color: @muted; }
 )";
 
 } // namespace
@@ -73,7 +74,7 @@ ReportsView::ReportsView(QWidget *parent)
     , m_dates(new DateFilterButtons(this, m_filter->btnMonth, m_filter->btnDay, m_filter->btnYear))
     , m_reports(new ReportGroup(this))
 {
-    setStyleSheet(QLatin1String(REPORTS_STYLE));
+    Theme::style(this, REPORTS_STYLE);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

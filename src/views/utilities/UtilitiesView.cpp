@@ -1,5 +1,6 @@
 #include "views/utilities/UtilitiesView.h"
 
+#include "views/components/Theme.h"
 #include "views/utilities/ContactsPanel.h"
 #include "views/utilities/CurrencyConverter.h"
 #include "views/utilities/DataActions.h"
@@ -7,6 +8,8 @@
 #include "views/utilities/LinksPanel.h"
 #include "views/utilities/PacklistPanel.h"
 #include "views/common/ScreenHeader.h"
+#include "views/components/ListSelector.h"
+#include "views/helpers/ViewHelpers.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -23,19 +26,19 @@ constexpr QSize ICON_SIZE(26, 26);
 
 const char *const SCREEN_STYLE = R"(
 QPushButton[selectorButton="true"] {
-    text-align: left; padding: 0 14px; font-size: 17px; border-color: #80cbc4; color: #00695c; font-weight: bold;
+    text-align: left; padding: 0 14px; font-size: 17px; border-color: @accent; color: @accentText; font-weight: bold;
 }
 QPushButton[primary="true"] {
-    background: #00897b; border-color: #00897b; color: #ffffff; font-size: 17px; font-weight: bold;
+    background: @accent; border-color: @accent; color: @onAccent; font-size: 17px; font-weight: bold;
 }
-QPushButton[primary="true"]:pressed { background: #00695c; }
-QLabel[caption="true"] { color: #607d8b; font-size: 14px; }
-QLabel[emptyHint="true"] { color: #90a4ae; font-size: 16px; }
-QLabel#lblConv { color: #455a64; font-size: 19px; }
-QLabel#lblConvAmt { color: #00695c; font-size: 28px; font-weight: bold; }
-QMenu { background: #ffffff; border: 1px solid #dfe4e7; padding: 6px 0; }
+QPushButton[primary="true"]:pressed { background: @accentPressed; }
+QLabel[caption="true"] { color: @muted; font-size: 14px; }
+QLabel[emptyHint="true"] { color: @muted; font-size: 16px; }
+QLabel#lblConv { color: @muted; font-size: 19px; }
+QLabel#lblConvAmt { color: @accentText; font-size: 28px; font-weight: bold; }
+QMenu { background: @surface; border: 1px solid @line; padding: 6px 0; }
 QMenu::item { min-height: 44px; padding: 0 24px 0 12px; font-size: 17px; }
-QMenu::item:selected { background: #e0f2f1; color: #004d40; }
+QMenu::item:selected { background: @accentSoft; color: @accentText; }
 QMenu::icon { padding-left: 12px; }
 )";
 
@@ -46,7 +49,7 @@ UtilitiesView::UtilitiesView(QWidget *parent)
 {
     // The converter's currency list is loaded before the panels are built.
     loadAtCreation();
-    setStyleSheet(QLatin1String(SCREEN_STYLE));
+    Theme::style(this, SCREEN_STYLE);
     m_pnlPacking = new PacklistPanel(this);
     m_pnlLinks = new LinksPanel(this);
     m_pnlCurrExc = new CurrencyConverter(this, ddCurrencies);
@@ -91,6 +94,10 @@ QWidget *UtilitiesView::buildHeader()
     for (const MenuEntry &entry : entries)
         m_header->addCaptionedButton(addMenuEntry(entry));
     m_dataActions = new DataActions(this, m_menu);
+    m_menu->addSeparator();
+    QAction *appearance = m_menu->addAction(QIcon(QStringLiteral(":/assets/ui/appearance.svg")), tr("Appearance"));
+    appearance->setObjectName(QStringLiteral("mnuAppearance"));
+    connect(appearance, &QAction::triggered, this, &UtilitiesView::chooseAppearance);
     return m_header;
 }
 
@@ -137,6 +144,25 @@ void UtilitiesView::showLinks()
 void UtilitiesView::showCurrencyConv()
 {
     showPanel(m_pnlCurrExc, tr("Currency converter"));
+}
+
+void UtilitiesView::chooseAppearance()
+{
+    auto *selector = new ListSelector(this);
+    selector->setListType(QStringLiteral("appearance"));
+    selector->setListTitle(tr("Appearance"));
+    QList<ChoiceRow> modes;
+    for (Theme::Mode mode : {Theme::Light, Theme::Dark, Theme::System})
+        modes.append({Theme::modeName(mode)});
+    selector->setListSource(modes);
+    selector->setDisplayField(QStringLiteral("Name"));
+    connect(selector, &ListSelector::listSelectorSet, this, [](const ListSelectorEvent &e) {
+        for (Theme::Mode mode : {Theme::Light, Theme::Dark, Theme::System}) {
+            if (Theme::modeName(mode) == e.resultLabel)
+                Theme::setMode(mode);
+        }
+    });
+    openPopup(selector, KEY_LIST_SELECTOR);
 }
 
 void UtilitiesView::showPanel(QWidget *panel, const QString &heading)

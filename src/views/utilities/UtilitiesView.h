@@ -30,6 +30,8 @@ public:
     void showContacts();
     void showLinks();
     void showCurrencyConv();
+    // Light, dark, or as the platform is.
+    void chooseAppearance();
 
     // The menu with mnuPackList, mnuContacts, mnuLinks and mnuCurrExc.
     QMenu *menu() const { return m_menu; }
