@@ -6,7 +6,9 @@
 #include "views/components/Options.h"
 #include "views/components/Popup.h"
 #include "views/components/PopupLayer.h"
+#include "views/components/Theme.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -109,6 +111,7 @@ private slots:
     void confirmPayloads_data();
     void confirmPayloads();
     void confirmAnswersOnce();
+    void destructiveConfirmSaysWhatItDoesInRed();
 
     // List selector
     void listPayloads_data();
@@ -117,6 +120,8 @@ private slots:
     void emptyListOnlyCancels();
     void listReportsBeforeClosing();
     void listRowsAreTouchFriendly();
+    void currencyListFiltersAsOneTypes_data();
+    void currencyListFiltersAsOneTypes();
 
     // Date picker
     void stepping_data();
@@ -130,6 +135,7 @@ private slots:
     void stepIntoSkippedHourMovesPastIt();
     void zeroPad_data();
     void zeroPad();
+    void arrowKeysStepThePicker();
 
     // Options menu
     void optionsEntries_data();
@@ -143,6 +149,12 @@ private slots:
     void layerFollowsWindowAndHidesWhenEmpty();
     void centringAfterResize();
     void dialogBoundedByWindow();
+
+    // Keyboard and screen readers
+    void keysAnswerTheDialog_data();
+    void keysAnswerTheDialog();
+    void dialogsAnnounceThemselvesAndTakeFocus_data();
+    void dialogsAnnounceThemselvesAndTakeFocus();
 
 private:
     void resizeWindow(int width, int height);
@@ -342,6 +354,18 @@ void TestDialogs::confirmAnswersOnce()
     QCOMPARE(cancel.size(), 0);
 }
 
+void TestDialogs::destructiveConfirmSaysWhatItDoesInRed()
+{
+    auto *confirm = new Confirm;
+    confirm->setTitle(QStringLiteral("Delete Trip"));
+    confirm->setDestructive(QStringLiteral("Delete"));
+    confirm->open(window.get());
+    auto *accept = confirm->findChild<QPushButton *>(QStringLiteral("btnAccept"));
+    QCOMPARE(accept->text(), QStringLiteral("Delete"));
+    const QImage shown = accept->grab().toImage();
+    QVERIFY(nearColor(shown.pixelColor(shown.width() / 2, 6), Theme::color(Theme::Danger)));
+}
+
 // ---- List selector ----
 
 void TestDialogs::listPayloads_data()
@@ -496,6 +520,42 @@ void TestDialogs::listRowsAreTouchFriendly()
     QSignalSpy set(selector, &ListSelector::listSelectorSet);
     clickRow(selector, 50);
     QCOMPARE(set.at(0).at(0).value<ListSelectorEvent>().resultLabel, QStringLiteral("2050"));
+}
+
+void TestDialogs::currencyListFiltersAsOneTypes_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("rows");
+    QTest::newRow("code") << "jpy" << QStringList{"JPY - Japanese Yen"};
+    QTest::newRow("part of a name") << "dollar" << QStringList{"CAD - Canadian Dollar", "USD - US Dollar"};
+    QTest::newRow("nothing typed") << ""
+                                   << QStringList{"CAD - Canadian Dollar", "JPY - Japanese Yen", "USD - US Dollar"};
+}
+
+void TestDialogs::currencyListFiltersAsOneTypes()
+{
+    QFETCH(QString, typed);
+    QFETCH(QStringList, rows);
+    auto *selector = new ListSelector;
+    selector->setListType(QStringLiteral("pcurr"));
+    selector->setListSource(QList<Currency>{currency(1, "CAD", "Canadian Dollar"), currency(2, "JPY", "Japanese Yen"),
+                                            currency(3, "USD", "US Dollar")});
+    selector->setDisplayField(QStringLiteral("curName"));
+    QSignalSpy set(selector, &ListSelector::listSelectorSet);
+    selector->open(window.get());
+    auto *filter = selector->findChild<QLineEdit *>(QStringLiteral("txtFilter"));
+    QVERIFY(filter->isVisible());
+    QTest::keyClicks(filter, typed);
+    const QAbstractItemModel *shown = selector->findChild<QListView *>(QStringLiteral("lstItems"))->model();
+    QStringList texts;
+    for (int row = 0; row < shown->rowCount(); ++row)
+        texts << shown->index(row, 0).data().toString();
+    QCOMPARE(texts, rows);
+    // The row tapped is the one shown, not the one at that place in the whole list.
+    clickRow(selector, rows.size() - 1);
+    QCOMPARE(set.size(), 1);
+    const auto e = set.first().first().value<ListSelectorEvent>();
+    QCOMPARE(e.resultLabel, rows.last());
 }
 
 // ---- Date picker ----
@@ -680,6 +740,23 @@ void TestDialogs::zeroPad()
     QCOMPARE(DatePicker::zeroPad(value, width), text);
 }
 
+void TestDialogs::arrowKeysStepThePicker()
+{
+    auto *picker = new DatePicker;
+    picker->setCurrentDate(at(2013, 3, 5, 9, 30));
+    picker->open(window.get());
+    QWidget *focus = QApplication::focusWidget();
+    QVERIFY(focus && picker->isAncestorOf(focus));
+    QTest::keyClick(focus, Qt::Key_Up); // the day first
+    QCOMPARE(picker->currentDate(), at(2013, 3, 6, 9, 30));
+    QTest::keyClick(focus, Qt::Key_Left); // the month
+    QTest::keyClick(focus, Qt::Key_Down);
+    QCOMPARE(picker->currentDate(), at(2013, 2, 6, 9, 30));
+    QTest::keyClick(focus, Qt::Key_Left); // round to the year
+    QTest::keyClick(focus, Qt::Key_Up);
+    QCOMPARE(picker->currentDate(), at(2014, 2, 6, 9, 30));
+}
+
 // ---- Options menu ----
 
 void TestDialogs::optionsEntries_data()
@@ -856,6 +933,116 @@ void TestDialogs::dialogBoundedByWindow()
     QVERIFY(selector->findChild<QWidget *>("btnCancel")->isVisible());
     const QRect cancel = selector->findChild<QWidget *>("btnCancel")->geometry();
     QVERIFY(selector->rect().contains(cancel));
+}
+
+// ---- Keyboard and screen readers ----
+
+namespace {
+
+// A dialog of each kind with a title, and the signals its answers give (none for the
+// message pop-up, which only closes).
+struct Answered {
+    PopupDialog *dialog = nullptr;
+    std::unique_ptr<QSignalSpy> set;
+    std::unique_ptr<QSignalSpy> cancel;
+};
+
+Answered makeDialog(const QString &kind)
+{
+    Answered a;
+    if (kind == QLatin1String("confirm")) {
+        auto *d = new Confirm;
+        d->setTitle(QStringLiteral("Delete Trip"));
+        a = {d, std::make_unique<QSignalSpy>(d, &Confirm::resSet), std::make_unique<QSignalSpy>(d, &Confirm::resCancel)};
+    } else if (kind == QLatin1String("picker")) {
+        auto *d = new DatePicker;
+        a = {d, std::make_unique<QSignalSpy>(d, &DatePicker::datePickerSet),
+             std::make_unique<QSignalSpy>(d, &DatePicker::datePickerCancel)};
+    } else if (kind == QLatin1String("selector")) {
+        auto *d = new ListSelector;
+        d->setListType(QStringLiteral("trip"));
+        d->setListTitle(QStringLiteral("Select a Trip"));
+        d->setListSource(QList<AllTripDetails>{trip(1, QStringLiteral("Paris"))});
+        d->setDisplayField(QStringLiteral("title"));
+        a = {d, std::make_unique<QSignalSpy>(d, &ListSelector::listSelectorSet),
+             std::make_unique<QSignalSpy>(d, &ListSelector::listSelectorCancel)};
+    } else if (kind == QLatin1String("options")) {
+        auto *d = new Options;
+        a = {d, std::make_unique<QSignalSpy>(d, &Options::optionSet), std::make_unique<QSignalSpy>(d, &Options::optionCancel)};
+    } else {
+        auto *d = new Popup;
+        d->setMessage(QStringLiteral("Report sent"));
+        a.dialog = d;
+    }
+    return a;
+}
+
+} // namespace
+
+void TestDialogs::keysAnswerTheDialog_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("confirm, Escape cancels") << "confirm" << int(Qt::Key_Escape) << false;
+    QTest::newRow("confirm, Return accepts") << "confirm" << int(Qt::Key_Return) << true;
+    QTest::newRow("picker, Escape cancels") << "picker" << int(Qt::Key_Escape) << false;
+    QTest::newRow("picker, Enter accepts") << "picker" << int(Qt::Key_Enter) << true;
+    QTest::newRow("selector, Escape cancels") << "selector" << int(Qt::Key_Escape) << false;
+    QTest::newRow("options, Escape cancels") << "options" << int(Qt::Key_Escape) << false;
+    QTest::newRow("message, Escape closes") << "message" << int(Qt::Key_Escape) << false;
+    QTest::newRow("message, Return closes") << "message" << int(Qt::Key_Return) << false;
+}
+
+void TestDialogs::keysAnswerTheDialog()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, key);
+    QFETCH(bool, accepted);
+    Answered a = makeDialog(kind);
+    a.dialog->open(window.get());
+    // Wherever the focus is: in the dialog, or left on the window behind it.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    QVERIFY(!a.dialog->isOpen());
+    if (a.set) {
+        QCOMPARE(a.set->size(), accepted ? 1 : 0);
+        QCOMPARE(a.cancel->size(), accepted ? 0 : 1);
+    }
+    QVERIFY(!window->findChild<PopupLayer *>()->isVisible());
+}
+
+void TestDialogs::dialogsAnnounceThemselvesAndTakeFocus_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("confirm") << "confirm" << "Delete Trip";
+    QTest::newRow("picker") << "picker" << "Choose a Date";
+    QTest::newRow("selector") << "selector" << "Select a Trip";
+    QTest::newRow("options") << "options" << "Options";
+    QTest::newRow("message") << "message" << "Report sent";
+}
+
+void TestDialogs::dialogsAnnounceThemselvesAndTakeFocus()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, name);
+    behind->setFocus();
+    Answered a = makeDialog(kind);
+    a.dialog->open(window.get());
+    QWidget *focus = QApplication::focusWidget();
+    QVERIFY(focus == a.dialog || a.dialog->isAncestorOf(focus));
+    QAccessibleInterface *shown = QAccessible::queryAccessibleInterface(a.dialog);
+    QVERIFY(shown);
+    QCOMPARE(shown->role(), QAccessible::Dialog);
+    QCOMPARE(shown->text(QAccessible::Name), name);
+    // Every control in it has a name to be read out.
+    for (int i = 0; i < shown->childCount(); ++i) {
+        QAccessibleInterface *child = shown->child(i);
+        const auto *widget = qobject_cast<QWidget *>(child->object());
+        const bool control = child->role() == QAccessible::PushButton || child->role() == QAccessible::EditableText;
+        if (widget && widget->isVisible() && control)
+            QVERIFY2(!child->text(QAccessible::Name).isEmpty(), qPrintable(child->object()->objectName()));
+    }
 }
 
 VELMORA_TEST_MAIN(TestDialogs)

@@ -8,9 +8,11 @@
 #include "views/components/Confirm.h"
 #include "views/components/Popup.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFile>
 #include <QImage>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -42,6 +44,10 @@ private slots:
     void deletedTripStaysGoneOnReturn();
     void twinButtonsOnlyOnBB();
     void menuButtonOffersTheThreeItems();
+    void emptyListsOfferTheirFirstStep();
+    void keysSaveTheFormAndGoBack_data();
+    void keysSaveTheFormAndGoBack();
+    void controlsAreNamedByTheirCaptions();
 
 private:
     static const QString ADVICE;
@@ -394,6 +400,87 @@ void tst_ExpensesViewTrips::menuButtonOffersTheThreeItems()
     QTest::keyClick(screen.find(QStringLiteral("lstTrips")), Qt::Key_Menu);
     QTRY_VERIFY(menu->isVisible());
     menu->close();
+}
+
+void tst_ExpensesViewTrips::emptyListsOfferTheirFirstStep()
+{
+    ExpensesScreenDriver screen;
+    QVERIFY(screen.closeMessage());
+    QVERIFY(screen.isShown(QStringLiteral("lstTripsEmpty")));
+    QVERIFY(screen.tap(QStringLiteral("lstTripsEmptyAction")));
+    QCOMPARE(screen.panel(), QStringLiteral("pnlAddTrip"));
+
+    VelmoraDAO dao;
+    ExpensesData::addTrip(dao, QStringLiteral("Lisbon"));
+    QVERIFY(screen.tap(QStringLiteral("btnBack")));
+    QVERIFY(!screen.isShown(QStringLiteral("lstTripsEmpty")));
+    QVERIFY(screen.tapRow(QStringLiteral("lstTrips"), 0));
+    QVERIFY(screen.isShown(QStringLiteral("lblNoExpenses")));
+    QVERIFY(screen.tap(QStringLiteral("lstTripExpensesEmptyAction")));
+    QCOMPARE(screen.panel(), QStringLiteral("pnlQuickAdd"));
+}
+
+void tst_ExpensesViewTrips::keysSaveTheFormAndGoBack_data()
+{
+    QTest::addColumn<QKeySequence>("back");
+    QTest::newRow("Escape") << QKeySequence(Qt::Key_Escape);
+    QTest::newRow("Alt+Left") << QKeySequence(Qt::ALT | Qt::Key_Left);
+}
+
+void tst_ExpensesViewTrips::keysSaveTheFormAndGoBack()
+{
+    QFETCH(QKeySequence, back);
+    const auto press = [](const QKeySequence &keys) {
+        QTest::keySequence(QApplication::focusWidget(), keys);
+    };
+    VelmoraDAO dao;
+    ExpensesData::addTrip(dao, QStringLiteral("Lisbon"));
+    ExpensesScreenDriver screen;
+    screen.menu(QStringLiteral("mnuAdd"));
+    screen.find<QLineEdit>(QStringLiteral("txtTitle"))->setFocus();
+    press(back);
+    QCOMPARE(screen.panel(), QStringLiteral("pnlTrips"));
+
+    // From a trip's expenses, through its form, back to the trips: one panel a press.
+    QVERIFY(screen.tapRow(QStringLiteral("lstTrips"), 0));
+    QVERIFY(screen.tap(QStringLiteral("btnAddTripExp")));
+    screen.find<QLineEdit>(QStringLiteral("txtAmount"))->setFocus();
+    press(back);
+    QCOMPARE(screen.panel(), QStringLiteral("pnlTripExpenses"));
+    press(back);
+    QCOMPARE(screen.panel(), QStringLiteral("pnlTrips"));
+
+    // Return in a field saves the form.
+    screen.menu(QStringLiteral("mnuAdd"));
+    QVERIFY(screen.tap(QStringLiteral("txtTripDate")));
+    QVERIFY(screen.tapInPicker(QStringLiteral("btnAccept")));
+    QVERIFY(screen.choose(QStringLiteral("txtHomeCurr"), QStringLiteral("CAD - Canada Dollars")));
+    QVERIFY(screen.choose(QStringLiteral("txtTripCurr"), QStringLiteral("EUR - Euro")));
+    screen.type(QStringLiteral("txtTitle"), QStringLiteral("Porto"));
+    QTest::keyClick(screen.find<QLineEdit>(QStringLiteral("txtTitle")), Qt::Key_Return);
+    QCOMPARE(screen.panel(), QStringLiteral("pnlTrips"));
+    QVERIFY(screen.rowTitles(QStringLiteral("lstTrips")).contains(QStringLiteral("Porto")));
+}
+
+void tst_ExpensesViewTrips::controlsAreNamedByTheirCaptions()
+{
+    ExpensesScreenDriver screen;
+    screen.closeMessage();
+    screen.menu(QStringLiteral("mnuAdd"));
+    const auto name = [&screen](const QString &control) {
+        QAccessibleInterface *shown = QAccessible::queryAccessibleInterface(screen.find(control));
+        return shown ? shown->text(QAccessible::Name) : QString();
+    };
+    QCOMPARE(name(QStringLiteral("txtTitle")), QStringLiteral("Title"));
+    QCOMPARE(name(QStringLiteral("txtDesc")), QStringLiteral("Description"));
+    QCOMPARE(name(QStringLiteral("txtTripDate")), QStringLiteral("Date"));
+    QCOMPARE(name(QStringLiteral("txtHomeCurr")), QStringLiteral("Home currency"));
+    // Every control a traveller can reach on the screen has something to be read out.
+    for (QWidget *control : screen.view()->findChildren<QWidget *>()) {
+        if (control->isVisible() && (control->focusPolicy() & Qt::TabFocus) && !control->inherits("QScrollBar"))
+            QVERIFY2(!name(control->objectName()).isEmpty() || control->objectName().isEmpty(),
+                     qPrintable(control->objectName()));
+    }
 }
 
 VELMORA_TEST_MAIN(tst_ExpensesViewTrips)

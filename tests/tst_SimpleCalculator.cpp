@@ -34,6 +34,9 @@ private slots:
     void totalIsTheLastResult();
     void memoryRowCanBeHidden();
     void keysAreLargeEnoughToTap();
+    void typedKeys_data();
+    void typedKeys();
+    void enterAndBackspace();
 
 private:
     void press(const QString &sequence);
@@ -179,6 +182,39 @@ void TestSimpleCalculator::keysAreLargeEnoughToTap()
         QVERIFY2(key->width() >= 44, qPrintable(key->objectName()));
     }
     QCOMPARE(calc->findChildren<QPushButton *>().size(), 22);
+}
+
+void TestSimpleCalculator::typedKeys_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("digits and the point") << "12.5" << "12.5";
+    QTest::newRow("a decimal comma is the point") << "3,25" << "3.25";
+    QTest::newRow("operators and =") << "12+30=" << "42";
+    QTest::newRow("times") << "6*7=" << "42";
+    QTest::newRow("divide") << "84/2=" << "42";
+    QTest::newRow("minus") << "50-8=" << "42";
+}
+
+void TestSimpleCalculator::typedKeys()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QTest::keyClicks(calc.get(), typed);
+    QCOMPARE(display(), shown);
+}
+
+void TestSimpleCalculator::enterAndBackspace()
+{
+    QTest::keyClicks(calc.get(), "123");
+    QTest::keyClick(calc.get(), Qt::Key_Backspace);
+    QCOMPARE(display(), QStringLiteral("12"));
+    QTest::keyClick(calc.get(), Qt::Key_Backspace);
+    QTest::keyClick(calc.get(), Qt::Key_Backspace);
+    QCOMPARE(display(), QStringLiteral("0"));
+    QTest::keyClicks(calc.get(), "7*6");
+    QTest::keyClick(calc.get(), Qt::Key_Enter);
+    QCOMPARE(display(), QStringLiteral("42"));
 }
 
 VELMORA_TEST_MAIN(TestSimpleCalculator)

@@ -285,6 +285,29 @@ private slots:
         QCOMPARE(driver->text("btnToCurr"), JPY);
     }
 
+    void aResultClearsWhenWhatItAnsweredChanges_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("swap") << "swap";
+        QTest::newRow("new from-currency") << "from";
+        QTest::newRow("new to-currency") << "to";
+    }
+
+    void aResultClearsWhenWhatItAnsweredChanges()
+    {
+        QFETCH(QString, change);
+        m_server->answer(QByteArrayLiteral("10.90"));
+        auto driver = converterFor(m_server->url(QStringLiteral("/convert")));
+        convert(*driver, EUR, USD, QStringLiteral("10"));
+        QTRY_COMPARE(driver->text("lblConvAmt"), QStringLiteral("USD 10.90"));
+        if (change == QLatin1String("swap"))
+            QVERIFY(driver->tap("btnSwapCurr"));
+        else
+            QVERIFY(driver->choose(change == QLatin1String("from") ? "btnFromCurr" : "btnToCurr", JPY));
+        QCOMPARE(driver->text("lblConv"), QString());
+        QCOMPARE(driver->text("lblConvAmt"), QString());
+    }
+
     void convertsWithTheRealService()
     {
         ServiceProcess services;

@@ -112,18 +112,24 @@ private slots:
     void tappingALink_opensItsAddressAsTyped_data()
     {
         QTest::addColumn<QString>("url");
-        QTest::newRow("plain") << "https://museum.example.org/tickets?day=mon&kids=2";
-        QTest::newRow("spaces and signs") << "http://example.org/a b|c";
+        QTest::addColumn<QUrl>("opened");
+        QTest::newRow("plain") << "https://museum.example.org/tickets?day=mon&kids=2"
+                               << QUrl("https://museum.example.org/tickets?day=mon&kids=2");
+        QTest::newRow("spaces and signs") << "http://example.org/a b|c" << QUrl("http://example.org/a b|c");
+        // Read as a browser's address bar reads it; the link stays stored as typed.
+        QTest::newRow("no scheme") << "metrolisboa.pt/en/tickets" << QUrl("http://metrolisboa.pt/en/tickets");
     }
 
     void tappingALink_opensItsAddressAsTyped()
     {
         QFETCH(QString, url);
+        QFETCH(QUrl, opened);
         addLink(QStringLiteral("Museum"), url);
         auto driver = screenOn(&UtilitiesView::showLinks);
         QVERIFY(driver->tapRow("lstLinks", 0));
         QCOMPARE(m_opened.urls.size(), 1);
-        QCOMPARE(m_opened.urls.first(), QUrl(url));
+        QCOMPARE(m_opened.urls.first(), opened);
+        QCOMPARE(VelmoraDAO().getLinks().first().url, url);
         QVERIFY(driver->message().isNull());
     }
 
