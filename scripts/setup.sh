@@ -7,6 +7,7 @@ PACKAGES=(
   qt6-base-dev qt6-svg-dev libqt6sql6-sqlite
   qt6-charts-dev libqt6opengl6-dev
   qt6-httpserver-dev qt6-websockets-dev
+  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
   qtkeychain-qt6-dev
   libcpp-httplib-dev libcurl4-openssl-dev libssl-dev
   libsqlite3-dev libbenchmark-dev

@@ -18,12 +18,15 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMainWindow>
 #include <QPainter>
 #include <QPixmap>
 #include <QSplashScreen>
 #include <QTabWidget>
 #include <QTimer>
+#include <QTranslator>
 
 #include <algorithm>
 
@@ -44,7 +47,21 @@ void VelmoraApp::initialize(QApplication &app)
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Velmora"));
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/Velmora_logo.png")));
     QApplication::setFont(TabView::defaultFont());
+    installTranslations(app, QLocale());
     Theme::initialize(app);
+}
+
+bool VelmoraApp::installTranslations(QApplication &app, const QLocale &locale)
+{
+    // Qt's own texts (the file dialog's buttons) and the app's, before the first widget.
+    auto *qt = new QTranslator(&app);
+    if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qt);
+    auto *own = new QTranslator(&app);
+    const bool found = own->load(locale, QStringLiteral("velmora"), QStringLiteral("_"), QStringLiteral(":/i18n"));
+    if (found)
+        QCoreApplication::installTranslator(own);
+    return found;
 }
 
 int VelmoraApp::run(QApplication &app)

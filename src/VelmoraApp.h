@@ -4,6 +4,7 @@
 #include <memory>
 
 class QApplication;
+class QLocale;
 class QMainWindow;
 class QPixmap;
 class QTabWidget;
@@ -22,6 +23,9 @@ public:
     // Names the application, so its data lands in the user's usual app-data folder,
     // and sets the styles; once per process, before the first window.
     static void initialize(QApplication &app);
+    // Loads the app's texts and Qt's own in the language of locale (German, French); English,
+    // the texts' own language, needs none. False when the app has no texts for it.
+    static bool installTranslations(QApplication &app, const QLocale &locale);
     // The whole start: splash for at least SPLASH_MINIMUM_MS, then the main window.
     static int run(QApplication &app);
     // The app's logo on a white card.

@@ -29,6 +29,13 @@ QString fromPlan(const Plan &plan)
            + QLatin1Char(' ') + plan.when_hour + QLatin1Char(':') + plan.when_minute;
 }
 
+QString shown(const Plan &plan)
+{
+    const QString text = fromPlan(plan);
+    const QString date = ViewHelpers::shownDate(text.section(QLatin1Char(' '), 0, 2));
+    return date + QLatin1Char(' ') + text.section(QLatin1Char(' '), 3);
+}
+
 QDateTime parse(const QString &text)
 {
     const QDate date = ViewHelpers::parseDateText(text.section(QLatin1Char(' '), 0, 2));

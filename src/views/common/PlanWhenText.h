@@ -14,6 +14,8 @@ namespace PlanWhenText {
 QString format(const QDateTime &when);
 // The text rebuilt from a stored plan's five parts.
 QString fromPlan(const Plan &plan);
+// A plan's date and time as the user's language writes them; the stored form in English.
+QString shown(const Plan &plan);
 // The local date and time a plan's text names; now for any other text (an empty field).
 QDateTime parse(const QString &text);
 // Cuts text at its spaces and its colon into the plan's five parts; the day loses its comma.

@@ -152,13 +152,13 @@ void DatePicker::rebuildFromParts()
 void DatePicker::showParts()
 {
     m_lblDay->setText(QString::number(day));
-    m_lblMonth->setText(ViewHelpers::monthNames().value(month).left(3));
+    m_lblMonth->setText(QLocale().monthName(month + 1, QLocale::ShortFormat));
     m_lblYear->setText(QString::number(year));
     m_lblHour->setText(zeroPad(hour, 2));
     m_lblMin->setText(zeroPad(min, 2));
     const QDate date = m_currentDate.date();
-    QString preview = QLocale(QLocale::English).dayName(date.dayOfWeek()) + QStringLiteral(", ")
-                      + ViewHelpers::formatDateText(date);
+    QString preview = QLocale().dayName(date.dayOfWeek()) + QStringLiteral(", ")
+                      + ViewHelpers::shownDate(ViewHelpers::formatDateText(date));
     if (m_showTime)
         preview += QLatin1Char(' ') + zeroPad(hour, 2) + QLatin1Char(':') + zeroPad(min, 2);
     m_lblPreview->setText(preview);

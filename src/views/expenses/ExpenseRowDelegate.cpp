@@ -2,6 +2,7 @@
 
 #include "views/common/NumberFormat.h"
 #include "views/helpers/RateDate.h"
+#include "views/helpers/ViewHelpers.h"
 
 #include <QIcon>
 
@@ -25,7 +26,7 @@ ExpenseRowDelegate::Model *ExpenseRowDelegate::createModel(QObject *parent)
 QStringList ExpenseRowDelegate::lines(const AllTripDetails &expense)
 {
     const QString paid = NumberFormat::money(expense.amount, expense.paidCurrency);
-    QString date = expense.expDate.isEmpty() ? tr("No date") : expense.expDate;
+    QString date = expense.expDate.isEmpty() ? tr("No date") : ViewHelpers::shownDate(expense.expDate);
     if (expense.hasReceipt)
         date += QStringLiteral("  \u00b7  ") + tr("Receipt");
     return {expense.expDesc, expense.description, date, paid, homeLine(expense)};

@@ -1,5 +1,7 @@
 #include "views/expenses/TripRowDelegate.h"
 
+#include "views/helpers/ViewHelpers.h"
+
 #include <QIcon>
 
 TripRowDelegate::TripRowDelegate(QAbstractItemView *view)
@@ -20,7 +22,7 @@ TripRowDelegate::Model *TripRowDelegate::createModel(std::function<QString(const
 
 QStringList TripRowDelegate::lines(const AllTripDetails &trip, const QString &spending)
 {
-    const QString date = trip.tripDate.isEmpty() ? tr("No date") : trip.tripDate;
+    const QString date = trip.tripDate.isEmpty() ? tr("No date") : ViewHelpers::shownDate(trip.tripDate);
     const QString currencies = trip.homeCurrency == trip.tripCurrency
                                    ? trip.homeCurrency
                                    : trip.homeCurrency + QStringLiteral(" → ") + trip.tripCurrency;

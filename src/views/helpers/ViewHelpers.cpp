@@ -1,5 +1,6 @@
 #include "views/helpers/ViewHelpers.h"
 
+#include <QLocale>
 #include <QRegularExpression>
 #include <QTime>
 
@@ -107,6 +108,17 @@ QString formatDateText(const QDate &date)
 QString formatDateText(const QDateTime &dateTime)
 {
     return formatDateText(dateTime.toLocalTime().date());
+}
+
+QString shownDate(const QString &dateText)
+{
+    const QLocale locale;
+    const QDate date = parseDateText(dateText);
+    if (locale.language() == QLocale::English || locale.language() == QLocale::C || !date.isValid())
+        return dateText;
+    // The long form without its weekday: lists have no room for it.
+    static const QRegularExpression weekday(QStringLiteral("d{4}[,.]?\\s*"));
+    return locale.toString(date, locale.dateFormat(QLocale::LongFormat).remove(weekday));
 }
 
 QDate parseDateText(const QString &text)

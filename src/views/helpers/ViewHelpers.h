@@ -45,6 +45,9 @@ QString getExpTypeDesc(const QList<ExpenseType> &types, int id);
 QString formatDateText(const QDate &date);
 // The local calendar date of `dateTime` as above.
 QString formatDateText(const QDateTime &dateTime);
+// A stored date text as the user's language writes dates ("5. März 2001"); unchanged in
+// English, and for any text that is no date text.
+QString shownDate(const QString &dateText);
 // The date a date text names; a null date for an empty or malformed text.
 QDate parseDateText(const QString &text);
 // Where a date picker for a field showing `text` starts: the field's own date (at noon, far

@@ -19,5 +19,5 @@ QStringList PlanRowDelegate::lines(const Plan &plan)
     QString tripLine = plan.trip_title;
     if (!info.isEmpty())
         tripLine += QStringLiteral("  \u00b7  ") + info;
-    return {what, PlanWhenText::fromPlan(plan), plan.plan_where, tripLine};
+    return {what, PlanWhenText::shown(plan), plan.plan_where, tripLine};
 }

@@ -9,5 +9,5 @@ PlanReportRowDelegate::PlanReportRowDelegate(QAbstractItemView *view)
 
 QStringList PlanReportRowDelegate::lines(const Plan &plan)
 {
-    return {PlanWhenText::fromPlan(plan), plan.plan_what, plan.plan_where, plan.info};
+    return {PlanWhenText::shown(plan), plan.plan_what, plan.plan_where, plan.info};
 }

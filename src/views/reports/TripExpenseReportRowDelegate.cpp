@@ -2,6 +2,7 @@
 
 #include "views/common/NumberFormat.h"
 #include "views/helpers/RateDate.h"
+#include "views/helpers/ViewHelpers.h"
 
 #include <cmath>
 
@@ -12,7 +13,7 @@ TripExpenseReportRowDelegate::TripExpenseReportRowDelegate(QAbstractItemView *vi
 
 QStringList TripExpenseReportRowDelegate::lines(const AllTripDetails &row)
 {
-    return {row.expDesc, row.expDate, row.description};
+    return {row.expDesc, ViewHelpers::shownDate(row.expDate), row.description};
 }
 
 QList<ReportFigure> TripExpenseReportRowDelegate::figures(const AllTripDetails &row)

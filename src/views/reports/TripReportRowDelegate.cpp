@@ -1,5 +1,7 @@
 #include "views/reports/TripReportRowDelegate.h"
 
+#include "views/helpers/ViewHelpers.h"
+
 TripReportRowDelegate::TripReportRowDelegate(QAbstractItemView *view)
     : RowDelegate(view)
 {
@@ -7,5 +9,5 @@ TripReportRowDelegate::TripReportRowDelegate(QAbstractItemView *view)
 
 QStringList TripReportRowDelegate::lines(const AllTripDetails &trip)
 {
-    return {trip.title, trip.tripDate, trip.description};
+    return {trip.title, ViewHelpers::shownDate(trip.tripDate), trip.description};
 }

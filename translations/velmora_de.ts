@@ -1,0 +1,966 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>CalculatorOverlay</name>
+    <message>
+        <source>Close the calculator</source>
+        <translation>Rechner schließen</translation>
+    </message>
+    <message>
+        <source>Use as Amount</source>
+        <translation>Als Betrag übernehmen</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Rechner</translation>
+    </message>
+</context>
+<context>
+    <name>Confirm</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>ContactsPanel</name>
+    <message>
+        <source>Select a Trip</source>
+        <translation>Reise wählen</translation>
+    </message>
+    <message>
+        <source>Contact Name</source>
+        <translation>Name des Kontakts</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Save the contact</source>
+        <translation>Kontakt speichern</translation>
+    </message>
+    <message>
+        <source>No contacts yet.
+A contact saved without a trip shows with every trip.</source>
+        <translation>Noch keine Kontakte.
+Ein Kontakt ohne Reise erscheint bei jeder Reise.</translation>
+    </message>
+    <message>
+        <source>A Contact Name and Phone
+ is required.</source>
+        <translation>Name und Telefonnummer
+sind erforderlich.</translation>
+    </message>
+    <message>
+        <source>Delete Contact</source>
+        <translation>Kontakt löschen</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete
+this contact?</source>
+        <translation>Diesen Kontakt wirklich
+löschen?</translation>
+    </message>
+</context>
+<context>
+    <name>CurrencyConverter</name>
+    <message>
+        <source>From</source>
+        <translation>Von</translation>
+    </message>
+    <message>
+        <source>Swap the two currencies</source>
+        <translation>Die beiden Währungen tauschen</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Nach</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Betrag</translation>
+    </message>
+    <message>
+        <source>Amount to convert</source>
+        <translation>Umzurechnender Betrag</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Umrechnen</translation>
+    </message>
+    <message>
+        <source>Select a Currency</source>
+        <translation>Währung wählen</translation>
+    </message>
+    <message>
+        <source>An Amount, From/To Currency
+is required.</source>
+        <translation>Betrag, Ausgangs- und Zielwährung
+sind erforderlich.</translation>
+    </message>
+    <message>
+        <source>The conversion could not be done.
+Please try again later.</source>
+        <translation>Die Umrechnung war nicht möglich.
+Bitte später erneut versuchen.</translation>
+    </message>
+</context>
+<context>
+    <name>DatePicker</name>
+    <message>
+        <source>Choose a Date</source>
+        <translation>Datum wählen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Choose a Date and Time</source>
+        <translation>Datum und Uhrzeit wählen</translation>
+    </message>
+</context>
+<context>
+    <name>ExpenseForm</name>
+    <message>
+        <source>Trip</source>
+        <translation>Reise</translation>
+    </message>
+    <message>
+        <source>Choose the trip</source>
+        <translation>Reise wählen</translation>
+    </message>
+    <message>
+        <source>What was it for?</source>
+        <translation>Wofür war es?</translation>
+    </message>
+    <message>
+        <source>Currency you paid in</source>
+        <translation>Währung, in der bezahlt wurde</translation>
+    </message>
+    <message>
+        <source>Choose the date</source>
+        <translation>Datum wählen</translation>
+    </message>
+    <message>
+        <source>Amount paid</source>
+        <translation>Bezahlter Betrag</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Rechner</translation>
+    </message>
+    <message>
+        <source>* The conversion service could not be asked: the rate marked * is the last one remembered for this currency.</source>
+        <translation>* Der Umrechnungsdienst war nicht erreichbar: Der mit * markierte Kurs ist der zuletzt gemerkte für diese Währung.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>What did you buy?</source>
+        <translation>Was haben Sie gekauft?</translation>
+    </message>
+    <message>
+        <source>Expense type</source>
+        <translation>Ausgabenart</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Currency paid</source>
+        <translation>Bezahlte Währung</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Betrag</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+</context>
+<context>
+    <name>ExpenseRowDelegate</name>
+    <message>
+        <source>Not converted</source>
+        <translation>Nicht umgerechnet</translation>
+    </message>
+    <message>
+        <source>No date</source>
+        <translation>Kein Datum</translation>
+    </message>
+</context>
+<context>
+    <name>ExpenseTypesPanel</name>
+    <message>
+        <source>Add Type</source>
+        <translation>Art hinzufügen</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Such as Museums</source>
+        <translation>Zum Beispiel Museen</translation>
+    </message>
+    <message>
+        <source>Icon: a small square picture, 48 × 48 pixels looks best.</source>
+        <translation>Symbol: ein kleines quadratisches Bild, 48 × 48 Pixel sehen am besten aus.</translation>
+    </message>
+    <message>
+        <source>Choose Icon</source>
+        <translation>Symbol wählen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>ExpensesView</name>
+    <message>
+        <source>Expenses</source>
+        <translation>Ausgaben</translation>
+    </message>
+    <message>
+        <source>Expense Types</source>
+        <translation>Ausgabenarten</translation>
+    </message>
+    <message>
+        <source>Add Trip</source>
+        <translation>Reise hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add Expense</source>
+        <translation>Ausgabe hinzufügen</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menü</translation>
+    </message>
+    <message>
+        <source>My Trips</source>
+        <translation>Meine Reisen</translation>
+    </message>
+    <message>
+        <source>No trips yet.</source>
+        <translation>Noch keine Reisen.</translation>
+    </message>
+    <message>
+        <source>Add a trip</source>
+        <translation>Reise anlegen</translation>
+    </message>
+    <message>
+        <source>No expenses yet.</source>
+        <translation>Noch keine Ausgaben.</translation>
+    </message>
+    <message>
+        <source>Add an expense</source>
+        <translation>Ausgabe erfassen</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Start by creating a Trip.
+
+Click the menu button
+on your device
+and choose Add Trip.</source>
+        <translation>Legen Sie zuerst eine Reise an.
+
+Tippen Sie auf die Menütaste
+Ihres Geräts
+und wählen Sie „Reise hinzufügen“.</translation>
+    </message>
+    <message>
+        <source>Select a Trip</source>
+        <translation>Reise wählen</translation>
+    </message>
+    <message>
+        <source>Select an Expense Type</source>
+        <translation>Ausgabenart wählen</translation>
+    </message>
+    <message>
+        <source>Select a Home Currency</source>
+        <translation>Heimatwährung wählen</translation>
+    </message>
+    <message>
+        <source>Select a Foreign Currency</source>
+        <translation>Fremdwährung wählen</translation>
+    </message>
+    <message>
+        <source>Select the Currency you paid in</source>
+        <translation>Währung der Zahlung wählen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Please select a photo...</source>
+        <translation>Bitte ein Foto wählen …</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <source>A Title, Home Currency and
+Foreign Currency is required.</source>
+        <translation>Titel, Heimatwährung und
+Fremdwährung sind erforderlich.</translation>
+    </message>
+    <message>
+        <source>Edit Trip</source>
+        <translation>Reise bearbeiten</translation>
+    </message>
+    <message>
+        <source>Delete Trip</source>
+        <translation>Reise löschen</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this trip? 
+NOTE:
+All related expenses and plans will
+also be deleted.</source>
+        <translation>Diese Reise wirklich löschen?
+HINWEIS:
+Alle zugehörigen Ausgaben und Pläne
+werden ebenfalls gelöscht.</translation>
+    </message>
+    <message>
+        <source>A Trip, Expense Type,
+Currency Paid and Amount is required.</source>
+        <translation>Reise, Ausgabenart,
+bezahlte Währung und Betrag sind erforderlich.</translation>
+    </message>
+    <message>
+        <source>Delete Expense</source>
+        <translation>Ausgabe löschen</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to
+delete this trip expense?</source>
+        <translation>Diese Reiseausgabe wirklich
+löschen?</translation>
+    </message>
+    <message>
+        <source>The calculator shows no amount to use.</source>
+        <translation>Der Rechner zeigt keinen verwendbaren Betrag.</translation>
+    </message>
+    <message>
+        <source>Please select a image...</source>
+        <translation>Bitte ein Bild wählen …</translation>
+    </message>
+    <message>
+        <source>A description is required.</source>
+        <translation>Eine Beschreibung ist erforderlich.</translation>
+    </message>
+    <message>
+        <source>Delete Expense Type</source>
+        <translation>Ausgabenart löschen</translation>
+    </message>
+    <message>
+        <source>Are you sure you want 
+to delete this expense type? 
+NOTE:
+All related expenses will also be deleted.</source>
+        <translation>Diese Ausgabenart wirklich
+löschen?
+HINWEIS:
+Alle zugehörigen Ausgaben werden ebenfalls gelöscht.</translation>
+    </message>
+</context>
+<context>
+    <name>FormService</name>
+    <message>
+        <source>The service did not answer in time.</source>
+        <translation>Der Dienst hat nicht rechtzeitig geantwortet.</translation>
+    </message>
+</context>
+<context>
+    <name>LinksPanel</name>
+    <message>
+        <source>Enter Name for Link</source>
+        <translation>Name des Links</translation>
+    </message>
+    <message>
+        <source>Enter URL</source>
+        <translation>Adresse (URL)</translation>
+    </message>
+    <message>
+        <source>Save the link</source>
+        <translation>Link speichern</translation>
+    </message>
+    <message>
+        <source>No links saved yet.
+Add a name and its address above.</source>
+        <translation>Noch keine Links gespeichert.
+Oben Name und Adresse eingeben.</translation>
+    </message>
+    <message>
+        <source>A Name and URL is required.</source>
+        <translation>Name und Adresse sind erforderlich.</translation>
+    </message>
+    <message>
+        <source>Delete Link</source>
+        <translation>Link löschen</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this link?</source>
+        <translation>Diesen Link wirklich löschen?</translation>
+    </message>
+</context>
+<context>
+    <name>ListSelector</name>
+    <message>
+        <source>There is nothing to choose from yet.</source>
+        <translation>Es gibt noch nichts zur Auswahl.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Search by code or name</source>
+        <translation>Nach Code oder Name suchen</translation>
+    </message>
+</context>
+<context>
+    <name>Options</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>View Expenses</source>
+        <translation>Ausgaben anzeigen</translation>
+    </message>
+    <message>
+        <source>View Plans</source>
+        <translation>Pläne anzeigen</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+</context>
+<context>
+    <name>PacklistPanel</name>
+    <message>
+        <source>Select a Trip</source>
+        <translation>Reise wählen</translation>
+    </message>
+    <message>
+        <source>Add item to packing list</source>
+        <translation>Eintrag für die Packliste</translation>
+    </message>
+    <message>
+        <source>Add to the packing list</source>
+        <translation>Zur Packliste hinzufügen</translation>
+    </message>
+    <message>
+        <source>Pick a trip to see its packing list.</source>
+        <translation>Wählen Sie eine Reise, um ihre Packliste zu sehen.</translation>
+    </message>
+    <message>
+        <source>Nothing to pack yet.
+Add the first item above.</source>
+        <translation>Noch nichts zu packen.
+Oben den ersten Eintrag hinzufügen.</translation>
+    </message>
+    <message>
+        <source>A Trip and Detail of the pack
+list item is required.</source>
+        <translation>Reise und Eintrag der Packliste
+sind erforderlich.</translation>
+    </message>
+    <message>
+        <source>Delete Pack List Item</source>
+        <translation>Packlisteneintrag löschen</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this item?</source>
+        <translation>Diesen Eintrag wirklich löschen?</translation>
+    </message>
+</context>
+<context>
+    <name>PlanForm</name>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Trip</source>
+        <translation>Reise</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Wann</translation>
+    </message>
+    <message>
+        <source>Choose date and time</source>
+        <translation>Datum und Uhrzeit wählen</translation>
+    </message>
+    <message>
+        <source>What</source>
+        <translation>Was</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>Wo</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informationen</translation>
+    </message>
+    <message>
+        <source>Tap to choose a trip</source>
+        <translation>Tippen, um eine Reise zu wählen</translation>
+    </message>
+    <message>
+        <source>Tap to choose date and time</source>
+        <translation>Tippen, um Datum und Uhrzeit zu wählen</translation>
+    </message>
+    <message>
+        <source>Museum visit, dinner, train ...</source>
+        <translation>Museumsbesuch, Abendessen, Zug …</translation>
+    </message>
+    <message>
+        <source>Place or address</source>
+        <translation>Ort oder Adresse</translation>
+    </message>
+    <message>
+        <source>Booking number, opening hours, notes ...</source>
+        <translation>Buchungsnummer, Öffnungszeiten, Notizen …</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Edit Plan</source>
+        <translation>Plan bearbeiten</translation>
+    </message>
+    <message>
+        <source>New Plan</source>
+        <translation>Neuer Plan</translation>
+    </message>
+</context>
+<context>
+    <name>PlannerFilter</name>
+    <message>
+        <source>Filter plans</source>
+        <translation>Pläne filtern</translation>
+    </message>
+    <message>
+        <source>By trip</source>
+        <translation>Nach Reise</translation>
+    </message>
+    <message>
+        <source>By date</source>
+        <translation>Nach Datum</translation>
+    </message>
+    <message>
+        <source>Choose any of month, day and year</source>
+        <translation>Monat, Tag und Jahr nach Belieben wählen</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Anwenden</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+</context>
+<context>
+    <name>PlannerView</name>
+    <message>
+        <source>Planner</source>
+        <translation>Planer</translation>
+    </message>
+    <message>
+        <source>All plans</source>
+        <translation>Alle Pläne</translation>
+    </message>
+    <message>
+        <source>To create a Plan
+click the plus icon
+at the bottom right.</source>
+        <translation>Um einen Plan anzulegen,
+tippen Sie auf das Plus
+unten rechts.</translation>
+    </message>
+    <message>
+        <source>No trip chosen</source>
+        <translation>Keine Reise gewählt</translation>
+    </message>
+    <message>
+        <source>day %1</source>
+        <translation>Tag %1</translation>
+    </message>
+    <message>
+        <source>Date: %1</source>
+        <translation>Datum: %1</translation>
+    </message>
+    <message>
+        <source>This plan no longer exists.</source>
+        <translation>Diesen Plan gibt es nicht mehr.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>1 plan</source>
+        <translation>1 Plan</translation>
+    </message>
+    <message>
+        <source>%1 plans</source>
+        <translation>%1 Pläne</translation>
+    </message>
+    <message>
+        <source>Trip: %1</source>
+        <translation>Reise: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PlansPanel</name>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Planner</source>
+        <translation>Planer</translation>
+    </message>
+    <message>
+        <source>No plans to show.</source>
+        <translation>Keine Pläne anzuzeigen.</translation>
+    </message>
+    <message>
+        <source>Plan something</source>
+        <translation>Etwas planen</translation>
+    </message>
+    <message>
+        <source>Add a plan</source>
+        <translation>Plan hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>Popup</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ReportFilterPanel</name>
+    <message>
+        <source>All trips</source>
+        <translation>Alle Reisen</translation>
+    </message>
+    <message>
+        <source>Trip expense summary</source>
+        <translation>Ausgabenübersicht einer Reise</translation>
+    </message>
+    <message>
+        <source>Trip expenses</source>
+        <translation>Ausgaben einer Reise</translation>
+    </message>
+    <message>
+        <source>Trip plans</source>
+        <translation>Pläne einer Reise</translation>
+    </message>
+    <message>
+        <source>Expenses by expense type</source>
+        <translation>Ausgaben nach Ausgabenart</translation>
+    </message>
+    <message>
+        <source>Expenses by date</source>
+        <translation>Ausgaben nach Datum</translation>
+    </message>
+    <message>
+        <source>Generate Report</source>
+        <translation>Bericht erstellen</translation>
+    </message>
+    <message>
+        <source>Choose a report</source>
+        <translation>Bericht wählen</translation>
+    </message>
+    <message>
+        <source>Trip</source>
+        <translation>Reise</translation>
+    </message>
+    <message>
+        <source>Expense type</source>
+        <translation>Ausgabenart</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>Berichte</translation>
+    </message>
+</context>
+<context>
+    <name>ReportGroup</name>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Grand total</source>
+        <translation>Gesamtsumme</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>Berichte</translation>
+    </message>
+</context>
+<context>
+    <name>ReportsView</name>
+    <message>
+        <source>Reports</source>
+        <translation>Berichte</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Bericht</translation>
+    </message>
+    <message>
+        <source>No details found.</source>
+        <translation>Keine Einträge gefunden.</translation>
+    </message>
+    <message>
+        <source>Trip Report</source>
+        <translation>Reisebericht</translation>
+    </message>
+    <message>
+        <source>Trip Expense Summary Report</source>
+        <translation>Bericht: Ausgabenübersicht</translation>
+    </message>
+    <message>
+        <source>Trip Expenses Report</source>
+        <translation>Bericht: Reiseausgaben</translation>
+    </message>
+    <message>
+        <source>Trip Plans Report</source>
+        <translation>Bericht: Reisepläne</translation>
+    </message>
+    <message>
+        <source>Trip Expenses by Expense Type Report</source>
+        <translation>Bericht: Ausgaben nach Art</translation>
+    </message>
+    <message>
+        <source>Trip Expenses by Date Report</source>
+        <translation>Bericht: Ausgaben nach Datum</translation>
+    </message>
+    <message>
+        <source>mixed currencies</source>
+        <translation>gemischte Währungen</translation>
+    </message>
+    <message>
+        <source>Email this Report</source>
+        <translation>Bericht per E-Mail senden</translation>
+    </message>
+    <message>
+        <source>Please enter an email
+address to send to:</source>
+        <translation>Bitte die E-Mail-Adresse
+des Empfängers eingeben:</translation>
+    </message>
+    <message>
+        <source>The report could not be sent.</source>
+        <translation>Der Bericht konnte nicht gesendet werden.</translation>
+    </message>
+</context>
+<context>
+    <name>Theme</name>
+    <message>
+        <source>Light</source>
+        <translation>Hell</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Dunkel</translation>
+    </message>
+    <message>
+        <source>As the system</source>
+        <translation>Wie das System</translation>
+    </message>
+</context>
+<context>
+    <name>TripExpenseReportRowDelegate</name>
+    <message>
+        <source>rate %1</source>
+        <translation>Kurs %1</translation>
+    </message>
+</context>
+<context>
+    <name>TripForm</name>
+    <message>
+        <source>Where are you going?</source>
+        <translation>Wohin geht die Reise?</translation>
+    </message>
+    <message>
+        <source>Choose the date</source>
+        <translation>Datum wählen</translation>
+    </message>
+    <message>
+        <source>Currency you count in</source>
+        <translation>Währung, in der Sie rechnen</translation>
+    </message>
+    <message>
+        <source>Currency of the country</source>
+        <translation>Währung des Reiselands</translation>
+    </message>
+    <message>
+        <source>Choose Photo</source>
+        <translation>Foto wählen</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Notes about the trip</source>
+        <translation>Notizen zur Reise</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Home currency</source>
+        <translation>Heimatwährung</translation>
+    </message>
+    <message>
+        <source>Foreign currency</source>
+        <translation>Fremdwährung</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>Foto</translation>
+    </message>
+</context>
+<context>
+    <name>TripRowDelegate</name>
+    <message>
+        <source>No date</source>
+        <translation>Kein Datum</translation>
+    </message>
+</context>
+<context>
+    <name>UtilitiesPanel</name>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>This could not be opened:
+%1</source>
+        <translation>Das ließ sich nicht öffnen:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>UtilitiesView</name>
+    <message>
+        <source>Utilities</source>
+        <translation>Werkzeuge</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menü</translation>
+    </message>
+    <message>
+        <source>Utilities menu</source>
+        <translation>Menü der Werkzeuge</translation>
+    </message>
+    <message>
+        <source>Packing list</source>
+        <translation>Packliste</translation>
+    </message>
+    <message>
+        <source>Packing</source>
+        <translation>Packen</translation>
+    </message>
+    <message>
+        <source>Contacts</source>
+        <translation>Kontakte</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Currency converter</source>
+        <translation>Währungsrechner</translation>
+    </message>
+    <message>
+        <source>Converter</source>
+        <translation>Rechner</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Darstellung</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,966 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>CalculatorOverlay</name>
+    <message>
+        <source>Close the calculator</source>
+        <translation>Fermer la calculatrice</translation>
+    </message>
+    <message>
+        <source>Use as Amount</source>
+        <translation>Utiliser comme montant</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Calculatrice</translation>
+    </message>
+</context>
+<context>
+    <name>Confirm</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>ContactsPanel</name>
+    <message>
+        <source>Select a Trip</source>
+        <translation>Choisir un voyage</translation>
+    </message>
+    <message>
+        <source>Contact Name</source>
+        <translation>Nom du contact</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Téléphone</translation>
+    </message>
+    <message>
+        <source>Save the contact</source>
+        <translation>Enregistrer le contact</translation>
+    </message>
+    <message>
+        <source>No contacts yet.
+A contact saved without a trip shows with every trip.</source>
+        <translation>Aucun contact pour l’instant.
+Un contact enregistré sans voyage apparaît avec chaque voyage.</translation>
+    </message>
+    <message>
+        <source>A Contact Name and Phone
+ is required.</source>
+        <translation>Un nom de contact et un téléphone
+sont requis.</translation>
+    </message>
+    <message>
+        <source>Delete Contact</source>
+        <translation>Supprimer le contact</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete
+this contact?</source>
+        <translation>Voulez-vous vraiment supprimer
+ce contact ?</translation>
+    </message>
+</context>
+<context>
+    <name>CurrencyConverter</name>
+    <message>
+        <source>From</source>
+        <translation>De</translation>
+    </message>
+    <message>
+        <source>Swap the two currencies</source>
+        <translation>Inverser les deux devises</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Vers</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Montant</translation>
+    </message>
+    <message>
+        <source>Amount to convert</source>
+        <translation>Montant à convertir</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Convertir</translation>
+    </message>
+    <message>
+        <source>Select a Currency</source>
+        <translation>Choisir une devise</translation>
+    </message>
+    <message>
+        <source>An Amount, From/To Currency
+is required.</source>
+        <translation>Un montant et les devises de départ
+et d’arrivée sont requis.</translation>
+    </message>
+    <message>
+        <source>The conversion could not be done.
+Please try again later.</source>
+        <translation>La conversion n’a pas pu être faite.
+Veuillez réessayer plus tard.</translation>
+    </message>
+</context>
+<context>
+    <name>DatePicker</name>
+    <message>
+        <source>Choose a Date</source>
+        <translation>Choisir une date</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Choose a Date and Time</source>
+        <translation>Choisir la date et l’heure</translation>
+    </message>
+</context>
+<context>
+    <name>ExpenseForm</name>
+    <message>
+        <source>Trip</source>
+        <translation>Voyage</translation>
+    </message>
+    <message>
+        <source>Choose the trip</source>
+        <translation>Choisir le voyage</translation>
+    </message>
+    <message>
+        <source>What was it for?</source>
+        <translation>Pour quoi était-ce ?</translation>
+    </message>
+    <message>
+        <source>Currency you paid in</source>
+        <translation>Devise du paiement</translation>
+    </message>
+    <message>
+        <source>Choose the date</source>
+        <translation>Choisir la date</translation>
+    </message>
+    <message>
+        <source>Amount paid</source>
+        <translation>Montant payé</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Calculatrice</translation>
+    </message>
+    <message>
+        <source>* The conversion service could not be asked: the rate marked * is the last one remembered for this currency.</source>
+        <translation>* Le service de conversion n’a pas pu être joint : le taux marqué * est le dernier retenu pour cette devise.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>What did you buy?</source>
+        <translation>Qu’avez-vous acheté ?</translation>
+    </message>
+    <message>
+        <source>Expense type</source>
+        <translation>Type de dépense</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Currency paid</source>
+        <translation>Devise payée</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Montant</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+</context>
+<context>
+    <name>ExpenseRowDelegate</name>
+    <message>
+        <source>Not converted</source>
+        <translation>Non converti</translation>
+    </message>
+    <message>
+        <source>No date</source>
+        <translation>Sans date</translation>
+    </message>
+</context>
+<context>
+    <name>ExpenseTypesPanel</name>
+    <message>
+        <source>Add Type</source>
+        <translation>Ajouter un type</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Such as Museums</source>
+        <translation>Par exemple Musées</translation>
+    </message>
+    <message>
+        <source>Icon: a small square picture, 48 × 48 pixels looks best.</source>
+        <translation>Icône : une petite image carrée, 48 × 48 pixels rendent le mieux.</translation>
+    </message>
+    <message>
+        <source>Choose Icon</source>
+        <translation>Choisir l’icône</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>ExpensesView</name>
+    <message>
+        <source>Expenses</source>
+        <translation>Dépenses</translation>
+    </message>
+    <message>
+        <source>Expense Types</source>
+        <translation>Types de dépense</translation>
+    </message>
+    <message>
+        <source>Add Trip</source>
+        <translation>Ajouter un voyage</translation>
+    </message>
+    <message>
+        <source>Add Expense</source>
+        <translation>Ajouter une dépense</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>My Trips</source>
+        <translation>Mes voyages</translation>
+    </message>
+    <message>
+        <source>No trips yet.</source>
+        <translation>Aucun voyage pour l’instant.</translation>
+    </message>
+    <message>
+        <source>Add a trip</source>
+        <translation>Ajouter un voyage</translation>
+    </message>
+    <message>
+        <source>No expenses yet.</source>
+        <translation>Aucune dépense pour l’instant.</translation>
+    </message>
+    <message>
+        <source>Add an expense</source>
+        <translation>Ajouter une dépense</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Start by creating a Trip.
+
+Click the menu button
+on your device
+and choose Add Trip.</source>
+        <translation>Commencez par créer un voyage.
+
+Touchez le bouton de menu
+de votre appareil
+et choisissez Ajouter un voyage.</translation>
+    </message>
+    <message>
+        <source>Select a Trip</source>
+        <translation>Choisir un voyage</translation>
+    </message>
+    <message>
+        <source>Select an Expense Type</source>
+        <translation>Choisir un type de dépense</translation>
+    </message>
+    <message>
+        <source>Select a Home Currency</source>
+        <translation>Choisir la devise de référence</translation>
+    </message>
+    <message>
+        <source>Select a Foreign Currency</source>
+        <translation>Choisir la devise étrangère</translation>
+    </message>
+    <message>
+        <source>Select the Currency you paid in</source>
+        <translation>Choisir la devise du paiement</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Please select a photo...</source>
+        <translation>Veuillez choisir une photo…</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>A Title, Home Currency and
+Foreign Currency is required.</source>
+        <translation>Un titre, une devise de référence
+et une devise étrangère sont requis.</translation>
+    </message>
+    <message>
+        <source>Edit Trip</source>
+        <translation>Modifier le voyage</translation>
+    </message>
+    <message>
+        <source>Delete Trip</source>
+        <translation>Supprimer le voyage</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this trip? 
+NOTE:
+All related expenses and plans will
+also be deleted.</source>
+        <translation>Voulez-vous vraiment supprimer ce voyage ?
+REMARQUE :
+Toutes les dépenses et tous les plans liés
+seront aussi supprimés.</translation>
+    </message>
+    <message>
+        <source>A Trip, Expense Type,
+Currency Paid and Amount is required.</source>
+        <translation>Un voyage, un type de dépense,
+une devise payée et un montant sont requis.</translation>
+    </message>
+    <message>
+        <source>Delete Expense</source>
+        <translation>Supprimer la dépense</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to
+delete this trip expense?</source>
+        <translation>Voulez-vous vraiment supprimer
+cette dépense ?</translation>
+    </message>
+    <message>
+        <source>The calculator shows no amount to use.</source>
+        <translation>La calculatrice n’affiche aucun montant utilisable.</translation>
+    </message>
+    <message>
+        <source>Please select a image...</source>
+        <translation>Veuillez choisir une image…</translation>
+    </message>
+    <message>
+        <source>A description is required.</source>
+        <translation>Une description est requise.</translation>
+    </message>
+    <message>
+        <source>Delete Expense Type</source>
+        <translation>Supprimer le type de dépense</translation>
+    </message>
+    <message>
+        <source>Are you sure you want 
+to delete this expense type? 
+NOTE:
+All related expenses will also be deleted.</source>
+        <translation>Voulez-vous vraiment supprimer
+ce type de dépense ?
+REMARQUE :
+Toutes les dépenses liées seront aussi supprimées.</translation>
+    </message>
+</context>
+<context>
+    <name>FormService</name>
+    <message>
+        <source>The service did not answer in time.</source>
+        <translation>Le service n’a pas répondu à temps.</translation>
+    </message>
+</context>
+<context>
+    <name>LinksPanel</name>
+    <message>
+        <source>Enter Name for Link</source>
+        <translation>Nom du lien</translation>
+    </message>
+    <message>
+        <source>Enter URL</source>
+        <translation>Adresse (URL)</translation>
+    </message>
+    <message>
+        <source>Save the link</source>
+        <translation>Enregistrer le lien</translation>
+    </message>
+    <message>
+        <source>No links saved yet.
+Add a name and its address above.</source>
+        <translation>Aucun lien enregistré.
+Saisissez un nom et son adresse ci-dessus.</translation>
+    </message>
+    <message>
+        <source>A Name and URL is required.</source>
+        <translation>Un nom et une adresse sont requis.</translation>
+    </message>
+    <message>
+        <source>Delete Link</source>
+        <translation>Supprimer le lien</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this link?</source>
+        <translation>Voulez-vous vraiment supprimer ce lien ?</translation>
+    </message>
+</context>
+<context>
+    <name>ListSelector</name>
+    <message>
+        <source>There is nothing to choose from yet.</source>
+        <translation>Il n’y a encore rien à choisir.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Search by code or name</source>
+        <translation>Rechercher par code ou nom</translation>
+    </message>
+</context>
+<context>
+    <name>Options</name>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>View Expenses</source>
+        <translation>Voir les dépenses</translation>
+    </message>
+    <message>
+        <source>View Plans</source>
+        <translation>Voir les plans</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
+    <name>PacklistPanel</name>
+    <message>
+        <source>Select a Trip</source>
+        <translation>Choisir un voyage</translation>
+    </message>
+    <message>
+        <source>Add item to packing list</source>
+        <translation>Élément à emporter</translation>
+    </message>
+    <message>
+        <source>Add to the packing list</source>
+        <translation>Ajouter à la liste de bagages</translation>
+    </message>
+    <message>
+        <source>Pick a trip to see its packing list.</source>
+        <translation>Choisissez un voyage pour voir sa liste de bagages.</translation>
+    </message>
+    <message>
+        <source>Nothing to pack yet.
+Add the first item above.</source>
+        <translation>Rien à emporter pour l’instant.
+Ajoutez le premier élément ci-dessus.</translation>
+    </message>
+    <message>
+        <source>A Trip and Detail of the pack
+list item is required.</source>
+        <translation>Un voyage et le détail de l’élément
+à emporter sont requis.</translation>
+    </message>
+    <message>
+        <source>Delete Pack List Item</source>
+        <translation>Supprimer l’élément</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this item?</source>
+        <translation>Voulez-vous vraiment supprimer cet élément ?</translation>
+    </message>
+</context>
+<context>
+    <name>PlanForm</name>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Trip</source>
+        <translation>Voyage</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Quand</translation>
+    </message>
+    <message>
+        <source>Choose date and time</source>
+        <translation>Choisir la date et l’heure</translation>
+    </message>
+    <message>
+        <source>What</source>
+        <translation>Quoi</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>Où</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informations</translation>
+    </message>
+    <message>
+        <source>Tap to choose a trip</source>
+        <translation>Touchez pour choisir un voyage</translation>
+    </message>
+    <message>
+        <source>Tap to choose date and time</source>
+        <translation>Touchez pour choisir la date et l’heure</translation>
+    </message>
+    <message>
+        <source>Museum visit, dinner, train ...</source>
+        <translation>Musée, dîner, train…</translation>
+    </message>
+    <message>
+        <source>Place or address</source>
+        <translation>Lieu ou adresse</translation>
+    </message>
+    <message>
+        <source>Booking number, opening hours, notes ...</source>
+        <translation>Numéro de réservation, horaires, notes…</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Edit Plan</source>
+        <translation>Modifier le plan</translation>
+    </message>
+    <message>
+        <source>New Plan</source>
+        <translation>Nouveau plan</translation>
+    </message>
+</context>
+<context>
+    <name>PlannerFilter</name>
+    <message>
+        <source>Filter plans</source>
+        <translation>Filtrer les plans</translation>
+    </message>
+    <message>
+        <source>By trip</source>
+        <translation>Par voyage</translation>
+    </message>
+    <message>
+        <source>By date</source>
+        <translation>Par date</translation>
+    </message>
+    <message>
+        <source>Choose any of month, day and year</source>
+        <translation>Choisissez le mois, le jour ou l’année</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+</context>
+<context>
+    <name>PlannerView</name>
+    <message>
+        <source>Planner</source>
+        <translation>Planning</translation>
+    </message>
+    <message>
+        <source>All plans</source>
+        <translation>Tous les plans</translation>
+    </message>
+    <message>
+        <source>To create a Plan
+click the plus icon
+at the bottom right.</source>
+        <translation>Pour créer un plan,
+touchez le signe plus
+en bas à droite.</translation>
+    </message>
+    <message>
+        <source>No trip chosen</source>
+        <translation>Aucun voyage choisi</translation>
+    </message>
+    <message>
+        <source>day %1</source>
+        <translation>jour %1</translation>
+    </message>
+    <message>
+        <source>Date: %1</source>
+        <translation>Date : %1</translation>
+    </message>
+    <message>
+        <source>This plan no longer exists.</source>
+        <translation>Ce plan n’existe plus.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>1 plan</source>
+        <translation>1 plan</translation>
+    </message>
+    <message>
+        <source>%1 plans</source>
+        <translation>%1 plans</translation>
+    </message>
+    <message>
+        <source>Trip: %1</source>
+        <translation>Voyage : %1</translation>
+    </message>
+</context>
+<context>
+    <name>PlansPanel</name>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtrer</translation>
+    </message>
+    <message>
+        <source>Planner</source>
+        <translation>Planning</translation>
+    </message>
+    <message>
+        <source>No plans to show.</source>
+        <translation>Aucun plan à afficher.</translation>
+    </message>
+    <message>
+        <source>Plan something</source>
+        <translation>Planifier quelque chose</translation>
+    </message>
+    <message>
+        <source>Add a plan</source>
+        <translation>Ajouter un plan</translation>
+    </message>
+</context>
+<context>
+    <name>Popup</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ReportFilterPanel</name>
+    <message>
+        <source>All trips</source>
+        <translation>Tous les voyages</translation>
+    </message>
+    <message>
+        <source>Trip expense summary</source>
+        <translation>Résumé des dépenses du voyage</translation>
+    </message>
+    <message>
+        <source>Trip expenses</source>
+        <translation>Dépenses du voyage</translation>
+    </message>
+    <message>
+        <source>Trip plans</source>
+        <translation>Plans du voyage</translation>
+    </message>
+    <message>
+        <source>Expenses by expense type</source>
+        <translation>Dépenses par type</translation>
+    </message>
+    <message>
+        <source>Expenses by date</source>
+        <translation>Dépenses par date</translation>
+    </message>
+    <message>
+        <source>Generate Report</source>
+        <translation>Générer le rapport</translation>
+    </message>
+    <message>
+        <source>Choose a report</source>
+        <translation>Choisir un rapport</translation>
+    </message>
+    <message>
+        <source>Trip</source>
+        <translation>Voyage</translation>
+    </message>
+    <message>
+        <source>Expense type</source>
+        <translation>Type de dépense</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>Rapports</translation>
+    </message>
+</context>
+<context>
+    <name>ReportGroup</name>
+    <message>
+        <source>Filter</source>
+        <translation>Filtrer</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Grand total</source>
+        <translation>Total général</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>Rapports</translation>
+    </message>
+</context>
+<context>
+    <name>ReportsView</name>
+    <message>
+        <source>Reports</source>
+        <translation>Rapports</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Rapport</translation>
+    </message>
+    <message>
+        <source>No details found.</source>
+        <translation>Aucun détail trouvé.</translation>
+    </message>
+    <message>
+        <source>Trip Report</source>
+        <translation>Rapport des voyages</translation>
+    </message>
+    <message>
+        <source>Trip Expense Summary Report</source>
+        <translation>Rapport : résumé des dépenses</translation>
+    </message>
+    <message>
+        <source>Trip Expenses Report</source>
+        <translation>Rapport : dépenses du voyage</translation>
+    </message>
+    <message>
+        <source>Trip Plans Report</source>
+        <translation>Rapport : plans du voyage</translation>
+    </message>
+    <message>
+        <source>Trip Expenses by Expense Type Report</source>
+        <translation>Rapport : dépenses par type</translation>
+    </message>
+    <message>
+        <source>Trip Expenses by Date Report</source>
+        <translation>Rapport : dépenses par date</translation>
+    </message>
+    <message>
+        <source>mixed currencies</source>
+        <translation>devises mélangées</translation>
+    </message>
+    <message>
+        <source>Email this Report</source>
+        <translation>Envoyer ce rapport par e-mail</translation>
+    </message>
+    <message>
+        <source>Please enter an email
+address to send to:</source>
+        <translation>Veuillez saisir l’adresse
+e-mail du destinataire :</translation>
+    </message>
+    <message>
+        <source>The report could not be sent.</source>
+        <translation>Le rapport n’a pas pu être envoyé.</translation>
+    </message>
+</context>
+<context>
+    <name>Theme</name>
+    <message>
+        <source>Light</source>
+        <translation>Clair</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Sombre</translation>
+    </message>
+    <message>
+        <source>As the system</source>
+        <translation>Comme le système</translation>
+    </message>
+</context>
+<context>
+    <name>TripExpenseReportRowDelegate</name>
+    <message>
+        <source>rate %1</source>
+        <translation>taux %1</translation>
+    </message>
+</context>
+<context>
+    <name>TripForm</name>
+    <message>
+        <source>Where are you going?</source>
+        <translation>Où allez-vous ?</translation>
+    </message>
+    <message>
+        <source>Choose the date</source>
+        <translation>Choisir la date</translation>
+    </message>
+    <message>
+        <source>Currency you count in</source>
+        <translation>Devise dans laquelle vous comptez</translation>
+    </message>
+    <message>
+        <source>Currency of the country</source>
+        <translation>Devise du pays</translation>
+    </message>
+    <message>
+        <source>Choose Photo</source>
+        <translation>Choisir une photo</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Notes about the trip</source>
+        <translation>Notes sur le voyage</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Home currency</source>
+        <translation>Devise de référence</translation>
+    </message>
+    <message>
+        <source>Foreign currency</source>
+        <translation>Devise étrangère</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>Photo</translation>
+    </message>
+</context>
+<context>
+    <name>TripRowDelegate</name>
+    <message>
+        <source>No date</source>
+        <translation>Sans date</translation>
+    </message>
+</context>
+<context>
+    <name>UtilitiesPanel</name>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>This could not be opened:
+%1</source>
+        <translation>Impossible d’ouvrir :
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>UtilitiesView</name>
+    <message>
+        <source>Utilities</source>
+        <translation>Outils</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Utilities menu</source>
+        <translation>Menu des outils</translation>
+    </message>
+    <message>
+        <source>Packing list</source>
+        <translation>Liste de bagages</translation>
+    </message>
+    <message>
+        <source>Packing</source>
+        <translation>Bagages</translation>
+    </message>
+    <message>
+        <source>Contacts</source>
+        <translation>Contacts</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>Liens</translation>
+    </message>
+    <message>
+        <source>Currency converter</source>
+        <translation>Convertisseur de devises</translation>
+    </message>
+    <message>
+        <source>Converter</source>
+        <translation>Convertir</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Apparence</translation>
+    </message>
+</context>
+</TS>
