@@ -181,6 +181,6 @@ void VelmoraApp::show()
 
 void VelmoraApp::addTab(TabNavigator *navigator, const QString &iconName)
 {
-    const QIcon icon(QStringLiteral(":/assets/ui/%1.svg").arg(iconName));
+    const QIcon icon = Theme::icon(iconName);
     m_tabs->addTab(navigator, icon, navigator->topView()->title());
 }

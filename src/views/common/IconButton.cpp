@@ -1,5 +1,7 @@
 #include "views/common/IconButton.h"
 
+#include "views/components/Theme.h"
+
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
@@ -19,7 +21,9 @@ constexpr int FULL_DARKNESS = 180;
 // box) left open, so the icon keeps its inner lines on the accent colour.
 QPixmap whiteShape(const QIcon &icon, const QSize &size, int alpha)
 {
-    const QPixmap drawn = icon.pixmap(size, SHARP_RATIO);
+    // Made from the source's own dark ink, whatever the look (a themed icon names its source).
+    const QIcon source = icon.name().startsWith(QLatin1String(":/")) ? QIcon(icon.name()) : icon;
+    const QPixmap drawn = source.pixmap(size, SHARP_RATIO);
     QImage image = drawn.toImage().convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < image.height(); ++y) {
         auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
@@ -40,7 +44,7 @@ QToolButton *makeIconButton(const QString &objectName, const QString &icon, cons
 {
     auto *button = new QToolButton(parent);
     button->setObjectName(objectName);
-    button->setIcon(QIcon(QStringLiteral(":/assets/ui/%1.svg").arg(icon)));
+    button->setIcon(Theme::icon(icon));
     button->setIconSize(QSize(26, 26));
     button->setToolTip(tip);
     button->setAccessibleName(tip);

@@ -21,8 +21,8 @@ constexpr int ICON_SIZE = 28;
 
 QIcon checkIcon(bool checked)
 {
-    static const QIcon on(QStringLiteral(":/assets/ui/checked.svg"));
-    static const QIcon off(QStringLiteral(":/assets/ui/unchecked.svg"));
+    static const QIcon on = Theme::icon(QStringLiteral("checked"));
+    static const QIcon off = Theme::icon(QStringLiteral("unchecked"));
     return checked ? on : off;
 }
 

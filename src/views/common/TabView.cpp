@@ -3,6 +3,7 @@
 #include "platform/Platform.h"
 #include "views/common/RestoreOffer.h"
 #include "views/common/TabNavigator.h"
+#include "views/common/WideLayout.h"
 #include "views/components/AccessibleNames.h"
 #include "views/components/Confirm.h"
 #include "views/components/DatePicker.h"
@@ -199,6 +200,10 @@ void TabView::loadAtCreation()
 void TabView::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    if (WideLayout::isWide(this) != m_wide) {
+        m_wide = WideLayout::isWide(this);
+        layoutPanes();
+    }
     onViewResize(event);
 }
 

@@ -101,6 +101,8 @@ public:
     QPointer<Popup> alertPopup;
 
 protected:
+    // Lays the panels out again when the window crosses the tablet width (WideLayout).
+    virtual void layoutPanes() {}
     // The screen's own activation steps, after the new message pop-up exists.
     virtual void onActivated();
     // Opens the message pop-up; screens that must not re-centre it override this.
@@ -122,6 +124,7 @@ private:
     void replaceMessagePopup();
 
     QStringList m_popupKeys;
+    bool m_wide = false;
     QList<QPointer<QToolButton>> m_twinButtons;
     std::optional<DatabaseError> m_creationError;
     // Follows popup, which the layer may delete along with the window.

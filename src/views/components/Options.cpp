@@ -1,5 +1,7 @@
 #include "views/components/Options.h"
 
+#include "views/components/Theme.h"
+
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
@@ -22,7 +24,7 @@ Options::Options(QWidget *parent)
     m_lblTitle->setObjectName(QStringLiteral("lblTitle"));
     m_lblTitle->setProperty("dialogTitle", true);
     m_btnClose->setObjectName(QStringLiteral("btnClose"));
-    m_btnClose->setIcon(QIcon(QStringLiteral(":/assets/ui/close.svg")));
+    m_btnClose->setIcon(Theme::icon(QStringLiteral("close")));
     m_btnClose->setIconSize(QSize(20, 20));
     m_btnClose->setFixedSize(44, 44);
     m_btnClose->setProperty("closeButton", true);
@@ -48,7 +50,7 @@ QPushButton *Options::addEntry(const QString &option, const QString &caption, co
     entry->setObjectName(option);
     entry->setProperty("menuEntry", true);
     entry->setText(caption);
-    entry->setIcon(QIcon(QStringLiteral(":/assets/ui/%1.svg").arg(icon)));
+    entry->setIcon(Theme::icon(icon));
     entry->setIconSize(QSize(26, 26));
     entry->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     entry->setFixedHeight(ENTRY_HEIGHT);

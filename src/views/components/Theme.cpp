@@ -1,6 +1,7 @@
 #include "views/components/Theme.h"
 
 #include "platform/Settings.h"
+#include "views/components/ThemedIconEngine.h"
 
 #include <QApplication>
 #include <QPalette>
@@ -70,7 +71,11 @@ QLineEdit, QPlainTextEdit, QTextEdit {
 }
 QLineEdit:focus, QPlainTextEdit:focus, QTextEdit:focus { border: 2px solid @accent; }
 QRadioButton, QCheckBox { min-height: 44px; spacing: 10px; }
-QRadioButton::indicator, QCheckBox::indicator { width: 24px; height: 24px; }
+QRadioButton::indicator, QCheckBox::indicator { width: 20px; height: 20px; border: 2px solid @muted; background: @surface; }
+QRadioButton::indicator { border-radius: 12px; }
+QRadioButton::indicator:checked { border: 7px solid @accent; width: 10px; height: 10px; }
+QCheckBox::indicator { border-radius: 4px; }
+QCheckBox::indicator:checked { background: @accent; border-color: @accent; }
 QRadioButton:focus, QCheckBox:focus { color: @accentText; text-decoration: underline; }
 QListView { background: @surface; border: none; outline: 0; color: @text; }
 QListView::item:selected { background: @accentSoft; color: @accentText; }
@@ -165,6 +170,11 @@ QColor Theme::color(Role role)
 {
     const RoleColors &colors = ROLES.at(role);
     return rgb(isDark() ? colors.dark : colors.light);
+}
+
+QIcon Theme::icon(const QString &name)
+{
+    return QIcon(new ThemedIconEngine(QStringLiteral(":/assets/ui/%1.svg").arg(name)));
 }
 
 QString Theme::resolve(const QString &sheet)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QIcon>
 #include <QString>
 
 class QApplication;
@@ -27,6 +28,8 @@ public:
     // The look last applied (light before any).
     static bool isDark();
     static QColor color(Role role);
+    // The interface icon ":/assets/ui/<name>.svg", drawn in the look shown when painted.
+    static QIcon icon(const QString &name);
 
     // Sets `sheet` on widget with its colour roles filled in, and again whenever the look changes.
     static void style(QWidget *widget, const char *sheet);

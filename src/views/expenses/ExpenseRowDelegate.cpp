@@ -1,5 +1,6 @@
 #include "views/expenses/ExpenseRowDelegate.h"
 
+#include "views/components/Theme.h"
 #include "views/common/NumberFormat.h"
 #include "views/helpers/RateDate.h"
 #include "views/helpers/ViewHelpers.h"
@@ -13,7 +14,7 @@ ExpenseRowDelegate::ExpenseRowDelegate(QAbstractItemView *view)
 {
     setShowsPicture(true);
     setPictureSize(40);
-    setTrailingIcon(QIcon(QStringLiteral(":/assets/ui/menu.svg")));
+    setTrailingIcon(Theme::icon(QStringLiteral("menu")));
 }
 
 ExpenseRowDelegate::Model *ExpenseRowDelegate::createModel(QObject *parent)

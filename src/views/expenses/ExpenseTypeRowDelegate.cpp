@@ -1,5 +1,7 @@
 #include "views/expenses/ExpenseTypeRowDelegate.h"
 
+#include "views/components/Theme.h"
+
 #include <QIcon>
 
 ExpenseTypeRowDelegate::ExpenseTypeRowDelegate(QAbstractItemView *view)
@@ -7,7 +9,7 @@ ExpenseTypeRowDelegate::ExpenseTypeRowDelegate(QAbstractItemView *view)
 {
     setShowsPicture(true);
     setPictureSize(40);
-    setTrailingIcon(QIcon(QStringLiteral(":/assets/ui/menu.svg")));
+    setTrailingIcon(Theme::icon(QStringLiteral("menu")));
 }
 
 ExpenseTypeRowDelegate::Model *ExpenseTypeRowDelegate::createModel(QObject *parent)

@@ -24,6 +24,7 @@
 #include "views/expenses/TapField.h"
 #include "views/common/TouchList.h"
 #include "views/expenses/SpendingView.h"
+#include "views/common/WideLayout.h"
 #include "views/expenses/TripForm.h"
 #include "views/expenses/TripSpendingHeader.h"
 #include "views/common/SpendingText.h"
@@ -39,6 +40,7 @@
 #include <QAction>
 #include <QDate>
 #include <QEvent>
+#include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -119,21 +121,28 @@ ExpensesView::ExpensesView(QWidget *parent)
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->setSpacing(0);
     m_layout->addWidget(buildTopBar());
-    m_layout->addWidget(buildTripsPanel(), 1);
+    // The trips beside the other panels: on a tablet the trips stay beside a trip's expenses.
+    auto *panes = new QHBoxLayout;
+    panes->setSpacing(0);
+    auto *detail = new QVBoxLayout;
+    // No stretch factors: an empty side (all its panels hidden) then takes no room.
+    panes->addWidget(buildTripsPanel());
+    panes->addLayout(detail);
+    m_layout->addLayout(panes, 1);
     pnlAddTrip = new TripForm(this);
     pnlAddTrip->setObjectName(QStringLiteral("pnlAddTrip"));
-    m_layout->addWidget(pnlAddTrip, 1);
+    detail->addWidget(pnlAddTrip, 1);
     pnlQuickAdd = new ExpenseForm(this);
     pnlQuickAdd->setObjectName(QStringLiteral("pnlQuickAdd"));
-    m_layout->addWidget(pnlQuickAdd, 1);
-    m_layout->addWidget(buildTripExpensesPanel(), 1);
+    detail->addWidget(pnlQuickAdd, 1);
+    detail->addWidget(buildTripExpensesPanel(), 1);
     pnlExpType = new ExpenseTypesPanel(this);
     pnlExpType->setObjectName(QStringLiteral("pnlExpType"));
     setPanelTitle(pnlExpType, tr("Expense Types"));
     new ExpenseTypeRowDelegate(pnlExpType->lstExpTypes);
     m_typesModel = ExpenseTypeRowDelegate::createModel(this);
     pnlExpType->lstExpTypes->setModel(m_typesModel);
-    m_layout->addWidget(pnlExpType, 1);
+    detail->addWidget(pnlExpType, 1);
     grpCalculator = new CalculatorOverlay(this);
     buildMenu();
 
@@ -254,11 +263,11 @@ QWidget *ExpensesView::buildTripExpensesPanel()
 // The device's menu key, the top bar's menu button and the twin buttons reach the same items.
 void ExpensesView::buildMenu()
 {
-    mnuAdd = m_menu->addAction(QIcon(QStringLiteral(":/assets/ui/add.svg")), tr("Add Trip"));
+    mnuAdd = m_menu->addAction(Theme::icon(QStringLiteral("add")), tr("Add Trip"));
     mnuAdd->setObjectName(QStringLiteral("mnuAdd"));
-    mnuAddExp = m_menu->addAction(QIcon(QStringLiteral(":/assets/ui/tab_expenses.svg")), tr("Add Expense"));
+    mnuAddExp = m_menu->addAction(Theme::icon(QStringLiteral("tab_expenses")), tr("Add Expense"));
     mnuAddExp->setObjectName(QStringLiteral("mnuAddExp"));
-    mnuManExpTyp = m_menu->addAction(QIcon(QStringLiteral(":/assets/ui/edit.svg")), tr("Expense Types"));
+    mnuManExpTyp = m_menu->addAction(Theme::icon(QStringLiteral("edit")), tr("Expense Types"));
     mnuManExpTyp->setObjectName(QStringLiteral("mnuManExpTyp"));
     mnuExportCsv = m_menu->addAction(tr("Export Expenses (CSV)"));
     mnuExportCsv->setObjectName(QStringLiteral("mnuExportCsv"));
@@ -427,11 +436,18 @@ void ExpensesView::showPanel(QWidget *panel)
     for (QWidget *each : {pnlTrips, static_cast<QWidget *>(pnlQuickAdd), static_cast<QWidget *>(pnlAddTrip),
                           pnlTripExpenses, static_cast<QWidget *>(pnlExpType)})
         each->setVisible(each == panel);
+    layoutPanes();
     lblPanelTitle->setText(panel->windowTitle());
     mnuExportCsv->setVisible(panel == pnlTripExpenses);
     // The calculator belongs to the expense form; it must not float over the other panels.
     if (panel != pnlQuickAdd)
         grpCalculator->hide();
+}
+
+void ExpensesView::layoutPanes()
+{
+    if (!pnlTripExpenses->isHidden())
+        WideLayout::showPanes(pnlTrips, pnlTripExpenses, true, this);
 }
 
 void ExpensesView::setPanelTitle(QWidget *panel, const QString &title)

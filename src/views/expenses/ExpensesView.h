@@ -95,6 +95,7 @@ public:
 
 protected:
     void onActivated() override;
+    void layoutPanes() override;
     // Leaving the amount field converts the amount.
     bool eventFilter(QObject *watched, QEvent *event) override;
 

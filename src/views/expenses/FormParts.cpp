@@ -1,5 +1,7 @@
 #include "views/expenses/FormParts.h"
 
+#include "views/components/Theme.h"
+#include "views/common/WideLayout.h"
 #include "views/common/PictureCache.h"
 
 #include <QHBoxLayout>
@@ -43,7 +45,7 @@ QPushButton *button(const QString &objectName, const QString &text, const QStrin
     auto *button = new QPushButton(text, parent);
     button->setObjectName(objectName);
     if (!iconName.isEmpty()) {
-        button->setIcon(QIcon(QStringLiteral(":/assets/ui/%1.svg").arg(iconName)));
+        button->setIcon(Theme::icon(iconName));
         button->setIconSize(QSize(22, 22));
     }
     button->setProperty("primary", primary);
@@ -73,6 +75,7 @@ QWidget *actionBar(const QList<QPushButton *> &buttons, QWidget *parent)
     row->setSpacing(10);
     for (QPushButton *button : buttons)
         row->addWidget(button);
+    WideLayout::unstretched(row);
     return bar;
 }
 
@@ -83,6 +86,7 @@ QScrollArea *scrollingPage(QWidget *content, QWidget *parent)
     area->setWidgetResizable(true);
     area->setFrameShape(QFrame::NoFrame);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    WideLayout::readableWidth(area);
     QScroller::grabGesture(area->viewport(), QScroller::TouchGesture);
     return area;
 }

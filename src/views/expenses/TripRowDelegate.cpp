@@ -1,5 +1,6 @@
 #include "views/expenses/TripRowDelegate.h"
 
+#include "views/components/Theme.h"
 #include "views/helpers/ViewHelpers.h"
 
 #include <QIcon>
@@ -9,7 +10,7 @@ TripRowDelegate::TripRowDelegate(QAbstractItemView *view)
 {
     setShowsPicture(true);
     setPictureSize(64);
-    setTrailingIcon(QIcon(QStringLiteral(":/assets/ui/menu.svg")));
+    setTrailingIcon(Theme::icon(QStringLiteral("menu")));
 }
 
 TripRowDelegate::Model *TripRowDelegate::createModel(std::function<QString(const AllTripDetails &)> spending,

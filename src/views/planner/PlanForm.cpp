@@ -2,6 +2,7 @@
 
 #include "views/common/IconButton.h"
 #include "views/common/ScreenHeader.h"
+#include "views/common/WideLayout.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -132,6 +133,7 @@ QWidget *PlanForm::buildFields()
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidget(fields);
+    WideLayout::readableWidth(scroll);
     QScroller::grabGesture(scroll->viewport(), QScroller::TouchGesture);
     return scroll;
 }

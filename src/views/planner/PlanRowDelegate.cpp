@@ -1,5 +1,6 @@
 #include "views/planner/PlanRowDelegate.h"
 
+#include "views/components/Theme.h"
 #include "views/common/PlanWhenText.h"
 
 #include <QIcon>
@@ -7,7 +8,7 @@
 PlanRowDelegate::PlanRowDelegate(QAbstractItemView *view)
     : RowDelegate(view)
 {
-    setTrailingIcon(QIcon(QStringLiteral(":/assets/ui/menu.svg")));
+    setTrailingIcon(Theme::icon(QStringLiteral("menu")));
 }
 
 QStringList PlanRowDelegate::lines(const Plan &plan)

@@ -2,6 +2,7 @@
 
 #include "views/components/Theme.h"
 #include "views/common/DateFilterButtons.h"
+#include "views/common/WideLayout.h"
 #include "views/planner/PlanForm.h"
 #include "views/common/PlanWhenText.h"
 #include "views/planner/PlannerFilter.h"
@@ -22,6 +23,7 @@
 #include <QRadioButton>
 #include <QStringList>
 #include <QToolButton>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -76,7 +78,8 @@ PlannerView::PlannerView(const std::optional<AllTripDetails> &trip, QWidget *par
     m_dates = new DateFilterButtons(this, m_filter->btnMonth, m_filter->btnDay, m_filter->btnYear);
     m_form = new PlanForm(this);
     m_form->hide();
-    auto *layout = new QVBoxLayout(this);
+    // Side by side, so a tablet keeps the plans beside the plan form.
+    auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(m_plans);
@@ -143,8 +146,7 @@ void PlannerView::handlePanel(Panel n)
 {
     if (n < Panel::Plans || n > Panel::EditPlan)
         return;
-    m_plans->setVisible(n == Panel::Plans);
-    m_form->setVisible(n != Panel::Plans);
+    WideLayout::showPanes(m_plans, m_form, n != Panel::Plans, this);
     guarded([this, n] {
         if (n == Panel::Plans) {
             showAllPlans();
@@ -155,6 +157,11 @@ void PlannerView::handlePanel(Panel n)
         }
     });
     m_form->setEditing(n == Panel::EditPlan);
+}
+
+void PlannerView::layoutPanes()
+{
+    WideLayout::showPanes(m_plans, m_form, !m_form->isHidden(), this);
 }
 
 void PlannerView::showFilter()

@@ -75,6 +75,7 @@ public:
 
 protected:
     void onActivated() override;
+    void layoutPanes() override;
 
 private:
     void showPlans(const QList<Plan> &plans, const QString &scope);

@@ -1,5 +1,6 @@
 #include "views/planner/PlansPanel.h"
 
+#include "views/components/Theme.h"
 #include "views/common/EmptyListHint.h"
 #include "views/common/IconButton.h"
 #include "views/planner/PlannerFilter.h"
@@ -78,7 +79,7 @@ QWidget *PlansPanel::buildFooter()
     btnAddPlan->setObjectName(QStringLiteral("btnAddPlan"));
     btnAddPlan->setProperty("floatingAction", true);
     // White, to stand out on the accent-coloured round button.
-    btnAddPlan->setIcon(whiteIcon(QIcon(QStringLiteral(":/assets/ui/add.svg")), QSize(30, 30)));
+    btnAddPlan->setIcon(whiteIcon(Theme::icon(QStringLiteral("add")), QSize(30, 30)));
     btnAddPlan->setIconSize(QSize(30, 30));
     btnAddPlan->setFixedSize(56, 56);
     btnAddPlan->setToolTip(tr("Add a plan"));

@@ -7,6 +7,7 @@
 #include "views/common/DateFilterButtons.h"
 #include "views/common/FileExport.h"
 #include "views/common/NumberFormat.h"
+#include "views/common/WideLayout.h"
 #include "views/reports/DatePart.h"
 #include "views/reports/ReportBuilder.h"
 #include "views/reports/ReportExport.h"
@@ -22,6 +23,7 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
@@ -75,7 +77,8 @@ ReportsView::ReportsView(QWidget *parent)
     , m_reports(new ReportGroup(this))
 {
     Theme::style(this, REPORTS_STYLE);
-    auto *layout = new QVBoxLayout(this);
+    // Side by side, so a tablet keeps the filters beside the report.
+    auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(m_filter);
@@ -279,14 +282,18 @@ void ReportsView::showSummaryDonut(const QString &tripId)
 
 void ReportsView::showReportGroup()
 {
-    m_filter->hide();
-    m_reports->show();
+    WideLayout::showPanes(m_filter, m_reports, true, this);
 }
 
+// On a tablet the report's side stays, so the filters never stretch across the window.
 void ReportsView::showFilter()
 {
-    m_reports->hide();
-    m_filter->show();
+    WideLayout::showPanes(m_filter, m_reports, WideLayout::isWide(this), this);
+}
+
+void ReportsView::layoutPanes()
+{
+    WideLayout::showPanes(m_filter, m_reports, !m_reports->isHidden() || WideLayout::isWide(this), this);
 }
 
 void ReportsView::controlGrandTotals(bool show)

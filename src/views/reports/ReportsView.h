@@ -62,6 +62,7 @@ public:
     FormService *emailsrv;
 
 protected:
+    void layoutPanes() override;
     // Its message pop-up is centred once when opened and never re-centred.
     void openMessagePopup() override;
 

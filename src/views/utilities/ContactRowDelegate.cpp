@@ -1,5 +1,6 @@
 #include "views/utilities/ContactRowDelegate.h"
 
+#include "views/components/Theme.h"
 #include "views/utilities/ContactsPanel.h"
 
 #include <QIcon>
@@ -10,7 +11,7 @@ ContactRowDelegate::ContactRowDelegate(QListView *list, ContactsPanel *outerDocu
 {
     setShowsPicture(true);
     setPictureSize(28);
-    setTrailingIcon(QIcon(QStringLiteral(":/assets/ui/delete.svg")));
+    setTrailingIcon(Theme::icon(QStringLiteral("delete")));
     connect(list, &QListView::clicked, outerDocument, &ContactsPanel::lstContacts_clickHandler);
     connect(this, &RowDelegate::iconClicked, outerDocument, &ContactsPanel::deleteContact);
 }

@@ -1,5 +1,6 @@
 #include "views/utilities/LinkRowDelegate.h"
 
+#include "views/components/Theme.h"
 #include "views/utilities/LinksPanel.h"
 
 #include <QIcon>
@@ -10,7 +11,7 @@ LinkRowDelegate::LinkRowDelegate(QListView *list, LinksPanel *outerDocument)
 {
     setShowsPicture(true);
     setPictureSize(28);
-    setTrailingIcon(QIcon(QStringLiteral(":/assets/ui/delete.svg")));
+    setTrailingIcon(Theme::icon(QStringLiteral("delete")));
     connect(list, &QListView::clicked, outerDocument, &LinksPanel::lstLinks_clickHandler);
     connect(this, &RowDelegate::iconClicked, outerDocument, &LinksPanel::deleteLink);
 }

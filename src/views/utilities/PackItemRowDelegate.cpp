@@ -1,5 +1,6 @@
 #include "views/utilities/PackItemRowDelegate.h"
 
+#include "views/components/Theme.h"
 #include "views/utilities/PacklistPanel.h"
 
 #include <QIcon>
@@ -9,7 +10,7 @@ PackItemRowDelegate::PackItemRowDelegate(QListView *list, PacklistPanel *outerDo
     : RowDelegate(list), m_outerDocument(outerDocument)
 {
     setShowsCheckBox(true);
-    setTrailingIcon(QIcon(QStringLiteral(":/assets/ui/delete.svg")));
+    setTrailingIcon(Theme::icon(QStringLiteral("delete")));
     connect(this, &RowDelegate::checkClicked, outerDocument, &PacklistPanel::markPackItemDone);
     connect(this, &RowDelegate::iconClicked, outerDocument, &PacklistPanel::deletePackItem);
 }

@@ -1,5 +1,6 @@
 #include "views/utilities/UtilitiesPanel.h"
 
+#include "views/components/Theme.h"
 #include "platform/Platform.h"
 #include "views/common/EmptyListHint.h"
 #include "views/common/SelectorButton.h"
@@ -70,7 +71,7 @@ QToolButton *UtilitiesPanel::makeIconButton(const QString &name, const QString &
 {
     auto *button = new QToolButton;
     button->setObjectName(name);
-    button->setIcon(QIcon(QStringLiteral(":/assets/ui/%1.svg").arg(icon)));
+    button->setIcon(Theme::icon(icon));
     button->setIconSize(ICON_SIZE);
     button->setToolTip(toolTip);
     button->setAccessibleName(toolTip);
@@ -82,7 +83,7 @@ QPushButton *UtilitiesPanel::makeTripButton(const QString &name, const QString &
 {
     auto *button = new SelectorButton(caption);
     button->setObjectName(name);
-    button->setIcon(QIcon(QStringLiteral(":/assets/ui/tab_utilities.svg")));
+    button->setIcon(Theme::icon(QStringLiteral("tab_utilities")));
     button->setIconSize(QSize(22, 22));
     return button;
 }

@@ -8,6 +8,7 @@
 #include "views/utilities/LinksPanel.h"
 #include "views/utilities/PacklistPanel.h"
 #include "views/common/ScreenHeader.h"
+#include "views/common/WideLayout.h"
 #include "views/components/ListSelector.h"
 #include "views/helpers/ViewHelpers.h"
 
@@ -61,7 +62,7 @@ UtilitiesView::UtilitiesView(QWidget *parent)
     layout->addWidget(buildHeader());
     m_panels = {m_pnlPacking, m_pnlLinks, m_pnlCurrExc, m_pnlContacts};
     for (QWidget *panel : std::as_const(m_panels))
-        layout->addWidget(panel, 1);
+        WideLayout::addReadable(layout, panel);
     showPacklist();
 }
 
@@ -95,7 +96,7 @@ QWidget *UtilitiesView::buildHeader()
         m_header->addCaptionedButton(addMenuEntry(entry));
     m_dataActions = new DataActions(this, m_menu);
     m_menu->addSeparator();
-    QAction *appearance = m_menu->addAction(QIcon(QStringLiteral(":/assets/ui/appearance.svg")), tr("Appearance"));
+    QAction *appearance = m_menu->addAction(Theme::icon(QStringLiteral("appearance")), tr("Appearance"));
     appearance->setObjectName(QStringLiteral("mnuAppearance"));
     connect(appearance, &QAction::triggered, this, &UtilitiesView::chooseAppearance);
     return m_header;
@@ -103,7 +104,7 @@ QWidget *UtilitiesView::buildHeader()
 
 QToolButton *UtilitiesView::addMenuEntry(const MenuEntry &entry)
 {
-    const QIcon image(QStringLiteral(":/assets/ui/%1.svg").arg(entry.icon));
+    const QIcon image = Theme::icon(entry.icon);
     QAction *action = m_menu->addAction(image, entry.text);
     action->setObjectName(entry.name);
     connect(action, &QAction::triggered, this, entry.show);

@@ -1,0 +1,257 @@
+// Takes a picture of every screen and dialog, light and dark, at phone and tablet size, with
+// a small made-up set of trips, into the folder given (docs/screenshots), and contact sheets
+// into a second folder if one is given. Run under
+// QT_QPA_PLATFORM=offscreen or xvfb-run; it uses a data folder of its own.
+#include "VelmoraApp.h"
+#include "model/VelmoraDAO.h"
+#include "platform/Platform.h"
+#include "views/common/TabNavigator.h"
+#include "views/common/TabView.h"
+#include "views/components/ListSelector.h"
+#include "views/components/PopupDialog.h"
+#include "views/components/Theme.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QListView>
+#include <QImage>
+#include <QMainWindow>
+#include <QPainter>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+void seed()
+{
+    VelmoraDAO dao;
+    const auto trip = [&dao](const QString &title, const QString &date, const QString &home, const QString &foreign) {
+        Trips t;
+        t.title = title;
+        t.description = QStringLiteral("Tiles, trams and pastéis de nata");
+        t.tripDate = date;
+        t.homeCurrency = home;
+        t.tripCurrency = foreign;
+        t.tripPhoto = QStringLiteral("");
+        dao.createTrip(t);
+    };
+    trip(QStringLiteral("Summer in Lisbon & London"), QStringLiteral("July 4, 2025"), QStringLiteral("CAD"),
+         QStringLiteral("EUR"));
+    trip(QStringLiteral("Kyoto in autumn"), QStringLiteral("October 12, 2025"), QStringLiteral("CAD"),
+         QStringLiteral("JPY"));
+    const int lisbon = dao.getTrips().last().id;
+    const auto expense = [&](int type, const QString &date, double amount, const QString &what) {
+        Expense e;
+        e.trip_id = lisbon;
+        e.expType_id = type;
+        e.paidCurrency = QStringLiteral("EUR");
+        e.homeCurrency = QStringLiteral("CAD");
+        e.expDate = date;
+        e.amount = amount;
+        e.exchangeRate = 1.4712;
+        e.description = what;
+        dao.createExpense(e);
+    };
+    expense(3, QStringLiteral("July 4, 2025"), 18.5, QStringLiteral("Airport to Alfama"));
+    expense(1, QStringLiteral("July 5, 2025"), 42.8, QStringLiteral("Dinner at the harbour"));
+    expense(2, QStringLiteral("July 6, 2025"), 230, QStringLiteral("Hotel, two nights"));
+    Plan plan;
+    plan.trip_id = lisbon;
+    plan.when_month = QStringLiteral("July");
+    plan.when_day = QStringLiteral("5");
+    plan.when_year = QStringLiteral("2025");
+    plan.when_hour = QStringLiteral("10");
+    plan.when_minute = QStringLiteral("30");
+    plan.plan_what = QStringLiteral("Tram 28 to the castle");
+    plan.plan_where = QStringLiteral("Martim Moniz");
+    plan.info = QStringLiteral("Get there early");
+    dao.createPlan(plan);
+    for (const QString &item : {QStringLiteral("Passport"), QStringLiteral("Sun hat"), QStringLiteral("Adapter plug")}) {
+        Packlist p;
+        p.trip_id = lisbon;
+        p.item = item;
+        dao.createPacklistItem(p);
+    }
+    Link link;
+    link.name = QStringLiteral("Lisbon metro");
+    link.url = QStringLiteral("metrolisboa.pt/en/");
+    dao.createLink(link);
+    Contact contact;
+    contact.name = QStringLiteral("Hotel Alfama");
+    contact.phone = QStringLiteral("+351 21 000 0000");
+    dao.createContact(contact);
+}
+
+class Camera {
+public:
+    Camera(const QString &folder, const QString &prefix)
+        : m_folder(folder), m_prefix(prefix)
+    {
+    }
+
+    VelmoraApp app;
+
+    void shoot(const QString &name)
+    {
+        QTest::qWait(60);
+        app.mainWindow()->grab().save(QDir(m_folder).filePath(m_prefix + name + QStringLiteral(".png")));
+    }
+    TabView *screen() const { return app.navigator(app.tabs()->currentIndex())->topView(); }
+    template <class W = QWidget>
+    W *find(const QString &name) const { return app.mainWindow()->findChild<W *>(name); }
+    void tap(const QString &name)
+    {
+        for (QWidget *w : app.mainWindow()->findChildren<QWidget *>(name)) {
+            if (w->isVisible()) {
+                QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+                QTest::qWait(30);
+                return;
+            }
+        }
+        qWarning("not visible: %s", qPrintable(name));
+    }
+    void trigger(const QString &action) { app.mainWindow()->findChild<QAction *>(action)->trigger(); }
+    void tapRow(const QString &list, int row, bool icon = false)
+    {
+        for (QListView *view : app.mainWindow()->findChildren<QListView *>(list)) {
+            if (!view->isVisible())
+                continue;
+            const QRect rect = view->visualRect(view->model()->index(row, 0));
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                              icon ? QPoint(rect.right() - 20, rect.center().y()) : rect.center());
+            QTest::qWait(30);
+            return;
+        }
+    }
+    void escape() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); }
+    void tab(int index)
+    {
+        app.tabs()->setCurrentIndex(index);
+        QTest::qWait(30);
+        closeMessage();
+    }
+    void closeMessage()
+    {
+        if (auto *close = find<QAbstractButton>(QStringLiteral("btnClose")); close && close->isVisible())
+            close->click();
+    }
+
+private:
+    QString m_folder;
+    QString m_prefix;
+};
+
+void shootAll(const QString &folder, const QString &prefix, const QSize &size)
+{
+    Camera c(folder, prefix);
+    c.app.mainWindow()->resize(size);
+    c.app.show();
+    if (!QTest::qWaitForWindowExposed(c.app.mainWindow()))
+        qWarning("window not shown");
+    c.closeMessage();
+    c.shoot(QStringLiteral("expenses-trips"));
+    c.tapRow(QStringLiteral("lstTrips"), 1, true);
+    c.shoot(QStringLiteral("expenses-trip-options"));
+    c.tap(QStringLiteral("optDelete"));
+    c.shoot(QStringLiteral("expenses-delete-confirm"));
+    c.escape();
+    c.tapRow(QStringLiteral("lstTrips"), 1);
+    c.shoot(QStringLiteral("expenses-trip-expenses"));
+    c.tap(QStringLiteral("btnAddTripExp"));
+    c.shoot(QStringLiteral("expenses-expense-form"));
+    c.tap(QStringLiteral("txtExpDate"));
+    c.shoot(QStringLiteral("expenses-date-picker"));
+    c.escape();
+    c.tap(QStringLiteral("btnCalculator"));
+    c.shoot(QStringLiteral("expenses-calculator"));
+    c.tap(QStringLiteral("btnCloseCalc"));
+    c.tap(QStringLiteral("btnSave1"));
+    c.shoot(QStringLiteral("expenses-refused"));
+    c.closeMessage();
+    c.tap(QStringLiteral("txtPaidCurr"));
+    if (auto *filter = c.find<QWidget>(QStringLiteral("txtFilter")))
+        QTest::keyClicks(filter, QStringLiteral("dollar"));
+    c.shoot(QStringLiteral("expenses-currency-search"));
+    c.escape();
+    c.trigger(QStringLiteral("mnuAdd"));
+    c.shoot(QStringLiteral("expenses-trip-form"));
+    c.trigger(QStringLiteral("mnuManExpTyp"));
+    c.shoot(QStringLiteral("expenses-types"));
+
+    c.tab(VelmoraApp::PlannerTab);
+    c.shoot(QStringLiteral("planner-plans"));
+    c.tapRow(QStringLiteral("lstPlans"), 0);
+    c.shoot(QStringLiteral("planner-form"));
+
+    c.tab(VelmoraApp::ReportsTab);
+    c.shoot(QStringLiteral("reports-filters"));
+    c.tap(QStringLiteral("rdoTripExp"));
+    c.tap(QStringLiteral("btnTrip"));
+    c.tapRow(QStringLiteral("lstItems"), 1);
+    c.tap(QStringLiteral("btnGenerate"));
+    c.shoot(QStringLiteral("reports-report"));
+
+    c.tab(VelmoraApp::UtilitiesTab);
+    c.tap(QStringLiteral("btnTrip"));
+    c.tapRow(QStringLiteral("lstItems"), 1);
+    c.shoot(QStringLiteral("utilities-packing"));
+    c.trigger(QStringLiteral("mnuLinks"));
+    c.shoot(QStringLiteral("utilities-links"));
+    c.trigger(QStringLiteral("mnuContacts"));
+    c.shoot(QStringLiteral("utilities-contacts"));
+    c.trigger(QStringLiteral("mnuCurrExc"));
+    c.shoot(QStringLiteral("utilities-converter"));
+    c.trigger(QStringLiteral("mnuAppearance"));
+    c.shoot(QStringLiteral("utilities-appearance"));
+    c.escape();
+}
+
+// All pictures of one look and size on one page, small, to look over them at a glance.
+void contactSheet(const QString &folder, const QString &prefix, const QString &sheet)
+{
+    const QStringList names = QDir(folder).entryList({prefix + QStringLiteral("*.png")}, QDir::Files, QDir::Name);
+    if (names.isEmpty())
+        return;
+    const QSize cell = QImage(QDir(folder).filePath(names.first())).size() / 2;
+    const int columns = cell.width() > 400 ? 3 : 6;
+    QImage page(cell.width() * columns, cell.height() * int((names.size() + columns - 1) / columns), QImage::Format_RGB32);
+    page.fill(Qt::gray);
+    QPainter painter(&page);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (int i = 0; i < names.size(); ++i)
+        painter.drawImage(QRect(QPoint((i % columns) * cell.width(), (i / columns) * cell.height()), cell),
+                          QImage(QDir(folder).filePath(names.at(i))));
+    painter.end();
+    page.save(sheet);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QTemporaryDir home;
+    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toUtf8());
+    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toUtf8());
+    QApplication app(argc, argv);
+    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs/screenshots");
+    QDir().mkpath(folder);
+    VelmoraApp::initialize(app);
+    seed();
+    for (Theme::Mode mode : {Theme::Light, Theme::Dark}) {
+        Theme::setMode(mode);
+        const QString look = Theme::modeKey(mode);
+        shootAll(folder, look + QStringLiteral("-phone-"), QSize(400, 720));
+        shootAll(folder, look + QStringLiteral("-tablet-"), QSize(1280, 800));
+    }
+    // A second folder, if given, gets one contact sheet per look and size.
+    if (argc > 2) {
+        for (const QString &prefix : {QStringLiteral("light-phone-"), QStringLiteral("dark-phone-"),
+                                      QStringLiteral("light-tablet-"), QStringLiteral("dark-tablet-")})
+            contactSheet(folder, prefix, QDir(QString::fromLocal8Bit(argv[2])).filePath(prefix + QStringLiteral("sheet.png")));
+    }
+    return 0;
+}
