@@ -2,6 +2,7 @@
 
 #include "backup/PhotoStore.h"
 #include "backup/StoredPath.h"
+#include "views/common/WideLayout.h"
 #include "views/planner/PlannerView.h"
 #include "views/common/TabNavigator.h"
 #include "views/helpers/ViewHelpers.h"
@@ -48,6 +49,8 @@ private slots:
     void keysSaveTheFormAndGoBack_data();
     void keysSaveTheFormAndGoBack();
     void controlsAreNamedByTheirCaptions();
+    void tabletKeepsTheTripsBesideTheirExpenses_data();
+    void tabletKeepsTheTripsBesideTheirExpenses();
 
 private:
     static const QString ADVICE;
@@ -481,6 +484,46 @@ void tst_ExpensesViewTrips::controlsAreNamedByTheirCaptions()
             QVERIFY2(!name(control->objectName()).isEmpty() || control->objectName().isEmpty(),
                      qPrintable(control->objectName()));
     }
+}
+
+void tst_ExpensesViewTrips::tabletKeepsTheTripsBesideTheirExpenses_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("beside");
+    QTest::newRow("phone") << 400 << false;
+    QTest::newRow("tablet") << 1280 << true;
+}
+
+void tst_ExpensesViewTrips::tabletKeepsTheTripsBesideTheirExpenses()
+{
+    QFETCH(int, width);
+    QFETCH(bool, beside);
+    VelmoraDAO dao;
+    ExpensesData::addTrip(dao, QStringLiteral("Lisbon"));
+    ExpensesData::addTrip(dao, QStringLiteral("Porto"));
+    ExpensesScreenDriver screen;
+    screen.window()->resize(width, 800);
+    QTRY_COMPARE(screen.window()->width(), width);
+    QVERIFY(screen.tapRow(QStringLiteral("lstTrips"), 0));
+    QCOMPARE(screen.isShown(QStringLiteral("pnlTrips")), beside);
+    QVERIFY(screen.isShown(QStringLiteral("pnlTripExpenses")));
+    QCOMPARE(screen.text(QStringLiteral("lblPanelTitle")), QStringLiteral("Lisbon - Expenses"));
+    if (beside) {
+        // The other trip is a tap away, and the buttons keep a button's width.
+        QVERIFY(screen.tapRow(QStringLiteral("lstTrips"), 1));
+        QCOMPARE(screen.text(QStringLiteral("lblPanelTitle")), QStringLiteral("Porto - Expenses"));
+        QVERIFY(screen.find(QStringLiteral("btnAddTripExp"))->width() <= WideLayout::BUTTON_WIDTH);
+        QVERIFY(screen.find(QStringLiteral("pnlTrips"))->width() <= WideLayout::LIST_PANE_WIDTH);
+        // Forms keep a readable width.
+        QVERIFY(screen.tap(QStringLiteral("btnAddTripExp")));
+        QVERIFY(!screen.isShown(QStringLiteral("pnlTrips")));
+        QVERIFY(screen.find(QStringLiteral("txtAmount"))->width() <= WideLayout::FORM_WIDTH);
+    }
+    // Back on a phone, one panel at a time again.
+    screen.window()->resize(400, 720);
+    QTRY_COMPARE(screen.window()->width(), 400);
+    QVERIFY(screen.tap(QStringLiteral("btnBack1")) || screen.tap(QStringLiteral("btnBack2")));
+    QVERIFY(screen.isShown(QStringLiteral("pnlTripExpenses")) != screen.isShown(QStringLiteral("pnlTrips")));
 }
 
 VELMORA_TEST_MAIN(tst_ExpensesViewTrips)

@@ -1,6 +1,8 @@
 #include "PlannerScreenDriver.h"
 #include "TestEnvironment.h"
 
+#include "views/common/WideLayout.h"
+
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -42,6 +44,7 @@ private slots:
     void savingAfterAFilterShowsEveryPlan();
     void backDiscardsWithoutAsking();
     void planDeletedElsewhereCannotBeEdited();
+    void tabletKeepsThePlansBesideTheForm();
 
 private:
     // Types a plan into the open form: trip, a time picked from `when`, and the texts.
@@ -339,6 +342,22 @@ void TestPlannerViewForm::planDeletedElsewhereCannotBeEdited()
     QVERIFY(s.openMessage());
     QVERIFY(s.find("pnlPlans")->isVisible());
     QVERIFY(s.rows().isEmpty());
+}
+
+void TestPlannerViewForm::tabletKeepsThePlansBesideTheForm()
+{
+    PlannerScreenDriver &s = *m_screen;
+    s.window()->resize(1280, 800);
+    QTRY_COMPARE(s.window()->width(), 1280);
+    QVERIFY(s.tapRow(0));
+    QVERIFY(s.find("pnlAddPlan")->isVisible());
+    QVERIFY(s.find("pnlPlans")->isVisible());
+    QVERIFY(s.find("txtWhat")->width() <= WideLayout::FORM_WIDTH);
+    // Narrowed to a phone: the form alone, as before.
+    s.window()->resize(400, 720);
+    QTRY_COMPARE(s.window()->width(), 400);
+    QVERIFY(s.find("pnlAddPlan")->isVisible());
+    QVERIFY(!s.find("pnlPlans")->isVisible());
 }
 
 VELMORA_TEST_MAIN(TestPlannerViewForm)

@@ -4,6 +4,7 @@
 
 #include "model/VelmoraDAO.h"
 #include "views/common/NumberFormat.h"
+#include "views/common/WideLayout.h"
 #include "views/common/RecordListModel.h"
 #include "views/reports/ReportFigure.h"
 #include "views/reports/ReportsView.h"
@@ -67,6 +68,8 @@ private slots:
     void cleanup();
 
     void startsOnTheFilterWithNothingToSend();
+    void tabletKeepsTheFiltersBesideTheReport();
+    void longTotalsNeverWidenTheWindow();
     void choosingAKindPreparesItsFilter_data();
     void choosingAKindPreparesItsFilter();
     void tripReportListsEveryTrip();
@@ -533,6 +536,31 @@ void tst_ReportsView::storeErrorIsShownAndFilterKept()
     QVERIFY(d.message().contains(QStringLiteral("planner")));
     QVERIFY(d.find<QWidget>("pnlFilter")->isVisible());
     QVERIFY(!d.emailEnabled());
+}
+
+void tst_ReportsView::tabletKeepsTheFiltersBesideTheReport()
+{
+    ReportsDriver &d = *m_driver;
+    d.window()->resize(1280, 800);
+    QTRY_COMPARE(d.window()->width(), 1280);
+    QVERIFY(d.generate("rdoTripExp", {{"btnTrip", "Paris"}}));
+    QVERIFY(d.find("pnlReports")->isVisible());
+    QVERIFY(d.find("btnGenerate")->isVisible());
+    QVERIFY(d.find("btnGenerate")->width() <= WideLayout::LIST_PANE_WIDTH);
+}
+
+void tst_ReportsView::longTotalsNeverWidenTheWindow()
+{
+    ReportsDriver &d = *m_driver;
+    QVERIFY(d.generate("rdoTripExp", {{"btnTrip", "Paris"}}));
+    const QString longTotal = QStringLiteral("IDR ") + NumberFormat::amount(123456789012.34);
+    d.find<QLabel>("lblHomeTotal")->setText(longTotal);
+    d.find<QLabel>("lblExcTotal")->setText(longTotal);
+    QVERIFY(d.window()->minimumSizeHint().width() <= 400);
+    QTest::qWait(20);
+    QCOMPARE(d.window()->width(), 400);
+    // Cut with an ellipsis where it does not fit, the whole total kept for reading out.
+    QCOMPARE(d.text("lblHomeTotal"), longTotal);
 }
 
 VELMORA_TEST_MAIN(tst_ReportsView)
