@@ -112,6 +112,21 @@ Bitte später erneut versuchen.</translation>
     </message>
 </context>
 <context>
+    <name>DateFilterButtons</name>
+    <message>
+        <source>Select a Month</source>
+        <translation>Monat wählen</translation>
+    </message>
+    <message>
+        <source>Select a Day</source>
+        <translation>Tag wählen</translation>
+    </message>
+    <message>
+        <source>Select a Year</source>
+        <translation>Jahr wählen</translation>
+    </message>
+</context>
+<context>
     <name>DatePicker</name>
     <message>
         <source>Choose a Date</source>
@@ -399,6 +414,18 @@ löschen?
 HINWEIS:
 Alle zugehörigen Ausgaben werden ebenfalls gelöscht.</translation>
     </message>
+    <message>
+        <source>%1 - Expenses</source>
+        <translation>%1 – Ausgaben</translation>
+    </message>
+    <message>
+        <source>%1: Add</source>
+        <translation>%1: Hinzufügen</translation>
+    </message>
+    <message>
+        <source>%1: Edit</source>
+        <translation>%1: Bearbeiten</translation>
+    </message>
 </context>
 <context>
     <name>FormService</name>
@@ -476,6 +503,10 @@ Oben Name und Adresse eingeben.</translation>
     <message>
         <source>Delete</source>
         <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
     </message>
 </context>
 <context>
@@ -657,6 +688,16 @@ unten rechts.</translation>
         <source>Trip: %1</source>
         <translation>Reise: %1</translation>
     </message>
+    <message>
+        <source>Delete Plan</source>
+        <translation>Plan löschen</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to
+delete this plan?</source>
+        <translation>Diesen Plan wirklich
+löschen?</translation>
+    </message>
 </context>
 <context>
     <name>PlansPanel</name>
@@ -817,6 +858,14 @@ des Empfängers eingeben:</translation>
     <message>
         <source>The report could not be sent.</source>
         <translation>Der Bericht konnte nicht gesendet werden.</translation>
+    </message>
+    <message>
+        <source>Select a Trip</source>
+        <translation>Reise wählen</translation>
+    </message>
+    <message>
+        <source>Select an Expense Type</source>
+        <translation>Ausgabenart wählen</translation>
     </message>
 </context>
 <context>

@@ -112,6 +112,21 @@ Veuillez réessayer plus tard.</translation>
     </message>
 </context>
 <context>
+    <name>DateFilterButtons</name>
+    <message>
+        <source>Select a Month</source>
+        <translation>Choisir un mois</translation>
+    </message>
+    <message>
+        <source>Select a Day</source>
+        <translation>Choisir un jour</translation>
+    </message>
+    <message>
+        <source>Select a Year</source>
+        <translation>Choisir une année</translation>
+    </message>
+</context>
+<context>
     <name>DatePicker</name>
     <message>
         <source>Choose a Date</source>
@@ -399,6 +414,18 @@ ce type de dépense ?
 REMARQUE :
 Toutes les dépenses liées seront aussi supprimées.</translation>
     </message>
+    <message>
+        <source>%1 - Expenses</source>
+        <translation>%1 – Dépenses</translation>
+    </message>
+    <message>
+        <source>%1: Add</source>
+        <translation>%1 : ajout</translation>
+    </message>
+    <message>
+        <source>%1: Edit</source>
+        <translation>%1 : modification</translation>
+    </message>
 </context>
 <context>
     <name>FormService</name>
@@ -476,6 +503,10 @@ Saisissez un nom et son adresse ci-dessus.</translation>
     <message>
         <source>Delete</source>
         <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
     </message>
 </context>
 <context>
@@ -657,6 +688,16 @@ en bas à droite.</translation>
         <source>Trip: %1</source>
         <translation>Voyage : %1</translation>
     </message>
+    <message>
+        <source>Delete Plan</source>
+        <translation>Supprimer le plan</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to
+delete this plan?</source>
+        <translation>Voulez-vous vraiment
+supprimer ce plan ?</translation>
+    </message>
 </context>
 <context>
     <name>PlansPanel</name>
@@ -817,6 +858,14 @@ e-mail du destinataire :</translation>
     <message>
         <source>The report could not be sent.</source>
         <translation>Le rapport n’a pas pu être envoyé.</translation>
+    </message>
+    <message>
+        <source>Select a Trip</source>
+        <translation>Choisir un voyage</translation>
+    </message>
+    <message>
+        <source>Select an Expense Type</source>
+        <translation>Choisir un type de dépense</translation>
     </message>
 </context>
 <context>

@@ -46,16 +46,16 @@ bool DateFilterButtons::showListSelector(const QString &listType)
     QList<ChoiceRow> rows;
     void (DateFilterButtons::*chosen)(const ListSelectorEvent &) = nullptr;
     if (listType == QLatin1String("month")) {
-        title = QStringLiteral("Select a Month");
+        title = tr("Select a Month");
         rows = ViewHelpers::getMonths();
         chosen = &DateFilterButtons::onMonthChosen;
     } else if (listType == QLatin1String("day")) {
-        title = QStringLiteral("Select a Day");
+        title = tr("Select a Day");
         // The days of the month and year the buttons show at this moment.
         rows = ViewHelpers::getDays(m_btnMonth->text(), m_btnYear->text());
         chosen = &DateFilterButtons::onDayChosen;
     } else if (listType == QLatin1String("year")) {
-        title = QStringLiteral("Select a Year");
+        title = tr("Select a Year");
         rows = ViewHelpers::getYears(FIRST_YEAR);
         chosen = &DateFilterButtons::onYearChosen;
     } else {

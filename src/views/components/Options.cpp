@@ -17,7 +17,7 @@ constexpr int ENTRY_HEIGHT = 50;
 
 Options::Options(QWidget *parent)
     : PopupDialog(parent)
-    , m_lblTitle(new QLabel(QStringLiteral("Options"), this))
+    , m_lblTitle(new QLabel(tr("Options"), this))
     , m_btnClose(new QToolButton(this))
 {
     setObjectName(QStringLiteral("options"));

@@ -649,7 +649,7 @@ void ExpensesView::lstTrips_clickHandler()
 
 void ExpensesView::showTripExpenses(const AllTripDetails &trip)
 {
-    setPanelTitle(pnlTripExpenses, trip.title + QStringLiteral(" - Expenses"));
+    setPanelTitle(pnlTripExpenses, tr("%1 - Expenses").arg(trip.title));
     lblTripID2->setText(QString::number(trip.id));
     FormParts::showBanner(imgTripPhoto, trip.tripPhoto, QSize(width(), TRIP_PHOTO_HEIGHT));
     // Without a photo the expenses take the room.
@@ -737,7 +737,7 @@ void ExpensesView::addExpense()
         return;
     }
     pnlQuickAdd->clear();
-    setPanelTitle(pnlQuickAdd, pnlTripExpenses->windowTitle() + QStringLiteral(": Add"));
+    setPanelTitle(pnlQuickAdd, tr("%1: Add").arg(pnlTripExpenses->windowTitle()));
     pnlQuickAdd->lblTripID->setText(lblTripID2->text());
     handlePanels(Panel::ExpenseForm);
     presetNewExpense();
@@ -747,7 +747,7 @@ void ExpensesView::editTripExpense(int id)
 {
     handlePanels(Panel::ExpenseForm);
     pnlQuickAdd->clear();
-    setPanelTitle(pnlQuickAdd, pnlTripExpenses->windowTitle() + QStringLiteral(": Edit"));
+    setPanelTitle(pnlQuickAdd, tr("%1: Edit").arg(pnlTripExpenses->windowTitle()));
     const QList<Expense> expenses = dbsrv.getTripExpense(QString::number(id));
     if (expenses.isEmpty())
         return;

@@ -347,8 +347,8 @@ void PlannerView::editPlan(const QString &id)
 void PlannerView::deletePlan()
 {
     auto *confirm = new Confirm(this);
-    confirm->setTitle(QStringLiteral("Delete Plan"));
-    confirm->setMessage(QStringLiteral("Are you sure you want to\ndelete this plan?"));
+    confirm->setTitle(tr("Delete Plan"));
+    confirm->setMessage(tr("Are you sure you want to\ndelete this plan?"));
     confirm->setDestructive(tr("Delete"));
     connect(confirm, &Confirm::resSet, this, &PlannerView::onDeleteConfirmed);
     connect(confirm, &Confirm::resCancel, this, &PlannerView::onDeleteCancelled);

@@ -332,14 +332,14 @@ void ReportsView::showListSelector(const QString &listType)
         selector->setListType(listType);
         void (ReportsView::*chosen)(const ListSelectorEvent &) = nullptr;
         if (listType == QLatin1String("trip")) {
-            selector->setListTitle(QStringLiteral("Select a Trip"));
+            selector->setListTitle(tr("Select a Trip"));
             // Read afresh, so a trip added on another tab since the kind was chosen is offered.
             dsTrips = dbsrv.getTrips();
             selector->setListSource(dsTrips);
             selector->setDisplayField(QStringLiteral("title"));
             chosen = &ReportsView::onTripChosen;
         } else if (listType == QLatin1String("etype")) {
-            selector->setListTitle(QStringLiteral("Select an Expense Type"));
+            selector->setListTitle(tr("Select an Expense Type"));
             selector->setListSource(ddExpType);
             selector->setDisplayField(QStringLiteral("expDesc"));
             chosen = &ReportsView::onExpTypeChosen;
