@@ -243,7 +243,8 @@ void tst_ExpensesMoney::expenseDateIsAskedForAndTheRateDateShown()
     ExpensesScreenDriver screen;
     QVERIFY(screen.tapRow(QStringLiteral("lstTrips"), 0));
     QVERIFY(screen.tap(QStringLiteral("btnAddTripExp")));
-    screen.view()->date1 = QDateTime(QDate(2026, 12, 1), QTime(12, 0));
+    // The picker opens at the date the field shows.
+    screen.find<QLineEdit>(QStringLiteral("txtExpDate"))->setText(QStringLiteral("December 1, 2026"));
     QVERIFY(screen.tap(QStringLiteral("txtExpDate")));
     QVERIFY(screen.tapInPicker(QStringLiteral("btnAccept")));
     QCOMPARE(screen.text(QStringLiteral("txtExpDate")), QStringLiteral("December 1, 2026"));
@@ -272,9 +273,10 @@ void tst_ExpensesMoney::anotherDayAsksAgain()
     QVERIFY(screen.tapRow(QStringLiteral("lstTrips"), 0));
     enterExpense(screen, QStringLiteral("EUR"), QStringLiteral("200"));
     QVERIFY(m_server->waitForRequests(1));
-    // Without a date the service is asked for its latest rates.
-    QVERIFY(!m_server->requests().first().hasQueryItem(QStringLiteral("dt")));
-    screen.view()->date1 = QDateTime(QDate(2026, 3, 5), QTime(12, 0));
+    // A new expense is of today.
+    QCOMPARE(m_server->requests().first().queryItemValue(QStringLiteral("dt")),
+             QDate::currentDate().toString(Qt::ISODate));
+    screen.find<QLineEdit>(QStringLiteral("txtExpDate"))->setText(QStringLiteral("March 5, 2026"));
     QVERIFY(screen.tap(QStringLiteral("txtExpDate")));
     QVERIFY(screen.tapInPicker(QStringLiteral("btnAccept")));
     QVERIFY(m_server->waitForRequests(2));

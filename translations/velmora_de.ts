@@ -176,10 +176,6 @@ Bitte später erneut versuchen.</translation>
         <translation>Rechner</translation>
     </message>
     <message>
-        <source>* The conversion service could not be asked: the rate marked * is the last one remembered for this currency.</source>
-        <translation>* Der Umrechnungsdienst war nicht erreichbar: Der mit * markierte Kurs ist der zuletzt gemerkte für diese Währung.</translation>
-    </message>
-    <message>
         <source>Back</source>
         <translation>Zurück</translation>
     </message>
@@ -211,6 +207,22 @@ Bitte später erneut versuchen.</translation>
         <source>Description</source>
         <translation>Beschreibung</translation>
     </message>
+    <message>
+        <source>* The conversion service could not be asked: the rate marked * is the last one remembered for these two currencies.</source>
+        <translation>* Der Umrechnungsdienst war nicht erreichbar: Der mit * markierte Kurs ist der zuletzt gemerkte für diese beiden Währungen.</translation>
+    </message>
+    <message>
+        <source>not converted</source>
+        <translation>nicht umgerechnet</translation>
+    </message>
+    <message>
+        <source>The conversion service could not be asked and no rate from %1 to %2 is remembered. The expense is saved not converted and converted as soon as the service answers.</source>
+        <translation>Der Umrechnungsdienst war nicht erreichbar, und es ist kein Kurs von %1 nach %2 gemerkt. Die Ausgabe wird ohne Umrechnung gespeichert und umgerechnet, sobald der Dienst antwortet.</translation>
+    </message>
+    <message>
+        <source>%1 — stale: more than a week before the expense</source>
+        <translation>%1 – veraltet: mehr als eine Woche vor der Ausgabe</translation>
+    </message>
 </context>
 <context>
     <name>ExpenseRowDelegate</name>
@@ -221,6 +233,10 @@ Bitte später erneut versuchen.</translation>
     <message>
         <source>No date</source>
         <translation>Kein Datum</translation>
+    </message>
+    <message>
+        <source>(stale rate)</source>
+        <translation>(veralteter Kurs)</translation>
     </message>
 </context>
 <context>
@@ -426,6 +442,10 @@ Alle zugehörigen Ausgaben werden ebenfalls gelöscht.</translation>
         <source>%1: Edit</source>
         <translation>%1: Bearbeiten</translation>
     </message>
+    <message>
+        <source>Total: %1</source>
+        <translation>Summe: %1</translation>
+    </message>
 </context>
 <context>
     <name>FormService</name>
@@ -480,6 +500,13 @@ Oben Name und Adresse eingeben.</translation>
     <message>
         <source>Search by code or name</source>
         <translation>Nach Code oder Name suchen</translation>
+    </message>
+</context>
+<context>
+    <name>NumberFormat</name>
+    <message numerus="yes">
+        <source>%n not converted</source>
+        <translation><numerusform>%n nicht umgerechnet</numerusform><numerusform>%n nicht umgerechnet</numerusform></translation>
     </message>
 </context>
 <context>
@@ -734,6 +761,13 @@ löschen?</translation>
     </message>
 </context>
 <context>
+    <name>RateDate</name>
+    <message>
+        <source>rate of %1</source>
+        <translation>Kurs vom %1</translation>
+    </message>
+</context>
+<context>
     <name>ReportFilterPanel</name>
     <message>
         <source>All trips</source>
@@ -842,10 +876,6 @@ löschen?</translation>
         <translation>Bericht: Ausgaben nach Datum</translation>
     </message>
     <message>
-        <source>mixed currencies</source>
-        <translation>gemischte Währungen</translation>
-    </message>
-    <message>
         <source>Email this Report</source>
         <translation>Bericht per E-Mail senden</translation>
     </message>
@@ -869,6 +899,31 @@ des Empfängers eingeben:</translation>
     </message>
 </context>
 <context>
+    <name>StoreErrorText</name>
+    <message>
+        <source>The data file is damaged and cannot be read.</source>
+        <translation>Die Datendatei ist beschädigt und kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The disk is full, so nothing was saved.
+Free some space and try again.</source>
+        <translation>Der Speicher ist voll, daher wurde nichts gespeichert.
+Bitte Platz schaffen und erneut versuchen.</translation>
+    </message>
+    <message>
+        <source>The data folder cannot be written, so nothing was changed:
+%1</source>
+        <translation>In den Datenordner kann nicht geschrieben werden, daher wurde nichts geändert:
+%1</translation>
+    </message>
+    <message>
+        <source>Another copy of Velmora is busy with the data.
+Please try again.</source>
+        <translation>Eine andere Velmora-Instanz arbeitet gerade mit den Daten.
+Bitte erneut versuchen.</translation>
+    </message>
+</context>
+<context>
     <name>Theme</name>
     <message>
         <source>Light</source>
@@ -888,6 +943,14 @@ des Empfängers eingeben:</translation>
     <message>
         <source>rate %1</source>
         <translation>Kurs %1</translation>
+    </message>
+    <message>
+        <source>not converted</source>
+        <translation>nicht umgerechnet</translation>
+    </message>
+    <message>
+        <source>(stale)</source>
+        <translation>(veraltet)</translation>
     </message>
 </context>
 <context>
@@ -954,6 +1017,15 @@ des Empfängers eingeben:</translation>
     <message>
         <source>No date</source>
         <translation>Kein Datum</translation>
+    </message>
+</context>
+<context>
+    <name>TypedAmount</name>
+    <message>
+        <source>"%1" is not an amount.
+Write it like 1250.00 or 1,250.00.</source>
+        <translation>„%1“ ist kein Betrag.
+Schreiben Sie ihn etwa als 1.250,00 oder 1250,00.</translation>
     </message>
 </context>
 <context>

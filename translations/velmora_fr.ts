@@ -176,10 +176,6 @@ Veuillez réessayer plus tard.</translation>
         <translation>Calculatrice</translation>
     </message>
     <message>
-        <source>* The conversion service could not be asked: the rate marked * is the last one remembered for this currency.</source>
-        <translation>* Le service de conversion n’a pas pu être joint : le taux marqué * est le dernier retenu pour cette devise.</translation>
-    </message>
-    <message>
         <source>Back</source>
         <translation>Retour</translation>
     </message>
@@ -211,6 +207,22 @@ Veuillez réessayer plus tard.</translation>
         <source>Description</source>
         <translation>Description</translation>
     </message>
+    <message>
+        <source>* The conversion service could not be asked: the rate marked * is the last one remembered for these two currencies.</source>
+        <translation>* Le service de conversion n’a pas pu être joint : le taux marqué * est le dernier retenu pour ces deux devises.</translation>
+    </message>
+    <message>
+        <source>not converted</source>
+        <translation>non converti</translation>
+    </message>
+    <message>
+        <source>The conversion service could not be asked and no rate from %1 to %2 is remembered. The expense is saved not converted and converted as soon as the service answers.</source>
+        <translation>Le service de conversion n’a pas pu être joint et aucun taux de %1 vers %2 n’est retenu. La dépense est enregistrée sans conversion et sera convertie dès que le service répondra.</translation>
+    </message>
+    <message>
+        <source>%1 — stale: more than a week before the expense</source>
+        <translation>%1 – ancien : plus d’une semaine avant la dépense</translation>
+    </message>
 </context>
 <context>
     <name>ExpenseRowDelegate</name>
@@ -221,6 +233,10 @@ Veuillez réessayer plus tard.</translation>
     <message>
         <source>No date</source>
         <translation>Sans date</translation>
+    </message>
+    <message>
+        <source>(stale rate)</source>
+        <translation>(taux ancien)</translation>
     </message>
 </context>
 <context>
@@ -426,6 +442,10 @@ Toutes les dépenses liées seront aussi supprimées.</translation>
         <source>%1: Edit</source>
         <translation>%1 : modification</translation>
     </message>
+    <message>
+        <source>Total: %1</source>
+        <translation>Total : %1</translation>
+    </message>
 </context>
 <context>
     <name>FormService</name>
@@ -480,6 +500,13 @@ Saisissez un nom et son adresse ci-dessus.</translation>
     <message>
         <source>Search by code or name</source>
         <translation>Rechercher par code ou nom</translation>
+    </message>
+</context>
+<context>
+    <name>NumberFormat</name>
+    <message numerus="yes">
+        <source>%n not converted</source>
+        <translation><numerusform>%n non converti</numerusform><numerusform>%n non convertis</numerusform></translation>
     </message>
 </context>
 <context>
@@ -734,6 +761,13 @@ supprimer ce plan ?</translation>
     </message>
 </context>
 <context>
+    <name>RateDate</name>
+    <message>
+        <source>rate of %1</source>
+        <translation>taux du %1</translation>
+    </message>
+</context>
+<context>
     <name>ReportFilterPanel</name>
     <message>
         <source>All trips</source>
@@ -842,10 +876,6 @@ supprimer ce plan ?</translation>
         <translation>Rapport : dépenses par date</translation>
     </message>
     <message>
-        <source>mixed currencies</source>
-        <translation>devises mélangées</translation>
-    </message>
-    <message>
         <source>Email this Report</source>
         <translation>Envoyer ce rapport par e-mail</translation>
     </message>
@@ -869,6 +899,31 @@ e-mail du destinataire :</translation>
     </message>
 </context>
 <context>
+    <name>StoreErrorText</name>
+    <message>
+        <source>The data file is damaged and cannot be read.</source>
+        <translation>Le fichier de données est endommagé et ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>The disk is full, so nothing was saved.
+Free some space and try again.</source>
+        <translation>Le disque est plein, rien n’a été enregistré.
+Libérez de la place et réessayez.</translation>
+    </message>
+    <message>
+        <source>The data folder cannot be written, so nothing was changed:
+%1</source>
+        <translation>Le dossier de données n’est pas accessible en écriture, rien n’a été modifié :
+%1</translation>
+    </message>
+    <message>
+        <source>Another copy of Velmora is busy with the data.
+Please try again.</source>
+        <translation>Une autre instance de Velmora utilise les données.
+Veuillez réessayer.</translation>
+    </message>
+</context>
+<context>
     <name>Theme</name>
     <message>
         <source>Light</source>
@@ -888,6 +943,14 @@ e-mail du destinataire :</translation>
     <message>
         <source>rate %1</source>
         <translation>taux %1</translation>
+    </message>
+    <message>
+        <source>not converted</source>
+        <translation>non converti</translation>
+    </message>
+    <message>
+        <source>(stale)</source>
+        <translation>(ancien)</translation>
     </message>
 </context>
 <context>
@@ -954,6 +1017,15 @@ e-mail du destinataire :</translation>
     <message>
         <source>No date</source>
         <translation>Sans date</translation>
+    </message>
+</context>
+<context>
+    <name>TypedAmount</name>
+    <message>
+        <source>"%1" is not an amount.
+Write it like 1250.00 or 1,250.00.</source>
+        <translation>« %1 » n’est pas un montant.
+Écrivez-le par exemple 1 250,00 ou 1250,00.</translation>
     </message>
 </context>
 <context>
