@@ -110,6 +110,10 @@ Please try again later.</source>
         <translation>Die Umrechnung war nicht möglich.
 Bitte später erneut versuchen.</translation>
     </message>
+    <message>
+        <source>Choose</source>
+        <translation>Wählen</translation>
+    </message>
 </context>
 <context>
     <name>DateFilterButtons</name>
@@ -664,6 +668,10 @@ sind erforderlich.</translation>
         <source>Clear</source>
         <translation>Zurücksetzen</translation>
     </message>
+    <message>
+        <source>Select a Trip</source>
+        <translation>Reise wählen</translation>
+    </message>
 </context>
 <context>
     <name>PlannerView</name>
@@ -724,6 +732,10 @@ unten rechts.</translation>
 delete this plan?</source>
         <translation>Diesen Plan wirklich
 löschen?</translation>
+    </message>
+    <message>
+        <source>Select a Trip</source>
+        <translation>Reise wählen</translation>
     </message>
 </context>
 <context>
@@ -895,6 +907,14 @@ des Empfängers eingeben:</translation>
     </message>
     <message>
         <source>Select an Expense Type</source>
+        <translation>Ausgabenart wählen</translation>
+    </message>
+    <message>
+        <source>Choose a Trip</source>
+        <translation>Reise wählen</translation>
+    </message>
+    <message>
+        <source>Choose an Expense Type</source>
         <translation>Ausgabenart wählen</translation>
     </message>
 </context>

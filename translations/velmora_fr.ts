@@ -110,6 +110,10 @@ Please try again later.</source>
         <translation>La conversion n’a pas pu être faite.
 Veuillez réessayer plus tard.</translation>
     </message>
+    <message>
+        <source>Choose</source>
+        <translation>Choisir</translation>
+    </message>
 </context>
 <context>
     <name>DateFilterButtons</name>
@@ -664,6 +668,10 @@ list item is required.</source>
         <source>Clear</source>
         <translation>Effacer</translation>
     </message>
+    <message>
+        <source>Select a Trip</source>
+        <translation>Choisir un voyage</translation>
+    </message>
 </context>
 <context>
     <name>PlannerView</name>
@@ -724,6 +732,10 @@ en bas à droite.</translation>
 delete this plan?</source>
         <translation>Voulez-vous vraiment
 supprimer ce plan ?</translation>
+    </message>
+    <message>
+        <source>Select a Trip</source>
+        <translation>Choisir un voyage</translation>
     </message>
 </context>
 <context>
@@ -895,6 +907,14 @@ e-mail du destinataire :</translation>
     </message>
     <message>
         <source>Select an Expense Type</source>
+        <translation>Choisir un type de dépense</translation>
+    </message>
+    <message>
+        <source>Choose a Trip</source>
+        <translation>Choisir un voyage</translation>
+    </message>
+    <message>
+        <source>Choose an Expense Type</source>
         <translation>Choisir un type de dépense</translation>
     </message>
 </context>

@@ -31,7 +31,6 @@
 namespace {
 
 const QString SOURCE_PLANS = QStringLiteral("plans");
-const QString SELECT_A_TRIP = QStringLiteral("Select a Trip");
 
 // The screen's own look on top of the application style: footer, cards, chooser fields.
 const char *const PLANNER_STYLE = R"(
@@ -386,7 +385,7 @@ void PlannerView::showListSelector(const QString &listType)
         selector->setListType(listType);
         // The list the title is looked up in later is the one the traveller chose from.
         dsTrips = dbsrv.getTrips();
-        selector->setListTitle(SELECT_A_TRIP);
+        selector->setListTitle(tr("Select a Trip"));
         selector->setListSource(dsTrips);
         selector->setDisplayField(QStringLiteral("title"));
         connect(selector, &ListSelector::listSelectorSet, this,

@@ -34,8 +34,16 @@
 
 namespace {
 
-const QString CHOOSE_A_TRIP = QStringLiteral("Choose a Trip");
-const QString CHOOSE_AN_EXPENSE_TYPE = QStringLiteral("Choose an Expense Type");
+// What the choosers say until something is chosen, in the user's language.
+QString chooseATrip()
+{
+    return ReportsView::tr("Choose a Trip");
+}
+
+QString chooseAnExpenseType()
+{
+    return ReportsView::tr("Choose an Expense Type");
+}
 
 // The screen's own look on top of the application style.
 const char *const REPORTS_STYLE = R"(
@@ -66,8 +74,8 @@ QLabel#lblSlash { color: @muted; }
 
 ReportsView::ReportsView(QWidget *parent)
     : TabView(tr("Reports"), {KEY_SEND_REPORT, KEY_LIST_SELECTOR}, parent)
-    , tripName(CHOOSE_A_TRIP)
-    , expenseType(CHOOSE_AN_EXPENSE_TYPE)
+    , tripName(chooseATrip())
+    , expenseType(chooseAnExpenseType())
     , sMonth(ViewHelpers::PLACEHOLDER_MONTH)
     , sDay(ViewHelpers::PLACEHOLDER_DAY)
     , sYear(ViewHelpers::PLACEHOLDER_YEAR)
@@ -160,14 +168,14 @@ void ReportsView::handleTripFilter(const QString &kind)
 {
     guarded([this] { dsTrips = dbsrv.getTrips(); });
     startKind(m_filter->vgrpTrip, kind == QLatin1String("texp"));
-    setTripName(CHOOSE_A_TRIP, QString());
+    setTripName(chooseATrip(), QString());
 }
 
 void ReportsView::handleExpTypeFilter()
 {
     guarded([this] { ddExpType = dbsrv.getExpenseTypes(); });
     startKind(m_filter->vgrpExpType, true);
-    setExpenseType(CHOOSE_AN_EXPENSE_TYPE, QString());
+    setExpenseType(chooseAnExpenseType(), QString());
 }
 
 void ReportsView::handleDateFilter()
@@ -282,18 +290,20 @@ void ReportsView::showSummaryDonut(const QString &tripId)
 
 void ReportsView::showReportGroup()
 {
-    WideLayout::showPanes(m_filter, m_reports, true, this);
+    m_reportShown = true;
+    layoutPanes();
+}
+
+void ReportsView::showFilter()
+{
+    m_reportShown = false;
+    layoutPanes();
 }
 
 // On a tablet the report's side stays, so the filters never stretch across the window.
-void ReportsView::showFilter()
-{
-    WideLayout::showPanes(m_filter, m_reports, WideLayout::isWide(this), this);
-}
-
 void ReportsView::layoutPanes()
 {
-    WideLayout::showPanes(m_filter, m_reports, !m_reports->isHidden() || WideLayout::isWide(this), this);
+    WideLayout::showPanes(m_filter, m_reports, m_reportShown || WideLayout::isWide(this), this);
 }
 
 void ReportsView::controlGrandTotals(bool show)

@@ -90,4 +90,6 @@ private:
     ReportFilterPanel *m_filter;
     DateFilterButtons *m_dates;
     ReportGroup *m_reports;
+    // The report is what a phone shows (else the filters); a tablet shows both.
+    bool m_reportShown = false;
 };

@@ -21,7 +21,10 @@
 namespace {
 
 // The caption of a currency button while no currency is picked; convert() tests for it.
-const QString CHOOSE = QStringLiteral("Choose");
+QString choose()
+{
+    return CurrencyConverter::tr("Choose");
+}
 
 QLabel *captionLabel(const QString &name, const QString &text)
 {
@@ -33,7 +36,7 @@ QLabel *captionLabel(const QString &name, const QString &text)
 
 QPushButton *currencyButton(const QString &name)
 {
-    auto *button = new SelectorButton(CHOOSE);
+    auto *button = new SelectorButton(choose());
     button->setObjectName(name);
     return button;
 }
@@ -42,8 +45,8 @@ QPushButton *currencyButton(const QString &name)
 
 CurrencyConverter::CurrencyConverter(TabView *outerDocument, const QList<Currency> &ddCurrencies)
     : UtilitiesPanel(QStringLiteral("pnlCurrExc"), outerDocument)
-    , fromCurr(CHOOSE)
-    , toCurr(CHOOSE)
+    , fromCurr(choose())
+    , toCurr(choose())
     , currsrv(new FormService(Settings::conversionServiceUrl(), this))
     , m_ddCurrencies(ddCurrencies)
     , m_lblFromCurr(captionLabel(QStringLiteral("lblFromCurr"), tr("From")))
@@ -149,7 +152,7 @@ void CurrencyConverter::swapCurrencies()
 
 void CurrencyConverter::convert()
 {
-    if (fromCurr == CHOOSE || toCurr == CHOOSE || m_txtAmount->text().trimmed().isEmpty()) {
+    if (fromCurr == choose() || toCurr == choose() || m_txtAmount->text().trimmed().isEmpty()) {
         outerDocument()->showMessage(tr("An Amount, From/To Currency\nis required."));
         return;
     }
