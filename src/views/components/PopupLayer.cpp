@@ -37,6 +37,15 @@ bool isInputEvent(QEvent::Type type)
     }
 }
 
+// A shortcut is delivered to its QShortcut or QAction, which belongs to the widget it serves.
+QWidget *ownerWidget(QObject *receiver)
+{
+    QObject *owner = receiver;
+    while (owner && !owner->isWidgetType())
+        owner = owner->parent();
+    return static_cast<QWidget *>(owner);
+}
+
 // An Escape press, or the Escape shortcut a screen behind the layer would otherwise take.
 bool isEscape(const QEvent *event)
 {
@@ -113,22 +122,14 @@ PopupDialog *PopupLayer::topDialog() const
 
 bool PopupLayer::isInWindow(QObject *receiver) const
 {
-    QObject *owner = receiver;
-    while (owner && !owner->isWidgetType())
-        owner = owner->parent();
-    return owner && static_cast<QWidget *>(owner)->window() == parentWidget();
+    const QWidget *widget = ownerWidget(receiver);
+    return widget && widget->window() == parentWidget();
 }
 
 bool PopupLayer::isBehindLayer(QObject *receiver) const
 {
-    // A shortcut is delivered to its QShortcut or QAction, which belongs to the widget it serves.
-    QObject *owner = receiver;
-    while (owner && !owner->isWidgetType())
-        owner = owner->parent();
-    if (!owner)
-        return false;
-    auto *widget = static_cast<QWidget *>(owner);
-    return widget->window() == parentWidget() && widget != this && !isAncestorOf(widget);
+    QWidget *widget = ownerWidget(receiver);
+    return widget && widget->window() == parentWidget() && widget != this && !isAncestorOf(widget);
 }
 
 bool PopupLayer::eventFilter(QObject *watched, QEvent *event)
