@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
 #include <QPointer>
 #include <QStandardPaths>
@@ -71,15 +72,13 @@ QString chooseFile(QWidget *parent, const QString &prompt, const QString &filter
         return fileChooser()(parent, prompt, filterName, patterns);
     const QString filter = filterName + QStringLiteral(" (") + patterns.join(QLatin1Char(' '))
                            + QLatin1Char(')');
-    // Pictures are where photos live; the dialog fits the window it opens over (the platform's
-    // own dialog, where there is one, sizes itself).
-    QFileDialog dialog(parent, prompt, QStandardPaths::writableLocation(QStandardPaths::PicturesLocation),
-                       filter);
+    // Pictures are where photos live (a missing folder would start in its parent with
+    // "Pictures" typed as the name); the dialog fits the window it opens over.
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    QFileDialog dialog(parent, prompt, QDir(pictures).exists() ? pictures : QDir::homePath(), filter);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    if (parent) {
-        dialog.setMinimumSize(0, 0);
+    if (parent)
         dialog.resize(dialog.sizeHint().boundedTo(parent->window()->size()));
-    }
     return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
 
