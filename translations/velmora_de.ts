@@ -116,6 +116,106 @@ Bitte später erneut versuchen.</translation>
     </message>
 </context>
 <context>
+    <name>DataActions</name>
+    <message>
+        <source>Export all data (CSV)</source>
+        <translation>Alle Daten exportieren (CSV)</translation>
+    </message>
+    <message>
+        <source>Back up now</source>
+        <translation>Jetzt sichern</translation>
+    </message>
+    <message>
+        <source>Restore from backup</source>
+        <translation>Aus Sicherung wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Back up to</source>
+        <translation>Sichern nach</translation>
+    </message>
+    <message>
+        <source>Velmora backups</source>
+        <translation>Velmora-Sicherungen</translation>
+    </message>
+    <message>
+        <source>Backup saved to %1</source>
+        <translation>Sicherung gespeichert unter %1</translation>
+    </message>
+    <message>
+        <source>Choose a backup to restore</source>
+        <translation>Wiederherzustellende Sicherung wählen</translation>
+    </message>
+    <message>
+        <source>Backups</source>
+        <translation>Sicherungen</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Replace all your data with %1?
+Your current data is backed up first.</source>
+        <translation>Alle Daten durch %1 ersetzen?
+Die aktuellen Daten werden vorher gesichert.</translation>
+    </message>
+</context>
+<context>
+    <name>DataBackup</name>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>This file is damaged or is no database, so nothing was restored (%1).</source>
+        <translation>Diese Datei ist beschädigt oder keine Datenbank, daher wurde nichts wiederhergestellt (%1).</translation>
+    </message>
+    <message>
+        <source>This database is not one of Velmora's (it has no table "%1"), so nothing was restored.</source>
+        <translation>Diese Datenbank stammt nicht von Velmora (ihr fehlt die Tabelle „%1“), daher wurde nichts wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source>This backup was made by a newer version of Velmora (data level %1; this one reads up to %2). Update the app to restore it; nothing was restored.</source>
+        <translation>Diese Sicherung stammt von einer neueren Velmora-Version (Datenstand %1; diese liest bis %2). Bitte die App aktualisieren; es wurde nichts wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source>This archive is no Velmora backup (it holds no %1), so nothing was restored.</source>
+        <translation>Dieses Archiv ist keine Velmora-Sicherung (es enthält kein %1), daher wurde nichts wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source>No room for a temporary copy: %1</source>
+        <translation>Kein Platz für eine vorläufige Kopie: %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>This file is neither a Velmora backup nor a database, so nothing was restored.</source>
+        <translation>Diese Datei ist weder eine Velmora-Sicherung noch eine Datenbank, daher wurde nichts wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source>The current data could not be backed up first, so nothing was restored.</source>
+        <translation>Die aktuellen Daten konnten nicht vorher gesichert werden, daher wurde nichts wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source>The restored data could not be written to %1.</source>
+        <translation>Die wiederhergestellten Daten konnten nicht nach %1 geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>There is no data to back up yet.</source>
+        <translation>Es gibt noch keine Daten zu sichern.</translation>
+    </message>
+    <message>
+        <source>Your data was restored from %1.</source>
+        <translation>Ihre Daten wurden aus %1 wiederhergestellt.</translation>
+    </message>
+</context>
+<context>
     <name>DateFilterButtons</name>
     <message>
         <source>Select a Month</source>
@@ -227,6 +327,10 @@ Bitte später erneut versuchen.</translation>
         <source>%1 — stale: more than a week before the expense</source>
         <translation>%1 – veraltet: mehr als eine Woche vor der Ausgabe</translation>
     </message>
+    <message>
+        <source>Receipt</source>
+        <translation>Beleg</translation>
+    </message>
 </context>
 <context>
     <name>ExpenseRowDelegate</name>
@@ -241,6 +345,10 @@ Bitte später erneut versuchen.</translation>
     <message>
         <source>(stale rate)</source>
         <translation>(veralteter Kurs)</translation>
+    </message>
+    <message>
+        <source>Receipt</source>
+        <translation>Beleg</translation>
     </message>
 </context>
 <context>
@@ -450,6 +558,37 @@ Alle zugehörigen Ausgaben werden ebenfalls gelöscht.</translation>
         <source>Total: %1</source>
         <translation>Summe: %1</translation>
     </message>
+    <message>
+        <source>Export Expenses (CSV)</source>
+        <translation>Ausgaben exportieren (CSV)</translation>
+    </message>
+</context>
+<context>
+    <name>FileExport</name>
+    <message>
+        <source>Save as</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Gespeichert unter %1</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>CSV files</source>
+        <translation>CSV-Dateien</translation>
+    </message>
+    <message>
+        <source>Zip archives</source>
+        <translation>Zip-Archive</translation>
+    </message>
+    <message>
+        <source>PDF documents</source>
+        <translation>PDF-Dokumente</translation>
+    </message>
 </context>
 <context>
     <name>FormService</name>
@@ -577,6 +716,17 @@ sind erforderlich.</translation>
     <message>
         <source>Are you sure you want to delete this item?</source>
         <translation>Diesen Eintrag wirklich löschen?</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoStore</name>
+    <message>
+        <source>The photo %1 cannot be read: %2</source>
+        <translation>Das Foto %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>The photo cannot be kept in %1: %2</source>
+        <translation>Das Foto kann nicht in %1 abgelegt werden: %2</translation>
     </message>
 </context>
 <context>
@@ -780,6 +930,36 @@ löschen?</translation>
     </message>
 </context>
 <context>
+    <name>ReceiptField</name>
+    <message>
+        <source>Choose Receipt</source>
+        <translation>Beleg wählen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Please select a receipt photo...</source>
+        <translation>Bitte ein Belegfoto wählen …</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Bilder</translation>
+    </message>
+</context>
+<context>
+    <name>ReportDocument</name>
+    <message>
+        <source>Made %1</source>
+        <translation>Erstellt am %1</translation>
+    </message>
+    <message>
+        <source>The PDF could not be written to %1: %2</source>
+        <translation>Die PDF-Datei konnte nicht nach %1 geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
     <name>ReportFilterPanel</name>
     <message>
         <source>All trips</source>
@@ -847,6 +1027,18 @@ löschen?</translation>
     <message>
         <source>Reports</source>
         <translation>Berichte</translation>
+    </message>
+    <message>
+        <source>Save the report</source>
+        <translation>Bericht speichern</translation>
+    </message>
+    <message>
+        <source>Save as CSV</source>
+        <translation>Als CSV speichern</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Als PDF speichern</translation>
     </message>
 </context>
 <context>
@@ -916,6 +1108,35 @@ des Empfängers eingeben:</translation>
     <message>
         <source>Choose an Expense Type</source>
         <translation>Ausgabenart wählen</translation>
+    </message>
+    <message>
+        <source>Trip: %1</source>
+        <translation>Reise: %1</translation>
+    </message>
+    <message>
+        <source>Expense type: %1</source>
+        <translation>Ausgabenart: %1</translation>
+    </message>
+    <message>
+        <source>Date: %1</source>
+        <translation>Datum: %1</translation>
+    </message>
+    <message>
+        <source>Grand total: %1 / %2</source>
+        <translation>Gesamtsumme: %1 / %2</translation>
+    </message>
+</context>
+<context>
+    <name>RestoreOffer</name>
+    <message>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Put the automatic backup of %1 in place of the damaged data?
+The damaged file is kept in the backups folder.</source>
+        <translation>Die automatische Sicherung vom %1 anstelle der beschädigten Daten verwenden?
+Die beschädigte Datei bleibt im Sicherungsordner.</translation>
     </message>
 </context>
 <context>
@@ -1102,6 +1323,29 @@ Schreiben Sie ihn etwa als 1.250,00 oder 1250,00.</translation>
     <message>
         <source>Appearance</source>
         <translation>Darstellung</translation>
+    </message>
+</context>
+<context>
+    <name>ZipArchive</name>
+    <message>
+        <source>unknown archive error</source>
+        <translation>unbekannter Archivfehler</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a readable archive: %2</source>
+        <translation>%1 ist kein lesbares Archiv: %2</translation>
+    </message>
+    <message>
+        <source>%1 holds more than a backup can.</source>
+        <translation>%1 enthält mehr, als eine Sicherung fassen kann.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: %2</source>
+        <translation>%1 ist beschädigt: %2</translation>
     </message>
 </context>
 </TS>

@@ -116,6 +116,106 @@ Veuillez réessayer plus tard.</translation>
     </message>
 </context>
 <context>
+    <name>DataActions</name>
+    <message>
+        <source>Export all data (CSV)</source>
+        <translation>Exporter toutes les données (CSV)</translation>
+    </message>
+    <message>
+        <source>Back up now</source>
+        <translation>Sauvegarder maintenant</translation>
+    </message>
+    <message>
+        <source>Restore from backup</source>
+        <translation>Restaurer une sauvegarde</translation>
+    </message>
+    <message>
+        <source>Back up to</source>
+        <translation>Sauvegarder vers</translation>
+    </message>
+    <message>
+        <source>Velmora backups</source>
+        <translation>Sauvegardes Velmora</translation>
+    </message>
+    <message>
+        <source>Backup saved to %1</source>
+        <translation>Sauvegarde enregistrée dans %1</translation>
+    </message>
+    <message>
+        <source>Choose a backup to restore</source>
+        <translation>Choisir la sauvegarde à restaurer</translation>
+    </message>
+    <message>
+        <source>Backups</source>
+        <translation>Sauvegardes</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurer</translation>
+    </message>
+    <message>
+        <source>Replace all your data with %1?
+Your current data is backed up first.</source>
+        <translation>Remplacer toutes vos données par %1 ?
+Vos données actuelles sont d’abord sauvegardées.</translation>
+    </message>
+</context>
+<context>
+    <name>DataBackup</name>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>Impossible de lire %1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossible d’écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>This file is damaged or is no database, so nothing was restored (%1).</source>
+        <translation>Ce fichier est endommagé ou n’est pas une base de données, rien n’a été restauré (%1).</translation>
+    </message>
+    <message>
+        <source>This database is not one of Velmora's (it has no table "%1"), so nothing was restored.</source>
+        <translation>Cette base de données n’est pas celle de Velmora (elle n’a pas de table « %1 »), rien n’a été restauré.</translation>
+    </message>
+    <message>
+        <source>This backup was made by a newer version of Velmora (data level %1; this one reads up to %2). Update the app to restore it; nothing was restored.</source>
+        <translation>Cette sauvegarde vient d’une version plus récente de Velmora (niveau de données %1 ; celle-ci lit jusqu’à %2). Mettez l’application à jour pour la restaurer ; rien n’a été restauré.</translation>
+    </message>
+    <message>
+        <source>This archive is no Velmora backup (it holds no %1), so nothing was restored.</source>
+        <translation>Cette archive n’est pas une sauvegarde Velmora (elle ne contient pas %1), rien n’a été restauré.</translation>
+    </message>
+    <message>
+        <source>No room for a temporary copy: %1</source>
+        <translation>Pas de place pour une copie temporaire : %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 ne peut pas être lu : %2</translation>
+    </message>
+    <message>
+        <source>This file is neither a Velmora backup nor a database, so nothing was restored.</source>
+        <translation>Ce fichier n’est ni une sauvegarde Velmora ni une base de données, rien n’a été restauré.</translation>
+    </message>
+    <message>
+        <source>The current data could not be backed up first, so nothing was restored.</source>
+        <translation>Les données actuelles n’ont pas pu être sauvegardées d’abord, rien n’a été restauré.</translation>
+    </message>
+    <message>
+        <source>The restored data could not be written to %1.</source>
+        <translation>Les données restaurées n’ont pas pu être écrites dans %1.</translation>
+    </message>
+    <message>
+        <source>There is no data to back up yet.</source>
+        <translation>Il n’y a encore aucune donnée à sauvegarder.</translation>
+    </message>
+    <message>
+        <source>Your data was restored from %1.</source>
+        <translation>Vos données ont été restaurées depuis %1.</translation>
+    </message>
+</context>
+<context>
     <name>DateFilterButtons</name>
     <message>
         <source>Select a Month</source>
@@ -227,6 +327,10 @@ Veuillez réessayer plus tard.</translation>
         <source>%1 — stale: more than a week before the expense</source>
         <translation>%1 – ancien : plus d’une semaine avant la dépense</translation>
     </message>
+    <message>
+        <source>Receipt</source>
+        <translation>Reçu</translation>
+    </message>
 </context>
 <context>
     <name>ExpenseRowDelegate</name>
@@ -241,6 +345,10 @@ Veuillez réessayer plus tard.</translation>
     <message>
         <source>(stale rate)</source>
         <translation>(taux ancien)</translation>
+    </message>
+    <message>
+        <source>Receipt</source>
+        <translation>Reçu</translation>
     </message>
 </context>
 <context>
@@ -450,6 +558,37 @@ Toutes les dépenses liées seront aussi supprimées.</translation>
         <source>Total: %1</source>
         <translation>Total : %1</translation>
     </message>
+    <message>
+        <source>Export Expenses (CSV)</source>
+        <translation>Exporter les dépenses (CSV)</translation>
+    </message>
+</context>
+<context>
+    <name>FileExport</name>
+    <message>
+        <source>Save as</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Enregistré dans %1</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossible d’écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>CSV files</source>
+        <translation>Fichiers CSV</translation>
+    </message>
+    <message>
+        <source>Zip archives</source>
+        <translation>Archives Zip</translation>
+    </message>
+    <message>
+        <source>PDF documents</source>
+        <translation>Documents PDF</translation>
+    </message>
 </context>
 <context>
     <name>FormService</name>
@@ -577,6 +716,17 @@ list item is required.</source>
     <message>
         <source>Are you sure you want to delete this item?</source>
         <translation>Voulez-vous vraiment supprimer cet élément ?</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoStore</name>
+    <message>
+        <source>The photo %1 cannot be read: %2</source>
+        <translation>La photo %1 ne peut pas être lue : %2</translation>
+    </message>
+    <message>
+        <source>The photo cannot be kept in %1: %2</source>
+        <translation>La photo ne peut pas être conservée dans %1 : %2</translation>
     </message>
 </context>
 <context>
@@ -780,6 +930,36 @@ supprimer ce plan ?</translation>
     </message>
 </context>
 <context>
+    <name>ReceiptField</name>
+    <message>
+        <source>Choose Receipt</source>
+        <translation>Choisir le reçu</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Please select a receipt photo...</source>
+        <translation>Veuillez choisir la photo du reçu…</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Images</translation>
+    </message>
+</context>
+<context>
+    <name>ReportDocument</name>
+    <message>
+        <source>Made %1</source>
+        <translation>Créé le %1</translation>
+    </message>
+    <message>
+        <source>The PDF could not be written to %1: %2</source>
+        <translation>Le PDF n’a pas pu être écrit dans %1 : %2</translation>
+    </message>
+</context>
+<context>
     <name>ReportFilterPanel</name>
     <message>
         <source>All trips</source>
@@ -847,6 +1027,18 @@ supprimer ce plan ?</translation>
     <message>
         <source>Reports</source>
         <translation>Rapports</translation>
+    </message>
+    <message>
+        <source>Save the report</source>
+        <translation>Enregistrer le rapport</translation>
+    </message>
+    <message>
+        <source>Save as CSV</source>
+        <translation>Enregistrer en CSV</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Enregistrer en PDF</translation>
     </message>
 </context>
 <context>
@@ -916,6 +1108,35 @@ e-mail du destinataire :</translation>
     <message>
         <source>Choose an Expense Type</source>
         <translation>Choisir un type de dépense</translation>
+    </message>
+    <message>
+        <source>Trip: %1</source>
+        <translation>Voyage : %1</translation>
+    </message>
+    <message>
+        <source>Expense type: %1</source>
+        <translation>Type de dépense : %1</translation>
+    </message>
+    <message>
+        <source>Date: %1</source>
+        <translation>Date : %1</translation>
+    </message>
+    <message>
+        <source>Grand total: %1 / %2</source>
+        <translation>Total général : %1 / %2</translation>
+    </message>
+</context>
+<context>
+    <name>RestoreOffer</name>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurer</translation>
+    </message>
+    <message>
+        <source>Put the automatic backup of %1 in place of the damaged data?
+The damaged file is kept in the backups folder.</source>
+        <translation>Remplacer les données endommagées par la sauvegarde automatique du %1 ?
+Le fichier endommagé est conservé dans le dossier des sauvegardes.</translation>
     </message>
 </context>
 <context>
@@ -1102,6 +1323,29 @@ Write it like 1250.00 or 1,250.00.</source>
     <message>
         <source>Appearance</source>
         <translation>Apparence</translation>
+    </message>
+</context>
+<context>
+    <name>ZipArchive</name>
+    <message>
+        <source>unknown archive error</source>
+        <translation>erreur d’archive inconnue</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossible d’écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a readable archive: %2</source>
+        <translation>%1 n’est pas une archive lisible : %2</translation>
+    </message>
+    <message>
+        <source>%1 holds more than a backup can.</source>
+        <translation>%1 contient plus qu’une sauvegarde ne le peut.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: %2</source>
+        <translation>%1 est endommagé : %2</translation>
     </message>
 </context>
 </TS>

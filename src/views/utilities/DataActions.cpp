@@ -71,6 +71,7 @@ void DataActions::chooseRestore()
     confirm->setTitle(tr("Restore"));
     confirm->setMessage(tr("Replace all your data with %1?\nYour current data is backed up first.")
                             .arg(QFileInfo(path).fileName()));
+    confirm->setDestructive(tr("Restore"));
     connect(confirm, &Confirm::resSet, this, &DataActions::onRestoreConfirmed);
     connect(confirm, &Confirm::resCancel, this, &DataActions::onRestoreCancelled);
     m_view->openPopup(confirm, TabView::KEY_CONFIRM);
