@@ -5,6 +5,7 @@
 #include "views/common/RecordListModel.h"
 
 #include <QAbstractItemView>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
@@ -132,9 +133,16 @@ void RowDelegate::paintLeading(QPainter *painter, const QRect &area, const QMode
     }
     if (!m_showsPicture)
         return;
+    const QString path = index.data(RowRole::Picture).toString();
+    // An interface icon (a link, a phone) follows the look; photos and type icons stay as drawn.
+    if (path.startsWith(QLatin1String("/assets/ui/"))) {
+        QRect box(0, 0, m_pictureSize, m_pictureSize);
+        box.moveCenter(area.center());
+        Theme::icon(QFileInfo(path).baseName()).paint(painter, box);
+        return;
+    }
     // A missing picture leaves its place empty, so the text stays aligned in every row.
-    const QPixmap picture = PictureCache::get(index.data(RowRole::Picture).toString(),
-                                              QSize(m_pictureSize, m_pictureSize));
+    const QPixmap picture = PictureCache::get(path, QSize(m_pictureSize, m_pictureSize));
     if (picture.isNull())
         return;
     const QSize shown = picture.deviceIndependentSize().toSize();
