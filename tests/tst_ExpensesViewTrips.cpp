@@ -428,6 +428,7 @@ void tst_ExpensesViewTrips::keysSaveTheFormAndGoBack_data()
     QTest::addColumn<QKeySequence>("back");
     QTest::newRow("Escape") << QKeySequence(Qt::Key_Escape);
     QTest::newRow("Alt+Left") << QKeySequence(Qt::ALT | Qt::Key_Left);
+    QTest::newRow("the device's back key") << QKeySequence(Qt::Key_Back);
 }
 
 void tst_ExpensesViewTrips::keysSaveTheFormAndGoBack()

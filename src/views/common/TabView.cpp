@@ -121,6 +121,13 @@ void TabView::keyPressEvent(QKeyEvent *event)
 {
     // The forms' own save buttons; the utilities' one-line forms save on Return themselves.
     static const QRegularExpression saveName(QStringLiteral("^btnSave(\\d*|ET)$"));
+    // On a tab's first screen the back key leaves a form; with nothing to leave it goes on to
+    // the system (pushed screens have the navigator's shortcut).
+    if (event->key() == Qt::Key_Back) {
+        if (!goBack())
+            event->ignore();
+        return;
+    }
     if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
         QWidget::keyPressEvent(event);
         return;

@@ -111,7 +111,7 @@ protected:
     void loadAtCreation();
     void resizeEvent(QResizeEvent *event) override;
     // Return in a form's field saves the form (its "btnSave..." button); on a button it
-    // presses that button.
+    // presses that button. The back key on a first screen leaves the form shown.
     void keyPressEvent(QKeyEvent *event) override;
 
 private:

@@ -304,6 +304,8 @@ void ReportsView::showFilter()
 void ReportsView::layoutPanes()
 {
     WideLayout::showPanes(m_filter, m_reports, m_reportShown || WideLayout::isWide(this), this);
+    // Beside the filters, the report needs no way back to them.
+    m_reports->btnFilter->setVisible(!WideLayout::isWide(this));
 }
 
 void ReportsView::controlGrandTotals(bool show)
