@@ -364,6 +364,13 @@ void TestDialogs::destructiveConfirmSaysWhatItDoesInRed()
     QCOMPARE(accept->text(), QStringLiteral("Delete"));
     const QImage shown = accept->grab().toImage();
     QVERIFY(nearColor(shown.pixelColor(shown.width() / 2, 6), Theme::color(Theme::Danger)));
+    // It opens on Cancel: a stray Return or Space never deletes.
+    QSignalSpy set(confirm, &Confirm::resSet);
+    QSignalSpy cancel(confirm, &Confirm::resCancel);
+    QCOMPARE(QApplication::focusWidget(), confirm->findChild<QWidget *>(QStringLiteral("btnCancel")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(set.size(), 0);
+    QCOMPARE(cancel.size(), 1);
 }
 
 // ---- List selector ----

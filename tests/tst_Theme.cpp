@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QMainWindow>
 #include <QPalette>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
@@ -24,6 +25,8 @@ private slots:
     void everyScreenAndDialogFollowsTheLook();
     void systemFollowsThePlatformPalette_data();
     void systemFollowsThePlatformPalette();
+    void keyboardFocusShowsARing_data();
+    void keyboardFocusShowsARing();
 
 private:
     QPalette m_platform;
@@ -106,6 +109,35 @@ void tst_Theme::systemFollowsThePlatformPalette()
     Theme::initialize(*qApp);
     QCOMPARE(Theme::mode(), Theme::System);
     QCOMPARE(Theme::isDark(), dark);
+}
+
+void tst_Theme::keyboardFocusShowsARing_data()
+{
+    everyScreenAndDialogFollowsTheLook_data();
+}
+
+void tst_Theme::keyboardFocusShowsARing()
+{
+    QFETCH(Theme::Mode, mode);
+    Theme::initialize(*qApp);
+    Theme::setMode(mode);
+    QWidget window;
+    auto *first = new QPushButton(QStringLiteral("Back"), &window);
+    auto *second = new QPushButton(QStringLiteral("Save"), &window);
+    first->setGeometry(10, 10, 160, 48);
+    second->setGeometry(180, 10, 160, 48);
+    window.resize(360, 70);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    first->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(first, Qt::Key_Tab);
+    QVERIFY(second->hasFocus());
+    const auto edge = [](QPushButton *button) {
+        const QImage shown = button->grab().toImage();
+        return shown.pixelColor(shown.width() / 2, 0);
+    };
+    QCOMPARE(edge(second), Theme::color(Theme::Focus));
+    QVERIFY(edge(first) != Theme::color(Theme::Focus));
 }
 
 VELMORA_TEST_MAIN(tst_Theme)

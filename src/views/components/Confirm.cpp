@@ -63,6 +63,13 @@ void Confirm::setDestructive(const QString &actionText)
     m_btnAccept->setProperty("destructive", true);
 }
 
+QWidget *Confirm::initialFocus() const
+{
+    if (m_prompt)
+        return m_promptValue;
+    return m_btnAccept->property("destructive").toBool() ? m_btnCancel : nullptr;
+}
+
 void Confirm::setResponse()
 {
     if (!beginAnswer())

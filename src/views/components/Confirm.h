@@ -38,6 +38,8 @@ public:
 
 protected:
     void accept() override { setResponse(); }
+    // A question whose yes cannot be undone starts on Cancel, so a stray key never says yes.
+    QWidget *initialFocus() const override;
 
 signals:
     void resSet(const ConfirmEvent &e);

@@ -4,6 +4,7 @@
 #include "views/components/AccessibleNames.h"
 #include "views/components/PopupLayer.h"
 
+#include <QAbstractButton>
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -120,6 +121,10 @@ void PopupDialog::fitToLayer()
 // Keys typed next belong to the dialog, not to the field behind it that had the focus.
 void PopupDialog::focusFirstControl()
 {
+    if (QWidget *chosen = initialFocus()) {
+        chosen->setFocus();
+        return;
+    }
     const auto controls = findChildren<QWidget *>();
     const auto first = std::find_if(controls.begin(), controls.end(), [](const QWidget *w) {
         return !w->isHidden() && (w->focusPolicy() & Qt::TabFocus);
@@ -147,7 +152,11 @@ void PopupDialog::keyPressEvent(QKeyEvent *event)
         break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        accept();
+        // On a button Return presses that button (Cancel cancels), elsewhere it accepts.
+        if (auto *button = qobject_cast<QAbstractButton *>(focusWidget()))
+            button->click();
+        else
+            accept();
         break;
     default:
         QFrame::keyPressEvent(event);

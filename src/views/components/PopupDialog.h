@@ -34,6 +34,8 @@ protected:
 
     // What Return does where no control takes it: nothing unless a dialog has one answer.
     virtual void accept() {}
+    // The control that has the focus when the dialog opens; null for the first one.
+    virtual QWidget *initialFocus() const { return nullptr; }
     void keyPressEvent(QKeyEvent *event) override;
 
     // The card's content column.

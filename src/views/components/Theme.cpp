@@ -91,7 +91,8 @@ QToolTip { background: @surface2; color: @text; border: 1px solid @line; }
 
 // Last in every sheet, so no screen's own button or field rule hides where the keyboard is.
 const char *const FOCUS_SHEET = R"(
-QPushButton:focus, QToolButton:focus, )";
+QPushButton:focus, QToolButton:focus { border: 2px solid @focus; }
+)";
 
 QPalette &platformPalette()
 {
