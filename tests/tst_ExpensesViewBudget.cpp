@@ -218,7 +218,8 @@ void tst_ExpensesViewBudget::endDateBeforeStartIsRefused()
     QCOMPARE(screen.text(QStringLiteral("txtTripEndDate")), QStringLiteral("March 7, 2001"));
 
     // A start moved past the end is refused on saving, and nothing is stored.
-    screen.view()->tripdate = QDateTime(QDate(2001, 3, 9), QTime(12, 0));
+    // The picker opens at the date the field shows.
+    screen.find<QLineEdit>(QStringLiteral("txtTripDate"))->setText(QStringLiteral("March 9, 2001"));
     QVERIFY(screen.tap(QStringLiteral("txtTripDate")));
     QVERIFY(screen.tapInPicker(QStringLiteral("btnAccept")));
     QVERIFY(screen.tap(QStringLiteral("btnSave")));

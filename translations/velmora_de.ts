@@ -555,12 +555,12 @@ Alle zugehörigen Ausgaben werden ebenfalls gelöscht.</translation>
         <translation>%1: Bearbeiten</translation>
     </message>
     <message>
-        <source>Total: %1</source>
-        <translation>Summe: %1</translation>
-    </message>
-    <message>
         <source>Export Expenses (CSV)</source>
         <translation>Ausgaben exportieren (CSV)</translation>
+    </message>
+    <message>
+        <source>The trip cannot end before it starts.</source>
+        <translation>Die Reise kann nicht vor ihrem Beginn enden.</translation>
     </message>
 </context>
 <context>
@@ -1140,6 +1140,100 @@ Die beschädigte Datei bleibt im Sicherungsordner.</translation>
     </message>
 </context>
 <context>
+    <name>SpendingText</name>
+    <message>
+        <source>1 expense</source>
+        <translation>1 Ausgabe</translation>
+    </message>
+    <message>
+        <source>%1 expenses</source>
+        <translation>%1 Ausgaben</translation>
+    </message>
+    <message>
+        <source>for 1 day</source>
+        <translation>für 1 Tag</translation>
+    </message>
+    <message>
+        <source>for %1 days</source>
+        <translation>für %1 Tage</translation>
+    </message>
+    <message>
+        <source>%1 a day</source>
+        <translation>%1 pro Tag</translation>
+    </message>
+    <message>
+        <source>Over budget by %1</source>
+        <translation>%1 über dem Budget</translation>
+    </message>
+    <message>
+        <source>%1 left of %2</source>
+        <translation>%1 von %2 übrig</translation>
+    </message>
+    <message>
+        <source>trip ended</source>
+        <translation>Reise beendet</translation>
+    </message>
+    <message>
+        <source>%1 of %2 · over</source>
+        <translation>%1 von %2 · überschritten</translation>
+    </message>
+    <message>
+        <source>%1 of %2 spent</source>
+        <translation>%1 von %2 ausgegeben</translation>
+    </message>
+    <message>
+        <source>Nothing spent yet</source>
+        <translation>Noch nichts ausgegeben</translation>
+    </message>
+</context>
+<context>
+    <name>SpendingView</name>
+    <message>
+        <source>Spending</source>
+        <translation>Ausgaben</translation>
+    </message>
+    <message>
+        <source>By expense type</source>
+        <translation>Nach Ausgabenart</translation>
+    </message>
+    <message>
+        <source>By day</source>
+        <translation>Nach Tag</translation>
+    </message>
+    <message>
+        <source> - Spending</source>
+        <translation> – Ausgaben</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>By type</source>
+        <translation>Nach Art</translation>
+    </message>
+    <message>
+        <source>Nothing spent yet</source>
+        <translation>Noch nichts ausgegeben</translation>
+    </message>
+    <message>
+        <source>Total: %1</source>
+        <translation>Summe: %1</translation>
+    </message>
+    <message>
+        <source>By day, %1 to %2</source>
+        <translation>Nach Tag, %1 bis %2</translation>
+    </message>
+    <message>
+        <source>Tap a slice or a bar to list its expenses.</source>
+        <translation>Tippen Sie auf ein Segment oder einen Balken, um die Ausgaben zu sehen.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>StoreErrorText</name>
     <message>
         <source>The data file is damaged and cannot be read.</source>
@@ -1252,12 +1346,71 @@ Bitte erneut versuchen.</translation>
         <source>Photo</source>
         <translation>Foto</translation>
     </message>
+    <message>
+        <source>Optional: the last day</source>
+        <translation>Optional: der letzte Tag</translation>
+    </message>
+    <message>
+        <source>Choose the end date</source>
+        <translation>Enddatum wählen</translation>
+    </message>
+    <message>
+        <source>Optional, in the home currency</source>
+        <translation>Optional, in der Heimatwährung</translation>
+    </message>
+    <message>
+        <source>For the trip</source>
+        <translation>Für die Reise</translation>
+    </message>
+    <message>
+        <source>Per day</source>
+        <translation>Pro Tag</translation>
+    </message>
+    <message>
+        <source>End date</source>
+        <translation>Enddatum</translation>
+    </message>
+    <message>
+        <source>Budget</source>
+        <translation>Budget</translation>
+    </message>
+    <message>
+        <source>The trip cannot end before it starts.</source>
+        <translation>Die Reise kann nicht vor ihrem Beginn enden.</translation>
+    </message>
+    <message>
+        <source>A budget cannot be below zero.</source>
+        <translation>Ein Budget kann nicht unter null liegen.</translation>
+    </message>
 </context>
 <context>
     <name>TripRowDelegate</name>
     <message>
         <source>No date</source>
         <translation>Kein Datum</translation>
+    </message>
+</context>
+<context>
+    <name>TripSpendingHeader</name>
+    <message>
+        <source>Spending</source>
+        <translation>Ausgaben</translation>
+    </message>
+    <message>
+        <source>Where the money went</source>
+        <translation>Wohin das Geld ging</translation>
+    </message>
+    <message>
+        <source>Nothing spent yet</source>
+        <translation>Noch nichts ausgegeben</translation>
+    </message>
+    <message>
+        <source>Each expense you add counts here.</source>
+        <translation>Jede erfasste Ausgabe zählt hier.</translation>
+    </message>
+    <message>
+        <source>Total: %1</source>
+        <translation>Summe: %1</translation>
     </message>
 </context>
 <context>

@@ -555,12 +555,12 @@ Toutes les dépenses liées seront aussi supprimées.</translation>
         <translation>%1 : modification</translation>
     </message>
     <message>
-        <source>Total: %1</source>
-        <translation>Total : %1</translation>
-    </message>
-    <message>
         <source>Export Expenses (CSV)</source>
         <translation>Exporter les dépenses (CSV)</translation>
+    </message>
+    <message>
+        <source>The trip cannot end before it starts.</source>
+        <translation>Le voyage ne peut pas finir avant de commencer.</translation>
     </message>
 </context>
 <context>
@@ -1140,6 +1140,100 @@ Le fichier endommagé est conservé dans le dossier des sauvegardes.</translatio
     </message>
 </context>
 <context>
+    <name>SpendingText</name>
+    <message>
+        <source>1 expense</source>
+        <translation>1 dépense</translation>
+    </message>
+    <message>
+        <source>%1 expenses</source>
+        <translation>%1 dépenses</translation>
+    </message>
+    <message>
+        <source>for 1 day</source>
+        <translation>pour 1 jour</translation>
+    </message>
+    <message>
+        <source>for %1 days</source>
+        <translation>pour %1 jours</translation>
+    </message>
+    <message>
+        <source>%1 a day</source>
+        <translation>%1 par jour</translation>
+    </message>
+    <message>
+        <source>Over budget by %1</source>
+        <translation>Budget dépassé de %1</translation>
+    </message>
+    <message>
+        <source>%1 left of %2</source>
+        <translation>Reste %1 sur %2</translation>
+    </message>
+    <message>
+        <source>trip ended</source>
+        <translation>voyage terminé</translation>
+    </message>
+    <message>
+        <source>%1 of %2 · over</source>
+        <translation>%1 sur %2 · dépassé</translation>
+    </message>
+    <message>
+        <source>%1 of %2 spent</source>
+        <translation>%1 dépensés sur %2</translation>
+    </message>
+    <message>
+        <source>Nothing spent yet</source>
+        <translation>Rien de dépensé pour l’instant</translation>
+    </message>
+</context>
+<context>
+    <name>SpendingView</name>
+    <message>
+        <source>Spending</source>
+        <translation>Dépenses</translation>
+    </message>
+    <message>
+        <source>By expense type</source>
+        <translation>Par type de dépense</translation>
+    </message>
+    <message>
+        <source>By day</source>
+        <translation>Par jour</translation>
+    </message>
+    <message>
+        <source> - Spending</source>
+        <translation> – Dépenses</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>By type</source>
+        <translation>Par type</translation>
+    </message>
+    <message>
+        <source>Nothing spent yet</source>
+        <translation>Rien de dépensé pour l’instant</translation>
+    </message>
+    <message>
+        <source>Total: %1</source>
+        <translation>Total : %1</translation>
+    </message>
+    <message>
+        <source>By day, %1 to %2</source>
+        <translation>Par jour, du %1 au %2</translation>
+    </message>
+    <message>
+        <source>Tap a slice or a bar to list its expenses.</source>
+        <translation>Touchez une part ou une barre pour voir ses dépenses.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+</context>
+<context>
     <name>StoreErrorText</name>
     <message>
         <source>The data file is damaged and cannot be read.</source>
@@ -1252,12 +1346,71 @@ Veuillez réessayer.</translation>
         <source>Photo</source>
         <translation>Photo</translation>
     </message>
+    <message>
+        <source>Optional: the last day</source>
+        <translation>Facultatif : le dernier jour</translation>
+    </message>
+    <message>
+        <source>Choose the end date</source>
+        <translation>Choisir la date de fin</translation>
+    </message>
+    <message>
+        <source>Optional, in the home currency</source>
+        <translation>Facultatif, en devise de référence</translation>
+    </message>
+    <message>
+        <source>For the trip</source>
+        <translation>Pour le voyage</translation>
+    </message>
+    <message>
+        <source>Per day</source>
+        <translation>Par jour</translation>
+    </message>
+    <message>
+        <source>End date</source>
+        <translation>Date de fin</translation>
+    </message>
+    <message>
+        <source>Budget</source>
+        <translation>Budget</translation>
+    </message>
+    <message>
+        <source>The trip cannot end before it starts.</source>
+        <translation>Le voyage ne peut pas finir avant de commencer.</translation>
+    </message>
+    <message>
+        <source>A budget cannot be below zero.</source>
+        <translation>Un budget ne peut pas être négatif.</translation>
+    </message>
 </context>
 <context>
     <name>TripRowDelegate</name>
     <message>
         <source>No date</source>
         <translation>Sans date</translation>
+    </message>
+</context>
+<context>
+    <name>TripSpendingHeader</name>
+    <message>
+        <source>Spending</source>
+        <translation>Dépenses</translation>
+    </message>
+    <message>
+        <source>Where the money went</source>
+        <translation>Où est passé l’argent</translation>
+    </message>
+    <message>
+        <source>Nothing spent yet</source>
+        <translation>Rien de dépensé pour l’instant</translation>
+    </message>
+    <message>
+        <source>Each expense you add counts here.</source>
+        <translation>Chaque dépense ajoutée compte ici.</translation>
+    </message>
+    <message>
+        <source>Total: %1</source>
+        <translation>Total : %1</translation>
     </message>
 </context>
 <context>

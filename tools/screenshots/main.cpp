@@ -161,6 +161,9 @@ void shootAll(const QString &folder, const QString &prefix, const QSize &size)
     c.escape();
     c.tapRow(QStringLiteral("lstTrips"), 1);
     c.shoot(QStringLiteral("expenses-trip-expenses"));
+    c.tap(QStringLiteral("btnSpending"));
+    c.shoot(QStringLiteral("expenses-spending"));
+    c.escape();
     c.tap(QStringLiteral("btnAddTripExp"));
     c.shoot(QStringLiteral("expenses-expense-form"));
     c.tap(QStringLiteral("txtExpDate"));

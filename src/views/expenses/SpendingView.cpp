@@ -1,5 +1,6 @@
 #include "views/expenses/SpendingView.h"
 
+#include "views/components/Theme.h"
 #include "views/common/IconButton.h"
 #include "views/common/ScreenHeader.h"
 #include "views/common/SpendingDayBars.h"
@@ -26,10 +27,10 @@ namespace {
 
 const char *const SPENDING_STYLE = R"(
 QLabel#lblSpendingTotal { font-size: 18px; font-weight: bold; padding: 10px 16px 0 16px; }
-QLabel#lblSpendingPick { color: #78909c; font-size: 14px; padding: 6px 16px; }
+QLabel#lblSpendingPick { color: @muted; font-size: 14px; padding: 6px 16px; }
 QComboBox#cmbCurrency { min-height: 40px; margin: 4px 16px; }
 QPushButton[chartSwitch="true"] { min-height: 36px; border-radius: 18px; }
-QPushButton[chartSwitch="true"]:checked { background: #00897b; border-color: #00897b; color: #ffffff; font-weight: bold; }
+QPushButton[chartSwitch="true"]:checked { background: @accent; border-color: @accent; color: @onAccent; font-weight: bold; }
 )";
 
 // From this width on the two charts stand side by side.
@@ -44,7 +45,7 @@ SpendingView::SpendingView(const Trips &trip, QWidget *parent)
     , m_trip(trip)
 {
     loadAtCreation();
-    setStyleSheet(QLatin1String(SPENDING_STYLE));
+    Theme::style(this, SPENDING_STYLE);
     lblSpendingTotal = new QLabel(this);
     lblSpendingTotal->setObjectName(QStringLiteral("lblSpendingTotal"));
     lblSpendingTotal->setWordWrap(true);

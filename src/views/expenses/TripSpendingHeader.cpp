@@ -1,5 +1,6 @@
 #include "views/expenses/TripSpendingHeader.h"
 
+#include "views/components/Theme.h"
 #include "views/common/SpendingText.h"
 #include "views/helpers/TripFigures.h"
 
@@ -15,13 +16,13 @@
 namespace {
 
 // The screen's card and note looks give the surface and the grey notes; only what is
-// the header's own is set here, in colours that read on light and dark surfaces alike.
+// the header's own is set here, in the look's colours.
 const char *const HEADER_STYLE = R"(
 QLabel#lblTripTotal { font-size: 20px; font-weight: bold; }
-QLabel#lblBudget[over="true"] { color: #d32f2f; font-weight: bold; }
+QLabel#lblBudget[over="true"] { color: @danger; font-weight: bold; }
 QProgressBar { border: none; border-radius: 4px; background: rgba(128, 128, 128, 60); max-height: 8px; }
-QProgressBar::chunk { border-radius: 4px; background: #00897b; }
-QProgressBar[over="true"]::chunk { background: #d32f2f; }
+QProgressBar::chunk { border-radius: 4px; background: @accent; }
+QProgressBar[over="true"]::chunk { background: @danger; }
 QPushButton#btnSpending { min-height: 40px; padding: 0 12px; }
 )";
 
@@ -43,11 +44,11 @@ TripSpendingHeader::TripSpendingHeader(QWidget *parent)
     , lblTripDetails(new QLabel(this))
     , barBudget(new QProgressBar(this))
     , lblBudget(new QLabel(this))
-    , btnSpending(new QPushButton(QIcon(QStringLiteral(":/assets/ui/tab_reports.svg")), tr("Spending"), this))
+    , btnSpending(new QPushButton(Theme::icon(QStringLiteral("tab_reports")), tr("Spending"), this))
 {
     setAttribute(Qt::WA_StyledBackground);
     setProperty("formCard", true);
-    setStyleSheet(QLatin1String(HEADER_STYLE));
+    Theme::style(this, HEADER_STYLE);
     lblTripDetails->setProperty("fieldNote", true);
     lblBudget->setProperty("fieldNote", true);
     lblTripTotal->setObjectName(QStringLiteral("lblTripTotal"));
