@@ -1,5 +1,6 @@
 // Long lists on the real screens: loading 10,000 trips or plans and painting a scrolled page
 // must stay quick, since lists paint rows through a delegate and hold no widget per row.
+#include "BenchSupport.h"
 #include "model/VelmoraDAO.h"
 #include "views/expenses/ExpensesView.h"
 #include "views/planner/PlannerView.h"
@@ -81,7 +82,8 @@ void BM_ScrollPage(benchmark::State &state, const char *listName)
     view.resize(400, 720);
     view.show();
     auto *list = view.template findChild<QListView *>(QString::fromLatin1(listName));
-    if (!list || list->model()->rowCount() < kRows / 2) {
+    // Lists that read in windows start with one window; scrolling reads the rest.
+    if (!list || list->model()->rowCount() == 0) {
         state.SkipWithError("list not filled");
         return;
     }
@@ -114,12 +116,5 @@ BENCHMARK(BM_ScrollPlans)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QStandardPaths::setTestModeEnabled(true);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runScreenBenchmarks(argc, argv);
 }

@@ -10,6 +10,8 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <functional>
+
 namespace {
 
 constexpr int kExpenses = 100000;
@@ -127,19 +129,28 @@ void BM_FirstStart_SqliteC(benchmark::State &state)
     }
 }
 
+// A store made by the app (schema and seed), then filled through the C API in one transaction.
+QString filledStore(QTemporaryDir &dir, const std::function<void(sqlite3 *)> &fill)
+{
+    VelmoraDAO::setDatabaseDir(dir.path());
+    {
+        VelmoraDAO dao;
+        dao.sqlConnection();
+    }
+    sqlite3 *db = nullptr;
+    sqlite3_open(QDir(dir.path()).filePath(VelmoraDAO::databaseFileName()).toUtf8().constData(), &db);
+    execC(db, "BEGIN");
+    fill(db);
+    execC(db, "COMMIT");
+    sqlite3_close(db);
+    return dir.path();
+}
+
 // One database with 100,000 expenses of one trip, shared by both read benchmarks.
 QString expensesDatabaseDir()
 {
     static QTemporaryDir dir;
-    static bool filled = false;
-    if (!filled) {
-        VelmoraDAO::setDatabaseDir(dir.path());
-        VelmoraDAO dao;
-        dao.sqlConnection();
-        sqlite3 *db = nullptr;
-        const QByteArray path = QDir(dir.path()).filePath(VelmoraDAO::databaseFileName()).toUtf8();
-        sqlite3_open(path.constData(), &db);
-        execC(db, "BEGIN");
+    static const QString path = filledStore(dir, [](sqlite3 *db) {
         sqlite3_stmt *stmt = nullptr;
         sqlite3_prepare_v2(db, "INSERT INTO expenses (trip_id, expType_id, paidCurrency, homeCurrency, expDate, amount, description, exchangeRate) VALUES (1, ?, 'EUR', 'CAD', 'May 12, 2024', ?, 'Dinner at the harbour', 1.4567)", -1, &stmt, nullptr);
         for (int i = 0; i < kExpenses; ++i) {
@@ -149,11 +160,8 @@ QString expensesDatabaseDir()
             sqlite3_reset(stmt);
         }
         sqlite3_finalize(stmt);
-        execC(db, "COMMIT");
-        sqlite3_close(db);
-        filled = true;
-    }
-    return dir.path();
+    });
+    return path;
 }
 
 void BM_TripExpenses_Store(benchmark::State &state)
@@ -205,12 +213,90 @@ void BM_TripExpenses_SqliteC(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * kExpenses);
 }
 
+// 100,000 plans over 50 trips, for getPlans beside the same read through the C API.
+constexpr int kPlans = 100000;
+
+QString plansDatabaseDir()
+{
+    static QTemporaryDir dir;
+    static const QString path = filledStore(dir, [](sqlite3 *db) {
+        sqlite3_stmt *stmt = nullptr;
+        sqlite3_prepare_v2(db, "INSERT INTO trips (title) VALUES ('Kyoto')", -1, &stmt, nullptr);
+        for (int i = 0; i < 50; ++i) {
+            sqlite3_step(stmt);
+            sqlite3_reset(stmt);
+        }
+        sqlite3_finalize(stmt);
+        sqlite3_prepare_v2(db, "INSERT INTO planner (trip_id, when_day, when_month, when_year, when_hour, when_minute, plan_what, plan_where, info) "
+                               "VALUES (?, ?, 'May', '2024', '09', '30', 'Museum visit', 'Old town', 'Tickets at the door')",
+                           -1, &stmt, nullptr);
+        for (int i = 0; i < kPlans; ++i) {
+            sqlite3_bind_int(stmt, 1, 1 + i % 50);
+            sqlite3_bind_text(stmt, 2, QByteArray::number(1 + i % 28).constData(), -1, SQLITE_TRANSIENT);
+            sqlite3_step(stmt);
+            sqlite3_reset(stmt);
+        }
+        sqlite3_finalize(stmt);
+    });
+    return path;
+}
+
+void BM_Plans_Store(benchmark::State &state)
+{
+    VelmoraDAO::setDatabaseDir(plansDatabaseDir());
+    VelmoraDAO dao;
+    for (auto _ : state) {
+        const QList<Plan> rows = dao.getPlans();
+        benchmark::DoNotOptimize(rows.size());
+    }
+    state.SetItemsProcessed(state.iterations() * kPlans);
+}
+
+void BM_Plans_SqliteC(benchmark::State &state)
+{
+    sqlite3 *db = nullptr;
+    sqlite3_open(QDir(plansDatabaseDir()).filePath(VelmoraDAO::databaseFileName()).toUtf8().constData(), &db);
+    for (auto _ : state) {
+        sqlite3_stmt *stmt = nullptr;
+        sqlite3_prepare_v2(db, "SELECT planner.*, trips.title FROM planner INNER JOIN trips ON planner.trip_id=trips.id "
+                               "ORDER BY when_year DESC, when_month DESC, when_day DESC, when_hour DESC, when_minute DESC",
+                           -1, &stmt, nullptr);
+        QList<Plan> rows;
+        const auto text = [stmt](int column) {
+            return QString(reinterpret_cast<const QChar *>(sqlite3_column_text16(stmt, column)),
+                           sqlite3_column_bytes16(stmt, column) / 2);
+        };
+        while (sqlite3_step(stmt) == SQLITE_ROW) {
+            Plan plan;
+            plan.loaded = true;
+            plan.id = sqlite3_column_int(stmt, 0);
+            plan.trip_id = sqlite3_column_int(stmt, 1);
+            plan.when_day = text(2);
+            plan.when_month = text(3);
+            plan.when_year = text(4);
+            plan.when_hour = text(5);
+            plan.when_minute = text(6);
+            plan.plan_what = text(7);
+            plan.plan_where = text(8);
+            plan.info = text(9);
+            plan.trip_title = text(10);
+            rows.append(plan);
+        }
+        sqlite3_finalize(stmt);
+        benchmark::DoNotOptimize(rows.size());
+    }
+    sqlite3_close(db);
+    state.SetItemsProcessed(state.iterations() * kPlans);
+}
+
 } // namespace
 
 BENCHMARK(BM_FirstStart_Store)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FirstStart_SqliteC)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TripExpenses_Store)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TripExpenses_SqliteC)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Plans_Store)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Plans_SqliteC)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {

@@ -21,7 +21,6 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMainWindow>
-#include <QPainter>
 #include <QPixmap>
 #include <QSplashScreen>
 #include <QTabWidget>
@@ -35,8 +34,6 @@ namespace {
 
 // Like a phone held upright; the window still resizes freely.
 constexpr QSize DEFAULT_SIZE(400, 720);
-constexpr QSize SPLASH_SIZE(320, 320);
-constexpr QSize SPLASH_LOGO_SIZE(256, 256);
 
 } // namespace
 
@@ -45,7 +42,6 @@ void VelmoraApp::initialize(QApplication &app)
     QCoreApplication::setOrganizationName(QStringLiteral("Velmora"));
     QCoreApplication::setApplicationName(QStringLiteral("Velmora"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Velmora"));
-    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/Velmora_logo.png")));
     QApplication::setFont(TabView::defaultFont());
     installTranslations(app, QLocale());
     Theme::initialize(app);
@@ -72,6 +68,8 @@ int VelmoraApp::run(QApplication &app)
     QElapsedTimer shown;
     shown.start();
     QCoreApplication::processEvents();
+    // After the splash is up: nothing before its first frame decodes more than it shows.
+    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/Velmora_icon.png")));
 
     // TERM, HUP or INT end the app as a normal quit does: the screens and their database
     // connections close (checkpointing the journal), and the status tells which signal it was.
@@ -94,15 +92,9 @@ int VelmoraApp::run(QApplication &app)
 
 QPixmap VelmoraApp::splashPixmap()
 {
-    // The logo's corners are transparent; a card behind it keeps them from showing black
-    // where windows cannot be translucent.
-    const QPixmap logo = QPixmap(QStringLiteral(":/assets/Velmora_logo.png"))
-                             .scaled(SPLASH_LOGO_SIZE, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    QPixmap card(SPLASH_SIZE);
-    card.fill(Qt::white);
-    QPainter painter(&card);
-    painter.drawPixmap((card.width() - logo.width()) / 2, (card.height() - logo.height()) / 2, logo);
-    return card;
+    // Shipped at the size shown, the logo on an opaque white card (its corners are
+    // transparent, and would show black where windows cannot be translucent).
+    return QPixmap(QStringLiteral(":/assets/Velmora_splash.png"));
 }
 
 int VelmoraApp::splashRemainingMs(qint64 elapsedMs)

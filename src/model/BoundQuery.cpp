@@ -7,13 +7,19 @@
 
 namespace {
 
-// SQLite would join an unpaired surrogate with the next character; each such code unit
-// becomes U+FFFD instead, every other character stays.
 QVariant storable(const QVariant &arg)
 {
     if (arg.metaType() != QMetaType::fromType<QString>() || arg.isNull())
         return arg;
-    QString text = arg.toString();
+    return storableText(arg.toString());
+}
+
+} // namespace
+
+// SQLite would join an unpaired surrogate with the next character; each such code unit
+// becomes U+FFFD instead, every other character stays.
+QString storableText(QString text)
+{
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
         if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
@@ -23,8 +29,6 @@ QVariant storable(const QVariant &arg)
     }
     return text;
 }
-
-} // namespace
 
 QSqlQuery runBound(QSqlDatabase db, const QString &sql, const QVariantList &args)
 {

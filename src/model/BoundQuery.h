@@ -8,3 +8,5 @@
 // Prepares sql on db, binds args in order and runs it; throws DatabaseError on failure.
 // An unpaired surrogate in a text is bound as U+FFFD.
 QSqlQuery runBound(QSqlDatabase db, const QString &sql, const QVariantList &args = {});
+// text as it is bound: each unpaired surrogate as U+FFFD, every other character as it is.
+QString storableText(QString text);

@@ -4,14 +4,19 @@
 
 namespace {
 
-// SQLite's primary result codes (the low byte of an extended code).
 DatabaseError::Kind kindOf(const QString &nativeCode)
 {
     bool ok = false;
-    const int code = nativeCode.toInt(&ok) & 0xff;
-    if (!ok)
-        return DatabaseError::Kind::Other;
-    switch (code) {
+    const int code = nativeCode.toInt(&ok);
+    return ok ? DatabaseError::kindOfCode(code) : DatabaseError::Kind::Other;
+}
+
+} // namespace
+
+// SQLite's primary result codes (the low byte of an extended code).
+DatabaseError::Kind DatabaseError::kindOfCode(int sqliteCode)
+{
+    switch (sqliteCode & 0xff) {
     case 5:  // SQLITE_BUSY
     case 6:  // SQLITE_LOCKED
         return DatabaseError::Kind::Busy;
@@ -28,8 +33,6 @@ DatabaseError::Kind kindOf(const QString &nativeCode)
         return DatabaseError::Kind::Other;
     }
 }
-
-} // namespace
 
 DatabaseError::DatabaseError(const QSqlError &error)
     : DatabaseError(error.text(), kindOf(error.nativeErrorCode()))

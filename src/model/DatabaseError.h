@@ -24,6 +24,8 @@ public:
         : std::runtime_error(text.toStdString()), m_text(text), m_kind(kind) {}
     // The kind is read from the driver's SQLite result code.
     explicit DatabaseError(const QSqlError &error);
+    // The kind of an SQLite result code (primary or extended).
+    static Kind kindOfCode(int sqliteCode);
 
     QString text() const { return m_text; }
     Kind kind() const { return m_kind; }

@@ -67,10 +67,44 @@ void addReceipts(QSqlDatabase db)
     exec(db, QStringLiteral("CREATE TABLE IF NOT EXISTS receipts ( expense_id INTEGER PRIMARY KEY, photo VARCHAR(1000))"));
 }
 
+// Level 2: indexes in the order each list reads, so a list's first rows need no sort of
+// all of them. The expense indexes are partial (trip and type both set): the lists' joins
+// imply that, the totals statements (no join) do not, so the totals keep their plan and
+// with it the expense their bare currency columns come from and the order they add in.
+const char *const LIST_INDEXES[] = {
+    "CREATE INDEX IF NOT EXISTS idx_expenses_trip_newest ON expenses (trip_id, id DESC)"
+    " WHERE trip_id IS NOT NULL AND expType_id IS NOT NULL",
+    "CREATE INDEX IF NOT EXISTS idx_expenses_type_date ON expenses (expType_id, expDate DESC)"
+    " WHERE trip_id IS NOT NULL AND expType_id IS NOT NULL",
+    "CREATE INDEX IF NOT EXISTS idx_expenses_date ON expenses (expDate DESC)"
+    " WHERE trip_id IS NOT NULL AND expType_id IS NOT NULL",
+    // Read backwards by the every-plan list: equal moments come newest plan first.
+    "CREATE INDEX IF NOT EXISTS idx_planner_when ON planner"
+    " (when_year, when_month, when_day, when_hour, when_minute)",
+    "CREATE INDEX IF NOT EXISTS idx_planner_trip_when ON planner"
+    " (trip_id, when_year DESC, when_month DESC, when_day DESC, when_hour DESC, when_minute DESC)",
+    "CREATE INDEX IF NOT EXISTS idx_planner_year_when ON planner"
+    " (when_year, when_month DESC, when_day DESC, when_hour DESC, when_minute DESC)",
+    "CREATE INDEX IF NOT EXISTS idx_planner_month_when ON planner"
+    " (when_month, when_year DESC, when_day DESC, when_hour DESC, when_minute DESC)",
+    "CREATE INDEX IF NOT EXISTS idx_planner_day_when ON planner"
+    " (when_day, when_year DESC, when_month DESC, when_hour DESC, when_minute DESC)",
+    // The few expenses still to convert, which opening a trip looks for among all of its.
+    "CREATE INDEX IF NOT EXISTS idx_expenses_not_converted ON expenses (trip_id, id)"
+    " WHERE (COALESCE(exchangeRate, 0) = 0 OR COALESCE(homeCurrency, '') = '')",
+};
+
+void addListIndexes(QSqlDatabase db)
+{
+    for (const char *sql : LIST_INDEXES)
+        exec(db, QString::fromLatin1(sql));
+}
+
 const std::vector<Step> &steps()
 {
     static const std::vector<Step> all = {
         {1, addRatePairs},
+        {2, addListIndexes},
         {3, addTripBudget},
         {4, addReceipts},
     };

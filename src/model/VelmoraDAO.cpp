@@ -3,6 +3,7 @@
 #include "model/BoundQuery.h"
 #include "model/DatabaseError.h"
 #include "model/SchemaMigration.h"
+#include "model/SqliteStatement.h"
 #include "model/TransactionGuard.h"
 #include "platform/Platform.h"
 
@@ -16,6 +17,7 @@
 #include <QSqlRecord>
 #include <QRandomGenerator>
 #include <QStandardPaths>
+#include <QVarLengthArray>
 #include <QThread>
 #include <QUrl>
 #include <QXmlStreamReader>
@@ -24,27 +26,17 @@
 #include <charconv>
 #include <cmath>
 
-// One result row, read by column name. Column positions are looked up once per query.
+// One result row, read by column name. A mapping names its columns with the same literals
+// on every row, so each name's position is looked up once per statement and then found by
+// the literal's address (the cache holds the name, so no other text can take that address).
 class ResultRow {
 public:
-    explicit ResultRow(const QSqlQuery &query) : m_query(query)
-    {
-        const QSqlRecord record = query.record();
-        for (int i = 0; i < record.count(); ++i)
-            m_columns.insert(record.fieldName(i), i);
-    }
+    explicit ResultRow(const SqliteStatement &statement) : m_statement(statement) {}
 
-    bool has(const QString &name) const { return m_columns.contains(name); }
+    bool has(const QString &name) const { return column(name) >= 0; }
 
     // Absent (null) when the column is NULL or not selected.
-    QString text(const QString &name) const
-    {
-        const QVariant v = value(name);
-        if (!v.isValid() || v.isNull())
-            return QString();
-        const QString s = v.toString();
-        return s.isNull() ? emptyText() : s;
-    }
+    QString text(const QString &name) const { return m_statement.text(column(name)); }
 
     QString textOrEmpty(const QString &name) const
     {
@@ -52,28 +44,34 @@ public:
         return s.isNull() ? emptyText() : s;
     }
 
-    int integer(const QString &name) const { return value(name).toInt(); }
+    int integer(const QString &name) const { return int(m_statement.integer(column(name))); }
 
     // 0 when NULL, not-a-number when the column is not selected.
     double real(const QString &name) const
     {
-        if (!has(name))
-            return velmora::NaN;
-        const QVariant v = value(name);
-        return v.isNull() ? 0.0 : v.toDouble();
+        const int at = column(name);
+        return at < 0 ? velmora::NaN : m_statement.real(at);
     }
+
+    // The cell as stored, null for NULL: a sort key to continue a window after.
+    QVariant value(const QString &name) const { return m_statement.value(column(name)); }
 
     static QString emptyText() { return QStringLiteral(""); }
 
 private:
-    QVariant value(const QString &name) const
+    int column(const QString &name) const
     {
-        const auto it = m_columns.constFind(name);
-        return it == m_columns.cend() ? QVariant() : m_query.value(*it);
+        for (const auto &[known, at] : m_positions) {
+            if (known.constData() == name.constData() && known.size() == name.size())
+                return at;
+        }
+        const int at = m_statement.column(name);
+        m_positions.append({name, at});
+        return at;
     }
 
-    const QSqlQuery &m_query;
-    QHash<QString, int> m_columns;
+    const SqliteStatement &m_statement;
+    mutable QVarLengthArray<std::pair<QString, int>, 16> m_positions;
 };
 
 namespace {
@@ -215,6 +213,17 @@ const QString kExpenseColumns = QStringLiteral(
 const QString kExpensesWithTrip = QStringLiteral("SELECT trips.title, ") + kExpenseColumns
     + QStringLiteral(" FROM expenses INNER JOIN expensetype ON expenses.expType_id=expensetype.id "
                      "INNER JOIN trips ON expenses.trip_id = trips.id ");
+const QString kTripExpenses = QStringLiteral("SELECT ") + kExpenseColumns
+    + QStringLiteral(" FROM expenses INNER JOIN expensetype ON expenses.expType_id=expensetype.id ");
+// Newest date first; expenses of one date oldest first, as the date indexes hold them.
+const QList<VelmoraDAO::SortColumn> &byDateNewestFirst()
+{
+    static const QList<VelmoraDAO::SortColumn> order{
+        {QStringLiteral("expenses.expDate"), QStringLiteral("expDate"), true},
+        {QStringLiteral("expenses.id"), QStringLiteral("id"), false}};
+    return order;
+}
+
 const QString kTotalByColumns = QStringLiteral(
     "SELECT expenses.paidCurrency, expenses.homeCurrency, SUM(ROUND(expenses.amount * expenses.exchangeRate,2)) as totalHomeAmount, "
     "SUM(ROUND(expenses.amount,2)) as totalAmount FROM expenses ");
@@ -418,24 +427,95 @@ template <typename Record>
 QList<Record> VelmoraDAO::list(const QString &sql, const QVariantList &args,
                                Record (VelmoraDAO::*mapping)(const ResultRow &) const)
 {
-    QSqlQuery query = run(sql, args);
-    const ResultRow row(query);
+    // A step that fails part-way (a busy or damaged file) throws: no short list passes.
+    SqliteStatement statement(sqlConnection(), sql, args);
+    const ResultRow row(statement);
     QList<Record> records;
-    while (query.next())
+    while (statement.next())
         records.append((this->*mapping)(row));
-    // A step that fails part-way (a busy or damaged file) must not pass for a short list.
-    if (query.lastError().isValid())
-        throw DatabaseError(query.lastError());
-    query.finish();
+    return records;
+}
+
+namespace {
+
+// Rows after `last` in the order given, NULL ordered as SQLite orders it (below every value):
+// each column after its key value, or equal to it (IS, so NULL equals NULL) and the rest after.
+QString afterKey(const QList<std::pair<QString, bool>> &order, const QVariantList &last, QVariantList &args)
+{
+    QString condition;
+    QVariantList conditionArgs;
+    for (qsizetype i = order.size() - 1; i >= 0; --i) {
+        const auto &[column, descending] = order.at(i);
+        const QVariant &value = last.at(i);
+        QString after;
+        QVariantList afterArgs;
+        if (descending && value.isNull()) {
+            after = QStringLiteral("0");
+        } else if (descending) {
+            after = QStringLiteral("(%1 < ? OR %1 IS NULL)").arg(column);
+            afterArgs = {value};
+        } else if (value.isNull()) {
+            after = QStringLiteral("%1 IS NOT NULL").arg(column);
+        } else {
+            after = QStringLiteral("%1 > ?").arg(column);
+            afterArgs = {value};
+        }
+        if (i == order.size() - 1) {
+            condition = after;
+            conditionArgs = afterArgs;
+        } else {
+            condition = QStringLiteral("(%1 OR (%2 IS ? AND %3))").arg(after, column, condition);
+            conditionArgs = afterArgs + QVariantList{value} + conditionArgs;
+        }
+    }
+    args += conditionArgs;
+    return condition;
+}
+
+} // namespace
+
+template <typename Record>
+QList<Record> VelmoraDAO::window(const QString &select, const QString &condition, QVariantList args,
+                                 const QList<SortColumn> &order, WindowKey &key, int limit,
+                                 Record (VelmoraDAO::*mapping)(const ResultRow &) const)
+{
+    if (key.done)
+        return {};
+    QString sql = select + condition;
+    if (!key.last.isEmpty()) {
+        QList<std::pair<QString, bool>> columns;
+        for (const SortColumn &column : order)
+            columns.append({column.expression, column.descending});
+        sql += (condition.isEmpty() ? QStringLiteral("WHERE ") : QStringLiteral("AND "))
+               + afterKey(columns, key.last, args) + QLatin1Char(' ');
+    }
+    QStringList orderBy;
+    for (const SortColumn &column : order)
+        orderBy.append(column.expression + (column.descending ? QStringLiteral(" DESC") : QStringLiteral(" ASC")));
+    sql += QStringLiteral("ORDER BY ") + orderBy.join(QStringLiteral(", ")) + QStringLiteral(" LIMIT ?");
+    args.append(limit);
+
+    SqliteStatement statement(sqlConnection(), sql, args);
+    const ResultRow row(statement);
+    QList<Record> records;
+    while (statement.next()) {
+        records.append((this->*mapping)(row));
+        if (records.size() == limit) {
+            key.last.clear();
+            for (const SortColumn &column : order)
+                key.last.append(row.value(column.name));
+        }
+    }
+    key.done = records.size() < limit;
     return records;
 }
 
 QString VelmoraDAO::totalText(const QString &sql, const QVariant &arg)
 {
-    QSqlQuery query = run(sql, {arg});
-    if (!query.next())
+    SqliteStatement statement(sqlConnection(), sql, {arg});
+    if (!statement.next())
         return QString();
-    const ResultRow row(query);
+    const ResultRow row(statement);
     const auto total = [&row](const QString &column) {
         const QString value = row.text(column);
         return value.isNull() ? QString() : QString::number(value.toDouble(), 'f', 2);
@@ -448,7 +528,6 @@ QString VelmoraDAO::totalText(const QString &sql, const QVariant &arg)
                          + total(QStringLiteral("totalHomeAmount")) + QStringLiteral("||")
                          + code(QStringLiteral("paidCurrency")) + QLatin1Char(' ')
                          + total(QStringLiteral("totalAmount"));
-    query.finish();
     return text;
 }
 
@@ -474,12 +553,11 @@ QList<Trips> VelmoraDAO::getTrip(const QString &id)
 
 std::optional<QString> VelmoraDAO::getHomeCurrency(const QString &tripId)
 {
-    QSqlQuery query = run(QStringLiteral("SELECT homeCurrency FROM trips WHERE id = ?"), {textArg(tripId)});
-    if (!query.next())
+    SqliteStatement statement(sqlConnection(), QStringLiteral("SELECT homeCurrency FROM trips WHERE id = ?"),
+                              {textArg(tripId)});
+    if (!statement.next())
         return std::nullopt;
-    const QString code = ResultRow(query).text(QStringLiteral("homeCurrency"));
-    query.finish();
-    return code;
+    return ResultRow(statement).text(QStringLiteral("homeCurrency"));
 }
 
 void VelmoraDAO::createTrip(Trips &trip)
@@ -517,14 +595,11 @@ TripBudget VelmoraDAO::getTripBudget(const QString &tripId)
 
 QHash<int, TripBudget> VelmoraDAO::getTripBudgets()
 {
-    QSqlQuery query = run(QStringLiteral("SELECT id, tripEndDate, budget, budgetPerDay FROM trips"), {});
-    const ResultRow row(query);
+    SqliteStatement statement(sqlConnection(), QStringLiteral("SELECT id, tripEndDate, budget, budgetPerDay FROM trips"), {});
+    const ResultRow row(statement);
     QHash<int, TripBudget> budgets;
-    while (query.next())
+    while (statement.next())
         budgets.insert(row.integer(QStringLiteral("id")), processTripBudgetRow(row));
-    if (query.lastError().isValid())
-        throw DatabaseError(query.lastError().text());
-    query.finish();
     return budgets;
 }
 
@@ -598,8 +673,7 @@ void VelmoraDAO::deleteExpenseType(int id)
 
 QList<AllTripDetails> VelmoraDAO::getTripExpenses(const QString &tripId)
 {
-    return list(QStringLiteral("SELECT ") + kExpenseColumns
-                    + QStringLiteral(" FROM expenses INNER JOIN expensetype ON expenses.expType_id=expensetype.id WHERE expenses.trip_id= ? ORDER BY expenses.id desc"),
+    return list(kTripExpenses + QStringLiteral("WHERE expenses.trip_id= ? ORDER BY expenses.id desc"),
                 {textArg(tripId)}, &VelmoraDAO::processAllTripExpDetailsRow);
 }
 
@@ -637,6 +711,27 @@ QString VelmoraDAO::getTripExpensesTotalByDate(const QString &datePart)
 {
     return totalText(kTotalByColumns + QStringLiteral("WHERE expenses.expDate LIKE ? ORDER BY expenses.expDate desc"),
                      QStringLiteral("%") + datePart + QStringLiteral("%"));
+}
+
+
+QList<AllTripDetails> VelmoraDAO::getTripExpensesWindow(const QString &tripId, WindowKey &key, int limit)
+{
+    static const QList<SortColumn> order{{QStringLiteral("expenses.id"), QStringLiteral("id"), true}};
+    return window(kTripExpenses, QStringLiteral("WHERE expenses.trip_id= ? "), {textArg(tripId)}, order, key,
+                  limit, &VelmoraDAO::processAllTripExpDetailsRow);
+}
+
+QList<AllTripDetails> VelmoraDAO::getTripExpensesByTypeWindow(const QString &expTypeId, WindowKey &key, int limit)
+{
+    return window(kExpensesWithTrip, QStringLiteral("WHERE expenses.expType_id = ? "), {textArg(expTypeId)},
+                  byDateNewestFirst(), key, limit, &VelmoraDAO::processAllTripExpDetailsRow2);
+}
+
+QList<AllTripDetails> VelmoraDAO::getTripExpensesByDateWindow(const QString &datePart, WindowKey &key, int limit)
+{
+    return window(kExpensesWithTrip, QStringLiteral("WHERE expenses.expDate LIKE ? "),
+                  {QStringLiteral("%") + datePart + QStringLiteral("%")}, byDateNewestFirst(), key, limit,
+                  &VelmoraDAO::processAllTripExpDetailsRow2);
 }
 
 QList<Expense> VelmoraDAO::getTripExpense(const QString &id)
@@ -759,6 +854,12 @@ QList<AllTripDetails> VelmoraDAO::getExpensesOfAllTrips()
                 {}, &VelmoraDAO::processAllTripExpDetailsRow);
 }
 
+bool VelmoraDAO::holdsMoreExpensesThan(int count)
+{
+    SqliteStatement statement(sqlConnection(), QStringLiteral("SELECT 1 FROM expenses LIMIT 1 OFFSET ?"), {count});
+    return statement.next();
+}
+
 // ---- Currencies
 
 QList<Currency> VelmoraDAO::getCurrencies()
@@ -799,14 +900,14 @@ void VelmoraDAO::updatePairRate(const CurrencyPairRate &rate)
 std::optional<CurrencyPairRate> VelmoraDAO::getPairRate(const QString &paid, const QString &home)
 {
     const auto stored = [this](const QString &from, const QString &to) -> std::optional<CurrencyPairRate> {
-        QSqlQuery query = run(QStringLiteral("SELECT rate, rateDate FROM currency_pair_rate WHERE paidCurrency = ? AND homeCurrency = ?"),
-                              {textArg(from), textArg(to)});
+        SqliteStatement statement(sqlConnection(),
+                                  QStringLiteral("SELECT rate, rateDate FROM currency_pair_rate WHERE paidCurrency = ? AND homeCurrency = ?"),
+                                  {textArg(from), textArg(to)});
         std::optional<CurrencyPairRate> found;
-        if (query.next() && query.value(0).toDouble() > 0) {
-            const ResultRow row(query);
-            found = CurrencyPairRate{true, from, to, query.value(0).toDouble(), row.text(QStringLiteral("rateDate"))};
+        if (statement.next() && statement.real(0) > 0) {
+            const ResultRow row(statement);
+            found = CurrencyPairRate{true, from, to, statement.real(0), row.text(QStringLiteral("rateDate"))};
         }
-        query.finish();
         return found;
     };
     if (std::optional<CurrencyPairRate> direct = stored(paid, home))
@@ -833,6 +934,62 @@ std::optional<QString> VelmoraDAO::getLastCurrencyRate(const QString &code)
 QList<Plan> VelmoraDAO::plans(const QString &condition, const QVariantList &args)
 {
     return list(kPlanSelect + condition + kPlanOrder, args, &VelmoraDAO::processPlanRow);
+}
+
+namespace {
+
+struct PlanCondition {
+    const char *condition;
+    // Plans of one moment come as the full list's index gives them.
+    bool newestFirst;
+};
+
+PlanCondition planCondition(PlanScope scope)
+{
+    static const QHash<PlanScope, PlanCondition> scopes{
+        {PlanScope::All, {"", true}},
+        {PlanScope::Trip, {"WHERE planner.trip_id=? ", false}},
+        {PlanScope::Month, {"WHERE planner.when_month=? ", false}},
+        {PlanScope::MonthDay, {"WHERE planner.when_month=? and planner.when_day=? ", true}},
+        {PlanScope::MonthYear, {"WHERE planner.when_month=? and planner.when_year=? ", true}},
+        {PlanScope::Date, {"WHERE planner.when_month=? and planner.when_day=? and planner.when_year=? ", false}},
+        {PlanScope::Day, {"WHERE planner.when_day=? ", false}},
+        {PlanScope::DayYear, {"WHERE planner.when_day=? and planner.when_year=? ", false}},
+        {PlanScope::Year, {"WHERE planner.when_year=? ", false}},
+    };
+    return scopes.value(scope);
+}
+
+QVariantList planArgs(const QVariantList &args)
+{
+    QVariantList bound;
+    for (const QVariant &arg : args)
+        bound.append(arg.typeId() == QMetaType::QString ? textArg(arg.toString()) : arg);
+    return bound;
+}
+
+} // namespace
+
+QList<Plan> VelmoraDAO::getPlansWindow(PlanScope scope, const QVariantList &args, WindowKey &key, int limit)
+{
+    const PlanCondition chosen = planCondition(scope);
+    QList<SortColumn> order;
+    for (const char *part : {"when_year", "when_month", "when_day", "when_hour", "when_minute"}) {
+        const QString column = QString::fromLatin1(part);
+        order.append({QStringLiteral("planner.") + column, column, true});
+    }
+    order.append({QStringLiteral("planner.id"), QStringLiteral("id"), chosen.newestFirst});
+    return window(kPlanSelect, QString::fromLatin1(chosen.condition), planArgs(args), order, key, limit,
+                  &VelmoraDAO::processPlanRow);
+}
+
+int VelmoraDAO::countPlans(PlanScope scope, const QVariantList &args)
+{
+    SqliteStatement statement(sqlConnection(),
+                              QStringLiteral("SELECT COUNT(*) FROM planner INNER JOIN trips ON planner.trip_id=trips.id ")
+                                  + QString::fromLatin1(planCondition(scope).condition),
+                              planArgs(args));
+    return statement.next() ? int(statement.integer(0)) : 0;
 }
 
 QList<Plan> VelmoraDAO::getPlans()

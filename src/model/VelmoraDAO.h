@@ -2,9 +2,9 @@
 
 #include "model/Records.h"
 #include "model/TripBudget.h"
+#include "model/WindowKey.h"
 
 #include <QHash>
-
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
@@ -31,6 +31,13 @@ public:
     // Where the seed lists are read from (":/assets" in the app); tests point it elsewhere.
     static QString seedRoot();
     static void setSeedRoot(const QString &root);
+
+    // One column of a windowed list's order.
+    struct SortColumn {
+        QString expression; // as the condition names it
+        QString name;       // its result column
+        bool descending;
+    };
 
     QSqlDatabase sqlConnection();
     // Opens file, creating and seeding it when new, waiting out other processes that open it
@@ -74,6 +81,14 @@ public:
     QList<Expense> getTripExpense(const QString &id);
     // The expense rows of every trip (as getTripExpenses gives them), by trip, newest first.
     QList<AllTripDetails> getExpensesOfAllTrips();
+    // Whether the store holds more than count expenses, found without counting them all.
+    bool holdsMoreExpensesThan(int count);
+    // The same lists in windows of at most `limit` rows, continued after `key` (which each
+    // call moves on), so a screen reads only the rows it shows. Rows of equal date come
+    // oldest expense first, as the full lists give them.
+    QList<AllTripDetails> getTripExpensesWindow(const QString &tripId, WindowKey &key, int limit);
+    QList<AllTripDetails> getTripExpensesByTypeWindow(const QString &expTypeId, WindowKey &key, int limit);
+    QList<AllTripDetails> getTripExpensesByDateWindow(const QString &datePart, WindowKey &key, int limit);
     void createExpense(Expense &expense);
     void updateExpense(const Expense &expense);
     void deleteTripExpense(int id);
@@ -114,6 +129,10 @@ public:
     QList<Plan> getTripPlansByDayYear(const QString &day, const QString &year);
     QList<Plan> getTripPlansByYear(const QString &year);
     QList<Plan> getPlan(const QString &id);
+    // Any plan list in windows (see getTripExpensesWindow); plans of one moment come by id.
+    QList<Plan> getPlansWindow(PlanScope scope, const QVariantList &args, WindowKey &key, int limit);
+    // How many plans that list holds in all.
+    int countPlans(PlanScope scope, const QVariantList &args);
     void createPlan(Plan &plan);
     void updatePlan(Plan &plan);
     void deletePlan(int id);
@@ -152,6 +171,10 @@ private:
     QList<Record> list(const QString &sql, const QVariantList &args,
                        Record (VelmoraDAO::*mapping)(const ResultRow &) const);
     QList<Plan> plans(const QString &condition, const QVariantList &args);
+    template <typename Record>
+    QList<Record> window(const QString &select, const QString &condition, QVariantList args,
+                         const QList<SortColumn> &order, WindowKey &key, int limit,
+                         Record (VelmoraDAO::*mapping)(const ResultRow &) const);
     QString totalText(const QString &sql, const QVariant &arg);
     MoneyTotals moneyTotals(const QString &condition, const QVariant &arg);
 

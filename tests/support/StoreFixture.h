@@ -2,6 +2,7 @@
 
 #include "model/Records.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -17,5 +18,15 @@ void addExpense(VelmoraDAO &dao, int tripId, int typeId, const QString &date, do
 // Stores a plan of the trip; when: month, day, year, hour and minute as the plan form stores them.
 void addPlan(VelmoraDAO &dao, int tripId, const QStringList &when, const QString &what,
              const QString &where, const QString &info);
+
+// The ids of records, in their order.
+template <class Record>
+QList<int> ids(const QList<Record> &records)
+{
+    QList<int> out;
+    for (const Record &r : records)
+        out.append(r.id);
+    return out;
+}
 
 } // namespace StoreFixture

@@ -2,9 +2,11 @@
 //
 //   render-icons <size> <in.svg> <out.png> [<in.svg> <out.png> ...]
 //   render-icons --sheet <out.png> <cell> <in.svg> [<in.svg> ...]
+//   render-icons --card <size> <art> <in.svg> <out.png>
 //
 // The second form lays every input out on one labelled contact sheet, so the
-// whole set can be reviewed at a glance.
+// whole set can be reviewed at a glance. The third draws the SVG at <art> pixels in the
+// middle of an opaque white square: the splash, shipped at the size it is shown.
 
 #include <QColor>
 #include <QFileInfo>
@@ -68,10 +70,23 @@ bool renderSheet(const QString &pngPath, int cell, const QStringList &svgPaths)
     return sheet.save(pngPath, "PNG") && ok;
 }
 
+bool renderCard(int size, int art, const QString &svgPath, const QString &pngPath)
+{
+    QImage card(size, size, QImage::Format_RGB32);
+    card.fill(Qt::white);
+    QPainter painter(&card);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double margin = (size - art) / 2.0;
+    const bool ok = paintSvg(painter, svgPath, QRectF(margin, margin, art, art));
+    painter.end();
+    return ok && card.save(pngPath, "PNG");
+}
+
 int usage()
 {
     QTextStream(stderr) << "usage: render-icons <size> <in.svg> <out.png> [...]\n"
-                           "       render-icons --sheet <out.png> <cell> <in.svg> [...]\n";
+                           "       render-icons --sheet <out.png> <cell> <in.svg> [...]\n"
+                           "       render-icons --card <size> <art> <in.svg> <out.png>\n";
     return 2;
 }
 
@@ -83,6 +98,8 @@ int main(int argc, char *argv[])
     QStringList args = app.arguments().mid(1);
     if (args.size() >= 4 && args.first() == QLatin1String("--sheet"))
         return renderSheet(args.at(1), args.at(2).toInt(), args.mid(3)) ? 0 : 1;
+    if (args.size() == 5 && args.first() == QLatin1String("--card"))
+        return renderCard(args.at(1).toInt(), args.at(2).toInt(), args.at(3), args.at(4)) ? 0 : 1;
 
     bool sizeOk = false;
     const int size = args.isEmpty() ? 0 : args.takeFirst().toInt(&sizeOk);

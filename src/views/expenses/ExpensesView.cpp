@@ -25,6 +25,7 @@
 #include "views/common/TouchList.h"
 #include "views/expenses/SpendingView.h"
 #include "views/common/WideLayout.h"
+#include "views/common/StoreTask.h"
 #include "views/expenses/TripForm.h"
 #include "views/expenses/TripSpendingHeader.h"
 #include "views/common/SpendingText.h"
@@ -55,6 +56,9 @@
 #include <cmath>
 
 namespace {
+
+// Up to this many expenses in the store, the trips' spent lines are added up at once.
+constexpr int SPENT_LINES_AT_ONCE = 4 * WINDOW_ROWS;
 
 const QString SOURCE_TRIPS = QStringLiteral("trips");
 const QString SOURCE_EXPENSES = QStringLiteral("texps");
@@ -115,6 +119,7 @@ ExpensesView::ExpensesView(QWidget *parent)
     , exsrv(new FormService(Settings::conversionServiceUrl(), this))
     , pendingConversions(new PendingConversions(dbsrv, this))
     , m_layout(new QVBoxLayout(this))
+    , m_totals(new StoreTask(this))
 {
     loadAtCreation();
     Theme::style(this, EXPENSES_STYLE);
@@ -178,7 +183,7 @@ void ExpensesView::onActivated()
     showTrips(dsTrips);
     // Back from the charts or another tab: expenses may have changed meanwhile.
     if (!pnlTripExpenses->isHidden())
-        showExpenses(dbsrv.getTripExpenses(lblTripID2->text()));
+        showExpenses(lblTripID2->text());
 }
 
 // ---- Building
@@ -240,6 +245,8 @@ QWidget *ExpensesView::buildTripExpensesPanel()
     makeTouchList(lstTripExpenses);
     new ExpenseRowDelegate(lstTripExpenses);
     m_expensesModel = ExpenseRowDelegate::createModel(this);
+    m_expensesModel->keepRecordsIn(&dsTripEx);
+    m_expensesModel->setFailureFunction([this](const QString &reason) { showMessage(reason); });
     lstTripExpenses->setModel(m_expensesModel);
     auto *noExpenses = new EmptyListHint(lstTripExpenses, tr("No expenses yet."), tr("Add an expense"));
     lblNoExpenses = noExpenses->label();
@@ -414,7 +421,7 @@ void ExpensesView::handlePanels(Panel n)
         showPanel(pnlTripExpenses);
         imgTripPhoto->show();
         pnlQuickAdd->setTripFieldVisible(false);
-        showExpenses(dbsrv.getTripExpenses(lblTripID2->text()));
+        showExpenses(lblTripID2->text());
         break;
     case Panel::ExpenseForm:
         showPanel(pnlQuickAdd);
@@ -796,17 +803,22 @@ void ExpensesView::deleteTripExpense()
     confirmDelete(tr("Delete Expense"), tr("Are you sure you want to\ndelete this trip expense?"),
                   [this, id = expense->id, tripId = expense->trip_id] {
                       dbsrv.deleteTripExpense(id);
-                      showExpenses(dbsrv.getTripExpenses(QString::number(tripId)));
+                      showExpenses(QString::number(tripId));
                   });
 }
 
-void ExpensesView::showExpenses(const QList<AllTripDetails> &expenses)
+void ExpensesView::showExpenses(const QString &tripId)
 {
-    dsTripEx = expenses;
+    // Receipts are few beside expenses: their marks are known before the first window.
     const QSet<int> withReceipts = ReceiptStore(dbsrv.sqlConnection()).expensesWithReceipts();
-    for (AllTripDetails &expense : dsTripEx)
-        expense.hasReceipt = withReceipts.contains(expense.id);
-    m_expensesModel->setRecords(dsTripEx);
+    m_expensesModel->setWindows(storeWindows<AllTripDetails>([this, tripId, withReceipts](WindowKey &key, int limit) {
+        QList<AllTripDetails> rows = dbsrv.getTripExpensesWindow(tripId, key, limit);
+        for (AllTripDetails &expense : rows)
+            expense.hasReceipt = withReceipts.contains(expense.id);
+        return rows;
+    }));
+    // The spending adds up every expense of the trip: the first rows go on screen before it.
+    lstTripExpenses->repaint();
     showTripSpending();
 }
 
@@ -814,26 +826,73 @@ void ExpensesView::showExpenses(const QList<AllTripDetails> &expenses)
 void ExpensesView::showTripSpending()
 {
     const QString tripId = lblTripID2->text();
+    const int generation = ++m_spendingGeneration;
     const QList<Trips> trips = dbsrv.getTrip(tripId);
     const Trips trip = trips.isEmpty() ? Trips() : trips.first();
-    m_tripSpending->showFigures(TripFigures::of(dsTripEx, trip.tripDate, trip.homeCurrency,
-                                                dbsrv.getTripBudget(tripId), QDate::currentDate()));
+    const TripBudget budget = dbsrv.getTripBudget(tripId);
+    if (!m_expensesModel->canFetchMore(QModelIndex())) {
+        // Every expense is read already: the figures of so few come at once.
+        m_tripSpending->showFigures(TripFigures::of(dsTripEx, trip.tripDate, trip.homeCurrency, budget, QDate::currentDate()));
+        m_tripSpending->show();
+        return;
+    }
+    // A long trip's figures are added up on a thread of their own, from all of its rows.
+    m_tripSpending->hide();
+    m_totals->start(
+        [this, tripId, trip, budget, generation](VelmoraDAO &store) -> std::function<void()> {
+            const TripFigures figures = TripFigures::of(store.getTripExpenses(tripId), trip.tripDate, trip.homeCurrency,
+                                                        budget, QDate::currentDate());
+            return [this, figures, generation] {
+                if (generation != m_spendingGeneration)
+                    return;
+                m_tripSpending->showFigures(figures);
+                m_tripSpending->show();
+            };
+        },
+        [this](const QString &reason) { showMessage(reason); });
 }
 
 void ExpensesView::showTrips(const QList<AllTripDetails> &trips)
 {
-    QHash<int, QList<AllTripDetails>> expensesByTrip;
-    for (const AllTripDetails &expense : dbsrv.getExpensesOfAllTrips())
-        expensesByTrip[expense.trip_id].append(expense);
-    const QHash<int, TripBudget> budgets = dbsrv.getTripBudgets();
-    const QDate today = QDate::currentDate();
-    m_spentLines.clear();
-    for (const AllTripDetails &trip : trips) {
-        const TripFigures figures = TripFigures::of(expensesByTrip.value(trip.id), trip.tripDate, trip.homeCurrency,
-                                                    budgets.value(trip.id), today);
-        m_spentLines.insert(trip.id, SpendingText::tripLine(figures.summary, figures.budget, trip.homeCurrency));
-    }
     m_tripsModel->setRecords(trips);
+    const int generation = ++m_spentGeneration;
+    const QHash<int, TripBudget> budgets = dbsrv.getTripBudgets();
+    if (!dbsrv.holdsMoreExpensesThan(SPENT_LINES_AT_ONCE)) {
+        showSpentLines(spentLines(dbsrv, trips, budgets));
+        return;
+    }
+    // Many expenses: each trip's line is added up on a thread of its own, a trip at a time,
+    // and the trips show at once.
+    m_spentLines.clear();
+    m_totals->start(
+        [this, trips, budgets, generation](VelmoraDAO &store) -> std::function<void()> {
+            const QHash<int, QString> lines = spentLines(store, trips, budgets);
+            return [this, lines, generation] {
+                if (generation == m_spentGeneration)
+                    showSpentLines(lines);
+            };
+        },
+        [this](const QString &reason) { showMessage(reason); });
+}
+
+QHash<int, QString> ExpensesView::spentLines(VelmoraDAO &store, const QList<AllTripDetails> &trips,
+                                             const QHash<int, TripBudget> &budgets)
+{
+    const QDate today = QDate::currentDate();
+    QHash<int, QString> lines;
+    for (const AllTripDetails &trip : trips) {
+        const TripFigures figures = TripFigures::of(store.getTripExpenses(QString::number(trip.id)), trip.tripDate,
+                                                    trip.homeCurrency, budgets.value(trip.id), today);
+        lines.insert(trip.id, SpendingText::tripLine(figures.summary, figures.budget, trip.homeCurrency));
+    }
+    return lines;
+}
+
+void ExpensesView::showSpentLines(const QHash<int, QString> &lines)
+{
+    m_spentLines = lines;
+    if (const int rows = m_tripsModel->rowCount(); rows > 0)
+        emit m_tripsModel->dataChanged(m_tripsModel->index(0), m_tripsModel->index(rows - 1));
 }
 
 void ExpensesView::openSpending()
@@ -847,7 +906,7 @@ void ExpensesView::openSpending()
 void ExpensesView::tripConverted(int tripId)
 {
     if (!pnlTripExpenses->isHidden() && lblTripID2->text() == QString::number(tripId))
-        guarded([this] { showExpenses(dbsrv.getTripExpenses(lblTripID2->text())); });
+        guarded([this] { showExpenses(lblTripID2->text()); });
     // The trips list's spent line counts the expense now converted.
     else if (!pnlTrips->isHidden())
         guarded([this] { showTrips(dsTrips); });

@@ -26,6 +26,7 @@ class QPushButton;
 class QToolButton;
 class QVBoxLayout;
 class ScreenHeader;
+class StoreTask;
 class TripForm;
 class TripSpendingHeader;
 struct ListSelectorEvent;
@@ -127,11 +128,18 @@ private:
     void confirmDelete(const QString &title, const QString &message, std::function<void()> onConfirmed);
     void optionSet(const OptionsEvent &e);
     void showTripExpenses(const AllTripDetails &trip);
-    void showExpenses(const QList<AllTripDetails> &expenses);
+    // The trip's expenses, read a window at a time as the list scrolls.
+    void showExpenses(const QString &tripId);
     // The trip's expenses as a CSV file where the traveller chooses.
     void exportTripExpenses();
+    // The open trip's figures once its first expenses are painted: at once for a short
+    // list, else as soon as a thread of their own has added up all of its rows.
     void showTripSpending();
+    // The trips, with each one's spent line; many expenses are added up on a thread.
     void showTrips(const QList<AllTripDetails> &trips);
+    static QHash<int, QString> spentLines(VelmoraDAO &store, const QList<AllTripDetails> &trips,
+                                          const QHash<int, TripBudget> &budgets);
+    void showSpentLines(const QHash<int, QString> &lines);
     void chooseTripEndDate();
     void pushPlanner(const AllTripDetails &trip);
     void chooseTripPhoto();
@@ -185,6 +193,10 @@ private:
     QHash<int, QString> m_spentLines;
     ExpenseRowDelegate::Model *m_expensesModel;
     ExpenseTypeRowDelegate::Model *m_typesModel;
+    StoreTask *m_totals;
+    // Figures read for a trip or trips list left meanwhile are not shown.
+    int m_spendingGeneration = 0;
+    int m_spentGeneration = 0;
 
     // What the newest conversion request asked about.
     struct Asked {

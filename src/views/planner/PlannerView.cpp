@@ -84,7 +84,13 @@ PlannerView::PlannerView(const std::optional<AllTripDetails> &trip, QWidget *par
     layout->addWidget(m_plans);
     layout->addWidget(m_form);
     m_plans->btnBack0->setVisible(setDef);
-    showPlans(dsPlans, tr("All plans"));
+    m_plans->planModel->keepRecordsIn(&dsPlans);
+    m_plans->planModel->setFailureFunction([this](const QString &reason) { showMessage(reason); });
+    m_plans->planModel->setWindows(dsPlans, m_loadedWindows);
+    m_plans->lblEmpty->setVisible(dsPlans.isEmpty());
+    // Opened for one trip, the list is that trip's from the first activation on.
+    if (!setDef)
+        showCount(PlanScope::All, {}, tr("All plans"));
     connectControls();
 }
 
@@ -113,7 +119,10 @@ void PlannerView::connectControls()
 
 void PlannerView::loadData()
 {
-    dsPlans = dbsrv.getPlans();
+    // Only the rows a screen shows: the tab must not read every plan before the window is up.
+    // Opened for one trip, one plan says whether any exist, for the first activation's advice.
+    m_loadedWindows = planWindows(PlanScope::All, {});
+    dsPlans = m_loadedWindows(setDef ? 1 : WINDOW_ROWS);
 }
 
 void PlannerView::onActivated()
@@ -134,8 +143,7 @@ void PlannerView::checkForDefaultTrip()
         m_filter->rdoTrip->setChecked(true);
         // Button and label name the same trip, the default one, until another is picked.
         setTripFilter(ViewHelpers::getTripTitle(dsTrips, trpId), QString::number(trpId));
-        dsPlans = dbsrv.getTripPlans(trpId);
-        showPlans(dsPlans, tripScope(tripName));
+        showPlans(PlanScope::Trip, {trpId}, tripScope(tripName));
         handleTripFilter();
     });
     m_plans->btnBack0->show();
@@ -187,8 +195,8 @@ void PlannerView::applyFilter()
     guarded([this] {
         if (m_filter->rdoTrip->isChecked()) {
             const QString id = m_filter->lblTripID->text();
-            dsPlans = dbsrv.getTripPlans(id.toInt());
-            showPlans(dsPlans, id.isEmpty() ? tr("No trip chosen") : tripScope(m_filter->btnTrip->text()));
+            showPlans(PlanScope::Trip, {id.toInt()},
+                      id.isEmpty() ? tr("No trip chosen") : tripScope(m_filter->btnTrip->text()));
         } else if (m_filter->rdoDate->isChecked()) {
             filterByDate();
         }
@@ -206,20 +214,27 @@ void PlannerView::filterByDate()
     const bool y = year != ViewHelpers::PLACEHOLDER_YEAR;
     if (!m && !d && !y)
         return;
-    if (m && d && y)
-        dsPlans = dbsrv.getTripPlansByDate(month, day, year);
-    else if (m && d)
-        dsPlans = dbsrv.getTripPlansByMonthDay(month, day);
-    else if (m && y)
-        dsPlans = dbsrv.getTripPlansByMonthYear(month, year);
-    else if (m)
-        dsPlans = dbsrv.getTripPlansByMonth(month);
-    else if (d && y)
-        dsPlans = dbsrv.getTripPlansByDayYear(day, year);
-    else if (d)
-        dsPlans = dbsrv.getTripPlansByDay(day);
-    else
-        dsPlans = dbsrv.getTripPlansByYear(year);
+    PlanScope scope = PlanScope::Year;
+    QVariantList args{year};
+    if (m && d && y) {
+        scope = PlanScope::Date;
+        args = {month, day, year};
+    } else if (m && d) {
+        scope = PlanScope::MonthDay;
+        args = {month, day};
+    } else if (m && y) {
+        scope = PlanScope::MonthYear;
+        args = {month, year};
+    } else if (m) {
+        scope = PlanScope::Month;
+        args = {month};
+    } else if (d && y) {
+        scope = PlanScope::DayYear;
+        args = {day, year};
+    } else if (d) {
+        scope = PlanScope::Day;
+        args = {day};
+    }
 
     QStringList parts;
     if (m)
@@ -228,7 +243,7 @@ void PlannerView::filterByDate()
         parts << (m ? day : tr("day %1").arg(day));
     if (y)
         parts << year;
-    showPlans(dsPlans, tr("Date: %1").arg(parts.join(QLatin1Char(' '))));
+    showPlans(scope, args, tr("Date: %1").arg(parts.join(QLatin1Char(' '))));
 }
 
 void PlannerView::clearFilter()
@@ -445,16 +460,40 @@ void PlannerView::goBack()
         nav->popView();
 }
 
-void PlannerView::showPlans(const QList<Plan> &plans, const QString &scope)
+RecordListModel<Plan>::WindowFunction PlannerView::planWindows(PlanScope scope, const QVariantList &args)
 {
-    const QString count = plans.size() == 1 ? tr("1 plan") : tr("%1 plans").arg(plans.size());
-    m_plans->showPlans(plans, count + QStringLiteral("  \u00b7  ") + scope);
+    return storeWindows<Plan>(
+        [this, scope, args](WindowKey &key, int limit) { return dbsrv.getPlansWindow(scope, args, key, limit); });
+}
+
+void PlannerView::showPlans(PlanScope scope, const QVariantList &args, const QString &scopeText)
+{
+    m_plans->showPlans(planWindows(scope, args), scopeText);
+    showCount(scope, args, scopeText);
+}
+
+// The count goes beside the scope once the first rows are on screen.
+void PlannerView::showCount(PlanScope scope, const QVariantList &args, const QString &scopeText)
+{
+    const int generation = ++m_listGeneration;
+    m_plans->lstPlans->repaint();
+    QMetaObject::invokeMethod(
+        this,
+        [this, scope, args, scopeText, generation] {
+            if (generation != m_listGeneration)
+                return;
+            guarded([&] {
+                const int n = dbsrv.countPlans(scope, args);
+                const QString count = n == 1 ? tr("1 plan") : tr("%1 plans").arg(n);
+                m_plans->showScope(count + QStringLiteral("  \u00b7  ") + scopeText);
+            });
+        },
+        Qt::QueuedConnection);
 }
 
 void PlannerView::showAllPlans()
 {
-    dsPlans = dbsrv.getPlans();
-    showPlans(dsPlans, tr("All plans"));
+    showPlans(PlanScope::All, {}, tr("All plans"));
 }
 
 QString PlannerView::tripScope(const QString &title) const

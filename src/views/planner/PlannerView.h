@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Records.h"
+#include "views/common/RecordListModel.h"
 #include "views/common/TabView.h"
 
 #include <QDateTime>
@@ -78,7 +79,9 @@ protected:
     void layoutPanes() override;
 
 private:
-    void showPlans(const QList<Plan> &plans, const QString &scope);
+    void showPlans(PlanScope scope, const QVariantList &args, const QString &scopeText);
+    RecordListModel<Plan>::WindowFunction planWindows(PlanScope scope, const QVariantList &args);
+    void showCount(PlanScope scope, const QVariantList &args, const QString &scopeText);
     void showAllPlans();
     QString tripScope(const QString &title) const;
     void setTripFilter(const QString &name, const QString &id);
@@ -103,4 +106,7 @@ private:
     PlannerFilter *m_filter;
     DateFilterButtons *m_dates;
     PlanForm *m_form;
+    // Continues the rows loadData read; a count reports only for the list it was asked for.
+    RecordListModel<Plan>::WindowFunction m_loadedWindows;
+    int m_listGeneration = 0;
 };

@@ -91,9 +91,15 @@ QWidget *PlansPanel::buildFooter()
     return footer;
 }
 
-void PlansPanel::showPlans(const QList<Plan> &plans, const QString &scope)
+void PlansPanel::showPlans(RecordListModel<Plan>::WindowFunction next, const QString &scope)
 {
-    planModel->setRecords(plans);
+    planModel->setWindows(std::move(next));
+    showScope(scope);
+    lblEmpty->setVisible(planModel->records().isEmpty());
+}
+
+void PlansPanel::showScope(const QString &scope)
+{
     lblScope->setText(scope);
 }
 

@@ -24,8 +24,10 @@ class PlansPanel : public QWidget {
 public:
     explicit PlansPanel(QWidget *parent = nullptr);
 
-    // Shows plans in the list; scope says in a few words which plans they are.
-    void showPlans(const QList<Plan> &plans, const QString &scope);
+    // Shows the plans read by next, a window at a time as the list scrolls; scope says in a
+    // few words which plans they are.
+    void showPlans(RecordListModel<Plan>::WindowFunction next, const QString &scope);
+    void showScope(const QString &scope);
     // The plan of the list's selected row, or nullptr when no row is selected.
     const Plan *selectedPlan() const;
 

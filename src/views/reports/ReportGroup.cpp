@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QMenu>
+#include <QProgressBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -64,6 +65,7 @@ ReportGroup::ReportGroup(QWidget *parent)
     , mnuExport(new QMenu(this))
     , mnuReportCsv(mnuExport->addAction(tr("Save as CSV")))
     , mnuReportPdf(mnuExport->addAction(tr("Save as PDF")))
+    , prgEmail(new QProgressBar(this))
     , pnlReports(new QGroupBox(this))
     , lstTrips(reportList(QStringLiteral("lstTrips"), pnlReports))
     , chrtSummary(new SpendingDonut(pnlReports))
@@ -88,6 +90,12 @@ ReportGroup::ReportGroup(QWidget *parent)
     pnlReports->setObjectName(QStringLiteral("pnlReports"));
     pnlReports->setFlat(true);
     chrtSummary->setObjectName(QStringLiteral("chrtSummary"));
+    prgEmail->setObjectName(QStringLiteral("prgEmail"));
+    prgEmail->setRange(0, 0);
+    prgEmail->setTextVisible(false);
+    prgEmail->setFixedHeight(6);
+    prgEmail->setAccessibleName(tr("Preparing the e-mail"));
+    prgEmail->hide();
 
     lstTrips->setModel(tripsModel);
     new TripReportRowDelegate(lstTrips);
@@ -111,6 +119,7 @@ ReportGroup::ReportGroup(QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(buildHeader());
+    layout->addWidget(prgEmail);
     layout->addWidget(pnlReports, 1);
     layout->addWidget(buildTotals());
     showList(nullptr);

@@ -12,6 +12,7 @@ class QAction;
 class QLabel;
 class QListView;
 class QMenu;
+class QProgressBar;
 class QToolButton;
 class SpendingDonut;
 
@@ -38,6 +39,8 @@ public:
     QMenu *const mnuExport;
     QAction *const mnuReportCsv;
     QAction *const mnuReportPdf;
+    // Runs while an e-mail's report text is written.
+    QProgressBar *const prgEmail;
     QGroupBox *const pnlReports;
     QListView *const lstTrips;
     SpendingDonut *const chrtSummary;

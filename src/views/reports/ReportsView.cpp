@@ -9,6 +9,7 @@
 #include "views/common/NumberFormat.h"
 #include "views/common/WideLayout.h"
 #include "views/reports/DatePart.h"
+#include "views/common/StoreTask.h"
 #include "views/reports/ReportBuilder.h"
 #include "views/reports/ReportExport.h"
 #include "views/reports/ReportFilterPanel.h"
@@ -26,6 +27,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListView>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -68,7 +70,50 @@ QGroupBox#pnlReports QListView { font-size: 16px; font-weight: normal; border-to
 QLabel[totalCaption="true"] { font-size: 16px; color: @muted; }
 QLabel[totalAmount="true"] { font-size: 17px; font-weight: bold; color: @text; }
 QLabel#lblSlash { color: @muted; }
+QProgressBar#prgEmail { border: none; background: @line; }
+QProgressBar#prgEmail::chunk { background: @accent; }
 )";
+
+using ExpenseWindows = RecordListModel<AllTripDetails>::WindowFunction;
+
+// The rows of the three expense reports by their filter, a window at a time.
+ExpenseWindows expenseWindows(VelmoraDAO &dao, ReportKind kind, const ReportFilter &filter)
+{
+    switch (kind) {
+    case ReportKind::TripExp:
+        return storeWindows<AllTripDetails>([&dao, id = filter.tripId](WindowKey &key, int limit) {
+            return dao.getTripExpensesWindow(id, key, limit);
+        });
+    case ReportKind::ExpType:
+        return storeWindows<AllTripDetails>([&dao, id = filter.typeId](WindowKey &key, int limit) {
+            return dao.getTripExpensesByTypeWindow(id, key, limit);
+        });
+    default:
+        return storeWindows<AllTripDetails>([&dao, part = filter.datePart](WindowKey &key, int limit) {
+            return dao.getTripExpensesByDateWindow(part, key, limit);
+        });
+    }
+}
+
+RecordListModel<Plan>::WindowFunction tripPlanWindows(VelmoraDAO &dao, int tripId)
+{
+    return storeWindows<Plan>([&dao, tripId](WindowKey &key, int limit) {
+        return dao.getPlansWindow(PlanScope::Trip, {tripId}, key, limit);
+    });
+}
+
+// Every row of a list read in windows, in its order.
+template <class Record>
+QList<Record> allRows(const std::function<QList<Record>(int)> &next)
+{
+    QList<Record> rows;
+    for (QList<Record> window = next(WINDOW_ROWS); !window.isEmpty(); window = next(WINDOW_ROWS)) {
+        rows += window;
+        if (window.size() < WINDOW_ROWS)
+            break;
+    }
+    return rows;
+}
 
 } // namespace
 
@@ -83,6 +128,8 @@ ReportsView::ReportsView(QWidget *parent)
     , m_filter(new ReportFilterPanel(this))
     , m_dates(new DateFilterButtons(this, m_filter->btnMonth, m_filter->btnDay, m_filter->btnYear))
     , m_reports(new ReportGroup(this))
+    , m_bodies(new StoreTask(this))
+    , m_totals(new StoreTask(this))
 {
     Theme::style(this, REPORTS_STYLE);
     // Side by side, so a tablet keeps the filters beside the report.
@@ -98,6 +145,12 @@ ReportsView::ReportsView(QWidget *parent)
     // Nothing to e-mail before a report has been generated.
     m_reports->setReportReady(false);
     m_reports->hide();
+    m_reports->tripsModel->keepRecordsIn(&dsTripsRep);
+    m_reports->plansModel->keepRecordsIn(&dsPlans);
+    for (auto *model : expenseModels()) {
+        model->setFailureFunction([this](const QString &reason) { showMessage(reason); });
+    }
+    m_reports->plansModel->setFailureFunction([this](const QString &reason) { showMessage(reason); });
     connectControls();
 }
 
@@ -119,6 +172,7 @@ void ReportsView::connectControls()
     });
     connect(emailsrv, &FormService::result, this, &ReportsView::emailsrv_result);
     connect(emailsrv, &FormService::fault, this, &ReportsView::emailsrv_fault);
+    connect(m_bodies, &StoreTask::busyChanged, m_reports->prgEmail, &QProgressBar::setVisible);
 }
 
 void ReportsView::openMessagePopup()
@@ -186,6 +240,9 @@ void ReportsView::handleDateFilter()
 
 void ReportsView::startKind(QWidget *filterGroup, bool grandTotals)
 {
+    // Totals still being added up belong to the report left.
+    ++m_totalsGeneration;
+    m_pendingTotals = nullptr;
     m_filter->showGroup(filterGroup);
     controlGrandTotals(grandTotals);
     m_reports->setReportReady(false);
@@ -217,49 +274,72 @@ void ReportsView::generateReport()
 
 bool ReportsView::loadReport(ReportKind kind)
 {
-    // The trip chosen, by the id kept with the choice: two trips may share a title.
-    const QString tripId = QString::number(tripID.toInt());
+    const ReportFilter filter = reportFilter();
+    const QString tripId = filter.tripId;
     switch (kind) {
     case ReportKind::Trip:
-        dsTripsRep = dbsrv.getTrips();
-        m_reports->tripsModel->setRecords(dsTripsRep);
+        m_reports->tripsModel->setRecords(dbsrv.getTrips());
         return showReport(m_reports->lstTrips, tr("Trip Report"), !dsTripsRep.isEmpty());
     case ReportKind::TripExpSumm:
-        setTripEx(dbsrv.getTripExpenseSummaryPerCurrency(tripId));
+        // The summary is read whole (a row per type and currency); no expense list keeps rows.
+        showExpenses(nullptr, {});
+        dsTripEx = dbsrv.getTripExpenseSummaryPerCurrency(tripId);
+        m_reports->summaryModel->setRecords(TypeTotals::fromRows(dsTripEx));
         showSummaryDonut(tripId);
         return showReport(m_reports->lstTripExpSumm, tr("Trip Expense Summary Report"), !dsTripEx.isEmpty());
-    case ReportKind::TripExp: {
-        const QList<AllTripDetails> rows = dbsrv.getTripExpenses(tripId);
-        const MoneyTotals totals = dbsrv.getTripTotals(tripId);
-        setTripEx(rows);
-        showTotals(totals);
-        return showReport(m_reports->lstTripExp, tr("Trip Expenses Report"), !rows.isEmpty());
-    }
+    case ReportKind::TripExp:
+        showExpenses(m_reports->expensesModel, expenseWindows(dbsrv, kind, filter));
+        showReport(m_reports->lstTripExp, tr("Trip Expenses Report"), !dsTripEx.isEmpty());
+        showTotalsOf(m_reports->lstTripExp, [tripId](VelmoraDAO &store) { return store.getTripTotals(tripId); });
+        return !dsTripEx.isEmpty();
     case ReportKind::TripPlan:
-        dsPlans = dbsrv.getTripPlans(tripId.toInt());
-        m_reports->plansModel->setRecords(dsPlans);
+        m_reports->plansModel->setWindows(tripPlanWindows(dbsrv, tripId.toInt()));
         return showReport(m_reports->lstPlans, tr("Trip Plans Report"), !dsPlans.isEmpty());
-    case ReportKind::ExpType: {
-        // The id picked with the caption: two types may share a description.
-        const QString typeId = QString::number(expenseTypeID.toInt());
-        const QList<AllTripDetails> rows = dbsrv.getTripExpensesByType(typeId);
-        const MoneyTotals totals = dbsrv.getTotalsByType(typeId);
-        setTripEx(rows);
-        showTotals(totals);
-        return showReport(m_reports->lstTripExp2, tr("Trip Expenses by Expense Type Report"), !rows.isEmpty());
-    }
-    case ReportKind::ExpDate: {
-        const QString pattern = DatePart(sMonth, sDay, sYear).storePattern();
-        const QList<AllTripDetails> rows = dbsrv.getTripExpensesByDate(pattern);
-        const MoneyTotals totals = dbsrv.getTotalsByDate(pattern);
-        setTripEx(rows);
-        showTotals(totals);
-        return showReport(m_reports->lstTripExp2, tr("Trip Expenses by Date Report"), !rows.isEmpty());
-    }
+    case ReportKind::ExpType:
+        showExpenses(m_reports->tripExpensesModel, expenseWindows(dbsrv, kind, filter));
+        showReport(m_reports->lstTripExp2, tr("Trip Expenses by Expense Type Report"), !dsTripEx.isEmpty());
+        showTotalsOf(m_reports->lstTripExp2,
+                     [typeId = filter.typeId](VelmoraDAO &store) { return store.getTotalsByType(typeId); });
+        return !dsTripEx.isEmpty();
+    case ReportKind::ExpDate:
+        showExpenses(m_reports->tripExpensesModel, expenseWindows(dbsrv, kind, filter));
+        showReport(m_reports->lstTripExp2, tr("Trip Expenses by Date Report"), !dsTripEx.isEmpty());
+        showTotalsOf(m_reports->lstTripExp2,
+                     [pattern = filter.datePart](VelmoraDAO &store) { return store.getTotalsByDate(pattern); });
+        return !dsTripEx.isEmpty();
     case ReportKind::None:
         break;
     }
     return false;
+}
+
+QList<ReportListModel<AllTripDetails> *> ReportsView::expenseModels() const
+{
+    return {m_reports->expensesModel, m_reports->tripExpensesModel};
+}
+
+ReportFilter ReportsView::reportFilter() const
+{
+    // The trip chosen, by the id kept with the choice: two trips may share a title; the type
+    // likewise by the id picked with its description.
+    return {QString::number(tripID.toInt()), QString::number(expenseTypeID.toInt()),
+            DatePart(sMonth, sDay, sYear).storePattern()};
+}
+
+void ReportsView::showExpenses(ReportListModel<AllTripDetails> *shown,
+                               const RecordListModel<AllTripDetails>::WindowFunction &next)
+{
+    // One list holds the rows in dsTripEx; the hidden ones let go of theirs (all do for none).
+    for (auto *model : expenseModels()) {
+        if (model != shown) {
+            model->keepRecordsIn(nullptr);
+            model->setRecords({});
+        }
+    }
+    if (!shown)
+        return;
+    shown->keepRecordsIn(&dsTripEx);
+    shown->setWindows(next);
 }
 
 bool ReportsView::showReport(QListView *list, const QString &title, bool found)
@@ -267,6 +347,33 @@ bool ReportsView::showReport(QListView *list, const QString &title, bool found)
     m_reports->showList(list);
     m_reports->pnlReports->setTitle(title);
     return found;
+}
+
+void ReportsView::showTotalsOf(QListView *list, const TotalsRead &read)
+{
+    // The totals add up every row: the first rows go on screen before they are read.
+    const int generation = ++m_totalsGeneration;
+    m_pendingTotals = nullptr;
+    showTotals({});
+    showReportGroup();
+    list->repaint();
+    if (!list->model()->canFetchMore(QModelIndex())) {
+        // Every row is read already: the totals of so few come at once.
+        showTotals(read(dbsrv));
+        return;
+    }
+    m_pendingTotals = read;
+    m_totals->start(
+        [this, read, generation](VelmoraDAO &store) -> std::function<void()> {
+            const MoneyTotals totals = read(store);
+            return [this, totals, generation] {
+                if (generation != m_totalsGeneration)
+                    return;
+                m_pendingTotals = nullptr;
+                showTotals(totals);
+            };
+        },
+        [this](const QString &reason) { showMessage(reason); });
 }
 
 void ReportsView::showTotals(const MoneyTotals &totals)
@@ -311,14 +418,6 @@ void ReportsView::layoutPanes()
 void ReportsView::controlGrandTotals(bool show)
 {
     m_reports->controlGrandTotals(show);
-}
-
-void ReportsView::setTripEx(const QList<AllTripDetails> &rows)
-{
-    dsTripEx = rows;
-    m_reports->summaryModel->setRecords(TypeTotals::fromRows(dsTripEx));
-    m_reports->expensesModel->setRecords(dsTripEx);
-    m_reports->tripExpensesModel->setRecords(dsTripEx);
 }
 
 void ReportsView::setTripName(const QString &name, const QString &id)
@@ -411,6 +510,9 @@ void ReportsView::sendNotification(const QString &address)
     guarded([this, &address] {
         FormService::Params report;
         const auto add = [&report](const QString &name, const QString &value) { report.append({name, value}); };
+        const ReportFilter filter = reportFilter();
+        // Long lists are read and written out on a thread of their own, in the list's order.
+        std::function<QString(VelmoraDAO &)> body;
         switch (selectedKind()) {
         case ReportKind::Trip:
             add(QStringLiteral("rep"), QStringLiteral("Trip"));
@@ -427,35 +529,57 @@ void ReportsView::sendNotification(const QString &address)
             add(QStringLiteral("rep"), QStringLiteral("TripExpense"));
             add(QStringLiteral("subject"), QStringLiteral("Trip Expense Report"));
             add(QStringLiteral("trip"), m_filter->btnTrip->text());
-            add(QStringLiteral("body"), ReportBuilder::buildExpenseString(dsTripEx));
+            body = [filter](VelmoraDAO &store) {
+                return ReportBuilder::buildExpenseString(allRows(expenseWindows(store, ReportKind::TripExp, filter)));
+            };
             break;
         case ReportKind::TripPlan:
             add(QStringLiteral("rep"), QStringLiteral("TripPlan"));
             add(QStringLiteral("subject"), QStringLiteral("Trip Plan Report"));
             add(QStringLiteral("trip"), m_filter->btnTrip->text());
-            add(QStringLiteral("body"), ReportBuilder::buildPlanString(dsPlans));
+            body = [filter](VelmoraDAO &store) {
+                return ReportBuilder::buildPlanString(allRows(tripPlanWindows(store, filter.tripId.toInt())));
+            };
             break;
         case ReportKind::ExpType:
             add(QStringLiteral("rep"), QStringLiteral("ExpType"));
             add(QStringLiteral("subject"), QStringLiteral("Trip Expense by Expense Type Report"));
             add(QStringLiteral("typ"), m_filter->btnExpType->text());
-            add(QStringLiteral("body"), ReportBuilder::buildExpDateString(dsTripEx));
+            body = [filter](VelmoraDAO &store) {
+                return ReportBuilder::buildExpDateString(allRows(expenseWindows(store, ReportKind::ExpType, filter)));
+            };
             break;
         case ReportKind::ExpDate:
             add(QStringLiteral("rep"), QStringLiteral("ExpDate"));
             add(QStringLiteral("subject"), QStringLiteral("Trip Expenses by Date Report"));
             add(QStringLiteral("dt"), DatePart(m_dates->month(), m_dates->day(), m_dates->year()).text());
-            add(QStringLiteral("body"), ReportBuilder::buildExpDateString(dsTripEx));
+            body = [filter](VelmoraDAO &store) {
+                return ReportBuilder::buildExpDateString(allRows(expenseWindows(store, ReportKind::ExpDate, filter)));
+            };
             break;
         case ReportKind::None:
             // No report to send: an e-mail without one would tell the traveller nothing.
             return;
         }
-        emailsrv->setEndpoint(Settings::emailServiceUrl());
-        emailsrv->send(FormService::Params{{QStringLiteral("to"), address},
-                                           {QStringLiteral("fr"), Settings::reportSender()}}
-                       + report);
+        const FormService::Params request =
+            FormService::Params{{QStringLiteral("to"), address}, {QStringLiteral("fr"), Settings::reportSender()}} + report;
+        if (!body) {
+            sendRequest(request);
+            return;
+        }
+        m_bodies->start(
+            [this, body, request](VelmoraDAO &store) -> std::function<void()> {
+                const QString text = body(store);
+                return [this, request, text] { sendRequest(request + FormService::Params{{QStringLiteral("body"), text}}); };
+            },
+            [this](const QString &reason) { showMessage(reason); });
     });
+}
+
+void ReportsView::sendRequest(const FormService::Params &request)
+{
+    emailsrv->setEndpoint(Settings::emailServiceUrl());
+    emailsrv->send(request);
 }
 
 void ReportsView::emailsrv_result(const QString &answer)
@@ -477,6 +601,13 @@ ReportDocument ReportsView::currentReport()
     ReportDocument report;
     report.title = m_reports->pnlReports->title();
     report.made = QDateTime::currentDateTime();
+    // A file holds every row and the totals, also where the screen has read only the first
+    // rows so far or the totals are still being added up.
+    if (m_pendingTotals) {
+        showTotals(m_pendingTotals(dbsrv));
+        m_pendingTotals = nullptr;
+    }
+    const ReportFilter filter = reportFilter();
     const auto expenses = [this](QList<AllTripDetails> rows) {
         return ReportExport::expenses(rows, DataExport(dbsrv.sqlConnection()).storedMoney());
     };
@@ -490,7 +621,7 @@ ReportDocument ReportsView::currentReport()
         break;
     case ReportKind::TripExp: {
         // The trip's own rows carry no title; every row is of the trip chosen.
-        QList<AllTripDetails> rows = dsTripEx;
+        QList<AllTripDetails> rows = allRows(expenseWindows(dbsrv, ReportKind::TripExp, filter));
         for (AllTripDetails &row : rows)
             row.title = tripName;
         report.filters.append(tr("Trip: %1").arg(tripName));
@@ -499,15 +630,15 @@ ReportDocument ReportsView::currentReport()
     }
     case ReportKind::TripPlan:
         report.filters.append(tr("Trip: %1").arg(tripName));
-        report.table = ReportExport::plans(dsPlans);
+        report.table = ReportExport::plans(allRows(tripPlanWindows(dbsrv, filter.tripId.toInt())));
         break;
     case ReportKind::ExpType:
         report.filters.append(tr("Expense type: %1").arg(expenseType));
-        report.table = expenses(dsTripEx);
+        report.table = expenses(allRows(expenseWindows(dbsrv, ReportKind::ExpType, filter)));
         break;
     case ReportKind::ExpDate:
         report.filters.append(tr("Date: %1").arg(DatePart(sMonth, sDay, sYear).text()));
-        report.table = expenses(dsTripEx);
+        report.table = expenses(allRows(expenseWindows(dbsrv, ReportKind::ExpDate, filter)));
         break;
     case ReportKind::None:
         break;

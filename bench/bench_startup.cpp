@@ -1,0 +1,111 @@
+// Start to first frame as whole processes: this program started as the app starts (styles,
+// splash) until the splash's first frame is painted, beside the same program started as an
+// empty QMainWindow app until its first frame; and, in one process, building the main window
+// on the million-expense store of bench_million (run that once first to make it).
+//
+//   bench_startup                    the benchmarks (each iteration starts a process)
+//   bench_startup --first-frame app  one start of the app up to the splash's first frame
+//   bench_startup --first-frame empty  one start of an empty QMainWindow app
+#include "BenchSupport.h"
+#include "VelmoraApp.h"
+#include "model/SchemaMigration.h"
+#include "model/VelmoraDAO.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMainWindow>
+#include <QProcess>
+#include <QSplashScreen>
+#include <QStandardPaths>
+#include <QTimer>
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+
+namespace {
+
+// Ends the process once the watched window has painted its first frame.
+class FirstFrame : public QObject {
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+int firstFrame(int argc, char **argv, bool app)
+{
+    QApplication application(argc, argv);
+    FirstFrame watcher;
+    if (app) {
+        // As VelmoraApp::run begins.
+        VelmoraApp::initialize(application);
+        QSplashScreen splash(VelmoraApp::splashPixmap());
+        splash.installEventFilter(&watcher);
+        splash.show();
+        return application.exec();
+    }
+    QMainWindow window;
+    window.installEventFilter(&watcher);
+    window.show();
+    return application.exec();
+}
+
+void startProcess(benchmark::State &state, const char *mode)
+{
+    const QString self = QCoreApplication::applicationFilePath();
+    for (auto _ : state) {
+        if (QProcess::execute(self, {QStringLiteral("--first-frame"), QString::fromLatin1(mode)}) != 0)
+            state.SkipWithError("the process failed");
+    }
+}
+
+void BM_FirstFrame_App(benchmark::State &state)
+{
+    startProcess(state, "app");
+}
+
+void BM_FirstFrame_EmptyQtApp(benchmark::State &state)
+{
+    startProcess(state, "empty");
+}
+
+// The four screens built on the million-expense store, as the app builds them behind the splash.
+void BM_MainWindow_Million(benchmark::State &state)
+{
+    const QString dir = QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation))
+                            .filePath(QStringLiteral("velmora-bench-million-level%1").arg(SchemaMigration::currentVersion()));
+    if (!QFile::exists(QDir(dir).filePath(QStringLiteral("complete")))) {
+        state.SkipWithError("run bench_million once first: it makes the store");
+        return;
+    }
+    VelmoraDAO::setDatabaseDir(dir);
+    {
+        // The first start of a day also backs the data up; the benchmark times the others.
+        VelmoraApp firstOfTheDay;
+    }
+    for (auto _ : state) {
+        VelmoraApp velmora;
+        velmora.show();
+        QCoreApplication::processEvents();
+        state.counters["resident_MiB"] = residentMiB();
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_FirstFrame_App)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_FirstFrame_EmptyQtApp)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_MainWindow_Million)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (argc == 3 && std::strcmp(argv[1], "--first-frame") == 0)
+        return firstFrame(argc, argv, std::strcmp(argv[2], "app") == 0);
+    return runScreenBenchmarks(argc, argv);
+}
