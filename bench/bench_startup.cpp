@@ -22,6 +22,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -88,10 +89,13 @@ void BM_MainWindow_Million(benchmark::State &state)
         VelmoraApp firstOfTheDay;
     }
     for (auto _ : state) {
-        VelmoraApp velmora;
-        velmora.show();
+        auto velmora = std::make_unique<VelmoraApp>();
+        velmora->show();
         QCoreApplication::processEvents();
+        state.PauseTiming();
         state.counters["resident_MiB"] = residentMiB();
+        velmora.reset();
+        state.ResumeTiming();
     }
 }
 

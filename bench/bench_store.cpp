@@ -19,7 +19,9 @@ constexpr int kExpenses = 100000;
 const char *kExpensesQuery =
     "SELECT expenses.expDate, expenses.description, expenses.trip_id, expenses.id, expenses.expType_id, "
     "expenses.paidCurrency, expenses.homeCurrency, ROUND(expenses.amount * expenses.exchangeRate,2) as homeAmount, "
-    "ROUND(expenses.exchangeRate,4) as excRate, ROUND(expenses.amount,2) as amount, expensetype.expDesc, expensetype.expIcon "
+    "ROUND(expenses.exchangeRate,4) as excRate, ROUND(expenses.amount,2) as amount, expensetype.expDesc, expensetype.expIcon, "
+    "expenses.exchangeRate as exactRate, expenses.rateDate, "
+    "(COALESCE(expenses.exchangeRate, 0) = 0 OR COALESCE(expenses.homeCurrency, '') = '') as notConverted "
     "FROM expenses INNER JOIN expensetype ON expenses.expType_id=expensetype.id WHERE expenses.trip_id= ? ORDER BY expenses.id desc";
 
 void check(int rc, sqlite3 *db)
@@ -204,6 +206,9 @@ void BM_TripExpenses_SqliteC(benchmark::State &state)
             row.amount = sqlite3_column_double(stmt, 9);
             row.expDesc = text(10);
             row.expIcon = text(11);
+            row.exactRate = sqlite3_column_double(stmt, 12);
+            row.rateDate = text(13);
+            row.notConverted = sqlite3_column_int(stmt, 14);
             rows.append(row);
         }
         sqlite3_finalize(stmt);

@@ -173,6 +173,11 @@ void ExpensesView::loadData()
     ddCurr = dbsrv.getCurrencies();
 }
 
+ExpensesView::~ExpensesView()
+{
+    *m_closing = true;
+}
+
 void ExpensesView::onActivated()
 {
     // A trip deleted here leaves the list read before it; a return to the screen must not
@@ -858,15 +863,15 @@ void ExpensesView::showTrips(const QList<AllTripDetails> &trips)
     const int generation = ++m_spentGeneration;
     const QHash<int, TripBudget> budgets = dbsrv.getTripBudgets();
     if (!dbsrv.holdsMoreExpensesThan(SPENT_LINES_AT_ONCE)) {
-        showSpentLines(spentLines(dbsrv, trips, budgets));
+        showSpentLines(spentLines(dbsrv, trips, budgets, *m_closing));
         return;
     }
     // Many expenses: each trip's line is added up on a thread of its own, a trip at a time,
     // and the trips show at once.
     m_spentLines.clear();
     m_totals->start(
-        [this, trips, budgets, generation](VelmoraDAO &store) -> std::function<void()> {
-            const QHash<int, QString> lines = spentLines(store, trips, budgets);
+        [this, trips, budgets, generation, closing = m_closing](VelmoraDAO &store) -> std::function<void()> {
+            const QHash<int, QString> lines = spentLines(store, trips, budgets, *closing);
             return [this, lines, generation] {
                 if (generation == m_spentGeneration)
                     showSpentLines(lines);
@@ -876,11 +881,13 @@ void ExpensesView::showTrips(const QList<AllTripDetails> &trips)
 }
 
 QHash<int, QString> ExpensesView::spentLines(VelmoraDAO &store, const QList<AllTripDetails> &trips,
-                                             const QHash<int, TripBudget> &budgets)
+                                             const QHash<int, TripBudget> &budgets, const std::atomic_bool &closing)
 {
     const QDate today = QDate::currentDate();
     QHash<int, QString> lines;
     for (const AllTripDetails &trip : trips) {
+        if (closing)
+            break;
         const TripFigures figures = TripFigures::of(store.getTripExpenses(QString::number(trip.id)), trip.tripDate,
                                                     trip.homeCurrency, budgets.value(trip.id), today);
         lines.insert(trip.id, SpendingText::tripLine(figures.summary, figures.budget, trip.homeCurrency));

@@ -11,7 +11,9 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <atomic>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class CalculatorOverlay;
@@ -38,6 +40,7 @@ class ExpensesView : public TabView {
     Q_OBJECT
 public:
     explicit ExpensesView(QWidget *parent = nullptr);
+    ~ExpensesView() override;
 
     void loadData() override;
 
@@ -137,8 +140,9 @@ private:
     void showTripSpending();
     // The trips, with each one's spent line; many expenses are added up on a thread.
     void showTrips(const QList<AllTripDetails> &trips);
+    // Stops between trips once closing is set: a screen that goes waits for one trip at most.
     static QHash<int, QString> spentLines(VelmoraDAO &store, const QList<AllTripDetails> &trips,
-                                          const QHash<int, TripBudget> &budgets);
+                                          const QHash<int, TripBudget> &budgets, const std::atomic_bool &closing);
     void showSpentLines(const QHash<int, QString> &lines);
     void chooseTripEndDate();
     void pushPlanner(const AllTripDetails &trip);
@@ -197,6 +201,8 @@ private:
     // Figures read for a trip or trips list left meanwhile are not shown.
     int m_spendingGeneration = 0;
     int m_spentGeneration = 0;
+    // Set as the screen goes, for what its threads still add up.
+    std::shared_ptr<std::atomic_bool> m_closing = std::make_shared<std::atomic_bool>(false);
 
     // What the newest conversion request asked about.
     struct Asked {
