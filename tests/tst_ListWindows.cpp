@@ -40,6 +40,28 @@ void fill(VelmoraDAO &dao)
     }
 }
 
+// Dates as the picker writes them beside every way an older or hand-edited file may hold one
+// that still contains a month's name: other case, elsewhere in the text, padded, numbers.
+void fillOddDates(VelmoraDAO &dao)
+{
+    QSqlQuery q(dao.sqlConnection());
+    QVERIFY(q.exec(QStringLiteral("INSERT INTO trips (title) VALUES ('Oslo')")));
+    const QStringList dates{
+        QStringLiteral("'March 5, 2012'"), QStringLiteral("'March 15, 2012'"), QStringLiteral("'March 5, 2013'"),
+        QStringLiteral("'May 5, 2012'"), QStringLiteral("'march 5, 2012'"), QStringLiteral("'MARCH 9, 2012'"),
+        QStringLiteral("' March 5, 2012'"), QStringLiteral("'On March 5, 2012'"), QStringLiteral("'xMarch 5, 2012'"),
+        QStringLiteral("'March 05, 2012'"), QStringLiteral("'March 5, 2012 '"), QStringLiteral("'May 1, 2012 March 5, 2012'"),
+        QStringLiteral("'Marches 5, 2012'"), QStringLiteral("'March  5, 2012'"), QStringLiteral("'March 5,2012'"),
+        QStringLiteral("'2012-03-05'"), QStringLiteral("20120305"), QStringLiteral("NULL"), QStringLiteral("''"),
+        QStringLiteral("'March'"), QStringLiteral("'March '"), QStringLiteral("'March!'"), QStringLiteral("'Marcha 5, 2012'"),
+        QStringLiteral("'December 31, 2012'"), QStringLiteral("'March 5, 2012'")};
+    for (int i = 0; i < dates.size() * 2; ++i) {
+        QVERIFY(q.exec(QStringLiteral("INSERT INTO expenses (trip_id, expType_id, paidCurrency, homeCurrency, expDate, amount, exchangeRate) "
+                                      "VALUES (1, %1, 'EUR', 'CAD', %2, %3, 1.5)")
+                           .arg(1 + i % 3).arg(dates.at(i % dates.size())).arg(i)));
+    }
+}
+
 QList<int> allWindows(VelmoraDAO &dao, const Window &window, int size)
 {
     WindowKey key;
@@ -57,6 +79,8 @@ private slots:
     void init() { TestEnvironment::freshDatabase(); }
     void windowsJoinIntoTheFullList_data();
     void windowsJoinIntoTheFullList();
+    void dateWindowsHoldTheRowsOfTheMatch_data();
+    void dateWindowsHoldTheRowsOfTheMatch();
 };
 
 void tst_ListWindows::windowsJoinIntoTheFullList_data()
@@ -97,6 +121,35 @@ void tst_ListWindows::windowsJoinIntoTheFullList()
     const QList<int> expected = full(dao);
     QVERIFY(expected.size() > 3);
     for (int size : {1, 2, 3, 256})
+        QCOMPARE(allWindows(dao, window, size), expected);
+}
+
+// A report by a month's dates reads them in two pieces; together they are the rows of the
+// plain LIKE, in its order, for any date part.
+void tst_ListWindows::dateWindowsHoldTheRowsOfTheMatch_data()
+{
+    QTest::addColumn<QString>("datePart");
+    QTest::addColumn<int>("matches");
+    QTest::newRow("month and year") << QStringLiteral("March %, 2012") << 24;
+    QTest::newRow("a date") << QStringLiteral("March 5, 2012") << 16;
+    QTest::newRow("month and day") << QStringLiteral("March 5, ") << 18;
+    QTest::newRow("month") << QStringLiteral("March ") << 30;
+    QTest::newRow("last month") << QStringLiteral("December %, 2012") << 2;
+    QTest::newRow("year") << QStringLiteral(" 2012") << 32;
+    QTest::newRow("no month first") << QStringLiteral("5, 2012") << 28;
+    QTest::newRow("none") << QStringLiteral("June %, 2012") << 0;
+}
+
+void tst_ListWindows::dateWindowsHoldTheRowsOfTheMatch()
+{
+    QFETCH(QString, datePart);
+    QFETCH(int, matches);
+    VelmoraDAO dao;
+    fillOddDates(dao);
+    const QList<int> expected = ids(dao.getTripExpensesByDate(datePart));
+    QCOMPARE(expected.size(), matches);
+    const Window window = [&](VelmoraDAO &d, WindowKey &k, int n) { return ids(d.getTripExpensesByDateWindow(datePart, k, n)); };
+    for (int size : {1, 2, 7, 256})
         QCOMPARE(allWindows(dao, window, size), expected);
 }
 

@@ -180,8 +180,8 @@ void tst_VelmoraDAO::freshStartCreatesAndSeeds()
     QVERIFY(QFile::exists(TestEnvironment::databasePath()));
     RawDb raw;
     QCOMPARE(raw.names(QStringLiteral("table")), kTables);
-    // The schema's 15 and the 9 that the lists read by.
-    QCOMPARE(raw.names(QStringLiteral("index")).size(), 24);
+    // The schema's 15 and the 10 that the lists read by.
+    QCOMPARE(raw.names(QStringLiteral("index")).size(), 25);
     QVERIFY(raw.names(QStringLiteral("index")).contains(QStringLiteral("idx_contacts_tripid")));
 
     const QList<ExpenseType> types = dao.getExpenseTypes();

@@ -1,6 +1,7 @@
 #include "model/SchemaMigration.h"
 
 #include "model/DatabaseError.h"
+#include "model/DateTextMatch.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -100,6 +101,13 @@ void addListIndexes(QSqlDatabase db)
         exec(db, QString::fromLatin1(sql));
 }
 
+// Level 5: the few dates not written as the date picker writes them, so a report by a month's
+// dates reads them apart from the month's range of the date index.
+void addIrregularDateIndex(QSqlDatabase db)
+{
+    exec(db, DateTextMatch::irregularDateIndex());
+}
+
 const std::vector<Step> &steps()
 {
     static const std::vector<Step> all = {
@@ -107,6 +115,7 @@ const std::vector<Step> &steps()
         {2, addListIndexes},
         {3, addTripBudget},
         {4, addReceipts},
+        {5, addIrregularDateIndex},
     };
     return all;
 }

@@ -2,6 +2,7 @@
 
 #include "model/BoundQuery.h"
 #include "model/DatabaseError.h"
+#include "model/DateTextMatch.h"
 #include "model/SchemaMigration.h"
 #include "model/SqliteStatement.h"
 #include "model/TransactionGuard.h"
@@ -440,12 +441,13 @@ namespace {
 
 // Rows after `last` in the order given, NULL ordered as SQLite orders it (below every value):
 // each column after its key value, or equal to it (IS, so NULL equals NULL) and the rest after.
-QString afterKey(const QList<std::pair<QString, bool>> &order, const QVariantList &last, QVariantList &args)
+QString afterKey(const QList<VelmoraDAO::SortColumn> &order, const QVariantList &last, QVariantList &args)
 {
     QString condition;
     QVariantList conditionArgs;
     for (qsizetype i = order.size() - 1; i >= 0; --i) {
-        const auto &[column, descending] = order.at(i);
+        const QString &column = order.at(i).expression;
+        const bool descending = order.at(i).descending;
         const QVariant &value = last.at(i);
         QString after;
         QVariantList afterArgs;
@@ -482,13 +484,37 @@ QList<Record> VelmoraDAO::window(const QString &select, const QString &condition
     if (key.done)
         return {};
     QString sql = select + condition;
-    if (!key.last.isEmpty()) {
-        QList<std::pair<QString, bool>> columns;
-        for (const SortColumn &column : order)
-            columns.append({column.expression, column.descending});
-        sql += (condition.isEmpty() ? QStringLiteral("WHERE ") : QStringLiteral("AND "))
-               + afterKey(columns, key.last, args) + QLatin1Char(' ');
+    if (!key.last.isEmpty())
+        sql += (condition.isEmpty() ? QStringLiteral("WHERE ") : QStringLiteral("AND ")) + afterKey(order, key.last, args)
+               + QLatin1Char(' ');
+    return windowRows(sql, args, order, key, limit, mapping);
+}
+
+// The rows of disjoint conditions merged in the list's order: each piece read in that order
+// through its own index, SQLite merging them as they come.
+template <typename Record>
+QList<Record> VelmoraDAO::window(const QString &select, const QList<SqlCondition> &pieces,
+                                 const QList<SortColumn> &order, WindowKey &key, int limit,
+                                 Record (VelmoraDAO::*mapping)(const ResultRow &) const)
+{
+    if (key.done)
+        return {};
+    QStringList selects;
+    QVariantList args;
+    for (const SqlCondition &piece : pieces) {
+        QString sql = select + QStringLiteral("WHERE ") + piece.sql + QLatin1Char(' ');
+        args += piece.args;
+        if (!key.last.isEmpty())
+            sql += QStringLiteral("AND ") + afterKey(order, key.last, args) + QLatin1Char(' ');
+        selects.append(sql);
     }
+    return windowRows(selects.join(QStringLiteral("UNION ALL ")), args, order, key, limit, mapping);
+}
+
+template <typename Record>
+QList<Record> VelmoraDAO::windowRows(QString sql, QVariantList args, const QList<SortColumn> &order, WindowKey &key,
+                                     int limit, Record (VelmoraDAO::*mapping)(const ResultRow &) const)
+{
     QStringList orderBy;
     for (const SortColumn &column : order)
         orderBy.append(column.expression + (column.descending ? QStringLiteral(" DESC") : QStringLiteral(" ASC")));
@@ -729,8 +755,7 @@ QList<AllTripDetails> VelmoraDAO::getTripExpensesByTypeWindow(const QString &exp
 
 QList<AllTripDetails> VelmoraDAO::getTripExpensesByDateWindow(const QString &datePart, WindowKey &key, int limit)
 {
-    return window(kExpensesWithTrip, QStringLiteral("WHERE expenses.expDate LIKE ? "),
-                  {QStringLiteral("%") + datePart + QStringLiteral("%")}, byDateNewestFirst(), key, limit,
+    return window(kExpensesWithTrip, DateTextMatch(datePart).conditions(), byDateNewestFirst(), key, limit,
                   &VelmoraDAO::processAllTripExpDetailsRow2);
 }
 

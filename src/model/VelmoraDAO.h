@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Records.h"
+#include "model/SqlCondition.h"
 #include "model/TripBudget.h"
 #include "model/WindowKey.h"
 
@@ -175,6 +176,12 @@ private:
     QList<Record> window(const QString &select, const QString &condition, QVariantList args,
                          const QList<SortColumn> &order, WindowKey &key, int limit,
                          Record (VelmoraDAO::*mapping)(const ResultRow &) const);
+    template <typename Record>
+    QList<Record> window(const QString &select, const QList<SqlCondition> &pieces, const QList<SortColumn> &order,
+                         WindowKey &key, int limit, Record (VelmoraDAO::*mapping)(const ResultRow &) const);
+    template <typename Record>
+    QList<Record> windowRows(QString sql, QVariantList args, const QList<SortColumn> &order, WindowKey &key,
+                             int limit, Record (VelmoraDAO::*mapping)(const ResultRow &) const);
     QString totalText(const QString &sql, const QVariant &arg);
     MoneyTotals moneyTotals(const QString &condition, const QVariant &arg);
 
