@@ -3,6 +3,7 @@
 
 #include "model/SchemaMigration.h"
 #include "model/VelmoraDAO.h"
+#include "views/helpers/SpendingSummary.h"
 
 #include <QApplication>
 #include <QSqlDatabase>
@@ -73,6 +74,7 @@ private slots:
     void newTripWithBudget();
     void tripColumnsWrittenAsBeforeKeepTheBudget();
     void budgetsOfAllTrips();
+    void tripSpendingAddsUpAsTheRows();
 };
 
 void tst_TripBudgetStore::olderFileGainsTheColumnsAndKeepsItsTrips_data()
@@ -191,6 +193,42 @@ void tst_TripBudgetStore::budgetsOfAllTrips()
     QCOMPARE(budgets.size(), 2);
     QCOMPARE(budgets.value(idOf(dao, QStringLiteral("A"))).amount, 10.0);
     QCOMPARE(budgets.value(idOf(dao, QStringLiteral("B"))).perDay, true);
+}
+
+// The trips list adds a trip up in the store; it must come to what the trip's rows add up to,
+// also for half cents, negative amounts, rows without a rate, home currency or amount, and
+// rows of no known type (which no list shows).
+void tst_TripBudgetStore::tripSpendingAddsUpAsTheRows()
+{
+    VelmoraDAO dao;
+    Trips t = trip(QStringLiteral("Lisbon"));
+    dao.createTrip(t);
+    const int id = idOf(dao, QStringLiteral("Lisbon"));
+    const QStringList rows{
+        QStringLiteral("'CAD', 1.005, 1"),    QStringLiteral("'CAD', 2.675, 1"),  QStringLiteral("'CAD', 0.125, 3"),
+        QStringLiteral("'CAD', -4.10, 1.37"), QStringLiteral("'USD', 10, 0.7333"), QStringLiteral("'CAD', 5, NULL"),
+        QStringLiteral("'CAD', 5, 0"),        QStringLiteral("'', 5, 1.5"),        QStringLiteral("NULL, 5, 1.5"),
+        QStringLiteral("'CAD', NULL, 1.5"),   QStringLiteral("'CAD', 123456789.99, 1.4567"),
+        QStringLiteral("'CAD', 0.015, 1")};
+    for (const QString &row : rows) {
+        raw({QStringLiteral("INSERT INTO expenses (trip_id, expType_id, paidCurrency, homeCurrency, amount, exchangeRate) "
+                            "VALUES (%1, 3, 'EUR', %2)").arg(id).arg(row)});
+    }
+    raw({QStringLiteral("INSERT INTO expenses (trip_id, expType_id, paidCurrency, homeCurrency, amount, exchangeRate) "
+                        "VALUES (%1, 999, 'EUR', 'CAD', 7, 1)").arg(id)});
+
+    const SpendingSummary rowsRead(dao.getTripExpenses(QString::number(id)));
+    const SpendingTotals added = SpendingTotals::of(dao.getTripSpending(QString::number(id)));
+    QCOMPARE(added.count, rowsRead.count());
+    QCOMPARE(added.notConverted, rowsRead.notConvertedCount());
+    QCOMPARE(added.home.size(), rowsRead.totals().size());
+    for (qsizetype i = 0; i < added.home.size(); ++i) {
+        QCOMPARE(added.home.at(i).currency, rowsRead.totals().at(i).currency);
+        QCOMPARE(added.home.at(i).cents, rowsRead.totals().at(i).cents);
+        QCOMPARE(added.home.at(i).count, rowsRead.totals().at(i).count);
+    }
+    QCOMPARE(added.in(QStringLiteral("CAD")), rowsRead.totalIn(QStringLiteral("CAD")));
+    QVERIFY(SpendingTotals::of(dao.getTripSpending(QStringLiteral("12345"))).count == 0);
 }
 
 VELMORA_TEST_MAIN(tst_TripBudgetStore)

@@ -140,6 +140,13 @@ struct CurrencyPairRate {
     QString rateDate;
 };
 
+// Money spent in one currency, in hundredths so sums are exact.
+struct CurrencyTotal {
+    QString currency;
+    qint64 cents = 0;
+    int count = 0;
+};
+
 // A sum of money in one currency.
 struct CurrencyAmount {
     QString currency;

@@ -105,6 +105,9 @@ public:
     QList<AllTripDetails> getTripExpenseSummaryPerCurrency(const QString &tripId);
     // Totals per currency of a trip, an expense type or a date part (as the totals texts).
     MoneyTotals getTripTotals(const QString &tripId);
+    // What a trip's listed expenses come to per home currency, in hundredths, the ones not
+    // converted under an empty currency: the trips list's spent line without reading rows.
+    QList<CurrencyTotal> getTripSpending(const QString &tripId);
     MoneyTotals getTotalsByType(const QString &expTypeId);
     MoneyTotals getTotalsByDate(const QString &datePart);
 

@@ -62,17 +62,17 @@ QString SpendingText::budget(const BudgetCalculator::Status &status, const QStri
     return text;
 }
 
-QString SpendingText::tripLine(const SpendingSummary &summary, const BudgetCalculator::Status &status,
+QString SpendingText::tripLine(const SpendingTotals &spending, const BudgetCalculator::Status &status,
                                const QString &currency)
 {
-    const qint64 spent = summary.totalIn(currency);
+    const qint64 spent = spending.in(currency);
     if (status.hasBudget && status.over)
         return tr("%1 of %2 · over").arg(money(currency, spent), amount(status.budgetCents, currency));
     if (status.hasBudget)
         return tr("%1 of %2 spent").arg(money(currency, spent), amount(status.budgetCents, currency));
-    if (summary.count() == 0)
+    if (spending.count == 0)
         return tr("Nothing spent yet");
-    return totals(summary);
+    return NumberFormat::homeTotals(spending.moneyTotals());
 }
 
 QString SpendingText::share(const TypeShare &type)

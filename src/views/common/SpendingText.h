@@ -22,7 +22,7 @@ public:
     static QString budget(const BudgetCalculator::Status &status, const QString &currency);
     // The trips list's short line: "CAD 420.00 of 1,000.00 spent", "CAD 1,025.00 of 1,000.00 · over",
     // without a budget the totals alone.
-    static QString tripLine(const SpendingSummary &summary, const BudgetCalculator::Status &status,
+    static QString tripLine(const SpendingTotals &spending, const BudgetCalculator::Status &status,
                             const QString &currency);
     // "23%"
     static QString share(const TypeShare &type);

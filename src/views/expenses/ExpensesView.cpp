@@ -888,9 +888,10 @@ QHash<int, QString> ExpensesView::spentLines(VelmoraDAO &store, const QList<AllT
     for (const AllTripDetails &trip : trips) {
         if (closing)
             break;
-        const TripFigures figures = TripFigures::of(store.getTripExpenses(QString::number(trip.id)), trip.tripDate,
-                                                    trip.homeCurrency, budgets.value(trip.id), today);
-        lines.insert(trip.id, SpendingText::tripLine(figures.summary, figures.budget, trip.homeCurrency));
+        const SpendingTotals spending = SpendingTotals::of(store.getTripSpending(QString::number(trip.id)));
+        const BudgetCalculator::Status budget =
+            TripFigures::budgetOf(trip.tripDate, budgets.value(trip.id), spending.in(trip.homeCurrency), today);
+        lines.insert(trip.id, SpendingText::tripLine(spending, budget, trip.homeCurrency));
     }
     return lines;
 }

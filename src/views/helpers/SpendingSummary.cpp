@@ -26,6 +26,39 @@ double SpendingSummary::toAmount(qint64 cents)
     return double(cents) / 100;
 }
 
+SpendingTotals SpendingTotals::of(const QList<CurrencyTotal> &stored)
+{
+    SpendingTotals totals;
+    QMap<QString, CurrencyTotal> byCode;
+    for (const CurrencyTotal &part : stored) {
+        totals.count += part.count;
+        if (part.currency.isEmpty())
+            totals.notConverted += part.count;
+        else
+            byCode.insert(part.currency, part);
+    }
+    totals.home = byCode.values();
+    return totals;
+}
+
+qint64 SpendingTotals::in(const QString &currency) const
+{
+    for (const CurrencyTotal &total : home) {
+        if (total.currency == currency)
+            return total.cents;
+    }
+    return 0;
+}
+
+MoneyTotals SpendingTotals::moneyTotals() const
+{
+    MoneyTotals money;
+    for (const CurrencyTotal &total : home)
+        money.home.append({total.currency, SpendingSummary::toAmount(total.cents)});
+    money.notConverted = notConverted;
+    return money;
+}
+
 int SpendingSummary::notConvertedCount() const
 {
     return int(std::count_if(m_expenses.cbegin(), m_expenses.cend(),

@@ -6,13 +6,6 @@
 #include <QList>
 #include <QString>
 
-// Money spent in one currency, in hundredths so sums are exact.
-struct CurrencyTotal {
-    QString currency;
-    qint64 cents = 0;
-    int count = 0;
-};
-
 // One expense type's part of what was spent in one currency.
 struct TypeShare {
     int typeId = 0;
@@ -25,6 +18,19 @@ struct TypeShare {
 struct DaySpending {
     QDate day;
     qint64 cents = 0;
+};
+
+// What the trips list shows of a trip's spending, added up by the store: converted spending
+// per home currency (by code), how many expenses in all and how many not converted.
+struct SpendingTotals {
+    QList<CurrencyTotal> home;
+    int count = 0;
+    int notConverted = 0;
+
+    // From the store's sums, where those not converted come under an empty currency.
+    static SpendingTotals of(const QList<CurrencyTotal> &stored);
+    qint64 in(const QString &currency) const;
+    MoneyTotals moneyTotals() const;
 };
 
 // What a trip's expense rows add up to, per home currency: the figures of the trip's

@@ -27,21 +27,27 @@ TripFigures TripFigures::of(const QList<AllTripDetails> &expenses, const QString
     figures.homeCurrency = homeCurrency;
     figures.start = ViewHelpers::parseDateText(tripDate);
     figures.end = ViewHelpers::parseDateText(budget.endDate);
-    BudgetCalculator::Input input;
-    input.start = figures.start;
-    input.end = figures.end;
-    input.today = today;
-    if (std::isfinite(budget.amount))
-        input.budgetCents = SpendingSummary::toCents(budget.amount);
-    input.perDay = budget.perDay;
     // The budget is in the home currency; spending in any other adds nothing to it.
-    input.spentCents = figures.summary.totalIn(homeCurrency);
-    figures.budget = BudgetCalculator::compute(input);
+    figures.budget = budgetOf(tripDate, budget, figures.summary.totalIn(homeCurrency), today);
     const QDate first = figures.summary.firstDate();
     figures.days = figures.start.isValid()
                        ? BudgetCalculator::daysSoFar(figures.start, figures.end, today)
                        : (first.isValid() ? int(first.daysTo(figures.summary.lastDate())) + 1 : 0);
     return figures;
+}
+
+BudgetCalculator::Status TripFigures::budgetOf(const QString &tripDate, const TripBudget &budget, qint64 spentCents,
+                                               const QDate &today)
+{
+    BudgetCalculator::Input input;
+    input.start = ViewHelpers::parseDateText(tripDate);
+    input.end = ViewHelpers::parseDateText(budget.endDate);
+    input.today = today;
+    if (std::isfinite(budget.amount))
+        input.budgetCents = SpendingSummary::toCents(budget.amount);
+    input.perDay = budget.perDay;
+    input.spentCents = spentCents;
+    return BudgetCalculator::compute(input);
 }
 
 QDate TripFigures::firstChartDay() const

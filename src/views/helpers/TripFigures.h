@@ -25,6 +25,9 @@ struct TripFigures {
 
     static TripFigures of(const QList<AllTripDetails> &expenses, const QString &tripDate,
                           const QString &homeCurrency, const TripBudget &budget, const QDate &today);
+    // The budget's state for what was spent in the home currency.
+    static BudgetCalculator::Status budgetOf(const QString &tripDate, const TripBudget &budget, qint64 spentCents,
+                                             const QDate &today);
     // The charts' days: the trip's, widened to every dated expense.
     QDate firstChartDay() const;
     QDate lastChartDay() const;
