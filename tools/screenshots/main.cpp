@@ -127,7 +127,11 @@ public:
             return;
         }
     }
-    void escape() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); }
+    void escape()
+    {
+        QWidget *focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : app.mainWindow(), Qt::Key_Escape);
+    }
     void tab(int index)
     {
         app.tabs()->setCurrentIndex(index);
@@ -152,6 +156,10 @@ void shootAll(const QString &folder, const QString &prefix, const QSize &size)
     c.app.show();
     if (!QTest::qWaitForWindowExposed(c.app.mainWindow()))
         qWarning("window not shown");
+    // Under a bare X server no window manager gives the window focus, and keys need it.
+    c.app.mainWindow()->activateWindow();
+    if (!QTest::qWaitForWindowActive(c.app.mainWindow()))
+        qWarning("window not active");
     c.closeMessage();
     c.shoot(QStringLiteral("expenses-trips"));
     c.tapRow(QStringLiteral("lstTrips"), 1, true);
