@@ -400,8 +400,58 @@ void BM_MemoryAfterByTypeReport(benchmark::State &state)
     state.counters["resident_MiB"] = residentMiB();
 }
 
+// ---- Scrolled to the end: the store's read of a list's last window, the deepest continuation
+
+using WindowRead = std::function<qsizetype(VelmoraDAO &, WindowKey &)>;
+
+void BM_LastWindow(benchmark::State &state, const WindowRead &read)
+{
+    VelmoraDAO::setDatabaseDir(databaseDir());
+    VelmoraDAO dao;
+    WindowKey key;
+    WindowKey last;
+    while (!key.done) {
+        last = key;
+        read(dao, key);
+    }
+    for (auto _ : state) {
+        WindowKey from = last;
+        benchmark::DoNotOptimize(read(dao, from));
+    }
+}
+
+qsizetype tripExpensesWindow(VelmoraDAO &dao, WindowKey &key)
+{
+    return dao.getTripExpensesWindow(QString::number(kTrip), key, 256).size();
+}
+
+qsizetype byTypeWindow(VelmoraDAO &dao, WindowKey &key)
+{
+    return dao.getTripExpensesByTypeWindow(QString::number(kType), key, 256).size();
+}
+
+qsizetype byMonthAndYearWindow(VelmoraDAO &dao, WindowKey &key)
+{
+    return dao.getTripExpensesByDateWindow(QStringLiteral("March %, 2012"), key, 256).size();
+}
+
+qsizetype byYearWindow(VelmoraDAO &dao, WindowKey &key)
+{
+    return dao.getTripExpensesByDateWindow(QStringLiteral(" 2012"), key, 256).size();
+}
+
+qsizetype everyPlanWindow(VelmoraDAO &dao, WindowKey &key)
+{
+    return dao.getPlansWindow(PlanScope::All, {}, key, 256).size();
+}
+
 } // namespace
 
+BENCHMARK_CAPTURE(BM_LastWindow, trip_expenses, &tripExpensesWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LastWindow, by_type, &byTypeWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LastWindow, by_month_and_year, &byMonthAndYearWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LastWindow, by_year, &byYearWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LastWindow, every_plan, &everyPlanWindow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TripExpenses_Tap)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TripExpenses_Reference)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlannerClear_Tap)->Unit(benchmark::kMillisecond);

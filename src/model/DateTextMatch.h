@@ -14,7 +14,7 @@ class DateTextMatch {
 public:
     explicit DateTextMatch(const QString &datePart);
 
-    // One condition, or two whose rows are disjoint; each reads expenses.expDate.
+    // One condition, or two whose rows are disjoint; each holds only rows with a date.
     QList<SqlCondition> conditions() const;
 
     // True for a date not written as "<Month> <day>, <year>": the condition of the index the

@@ -483,15 +483,32 @@ QList<Record> VelmoraDAO::window(const QString &select, const QString &condition
 {
     if (key.done)
         return {};
-    QString sql = select + condition;
-    if (!key.last.isEmpty())
-        sql += (condition.isEmpty() ? QStringLiteral("WHERE ") : QStringLiteral("AND ")) + afterKey(order, key.last, args)
-               + QLatin1Char(' ');
+    const QString where = condition.isEmpty() ? QStringLiteral("WHERE ") : QStringLiteral("AND ");
+    if (key.last.isEmpty() || key.last.first().isNull()) {
+        QString sql = select + condition;
+        if (!key.last.isEmpty())
+            sql += where + afterKey(order, key.last, args) + QLatin1Char(' ');
+        return windowRows(sql, args, order, key, limit, mapping);
+    }
+    // The rows after a set key begin at its value, a bound the index seeks to; in a
+    // descending order the rows without a value come after all of them, read apart.
+    const SortColumn &lead = order.first();
+    const QVariantList conditionArgs = args;
+    args.append(key.last.first());
+    QString sql = select + condition + where + lead.expression
+                  + (lead.descending ? QStringLiteral(" <= ? AND ") : QStringLiteral(" >= ? AND "))
+                  + afterKey(order, key.last, args) + QLatin1Char(' ');
+    if (lead.descending) {
+        sql += QStringLiteral("UNION ALL ") + select + condition + where + lead.expression + QStringLiteral(" IS NULL ");
+        args += conditionArgs;
+    }
     return windowRows(sql, args, order, key, limit, mapping);
 }
 
 // The rows of disjoint conditions merged in the list's order: each piece read in that order
-// through its own index, SQLite merging them as they come.
+// through its own index, SQLite merging them as they come. Each piece holds only rows whose
+// leading sort column is set, so the rows after the key begin at its value: a bound, put
+// first so that SQLite seeks the index to it and not to the piece's own wider one.
 template <typename Record>
 QList<Record> VelmoraDAO::window(const QString &select, const QList<SqlCondition> &pieces,
                                  const QList<SortColumn> &order, WindowKey &key, int limit,
@@ -499,10 +516,15 @@ QList<Record> VelmoraDAO::window(const QString &select, const QList<SqlCondition
 {
     if (key.done)
         return {};
+    const bool bounded = !key.last.isEmpty() && !key.last.first().isNull();
+    const QString bound = order.first().expression
+                          + (order.first().descending ? QStringLiteral(" <= ? AND ") : QStringLiteral(" >= ? AND "));
     QStringList selects;
     QVariantList args;
     for (const SqlCondition &piece : pieces) {
-        QString sql = select + QStringLiteral("WHERE ") + piece.sql + QLatin1Char(' ');
+        QString sql = select + QStringLiteral("WHERE ") + (bounded ? bound : QString()) + piece.sql + QLatin1Char(' ');
+        if (bounded)
+            args.append(key.last.first());
         args += piece.args;
         if (!key.last.isEmpty())
             sql += QStringLiteral("AND ") + afterKey(order, key.last, args) + QLatin1Char(' ');

@@ -179,6 +179,7 @@ private:
     QList<Record> window(const QString &select, const QString &condition, QVariantList args,
                          const QList<SortColumn> &order, WindowKey &key, int limit,
                          Record (VelmoraDAO::*mapping)(const ResultRow &) const);
+    // Pieces whose rows are disjoint and all have the leading sort column set.
     template <typename Record>
     QList<Record> window(const QString &select, const QList<SqlCondition> &pieces, const QList<SortColumn> &order,
                          WindowKey &key, int limit, Record (VelmoraDAO::*mapping)(const ResultRow &) const);
