@@ -474,6 +474,12 @@ QString afterKey(const QList<VelmoraDAO::SortColumn> &order, const QVariantList 
     return condition;
 }
 
+// Rows at or after a set key's value of the leading column: a bound an index seeks to.
+QString seekFrom(const VelmoraDAO::SortColumn &lead)
+{
+    return lead.expression + (lead.descending ? QStringLiteral(" <= ? AND ") : QStringLiteral(" >= ? AND "));
+}
+
 } // namespace
 
 template <typename Record>
@@ -495,9 +501,7 @@ QList<Record> VelmoraDAO::window(const QString &select, const QString &condition
     const SortColumn &lead = order.first();
     const QVariantList conditionArgs = args;
     args.append(key.last.first());
-    QString sql = select + condition + where + lead.expression
-                  + (lead.descending ? QStringLiteral(" <= ? AND ") : QStringLiteral(" >= ? AND "))
-                  + afterKey(order, key.last, args) + QLatin1Char(' ');
+    QString sql = select + condition + where + seekFrom(lead) + afterKey(order, key.last, args) + QLatin1Char(' ');
     if (lead.descending) {
         sql += QStringLiteral("UNION ALL ") + select + condition + where + lead.expression + QStringLiteral(" IS NULL ");
         args += conditionArgs;
@@ -517,12 +521,11 @@ QList<Record> VelmoraDAO::window(const QString &select, const QList<SqlCondition
     if (key.done)
         return {};
     const bool bounded = !key.last.isEmpty() && !key.last.first().isNull();
-    const QString bound = order.first().expression
-                          + (order.first().descending ? QStringLiteral(" <= ? AND ") : QStringLiteral(" >= ? AND "));
+    const QString bound = bounded ? seekFrom(order.first()) : QString();
     QStringList selects;
     QVariantList args;
     for (const SqlCondition &piece : pieces) {
-        QString sql = select + QStringLiteral("WHERE ") + (bounded ? bound : QString()) + piece.sql + QLatin1Char(' ');
+        QString sql = select + QStringLiteral("WHERE ") + bound + piece.sql + QLatin1Char(' ');
         if (bounded)
             args.append(key.last.first());
         args += piece.args;

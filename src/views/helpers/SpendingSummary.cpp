@@ -81,15 +81,12 @@ QList<CurrencyTotal> SpendingSummary::totals() const
 
 MoneyTotals SpendingSummary::moneyTotals() const
 {
-    MoneyTotals money;
-    for (const CurrencyTotal &total : totals())
-        money.home.append({total.currency, toAmount(total.cents)});
+    MoneyTotals money = SpendingTotals{totals(), count(), notConvertedCount()}.moneyTotals();
     QMap<QString, qint64> paid;
     for (const AllTripDetails &e : m_expenses)
         paid[e.paidCurrency] += toCents(e.amount);
     for (auto it = paid.cbegin(); it != paid.cend(); ++it)
         money.paid.append({it.key(), toAmount(it.value())});
-    money.notConverted = notConvertedCount();
     return money;
 }
 
