@@ -93,6 +93,7 @@ class tst_SchemaMigration : public QObject {
 private slots:
     void init() { TestEnvironment::freshDatabase(); }
     void lastReleaseFileGainsEverythingAndKeepsEveryRow();
+    void levelFourFileGainsTheIrregularDateIndex();
 };
 
 void tst_SchemaMigration::lastReleaseFileGainsEverythingAndKeepsEveryRow()
@@ -121,7 +122,10 @@ void tst_SchemaMigration::lastReleaseFileGainsEverythingAndKeepsEveryRow()
             QVERIFY2(columnsOf(file, QStringLiteral("trips")).contains(column), qPrintable(column));
         for (const QString &table : {QStringLiteral("currency_pair_rate"), QStringLiteral("receipts")})
             QCOMPARE(file.count(table), 0);
-        QVERIFY(file.value(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'idx_expenses_date'")).toInt() == 1);
+        for (const QString &index : {QStringLiteral("idx_expenses_date"), QStringLiteral("idx_expenses_date_irregular")}) {
+            QVERIFY2(file.value(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = '%1'").arg(index)).toInt() == 1,
+                     qPrintable(index));
+        }
     }
 
     // The old rows read as before, and the one saved without a rate is not a zero expense.
@@ -137,6 +141,40 @@ void tst_SchemaMigration::lastReleaseFileGainsEverythingAndKeepsEveryRow()
     QCOMPARE(again.getTrips().size(), 2);
     const RawConnection file(TestEnvironment::databasePath());
     QCOMPARE(snapshot(file, oldColumns), before);
+}
+
+// A file of the level before (as the build with receipts wrote it) gains the index of dates
+// not written as the picker writes them, keeps its rows, and a month's report still finds
+// the odd ones.
+void tst_SchemaMigration::levelFourFileGainsTheIrregularDateIndex()
+{
+    {
+        VelmoraDAO made;
+        made.sqlConnection();
+    }
+    QMap<QString, QStringList> columns;
+    Snapshot before;
+    {
+        const RawConnection file(TestEnvironment::databasePath());
+        for (const QString &sql : {QStringLiteral("INSERT INTO trips (id, title) VALUES (1, 'Oslo')"),
+                                   QStringLiteral("INSERT INTO expenses (trip_id, expType_id, expDate, amount) VALUES "
+                                                  "(1, 1, 'March 5, 2012', 1), (1, 2, 'march 6, 2012', 2), "
+                                                  "(1, 3, 'On March 7, 2012', 3), (1, 1, 'May 1, 2012', 4)"),
+                                   QStringLiteral("DROP INDEX idx_expenses_date_irregular"),
+                                   QStringLiteral("PRAGMA user_version = 4")})
+            QVERIFY2(file.exec(sql), qPrintable(sql));
+        for (const QString &table : kLastReleaseTables)
+            columns.insert(table, columnsOf(file, table));
+        before = snapshot(file, columns);
+    }
+
+    VelmoraDAO dao;
+    WindowKey key;
+    QCOMPARE(dao.getTripExpensesByDateWindow(QStringLiteral("March %, 2012"), key, 256).size(), 3);
+    const RawConnection file(TestEnvironment::databasePath());
+    QCOMPARE(file.value(QStringLiteral("PRAGMA user_version")).toInt(), SchemaMigration::currentVersion());
+    QCOMPARE(file.value(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'idx_expenses_date_irregular'")).toInt(), 1);
+    QCOMPARE(snapshot(file, columns), before);
 }
 
 VELMORA_TEST_MAIN(tst_SchemaMigration)
