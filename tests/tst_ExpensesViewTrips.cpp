@@ -519,6 +519,12 @@ void tst_ExpensesViewTrips::tabletKeepsTheTripsBesideTheirExpenses()
         QVERIFY(screen.tap(QStringLiteral("btnAddTripExp")));
         QVERIFY(!screen.isShown(QStringLiteral("pnlTrips")));
         QVERIFY(screen.find(QStringLiteral("txtAmount"))->width() <= WideLayout::FORM_WIDTH);
+        // Back to the trips alone, the list takes the whole width again.
+        QVERIFY(screen.tap(QStringLiteral("btnBack1")));
+        QVERIFY(screen.tap(QStringLiteral("btnBack2")));
+        QVERIFY(!screen.isShown(QStringLiteral("pnlTripExpenses")));
+        QTRY_VERIFY(screen.find(QStringLiteral("pnlTrips"))->width() > WideLayout::LIST_PANE_WIDTH);
+        QVERIFY(screen.tapRow(QStringLiteral("lstTrips"), 0));
     }
     // Back on a phone, one panel at a time again.
     screen.window()->resize(400, 720);

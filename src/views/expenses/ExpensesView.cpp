@@ -460,6 +460,8 @@ void ExpensesView::layoutPanes()
 {
     if (!pnlTripExpenses->isHidden())
         WideLayout::showPanes(pnlTrips, pnlTripExpenses, true, this);
+    else
+        pnlTrips->setMaximumWidth(QWIDGETSIZE_MAX); // alone again: the whole width
 }
 
 void ExpensesView::setPanelTitle(QWidget *panel, const QString &title)
