@@ -48,6 +48,7 @@ private slots:
     void rowMenuOffersEditAndDeleteOnly();
     void deleteWhileFilteredShowsEveryPlan();
     void defaultTripMode();
+    void defaultTripOnATabletBackLeavesTheFormFirst();
     void defaultTripWithoutPlansAdvisesOnTheNextActivation();
     void defaultTripButtonAndLabelNameTheSameTrip();
 
@@ -401,6 +402,23 @@ void TestPlannerView::defaultTripMode()
     // The Planner tab's own screen offers no way back.
     PlannerScreenDriver tab(new PlannerView);
     QVERIFY(!tab.find("btnBack0")->isVisible());
+}
+
+// Beside the plans, the form's Back goes before the list's, which would leave the screen.
+void TestPlannerView::defaultTripOnATabletBackLeavesTheFormFirst()
+{
+    addTwoTrips();
+    VelmoraDAO dao;
+    PlannerScreenDriver screen(new TabView(QStringLiteral("Expenses"), {}));
+    screen.navigator()->pushView(new PlannerView(tripRecord(dao, m_rome)));
+    screen.window()->resize(1280, 800);
+    QTRY_COMPARE(screen.window()->width(), 1280);
+    QVERIFY(screen.tapRow(0));
+    QVERIFY(screen.find("pnlAddPlan")->isVisible());
+    QVERIFY(screen.find("btnBack0")->isVisible());
+    QTest::keyClick(screen.planner(), Qt::Key_Back);
+    QCOMPARE(screen.navigator()->depth(), 2);
+    QVERIFY(!screen.find("pnlAddPlan")->isVisible());
 }
 
 void TestPlannerView::defaultTripWithoutPlansAdvisesOnTheNextActivation()

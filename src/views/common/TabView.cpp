@@ -107,8 +107,11 @@ bool TabView::goBack()
 
 bool TabView::clickVisible(const QRegularExpression &name)
 {
+    // Last built first: a pane shown beside a list is built after it, and its buttons are the
+    // ones meant (the list's Back would leave the whole screen).
     const auto buttons = findChildren<QAbstractButton *>(name);
-    for (QAbstractButton *button : buttons) {
+    for (auto it = buttons.crbegin(); it != buttons.crend(); ++it) {
+        QAbstractButton *button = *it;
         if (button->isVisible() && button->isEnabled()) {
             button->click();
             return true;
