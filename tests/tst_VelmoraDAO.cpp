@@ -523,6 +523,7 @@ void tst_VelmoraDAO::totalsAndHomeAmounts()
 
     Expense second = expense(1, 3, 0.005, 2);
     dao.createExpense(second);
+    QCOMPARE(second.id, 2);
     QCOMPARE(dao.getTripExpenses(QStringLiteral("1")).first().id, 2);
     // The total is the sum of the rounded amounts shown in the lists.
     QCOMPARE(dao.getTripExpensesTotal(QStringLiteral("1")), QStringLiteral("CAD 12.36||EUR 10.01"));

@@ -33,8 +33,3 @@ QSet<int> ReceiptStore::expensesWithReceipts()
     return ids;
 }
 
-int ReceiptStore::newestExpenseId()
-{
-    QSqlQuery query = runBound(m_db, QStringLiteral("SELECT max(id) FROM expenses"));
-    return query.next() ? query.value(0).toInt() : 0;
-}

@@ -16,8 +16,6 @@ public:
     void setReceipt(int expenseId, const QString &storedPath);
     // Ids of the expenses that carry a receipt.
     QSet<int> expensesWithReceipts();
-    // The id of the expense created last (ids only grow: the table counts with AUTOINCREMENT).
-    int newestExpenseId();
 
 private:
     QSqlDatabase m_db;

@@ -791,10 +791,13 @@ QList<Expense> VelmoraDAO::getTripExpense(const QString &id)
 
 void VelmoraDAO::createExpense(Expense &expense)
 {
-    exec(QStringLiteral("INSERT OR REPLACE INTO expenses (trip_id, expType_id, paidCurrency, homeCurrency, expDate, amount, description, exchangeRate, rateDate) VALUES (?,?,?,?,?,?,?,?,?)"),
-         {expense.trip_id, expense.expType_id, textArg(expense.paidCurrency), textArg(expense.homeCurrency),
-          textArg(expense.expDate), realArg(expense.amount), textArg(expense.description), realArg(expense.exchangeRate),
-          textArg(expense.rateDate)});
+    QSqlQuery query = run(QStringLiteral("INSERT OR REPLACE INTO expenses (trip_id, expType_id, paidCurrency, homeCurrency, expDate, amount, description, exchangeRate, rateDate) VALUES (?,?,?,?,?,?,?,?,?)"),
+                          {expense.trip_id, expense.expType_id, textArg(expense.paidCurrency), textArg(expense.homeCurrency),
+                           textArg(expense.expDate), realArg(expense.amount), textArg(expense.description),
+                           realArg(expense.exchangeRate), textArg(expense.rateDate)});
+    // This connection's row, whatever another copy of the app inserts meanwhile.
+    expense.id = query.lastInsertId().toInt();
+    query.finish();
     expense.loaded = true;
 }
 

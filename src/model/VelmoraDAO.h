@@ -90,6 +90,7 @@ public:
     QList<AllTripDetails> getTripExpensesWindow(const QString &tripId, WindowKey &key, int limit);
     QList<AllTripDetails> getTripExpensesByTypeWindow(const QString &expTypeId, WindowKey &key, int limit);
     QList<AllTripDetails> getTripExpensesByDateWindow(const QString &datePart, WindowKey &key, int limit);
+    // Stores a new expense and sets expense.id to the id it was given.
     void createExpense(Expense &expense);
     void updateExpense(const Expense &expense);
     void deleteTripExpense(int id);

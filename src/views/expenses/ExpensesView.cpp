@@ -783,12 +783,10 @@ void ExpensesView::saveTripExpense()
     }
     Expense expense = pnlQuickAdd->record();
     ReceiptStore receipts(dbsrv.sqlConnection());
-    if (pnlQuickAdd->edtTripExpID->text().isEmpty()) {
+    if (pnlQuickAdd->edtTripExpID->text().isEmpty())
         dbsrv.createExpense(expense);
-        expense.id = receipts.newestExpenseId();
-    } else {
+    else
         dbsrv.updateExpense(expense);
-    }
     receipts.setReceipt(expense.id, pnlQuickAdd->receipt->path());
     pnlQuickAdd->clear();
     handleBack();
