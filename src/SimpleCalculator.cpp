@@ -166,8 +166,11 @@ void SimpleCalculator::keyPressEvent(QKeyEvent *event)
 
 void SimpleCalculator::backspace()
 {
-    const QString shown = displayText();
-    setDisplay(shown.size() > 1 ? shown.chopped(1) : QStringLiteral("0"));
+    // After an operator the display still holds the first operand, which is not being typed.
+    if (!tmpOpr.isEmpty())
+        return;
+    const QString shorter = displayText().chopped(1);
+    setDisplay(std::isnan(NumberFormat::readPrefix(shorter)) ? QStringLiteral("0") : shorter);
 }
 
 QString SimpleCalculator::displayText() const

@@ -37,6 +37,7 @@ private slots:
     void typedKeys_data();
     void typedKeys();
     void enterAndBackspace();
+    void backspaceEditsOnlyTheNumberTyped();
 
 private:
     void press(const QString &sequence);
@@ -215,6 +216,20 @@ void TestSimpleCalculator::enterAndBackspace()
     QTest::keyClicks(calc.get(), "7*6");
     QTest::keyClick(calc.get(), Qt::Key_Enter);
     QCOMPARE(display(), QStringLiteral("42"));
+}
+
+void TestSimpleCalculator::backspaceEditsOnlyTheNumberTyped()
+{
+    // The first operand is not edited once an operator follows it.
+    QTest::keyClicks(calc.get(), "12+");
+    QTest::keyClick(calc.get(), Qt::Key_Backspace);
+    QTest::keyClicks(calc.get(), "3=");
+    QCOMPARE(display(), QStringLiteral("15"));
+    // What is left is always a number.
+    calc = std::make_unique<SimpleCalculator>();
+    QTest::keyClicks(calc.get(), "0-5=");
+    QTest::keyClick(calc.get(), Qt::Key_Backspace);
+    QCOMPARE(display(), QStringLiteral("0"));
 }
 
 VELMORA_TEST_MAIN(TestSimpleCalculator)
