@@ -159,6 +159,10 @@ ExpensesView::ExpensesView(QWidget *parent)
         guarded([&] { exsrv_result(answer); });
     });
     connect(exsrv, &FormService::failed, this, &ExpensesView::conversionFault);
+    m_convertedRefresh = new QTimer(this);
+    m_convertedRefresh->setSingleShot(true);
+    m_convertedRefresh->setInterval(250);
+    connect(m_convertedRefresh, &QTimer::timeout, this, &ExpensesView::showConverted);
     connect(pendingConversions, &PendingConversions::converted, this, &ExpensesView::tripConverted);
 
     m_tripsModel->setRecords(dsTrips);
@@ -913,7 +917,14 @@ void ExpensesView::openSpending()
 
 void ExpensesView::tripConverted(int tripId)
 {
-    if (!pnlTripExpenses->isHidden() && lblTripID2->text() == QString::number(tripId))
+    m_convertedTrips.insert(tripId);
+    m_convertedRefresh->start();
+}
+
+void ExpensesView::showConverted()
+{
+    const QSet<int> trips = std::exchange(m_convertedTrips, {});
+    if (!pnlTripExpenses->isHidden() && trips.contains(lblTripID2->text().toInt()))
         guarded([this] { showExpenses(lblTripID2->text()); });
     // The trips list's spent line counts the expense now converted.
     else if (!pnlTrips->isHidden())

@@ -10,6 +10,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <atomic>
 #include <functional>
@@ -25,6 +26,7 @@ class QLabel;
 class QListView;
 class QMenu;
 class QPushButton;
+class QTimer;
 class QToolButton;
 class QVBoxLayout;
 class ScreenHeader;
@@ -153,6 +155,7 @@ private:
     void useRememberedRate();
     void conversionFault(quint64 request);
     void tripConverted(int tripId);
+    void showConverted();
     void useCalculatorDisplay(const QString &displayText);
 
     std::optional<AllTripDetails> selectedTrip() const;
@@ -201,6 +204,10 @@ private:
     // Figures read for a trip or trips list left meanwhile are not shown.
     int m_spendingGeneration = 0;
     int m_spentGeneration = 0;
+    // Trips with expenses converted in the background since the list was last read: one
+    // read for a run of answers, not one per answer.
+    QSet<int> m_convertedTrips;
+    QTimer *m_convertedRefresh;
     // Set as the screen goes, for what its threads still add up.
     std::shared_ptr<std::atomic_bool> m_closing = std::make_shared<std::atomic_bool>(false);
 
