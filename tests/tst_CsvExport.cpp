@@ -5,6 +5,7 @@
 #include "TestEnvironment.h"
 
 #include "backup/ZipArchive.h"
+#include "export/CsvTable.h"
 #include "export/DataExport.h"
 #include "model/VelmoraDAO.h"
 #include "platform/SaveDialog.h"
@@ -29,6 +30,8 @@ private slots:
     void init();
     void cleanup();
 
+    void numbersAreWrittenPlain_data();
+    void numbersAreWrittenPlain();
     void hostileTextReadsBackTheSame_data();
     void hostileTextReadsBackTheSame();
     void tripExpensesFromTheExpenseList();
@@ -90,6 +93,27 @@ QHash<QString, QString> tst_CsvExport::byName(const QList<QStringList> &csv, int
     for (int i = 0; i < header.size(); ++i)
         fields.insert(header.at(i), values.value(i));
     return fields;
+}
+
+// Round amounts of currencies with large units and tiny rates, as a spreadsheet or an importer
+// expects them: never "3e+05".
+void tst_CsvExport::numbersAreWrittenPlain_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("round large amount") << 300000.0 << QStringLiteral("300000");
+    QTest::newRow("million") << 1e6 << QStringLiteral("1000000");
+    QTest::newRow("tiny rate") << 0.00005 << QStringLiteral("0.00005");
+    QTest::newRow("cents") << 1234567.89 << QStringLiteral("1234567.89");
+    QTest::newRow("negative") << -12.5 << QStringLiteral("-12.5");
+    QTest::newRow("none") << qQNaN() << QString();
+}
+
+void tst_CsvExport::numbersAreWrittenPlain()
+{
+    QFETCH(double, value);
+    QFETCH(QString, written);
+    QCOMPARE(CsvTable::number(value), written);
 }
 
 void tst_CsvExport::hostileTextReadsBackTheSame_data()

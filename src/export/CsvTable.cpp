@@ -1,5 +1,7 @@
 #include "export/CsvTable.h"
 
+#include "model/PlainNumber.h"
+
 #include <QDate>
 #include <QLocale>
 
@@ -38,7 +40,7 @@ QString CsvTable::number(double value)
 {
     if (std::isnan(value))
         return QString();
-    return QString::number(value, 'g', QLocale::FloatingPointShortest);
+    return plainNumber(value);
 }
 
 QString CsvTable::isoDate(const QString &dateText)

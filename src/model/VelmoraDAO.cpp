@@ -3,6 +3,7 @@
 #include "model/BoundQuery.h"
 #include "model/DatabaseError.h"
 #include "model/DateTextMatch.h"
+#include "model/PlainNumber.h"
 #include "model/SchemaMigration.h"
 #include "model/SqliteStatement.h"
 #include "model/TransactionGuard.h"
@@ -24,7 +25,6 @@
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <atomic>
-#include <charconv>
 #include <cmath>
 
 // One result row, read by column name. A mapping names its columns with the same literals
@@ -155,14 +155,6 @@ QList<SeedRow> readSeedFile(const QString &path, const QString &element)
                                 .arg(path, xml.errorString())
                                 .arg(xml.lineNumber()));
     return rows;
-}
-
-// The shortest plain decimal text that reads back as the same number: 0.0001, 0.0000214, 2.
-QString shortestNumber(double value)
-{
-    char buffer[400];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
-    return QString::fromLatin1(buffer, result.ptr - buffer);
 }
 
 const QString kContactsStatements[] = {
@@ -999,7 +991,7 @@ std::optional<QString> VelmoraDAO::getLastCurrencyRate(const QString &code)
     QSqlQuery query = run(QStringLiteral("SELECT last_excRate FROM currency WHERE code = ?"), {textArg(code)});
     if (!query.next() || query.value(0).isNull())
         return std::nullopt;
-    const QString rate = shortestNumber(query.value(0).toDouble());
+    const QString rate = plainNumber(query.value(0).toDouble());
     query.finish();
     return rate;
 }

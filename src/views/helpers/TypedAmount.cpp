@@ -1,5 +1,7 @@
 #include "views/helpers/TypedAmount.h"
 
+#include "model/PlainNumber.h"
+
 #include <QCoreApplication>
 
 #include <algorithm>
@@ -126,9 +128,7 @@ std::optional<double> TypedAmount::read(const QString &text, const QLocale &loca
 
 QString TypedAmount::plainText(double amount)
 {
-    char buffer[400];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, amount, std::chars_format::fixed);
-    return QString::fromLatin1(buffer, result.ptr - buffer);
+    return plainNumber(amount);
 }
 
 QString TypedAmount::refusal(const QString &text)
