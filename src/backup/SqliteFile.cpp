@@ -18,7 +18,7 @@ SqliteFile::SqliteFile(const QString &path)
     db.setDatabaseName(path);
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
     if (!db.open())
-        throw DatabaseError(db.lastError().text());
+        throw DatabaseError(db.lastError());
 }
 
 SqliteFile::~SqliteFile()
@@ -47,6 +47,6 @@ QStringList SqliteFile::column(const QString &sql, const QVariantList &args) con
     while (query.next())
         values.append(query.value(0).toString());
     if (query.lastError().isValid())
-        throw DatabaseError(query.lastError().text());
+        throw DatabaseError(query.lastError());
     return values;
 }

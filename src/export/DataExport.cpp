@@ -61,7 +61,7 @@ CsvTable DataExport::expenses(const QString &condition, const QVariantList &args
         out.rows.append(row);
     }
     if (query.lastError().isValid())
-        throw DatabaseError(query.lastError().text());
+        throw DatabaseError(query.lastError());
     return out;
 }
 
@@ -82,7 +82,7 @@ CsvTable DataExport::table(const QString &name, const QStringList &header, const
         out.rows.append(row);
     }
     if (query.lastError().isValid())
-        throw DatabaseError(query.lastError().text());
+        throw DatabaseError(query.lastError());
     return out;
 }
 
@@ -128,5 +128,8 @@ QHash<int, DataExport::Money> DataExport::storedMoney()
         money.insert(query.value(0).toInt(),
                      {query.value(1).toDouble(), rate.isNull() ? std::numeric_limits<double>::quiet_NaN() : rate.toDouble()});
     }
+    // A read stopped part-way must not pass the rounded figures off as the stored ones.
+    if (query.lastError().isValid())
+        throw DatabaseError(query.lastError());
     return money;
 }

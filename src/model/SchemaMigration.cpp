@@ -30,7 +30,7 @@ bool hasColumn(QSqlDatabase db, const QString &table, const QString &column)
 {
     QSqlQuery query(db);
     if (!query.exec(QStringLiteral("PRAGMA table_info(%1)").arg(table)))
-        throw DatabaseError(query.lastError().text());
+        throw DatabaseError(query.lastError());
     while (query.next()) {
         if (query.value(1).toString().compare(column, Qt::CaseInsensitive) == 0)
             return true;

@@ -891,7 +891,7 @@ MoneyTotals VelmoraDAO::moneyTotals(const QString &condition, const QVariant &ar
         while (query.next())
             amounts.append({query.value(0).toString(), query.value(1).toDouble()});
         if (query.lastError().isValid())
-            throw DatabaseError(query.lastError().text());
+            throw DatabaseError(query.lastError());
         query.finish();
         return amounts;
     };
