@@ -40,10 +40,11 @@ QList<SqlCondition> DateTextMatch::conditions() const
         return {{like, {m_pattern}}};
     // Text from "<Month> " up to, not including, "<Month>!" (the character after the space).
     const QString range = QStringLiteral("(expenses.expDate >= ? AND expenses.expDate < ?)");
+    static const QString irregular = irregularDate(QStringLiteral("expenses.expDate"));
     const QVariantList bounds{m_month + QLatin1Char(' '), m_month + QLatin1Char('!')};
     return {{like + QStringLiteral(" AND ") + range, QVariantList{m_pattern} + bounds},
             {QStringLiteral("expenses.trip_id IS NOT NULL AND expenses.expType_id IS NOT NULL AND ")
-                 + irregularDate(QStringLiteral("expenses.expDate")) + QStringLiteral(" AND ") + like
+                 + irregular + QStringLiteral(" AND ") + like
                  + QStringLiteral(" AND NOT ") + range,
              QVariantList{m_pattern} + bounds}};
 }

@@ -848,17 +848,17 @@ QList<CurrencyTotal> VelmoraDAO::getTripSpending(const QString &tripId)
     // Each converted expense counts its home amount as the lists show it, in hundredths (the
     // rounding of the lists' own sums for any amount below 10^13); those not converted, or
     // whose amount is out of range, count under ''. Expenses of no known type are not listed.
-    const QString home = QStringLiteral("ROUND(expenses.amount * expenses.exchangeRate,2)");
-    const QString converted = QStringLiteral("(NOT ") + kNotConverted + QStringLiteral(" AND ABS(COALESCE(") + home
-                              + QStringLiteral(", 0)) < 9e999)");
-    SqliteStatement statement(
-        sqlConnection(),
-        QStringLiteral("SELECT CASE WHEN %1 THEN expenses.homeCurrency ELSE '' END AS currency, "
-                       "SUM(CASE WHEN %1 THEN CAST(ROUND(COALESCE(%2, 0) * 100) AS INTEGER) ELSE 0 END) AS cents, "
-                       "COUNT(*) AS count FROM expenses INNER JOIN expensetype ON expenses.expType_id=expensetype.id "
-                       "WHERE expenses.trip_id = ? GROUP BY currency")
-            .arg(converted, home),
-        {textArg(tripId)});
+    static const QString sql = [] {
+        const QString home = QStringLiteral("ROUND(expenses.amount * expenses.exchangeRate,2)");
+        const QString converted = QStringLiteral("(NOT ") + kNotConverted + QStringLiteral(" AND ABS(COALESCE(") + home
+                                  + QStringLiteral(", 0)) < 9e999)");
+        return QStringLiteral("SELECT CASE WHEN %1 THEN expenses.homeCurrency ELSE '' END AS currency, "
+                              "SUM(CASE WHEN %1 THEN CAST(ROUND(COALESCE(%2, 0) * 100) AS INTEGER) ELSE 0 END) AS cents, "
+                              "COUNT(*) AS count FROM expenses INNER JOIN expensetype ON expenses.expType_id=expensetype.id "
+                              "WHERE expenses.trip_id = ? GROUP BY currency")
+            .arg(converted, home);
+    }();
+    SqliteStatement statement(sqlConnection(), sql, {textArg(tripId)});
     QList<CurrencyTotal> totals;
     while (statement.next())
         totals.append({statement.text(0), statement.integer(1), int(statement.integer(2))});

@@ -206,10 +206,9 @@ void SpendingView::listExpenses(const QString &what, const QList<AllTripDetails>
                                                 : tr("%1: %2").arg(what, SpendingText::money(m_currency, cents)));
     m_expensesModel->setRecords(expenses);
     lstSpendingExpenses->setVisible(!expenses.isEmpty());
-    // As tall as its rows: the page scrolls, not the list.
-    int height = 0;
-    for (int row = 0; row < m_expensesModel->rowCount(); ++row)
-        height += lstSpendingExpenses->sizeHintForRow(row);
+    // As tall as its rows (all of one height): the page scrolls, not the list.
+    const int rows = m_expensesModel->rowCount();
+    const int height = rows > 0 ? rows * lstSpendingExpenses->sizeHintForRow(0) : 0;
     lstSpendingExpenses->setFixedHeight(height + 2 * lstSpendingExpenses->frameWidth());
     if (!expenses.isEmpty())
         m_page->ensureWidgetVisible(lblSpendingPick, 0, 0);

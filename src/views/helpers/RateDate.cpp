@@ -4,7 +4,6 @@
 
 #include <QCoreApplication>
 #include <QLocale>
-#include <QRegularExpression>
 
 namespace RateDate {
 
@@ -19,12 +18,7 @@ QDate isoDay(const QString &text)
 
 QDate fromDateText(const QString &dateText)
 {
-    static const QRegularExpression form(QStringLiteral("^([A-Za-z]+) (\\d{1,2}), (\\d{4})$"));
-    const QRegularExpressionMatch match = form.match(dateText.trimmed());
-    if (!match.hasMatch())
-        return QDate();
-    const int month = int(ViewHelpers::monthNames().indexOf(match.captured(1))) + 1;
-    return month == 0 ? QDate() : QDate(match.captured(3).toInt(), month, match.captured(2).toInt());
+    return ViewHelpers::parseDateText(dateText);
 }
 
 QString requestDay(const QString &dateText)
