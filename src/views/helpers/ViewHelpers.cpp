@@ -113,8 +113,10 @@ QString formatDateText(const QDateTime &dateTime)
 QString shownDate(const QString &dateText)
 {
     const QLocale locale;
+    if (locale.language() == QLocale::English || locale.language() == QLocale::C)
+        return dateText;
     const QDate date = parseDateText(dateText);
-    if (locale.language() == QLocale::English || locale.language() == QLocale::C || !date.isValid())
+    if (!date.isValid())
         return dateText;
     // The long form without its weekday: lists have no room for it.
     static const QRegularExpression weekday(QStringLiteral("d{4}[,.]?\\s*"));
