@@ -2,9 +2,10 @@
 
 #include "model/DatabaseError.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
-#include <QFile>
 #include <QPdfWriter>
+#include <QSaveFile>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextTable>
@@ -79,18 +80,23 @@ void ReportDocument::writePdf(const QString &path, const QLocale &locale) const
     for (const QString &total : totals)
         addBlock(cursor, total, textFormat(10, true));
 
-    // QPdfWriter reports no failure of its own; a file that cannot be made is caught here.
-    QFile probe(path);
-    if (!probe.open(QIODevice::WriteOnly))
+    // QPdfWriter reports no failure of its own: the pages are made in memory and the file is
+    // written whole or not at all, so a full disk neither passes for success nor spoils a
+    // file already there.
+    QBuffer pages;
+    pages.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&pages);
+        writer.setTitle(title);
+        writer.setCreator(QStringLiteral("Velmora"));
+        writer.setPageSize(QPageSize(paperFor(locale)));
+        writer.setPageOrientation(table.header.size() >= WIDE_TABLE_COLUMNS ? QPageLayout::Landscape
+                                                                           : QPageLayout::Portrait);
+        writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+        document.print(&writer);
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(pages.data()) != pages.data().size() || !file.commit())
         throw DatabaseError(QCoreApplication::translate("ReportDocument", "The PDF could not be written to %1: %2")
-                                .arg(path, probe.errorString()));
-    probe.close();
-    QPdfWriter writer(path);
-    writer.setTitle(title);
-    writer.setCreator(QStringLiteral("Velmora"));
-    writer.setPageSize(QPageSize(paperFor(locale)));
-    writer.setPageOrientation(table.header.size() >= WIDE_TABLE_COLUMNS ? QPageLayout::Landscape
-                                                                       : QPageLayout::Portrait);
-    writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-    document.print(&writer);
+                                .arg(path, file.errorString()));
 }
