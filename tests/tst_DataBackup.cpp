@@ -1,3 +1,4 @@
+#include "platform/Clock.h"
 #include "StoreFixture.h"
 #include "TestEnvironment.h"
 
@@ -435,7 +436,7 @@ void tst_DataBackup::startMakesTheDaysAutomaticBackup()
     {
         VelmoraApp second;
     }
-    const QString today = QStringLiteral("velmora-auto-%1.zip").arg(QDate::currentDate().toString(Qt::ISODate));
+    const QString today = QStringLiteral("velmora-auto-%1.zip").arg(Clock::today().toString(Qt::ISODate));
     QCOMPARE(QFileInfo(DataBackup::latestAutomaticBackup()).fileName(), today);
     QCOMPARE(DataBackup::check(DataBackup::latestAutomaticBackup()), QString());
 }

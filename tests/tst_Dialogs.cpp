@@ -1,3 +1,4 @@
+#include "platform/Clock.h"
 #include "TestEnvironment.h"
 #include "views/helpers/ViewHelpers.h"
 #include "views/components/Confirm.h"
@@ -686,8 +687,7 @@ void TestDialogs::invalidStartIsNow()
 {
     DatePicker picker;
     picker.setCurrentDate(QDateTime());
-    QVERIFY(picker.currentDate().isValid());
-    QVERIFY(qAbs(picker.currentDate().secsTo(QDateTime::currentDateTime())) < 24 * 3600);
+    QCOMPARE(picker.currentDate(), Clock::now());
 }
 
 void TestDialogs::stepIntoSkippedHourMovesPastIt_data()

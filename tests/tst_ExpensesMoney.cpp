@@ -1,3 +1,4 @@
+#include "platform/Clock.h"
 #include "ExpensesScreenDriver.h"
 #include "ReportsFixture.h"
 #include "ServiceProcess.h"
@@ -275,7 +276,7 @@ void tst_ExpensesMoney::anotherDayAsksAgain()
     QVERIFY(m_server->waitForRequests(1));
     // A new expense is of today.
     QCOMPARE(m_server->requests().first().queryItemValue(QStringLiteral("dt")),
-             QDate::currentDate().toString(Qt::ISODate));
+             Clock::today().toString(Qt::ISODate));
     screen.find<QLineEdit>(QStringLiteral("txtExpDate"))->setText(QStringLiteral("March 5, 2026"));
     QVERIFY(screen.tap(QStringLiteral("txtExpDate")));
     QVERIFY(screen.tapInPicker(QStringLiteral("btnAccept")));

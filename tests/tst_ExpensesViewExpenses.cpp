@@ -1,3 +1,4 @@
+#include "platform/Clock.h"
 #include "ExpensesScreenDriver.h"
 #include "ServiceProcess.h"
 #include "TestFormServer.h"
@@ -45,6 +46,7 @@ private slots:
     void editKeepsStoredRateAndDate();
     void newExpenseStartsTodayInTripCurrency_data();
     void newExpenseStartsTodayInTripCurrency();
+    void screenOpenAcrossMidnightTakesTheNewDay();
     void deleteAsksFirst_data();
     void deleteAsksFirst();
     void calculatorFeedsTheAmount();
@@ -459,10 +461,26 @@ void tst_ExpensesViewExpenses::newExpenseStartsTodayInTripCurrency()
     } else {
         openPerTripForm(screen);
     }
-    QCOMPARE(screen.text(QStringLiteral("txtExpDate")), ViewHelpers::formatDateText(QDate::currentDate()));
+    QCOMPARE(screen.text(QStringLiteral("txtExpDate")), ViewHelpers::formatDateText(Clock::today()));
     QCOMPARE(screen.text(QStringLiteral("txtPaidCurr")), QStringLiteral("EUR - Euro"));
     QVERIFY(screen.tap(QStringLiteral("txtExpDate")));
-    QCOMPARE(screen.openPicker()->currentDate().date(), QDate::currentDate());
+    QCOMPARE(screen.openPicker()->currentDate().date(), Clock::today());
+}
+
+void tst_ExpensesViewExpenses::screenOpenAcrossMidnightTakesTheNewDay()
+{
+    const QDate evening = TestEnvironment::testNow().date();
+    Clock::set(QDateTime(evening, QTime(23, 55)));
+    ExpensesScreenDriver screen;
+    openPerTripForm(screen);
+    QCOMPARE(screen.text(QStringLiteral("txtExpDate")), ViewHelpers::formatDateText(evening));
+    QVERIFY(screen.tap(QStringLiteral("btnBack1")));
+
+    Clock::set(QDateTime(evening.addDays(1), QTime(0, 5)));
+    QVERIFY(screen.tap(QStringLiteral("btnAddTripExp")));
+    QCOMPARE(screen.text(QStringLiteral("txtExpDate")), ViewHelpers::formatDateText(evening.addDays(1)));
+    QVERIFY(screen.tap(QStringLiteral("txtExpDate")));
+    QCOMPARE(screen.openPicker()->currentDate().date(), evening.addDays(1));
 }
 
 void tst_ExpensesViewExpenses::deleteAsksFirst_data()

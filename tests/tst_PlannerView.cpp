@@ -1,3 +1,4 @@
+#include "platform/Clock.h"
 #include "PlannerScreenDriver.h"
 #include "TestEnvironment.h"
 
@@ -286,7 +287,7 @@ void TestPlannerView::daySelectorFollowsMonthAndYear_data()
     QTest::addColumn<int>("days");
     QTest::newRow("2012") << "2012" << 29;
     QTest::newRow("2013") << "2013" << 28;
-    QTest::newRow("no year: the current one") << "" << (QDate::currentDate().year() % 4 == 0 ? 29 : 28);
+    QTest::newRow("no year: the current one") << "" << (Clock::today().year() % 4 == 0 ? 29 : 28);
 }
 
 void TestPlannerView::daySelectorFollowsMonthAndYear()

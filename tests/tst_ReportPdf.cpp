@@ -1,3 +1,4 @@
+#include "platform/Clock.h"
 #include "ReportsFixture.h"
 #include "StoreFixture.h"
 #include "TestEnvironment.h"
@@ -130,7 +131,7 @@ void tst_ReportPdf::paperFollowsTheLocale()
     report.title = QStringLiteral("Paper");
     report.table.header = {"a", "b", "c", "d", "e", "f", "g"};
     report.table.rows = {{"1", "2", "3", "4", "5", "6", "7"}};
-    report.made = QDateTime::currentDateTime();
+    report.made = Clock::now();
     const QString path = m_out->filePath(locale + QStringLiteral(".pdf"));
     report.writePdf(path, QLocale(locale));
     const QString info = runTool(QStringLiteral("pdfinfo"), {path});

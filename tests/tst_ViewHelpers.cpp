@@ -1,3 +1,4 @@
+#include "platform/Clock.h"
 #include "TestEnvironment.h"
 #include "views/helpers/LocalDateTime.h"
 #include "views/helpers/ViewHelpers.h"
@@ -95,7 +96,7 @@ void TestViewHelpers::days()
 
 void TestViewHelpers::daysForPlaceholderYearFollowTheClock()
 {
-    const int year = QDate::currentDate().year();
+    const int year = Clock::today().year();
     QCOMPARE(getDays("February", "Year").size(), year % 4 == 0 ? 29 : 28);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FormParams.h"
+#include "ServiceClock.h"
 #include "MailDelivery.h"
 #include "Reply.h"
 
@@ -13,7 +14,7 @@ class EmailService {
 public:
     using Clock = std::function<std::time_t()>;
 
-    explicit EmailService(MailDelivery &delivery, Clock clock = [] { return std::time(nullptr); })
+    explicit EmailService(MailDelivery &delivery, Clock clock = [] { return ServiceClock::seconds(); })
         : m_delivery(delivery), m_clock(std::move(clock)) {}
 
     Reply send(const FormParams &params);

@@ -1,4 +1,5 @@
 #include "Log.h"
+#include "ServiceClock.h"
 
 #include <algorithm>
 #include <atomic>
@@ -18,7 +19,7 @@ std::atomic<std::shared_ptr<const Log::Sink>> &currentSink()
 
 std::string timestamp()
 {
-    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    const std::time_t now = ServiceClock::seconds();
     std::tm utc{};
     gmtime_r(&now, &utc);
     char text[32];

@@ -1,4 +1,5 @@
 #include "OutboxDelivery.h"
+#include "ServiceClock.h"
 
 #include "DurableFile.h"
 #include "Log.h"
@@ -13,7 +14,7 @@
 namespace {
 std::string fileStem()
 {
-    const std::time_t now = std::time(nullptr);
+    const std::time_t now = ServiceClock::seconds();
     std::tm utc{};
     gmtime_r(&now, &utc);
     char text[32];

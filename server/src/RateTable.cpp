@@ -1,4 +1,5 @@
 #include "RateTable.h"
+#include "ServiceClock.h"
 
 #include <QByteArray>
 #include <QString>
@@ -235,7 +236,7 @@ long daysOld(const std::string &isoDate)
     using namespace std::chrono;
     if (!isIsoDate(isoDate))
         return 0;
-    return (floor<days>(system_clock::now()) - dayOf(isoDate)).count();
+    return (ServiceClock::today() - dayOf(isoDate)).count();
 }
 
 long daysBetween(const std::string &fromIsoDate, const std::string &toIsoDate)

@@ -1,4 +1,5 @@
 #include "backup/DataBackup.h"
+#include "platform/Clock.h"
 
 #include "backup/DataEvents.h"
 #include "backup/PhotoStore.h"
@@ -222,7 +223,7 @@ void backUpCurrent()
     if (!QFileInfo::exists(livePath()))
         return;
     QDir().mkpath(DataBackup::backupFolder());
-    const QString name = BEFORE_RESTORE_PREFIX + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
+    const QString name = BEFORE_RESTORE_PREFIX + Clock::now().toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
     const QDir folder(DataBackup::backupFolder());
     try {
         DataBackup::backUpTo(folder.filePath(name + QStringLiteral(".zip")));
@@ -329,7 +330,7 @@ void DataBackup::backUpTo(const QString &archivePath)
         {QStringLiteral("format"), FORMAT},
         {QStringLiteral("version"), 1},
         {QStringLiteral("schemaVersion"), schemaVersion},
-        {QStringLiteral("made"), QDateTime::currentDateTime().toString(Qt::ISODate)},
+        {QStringLiteral("made"), Clock::now().toString(Qt::ISODate)},
         {QStringLiteral("photos"), photos},
     };
     entries.insert(1, {MANIFEST_ENTRY, QJsonDocument(manifest).toJson()});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include "platform/Clock.h"
 #include <QString>
 
 // Backups of the store and the photos it references, one zip archive each:
@@ -19,7 +20,7 @@ public:
     static void backUpTo(const QString &archivePath);
     // Today's automatic backup, unless one was made today or there is no data yet; returns
     // the archive written (empty when none was needed). Older ones beyond seven are removed.
-    static QString automaticBackup(const QDate &today = QDate::currentDate());
+    static QString automaticBackup(const QDate &today = Clock::today());
     // The newest automatic backup; empty when there is none.
     static QString latestAutomaticBackup();
 

@@ -1,6 +1,7 @@
 #include "TestEnvironment.h"
 
 #include "model/VelmoraDAO.h"
+#include "platform/Clock.h"
 #include "platform/Settings.h"
 
 #include <QCoreApplication>
@@ -34,11 +35,18 @@ void TestEnvironment::initProgram()
     freshDatabase();
 }
 
+QDateTime TestEnvironment::testNow()
+{
+    return QDateTime(QDate(2026, 12, 21), QTime(10, 0));
+}
+
 void TestEnvironment::freshDatabase()
 {
     currentDir() = std::make_unique<QTemporaryDir>();
     VelmoraDAO::setDatabaseDir(currentDir()->path());
     QSettings().clear();
+    // A case that moved the clock leaves none of it to the next.
+    Clock::set(testNow());
 }
 
 QString TestEnvironment::dataDir()

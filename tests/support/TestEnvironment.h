@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -10,6 +11,10 @@ public:
     // Call once, before the first VelmoraDAO is used (the QTEST_* main does it through
     // VELMORA_TEST_MAIN below).
     static void initProgram();
+
+    // The instant every test program's clock stands at, whatever day the suite runs on: a
+    // Monday a day after the fixtures' remembered rates, in the week before a year's end.
+    static QDateTime testNow();
 
     // Points the store at a new empty folder and wipes the settings.
     static void freshDatabase();

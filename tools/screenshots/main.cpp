@@ -2,6 +2,7 @@
 // a small made-up set of trips, into the folder given (docs/screenshots), and contact sheets
 // into a second folder if one is given. Run under
 // QT_QPA_PLATFORM=offscreen or xvfb-run; it uses a data folder of its own.
+#include "platform/Clock.h"
 #include "VelmoraApp.h"
 #include "model/VelmoraDAO.h"
 #include "platform/Platform.h"
@@ -251,6 +252,9 @@ int main(int argc, char *argv[])
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs/screenshots");
     QDir().mkpath(folder);
     VelmoraApp::initialize(app);
+    // The same pictures on any day (budget days left, "today" in forms), unless VELMORA_CLOCK says.
+    if (qEnvironmentVariableIsEmpty("VELMORA_CLOCK"))
+        Clock::set(QDateTime(QDate(2026, 12, 21), QTime(10, 0)));
     seed();
     for (Theme::Mode mode : {Theme::Light, Theme::Dark}) {
         Theme::setMode(mode);

@@ -1,4 +1,5 @@
 #include "views/common/PlanWhenText.h"
+#include "platform/Clock.h"
 
 #include "views/helpers/ViewHelpers.h"
 
@@ -41,7 +42,7 @@ QDateTime parse(const QString &text)
     const QDate date = ViewHelpers::parseDateText(text.section(QLatin1Char(' '), 0, 2));
     const QTime time = QTime::fromString(text.section(QLatin1Char(' '), 3), QStringLiteral("HH:mm"));
     if (!date.isValid() || !time.isValid())
-        return QDateTime::currentDateTime();
+        return Clock::now();
     return QDateTime(date, time);
 }
 

@@ -1,4 +1,5 @@
 #include "views/components/DatePicker.h"
+#include "platform/Clock.h"
 
 #include "views/helpers/LocalDateTime.h"
 #include "views/helpers/ViewHelpers.h"
@@ -63,7 +64,7 @@ DatePicker::DatePicker(QWidget *parent)
     connect(m_btnAccept, &QPushButton::clicked, this, &DatePicker::setDate);
     connect(m_btnCancel, &QPushButton::clicked, this, &DatePicker::cancelDate);
 
-    setCurrentDate(QDateTime::currentDateTime());
+    setCurrentDate(Clock::now());
     setShowTime(false);
 }
 
@@ -106,7 +107,7 @@ QWidget *DatePicker::addColumn(QBoxLayout *row, const QString &part, QLabel **va
 
 void DatePicker::setCurrentDate(const QDateTime &value)
 {
-    m_currentDate = value.isValid() ? value.toLocalTime() : QDateTime::currentDateTime();
+    m_currentDate = value.isValid() ? value.toLocalTime() : Clock::now();
     updateDateParts();
 }
 

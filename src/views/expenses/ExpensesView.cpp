@@ -1,4 +1,5 @@
 #include "views/expenses/ExpensesView.h"
+#include "platform/Clock.h"
 
 #include "backup/PhotoStore.h"
 #include "export/DataExport.h"
@@ -114,7 +115,7 @@ QString currencyTextFor(const QStringList &currencyTexts, const QString &code)
 ExpensesView::ExpensesView(QWidget *parent)
     : TabView(tr("Expenses"),
               {KEY_TRIP_OPTS, KEY_TRIP_DELETE, KEY_DATE_PICKER, KEY_LIST_SELECTOR, KEY_ALERT}, parent)
-    , tripdate(QDateTime::currentDateTime())
+    , tripdate(Clock::now())
     , date1(tripdate)
     , exsrv(new FormService(Settings::conversionServiceUrl(), this))
     , pendingConversions(new PendingConversions(dbsrv, this))
@@ -501,7 +502,7 @@ void ExpensesView::openQuickAdd()
 
 void ExpensesView::presetNewExpense()
 {
-    pnlQuickAdd->setDateText(ViewHelpers::formatDateText(QDate::currentDate()));
+    pnlQuickAdd->setDateText(ViewHelpers::formatDateText(Clock::today()));
     presetPaidCurrency();
 }
 
@@ -681,7 +682,7 @@ void ExpensesView::chooseTripEndDate()
 {
     const QDate start = ViewHelpers::parseDateText(pnlAddTrip->txtTripDate->text());
     const QDate end = ViewHelpers::parseDateText(pnlAddTrip->txtTripEndDate->text());
-    const QDate at = end.isValid() ? end : start.isValid() ? start : tripdate.date();
+    const QDate at = end.isValid() ? end : start.isValid() ? start : Clock::today();
     showDatePicker(QDateTime(at, QTime(12, 0)), [this](const QDateTime &date) {
         const QDate first = ViewHelpers::parseDateText(pnlAddTrip->txtTripDate->text());
         if (first.isValid() && date.date() < first) {
@@ -841,7 +842,7 @@ void ExpensesView::showTripSpending()
     const TripBudget budget = dbsrv.getTripBudget(tripId);
     if (!m_expensesModel->canFetchMore(QModelIndex())) {
         // Every expense is read already: the figures of so few come at once.
-        m_tripSpending->showFigures(TripFigures::of(dsTripEx, trip.tripDate, trip.homeCurrency, budget, QDate::currentDate()));
+        m_tripSpending->showFigures(TripFigures::of(dsTripEx, trip.tripDate, trip.homeCurrency, budget, Clock::today()));
         m_tripSpending->show();
         return;
     }
@@ -850,7 +851,7 @@ void ExpensesView::showTripSpending()
     m_totals->start(
         [this, tripId, trip, budget, generation](VelmoraDAO &store) -> std::function<void()> {
             const TripFigures figures = TripFigures::of(store.getTripExpenses(tripId), trip.tripDate, trip.homeCurrency,
-                                                        budget, QDate::currentDate());
+                                                        budget, Clock::today());
             return [this, figures, generation] {
                 if (generation != m_spendingGeneration)
                     return;
@@ -887,7 +888,7 @@ void ExpensesView::showTrips(const QList<AllTripDetails> &trips)
 QHash<int, QString> ExpensesView::spentLines(VelmoraDAO &store, const QList<AllTripDetails> &trips,
                                              const QHash<int, TripBudget> &budgets, const std::atomic_bool &closing)
 {
-    const QDate today = QDate::currentDate();
+    const QDate today = Clock::today();
     QHash<int, QString> lines;
     for (const AllTripDetails &trip : trips) {
         if (closing)

@@ -1,4 +1,5 @@
 #include "views/expenses/SpendingView.h"
+#include "platform/Clock.h"
 
 #include "views/components/Theme.h"
 #include "views/common/IconButton.h"
@@ -148,7 +149,7 @@ void SpendingView::loadData()
 {
     m_figures = TripFigures::of(dbsrv.getTripExpenses(QString::number(m_trip.id)), m_trip.tripDate,
                                 m_trip.homeCurrency, dbsrv.getTripBudget(QString::number(m_trip.id)),
-                                QDate::currentDate());
+                                Clock::today());
     m_currency = m_figures.currency;
 }
 

@@ -1,4 +1,5 @@
 #include "views/helpers/ViewHelpers.h"
+#include "platform/Clock.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -33,7 +34,7 @@ int yearOf(const QString &yearText)
 {
     bool ok = false;
     const int year = yearText.toInt(&ok);
-    return ok ? year : QDate::currentDate().year();
+    return ok ? year : Clock::today().year();
 }
 
 template <typename Record, typename Key, typename Value>
@@ -138,7 +139,7 @@ QDate parseDateText(const QString &text)
 QDateTime pickerStart(const QString &text)
 {
     const QDate date = parseDateText(text);
-    return date.isValid() ? QDateTime(date, QTime(12, 0)) : QDateTime::currentDateTime();
+    return date.isValid() ? QDateTime(date, QTime(12, 0)) : Clock::now();
 }
 
 } // namespace ViewHelpers

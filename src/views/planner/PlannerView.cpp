@@ -1,4 +1,5 @@
 #include "views/planner/PlannerView.h"
+#include "platform/Clock.h"
 
 #include "views/components/Theme.h"
 #include "views/common/DateFilterButtons.h"
@@ -64,7 +65,7 @@ PlannerView::PlannerView(const std::optional<AllTripDetails> &trip, QWidget *par
     , sMonth(ViewHelpers::PLACEHOLDER_MONTH)
     , sDay(ViewHelpers::PLACEHOLDER_DAY)
     , sYear(ViewHelpers::PLACEHOLDER_YEAR)
-    , when(QDateTime::currentDateTime())
+    , when(Clock::now())
     , m_plans(nullptr)
     , m_filter(nullptr)
     , m_dates(nullptr)

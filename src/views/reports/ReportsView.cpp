@@ -1,4 +1,5 @@
 #include "views/reports/ReportsView.h"
+#include "platform/Clock.h"
 
 #include "export/DataExport.h"
 #include "views/components/Theme.h"
@@ -600,7 +601,7 @@ ReportDocument ReportsView::currentReport()
 {
     ReportDocument report;
     report.title = m_reports->pnlReports->title();
-    report.made = QDateTime::currentDateTime();
+    report.made = Clock::now();
     // A file holds every row and the totals, also where the screen has read only the first
     // rows so far or the totals are still being added up.
     if (m_pendingTotals) {

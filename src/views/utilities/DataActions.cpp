@@ -1,4 +1,5 @@
 #include "views/utilities/DataActions.h"
+#include "platform/Clock.h"
 
 #include "backup/DataBackup.h"
 #include "export/DataExport.h"
@@ -34,13 +35,13 @@ void DataActions::exportAll()
     m_view->guarded([this] {
         const QList<CsvTable> tables = DataExport(m_view->dbsrv.sqlConnection()).everything();
         FileExport::saveTables(m_view, tables,
-                               QStringLiteral("velmora-export-%1.zip").arg(QDate::currentDate().toString(Qt::ISODate)));
+                               QStringLiteral("velmora-export-%1.zip").arg(Clock::today().toString(Qt::ISODate)));
     });
 }
 
 void DataActions::backUpNow()
 {
-    const QString suggested = QStringLiteral("velmora-backup-%1.zip").arg(QDate::currentDate().toString(Qt::ISODate));
+    const QString suggested = QStringLiteral("velmora-backup-%1.zip").arg(Clock::today().toString(Qt::ISODate));
     QString path = Platform::chooseSaveFile(m_view, tr("Back up to"), suggested, tr("Velmora backups"),
                                             {QStringLiteral("*.zip")});
     if (path.isEmpty())
