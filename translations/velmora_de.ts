@@ -600,6 +600,10 @@ Alle zugehörigen Ausgaben werden ebenfalls gelöscht.</translation>
 <context>
     <name>LinksPanel</name>
     <message>
+        <source>“%1” cannot be opened as a web address.</source>
+        <translation>„%1“ lässt sich nicht als Webadresse öffnen.</translation>
+    </message>
+    <message>
         <source>Enter Name for Link</source>
         <translation>Name des Links</translation>
     </message>

@@ -600,6 +600,10 @@ Toutes les dépenses liées seront aussi supprimées.</translation>
 <context>
     <name>LinksPanel</name>
     <message>
+        <source>“%1” cannot be opened as a web address.</source>
+        <translation>« %1 » ne peut pas être ouvert comme adresse web.</translation>
+    </message>
+    <message>
         <source>Enter Name for Link</source>
         <translation>Nom du lien</translation>
     </message>
