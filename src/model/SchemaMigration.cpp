@@ -7,6 +7,7 @@
 #include <QSqlQuery>
 #include <QString>
 #include <QVariant>
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -138,13 +139,15 @@ int SchemaMigration::fileVersion(QSqlDatabase db)
     return query.value(0).toInt();
 }
 
-void SchemaMigration::migrate(QSqlDatabase db)
+void SchemaMigration::migrate(QSqlDatabase db, bool fileLackedTables)
 {
-    if (fileVersion(db) >= currentVersion())
+    const int version = fileVersion(db);
+    if (version >= currentVersion() && !fileLackedTables)
         return;
     // Every step is harmless on a file that has what it adds, so all run: a file stamped by a
     // build that knew a later level but not an earlier one still gains what it lacks.
     for (const Step &step : steps())
         step.apply(db);
-    exec(db, QStringLiteral("PRAGMA user_version = %1").arg(currentVersion()));
+    // A newer build's level stays: its file keeps what that build added.
+    exec(db, QStringLiteral("PRAGMA user_version = %1").arg(std::max(version, currentVersion())));
 }
