@@ -67,6 +67,8 @@ private slots:
     void init() { TestEnvironment::freshDatabase(); }
     void lastReleaseFileGainsEverythingAndKeepsEveryRow();
     void levelFourFileGainsTheIrregularDateIndex();
+    void pairRatesFilledOnlyWhereTheTableIsMade_data();
+    void pairRatesFilledOnlyWhereTheTableIsMade();
 };
 
 void tst_SchemaMigration::lastReleaseFileGainsEverythingAndKeepsEveryRow()
@@ -93,8 +95,7 @@ void tst_SchemaMigration::lastReleaseFileGainsEverythingAndKeepsEveryRow()
         QVERIFY(columnsOf(file, QStringLiteral("expenses")).contains(QStringLiteral("rateDate")));
         for (const QString &column : {QStringLiteral("tripEndDate"), QStringLiteral("budget"), QStringLiteral("budgetPerDay")})
             QVERIFY2(columnsOf(file, QStringLiteral("trips")).contains(column), qPrintable(column));
-        for (const QString &table : {QStringLiteral("currency_pair_rate"), QStringLiteral("receipts")})
-            QCOMPARE(file.count(table), 0);
+        QCOMPARE(file.count(QStringLiteral("receipts")), 0);
         for (const QString &index : {QStringLiteral("idx_expenses_date"), QStringLiteral("idx_expenses_date_irregular")}) {
             QVERIFY2(file.value(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = '%1'").arg(index)).toInt() == 1,
                      qPrintable(index));
@@ -148,6 +149,44 @@ void tst_SchemaMigration::levelFourFileGainsTheIrregularDateIndex()
     QCOMPARE(file.value(QStringLiteral("PRAGMA user_version")).toInt(), SchemaMigration::currentVersion());
     QCOMPARE(file.value(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'idx_expenses_date_irregular'")).toInt(), 1);
     QCOMPARE(snapshot(file, columns), before);
+}
+
+void tst_SchemaMigration::pairRatesFilledOnlyWhereTheTableIsMade_data()
+{
+    const QStringList levelOne = {
+        QStringLiteral("CREATE TABLE currency_pair_rate ( paidCurrency VARCHAR(5) NOT NULL, homeCurrency VARCHAR(5) NOT NULL, "
+                       "rate REAL NOT NULL, rateDate VARCHAR(10), PRIMARY KEY (paidCurrency, homeCurrency))"),
+        QStringLiteral("ALTER TABLE expenses ADD COLUMN rateDate VARCHAR(10)"),
+    };
+    // Expenses after the last converted one of their pair, at no rate: they give none.
+    const QString unrated = QStringLiteral("INSERT INTO expenses VALUES (4, 1, 1, 'EUR', 'CAD', 'July 7, 2025', 3, 'Tram', 0),"
+                                           " (5, 1, 1, 'EUR', 'CAD', 'July 8, 2025', 4, 'Bus', NULL)");
+    QTest::addColumn<QStringList>("file");
+    QTest::addColumn<QList<QVariantList>>("pairs");
+    // Each pair's latest converted expense gives its rate as stored; its day is unknown.
+    QTest::newRow("last release") << QStringList{unrated}
+                                  << QList<QVariantList>{{"EUR", "CAD", 1.4712, QVariant()}};
+    // A file that has the table keeps what it remembers, even nothing.
+    QTest::newRow("level 1, no pair remembered") << QStringList{unrated} + levelOne + QStringList{"PRAGMA user_version = 1"}
+                                                 << QList<QVariantList>{};
+    QTest::newRow("table made, no level recorded") << levelOne << QList<QVariantList>{};
+}
+
+void tst_SchemaMigration::pairRatesFilledOnlyWhereTheTableIsMade()
+{
+    QFETCH(QStringList, file);
+    QFETCH(QList<QVariantList>, pairs);
+    QVERIFY(LastReleaseFile::write(TestEnvironment::databasePath(), LastReleaseFile::schema() + kLastReleaseRows + file));
+    VelmoraDAO dao;
+    dao.sqlConnection();
+    const RawConnection opened(TestEnvironment::databasePath());
+    QSqlQuery query(opened.db());
+    QVERIFY(query.exec(QStringLiteral("SELECT paidCurrency, homeCurrency, rate, rateDate FROM currency_pair_rate "
+                                      "ORDER BY paidCurrency, homeCurrency")));
+    QList<QVariantList> stored;
+    while (query.next())
+        stored.append({query.value(0), query.value(1), query.value(2), query.isNull(3) ? QVariant() : query.value(3)});
+    QCOMPARE(stored, pairs);
 }
 
 VELMORA_TEST_MAIN(tst_SchemaMigration)

@@ -932,6 +932,10 @@ löschen?</translation>
         <source>rate of %1</source>
         <translation>Kurs vom %1</translation>
     </message>
+    <message>
+        <source>rate remembered from an earlier expense</source>
+        <translation>Kurs aus einer früheren Ausgabe übernommen</translation>
+    </message>
 </context>
 <context>
     <name>ReceiptField</name>

@@ -932,6 +932,10 @@ supprimer ce plan ?</translation>
         <source>rate of %1</source>
         <translation>taux du %1</translation>
     </message>
+    <message>
+        <source>rate remembered from an earlier expense</source>
+        <translation>taux repris d’une dépense antérieure</translation>
+    </message>
 </context>
 <context>
     <name>ReceiptField</name>
