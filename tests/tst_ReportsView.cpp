@@ -528,12 +528,13 @@ void tst_ReportsView::storeErrorIsShownAndFilterKept()
         QSqlDatabase raw = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("breaker"));
         raw.setDatabaseName(TestEnvironment::databasePath());
         QVERIFY(raw.open());
-        QVERIFY(QSqlQuery(raw).exec(QStringLiteral("DROP TABLE planner")));
+        // A column the plans are read by, gone: a missing table would be made again at open.
+        QVERIFY(QSqlQuery(raw).exec(QStringLiteral("ALTER TABLE planner RENAME COLUMN when_year TO year_of_plan")));
         raw.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("breaker"));
     QVERIFY(d.generate("rdoTripPlan", {{"btnTrip", "Paris"}}));
-    QVERIFY(d.message().contains(QStringLiteral("planner")));
+    QVERIFY2(d.message().contains(QStringLiteral("when_year")), qPrintable(d.message()));
     QVERIFY(d.find<QWidget>("pnlFilter")->isVisible());
     QVERIFY(!d.emailEnabled());
 }

@@ -1,3 +1,4 @@
+#include "LastReleaseFile.h"
 #include "RawConnection.h"
 #include "TestEnvironment.h"
 
@@ -12,33 +13,8 @@
 
 namespace {
 
-// The file exactly as the last release wrote it: its schema statements, word for word, and
-// rows in every table, with no migration level recorded.
-const QStringList kLastReleaseFile = {
-    "CREATE TABLE IF NOT EXISTS expensetype ( id INTEGER PRIMARY KEY AUTOINCREMENT, expDesc VARCHAR(100), expIcon VARCHAR(255))",
-    "CREATE UNIQUE INDEX IF NOT EXISTS idx_expType ON expensetype (id)",
-    "CREATE INDEX IF NOT EXISTS idx_expTypeDesc ON expensetype (expDesc)",
-    "CREATE TABLE IF NOT EXISTS expenses ( id INTEGER PRIMARY KEY AUTOINCREMENT, trip_id INTEGER, expType_id INTEGER, paidCurrency VARCHAR(5), homeCurrency VARCHAR(5), expDate VARCHAR(30), amount DECIMAL(10,2),description VARCHAR(255), exchangeRate DECIMAL(10,4))",
-    "CREATE INDEX IF NOT EXISTS idx_trip_id_expType ON expenses (trip_id, expType_id)",
-    "CREATE TABLE IF NOT EXISTS trips ( id INTEGER PRIMARY KEY AUTOINCREMENT, title VARCHAR(100), description VARCHAR(255), tripDate VARCHAR(30), homeCurrency VARCHAR(5), tripCurrency VARCHAR(5),tripPhoto VARCHAR(255))",
-    "CREATE UNIQUE INDEX IF NOT EXISTS idx_trip ON trips (id)",
-    "CREATE TABLE IF NOT EXISTS currency ( id INTEGER PRIMARY KEY AUTOINCREMENT, code VARCHAR(5), name VARCHAR(80),last_excRate DECIMAL(10,4))",
-    "CREATE UNIQUE INDEX IF NOT EXISTS idx_currency ON currency (id)",
-    "CREATE TABLE IF NOT EXISTS language ( id INTEGER PRIMARY KEY AUTOINCREMENT, code VARCHAR(2), name VARCHAR(80))",
-    "CREATE UNIQUE INDEX IF NOT EXISTS idx_language ON language (id)",
-    "CREATE TABLE IF NOT EXISTS planner ( id INTEGER PRIMARY KEY AUTOINCREMENT, trip_id INTEGER, when_day VARCHAR(2), when_month VARCHAR(10), when_year VARCHAR(4), when_hour VARCHAR(2), when_minute VARCHAR(2), plan_what VARCHAR(255), plan_where VARCHAR(255), info VARCHAR(1000))",
-    "CREATE INDEX IF NOT EXISTS idx_planner ON planner (trip_id)",
-    "CREATE INDEX IF NOT EXISTS idx_planner_month ON planner (when_month)",
-    "CREATE INDEX IF NOT EXISTS idx_planner_day ON planner (when_day)",
-    "CREATE INDEX IF NOT EXISTS idx_planner_year ON planner (when_year)",
-    "CREATE INDEX IF NOT EXISTS idx_planner_date ON planner (when_month, when_day, when_year)",
-    "CREATE TABLE IF NOT EXISTS packlist ( id INTEGER PRIMARY KEY AUTOINCREMENT, trip_id INTEGER, item VARCHAR(50), done BOOLEAN)",
-    "CREATE INDEX IF NOT EXISTS idx_packlist ON packlist (trip_id)",
-    "CREATE TABLE IF NOT EXISTS links ( id INTEGER PRIMARY KEY AUTOINCREMENT, name VARCHAR(255), url VARCHAR(1000))",
-    "CREATE INDEX IF NOT EXISTS idx_links ON links (id)",
-    "CREATE TABLE IF NOT EXISTS contacts ( id INTEGER PRIMARY KEY AUTOINCREMENT, trip_id INTEGER, name VARCHAR(255), phone VARCHAR(35))",
-    "CREATE INDEX IF NOT EXISTS idx_contacts ON contacts (id)",
-    "CREATE INDEX IF NOT EXISTS idx_contacts_tripid ON contacts (trip_id)",
+// Rows in every table of a file as the last release wrote it.
+const QStringList kLastReleaseRows = {
     "INSERT INTO expensetype VALUES (1, 'Taxi', '/assets/icons/taxi.png'), (2, 'Hotel', '/assets/icons/hotel.png')",
     "INSERT INTO currency VALUES (1, 'EUR', 'Euro', 1.4712), (2, 'CAD', 'Canadian Dollar', 0), (3, 'JPY', 'Yen', 0.0093)",
     "INSERT INTO language VALUES (1, 'en', 'English')",
@@ -54,16 +30,13 @@ const QStringList kLastReleaseFile = {
     "INSERT INTO contacts VALUES (1, 1, 'Hotel desk', '+351 21 000 0000'), (2, 0, 'Embassy', '+1 613 000 0000')",
 };
 
-const QStringList kLastReleaseTables = {"expensetype", "currency", "language", "trips",   "expenses",
-                                        "planner",     "packlist", "links",    "contacts"};
-
 // Every row of every table of the last release, by the columns that release had.
 using Snapshot = QMap<QString, QList<QVariantList>>;
 
 Snapshot snapshot(const RawConnection &file, const QMap<QString, QStringList> &columns)
 {
     Snapshot rows;
-    for (const QString &table : kLastReleaseTables) {
+    for (const QString &table : LastReleaseFile::tables()) {
         QSqlQuery query(file.db());
         query.exec(QStringLiteral("SELECT %1 FROM %2 ORDER BY id").arg(columns.value(table).join(','), table));
         while (query.next()) {
@@ -94,6 +67,8 @@ private slots:
     void init() { TestEnvironment::freshDatabase(); }
     void lastReleaseFileGainsEverythingAndKeepsEveryRow();
     void levelFourFileGainsTheIrregularDateIndex();
+    void pairRatesFilledOnlyWhereTheTableIsMade_data();
+    void pairRatesFilledOnlyWhereTheTableIsMade();
 };
 
 void tst_SchemaMigration::lastReleaseFileGainsEverythingAndKeepsEveryRow()
@@ -102,9 +77,9 @@ void tst_SchemaMigration::lastReleaseFileGainsEverythingAndKeepsEveryRow()
     Snapshot before;
     {
         const RawConnection file(TestEnvironment::databasePath());
-        for (const QString &sql : kLastReleaseFile)
+        for (const QString &sql : LastReleaseFile::schema() + kLastReleaseRows)
             QVERIFY2(file.exec(sql), qPrintable(sql));
-        for (const QString &table : kLastReleaseTables)
+        for (const QString &table : LastReleaseFile::tables())
             oldColumns.insert(table, columnsOf(file, table));
         before = snapshot(file, oldColumns);
         QCOMPARE(file.value(QStringLiteral("PRAGMA user_version")).toInt(), 0);
@@ -120,8 +95,7 @@ void tst_SchemaMigration::lastReleaseFileGainsEverythingAndKeepsEveryRow()
         QVERIFY(columnsOf(file, QStringLiteral("expenses")).contains(QStringLiteral("rateDate")));
         for (const QString &column : {QStringLiteral("tripEndDate"), QStringLiteral("budget"), QStringLiteral("budgetPerDay")})
             QVERIFY2(columnsOf(file, QStringLiteral("trips")).contains(column), qPrintable(column));
-        for (const QString &table : {QStringLiteral("currency_pair_rate"), QStringLiteral("receipts")})
-            QCOMPARE(file.count(table), 0);
+        QCOMPARE(file.count(QStringLiteral("receipts")), 0);
         for (const QString &index : {QStringLiteral("idx_expenses_date"), QStringLiteral("idx_expenses_date_irregular")}) {
             QVERIFY2(file.value(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = '%1'").arg(index)).toInt() == 1,
                      qPrintable(index));
@@ -163,7 +137,7 @@ void tst_SchemaMigration::levelFourFileGainsTheIrregularDateIndex()
                                    QStringLiteral("DROP INDEX idx_expenses_date_irregular"),
                                    QStringLiteral("PRAGMA user_version = 4")})
             QVERIFY2(file.exec(sql), qPrintable(sql));
-        for (const QString &table : kLastReleaseTables)
+        for (const QString &table : LastReleaseFile::tables())
             columns.insert(table, columnsOf(file, table));
         before = snapshot(file, columns);
     }
@@ -175,6 +149,44 @@ void tst_SchemaMigration::levelFourFileGainsTheIrregularDateIndex()
     QCOMPARE(file.value(QStringLiteral("PRAGMA user_version")).toInt(), SchemaMigration::currentVersion());
     QCOMPARE(file.value(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'idx_expenses_date_irregular'")).toInt(), 1);
     QCOMPARE(snapshot(file, columns), before);
+}
+
+void tst_SchemaMigration::pairRatesFilledOnlyWhereTheTableIsMade_data()
+{
+    const QStringList levelOne = {
+        QStringLiteral("CREATE TABLE currency_pair_rate ( paidCurrency VARCHAR(5) NOT NULL, homeCurrency VARCHAR(5) NOT NULL, "
+                       "rate REAL NOT NULL, rateDate VARCHAR(10), PRIMARY KEY (paidCurrency, homeCurrency))"),
+        QStringLiteral("ALTER TABLE expenses ADD COLUMN rateDate VARCHAR(10)"),
+    };
+    // Expenses after the last converted one of their pair, at no rate: they give none.
+    const QString unrated = QStringLiteral("INSERT INTO expenses VALUES (4, 1, 1, 'EUR', 'CAD', 'July 7, 2025', 3, 'Tram', 0),"
+                                           " (5, 1, 1, 'EUR', 'CAD', 'July 8, 2025', 4, 'Bus', NULL)");
+    QTest::addColumn<QStringList>("file");
+    QTest::addColumn<QList<QVariantList>>("pairs");
+    // Each pair's latest converted expense gives its rate as stored; its day is unknown.
+    QTest::newRow("last release") << QStringList{unrated}
+                                  << QList<QVariantList>{{"EUR", "CAD", 1.4712, QVariant()}};
+    // A file that has the table keeps what it remembers, even nothing.
+    QTest::newRow("level 1, no pair remembered") << QStringList{unrated} + levelOne + QStringList{"PRAGMA user_version = 1"}
+                                                 << QList<QVariantList>{};
+    QTest::newRow("table made, no level recorded") << levelOne << QList<QVariantList>{};
+}
+
+void tst_SchemaMigration::pairRatesFilledOnlyWhereTheTableIsMade()
+{
+    QFETCH(QStringList, file);
+    QFETCH(QList<QVariantList>, pairs);
+    QVERIFY(LastReleaseFile::write(TestEnvironment::databasePath(), LastReleaseFile::schema() + kLastReleaseRows + file));
+    VelmoraDAO dao;
+    dao.sqlConnection();
+    const RawConnection opened(TestEnvironment::databasePath());
+    QSqlQuery query(opened.db());
+    QVERIFY(query.exec(QStringLiteral("SELECT paidCurrency, homeCurrency, rate, rateDate FROM currency_pair_rate "
+                                      "ORDER BY paidCurrency, homeCurrency")));
+    QList<QVariantList> stored;
+    while (query.next())
+        stored.append({query.value(0), query.value(1), query.value(2), query.isNull(3) ? QVariant() : query.value(3)});
+    QCOMPARE(stored, pairs);
 }
 
 VELMORA_TEST_MAIN(tst_SchemaMigration)

@@ -5,6 +5,7 @@
 #include "model/VelmoraDAO.h"
 #include "views/utilities/UtilitiesView.h"
 #include "views/components/Confirm.h"
+#include "views/components/Popup.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -131,6 +132,27 @@ private slots:
         QCOMPARE(m_opened.urls.first(), opened);
         QCOMPARE(VelmoraDAO().getLinks().first().url, url);
         QVERIFY(driver->message().isNull());
+    }
+
+    // Text that reads as no web address is named in the red pop-up; nothing is handed over.
+    void tappingALinkThatIsNoAddress_saysSoAndOpensNothing_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::newRow("words") << "my hotel's booking page";
+        QTest::newRow("blank") << "   ";
+        QTest::newRow("a scheme without a host") << "https://";
+    }
+
+    void tappingALinkThatIsNoAddress_saysSoAndOpensNothing()
+    {
+        QFETCH(QString, url);
+        addLink(QStringLiteral("Hotel"), url);
+        auto driver = screenOn(&UtilitiesView::showLinks);
+        QVERIFY(driver->tapRow("lstLinks", 0));
+        QVERIFY(m_opened.urls.isEmpty());
+        QCOMPARE(driver->message(), QStringLiteral("\u201C%1\u201D cannot be opened as a web address.").arg(url));
+        QCOMPARE(driver->openMessage()->startColor(), 0xFF0000u);
+        QCOMPARE(VelmoraDAO().getLinks().first().url, url);
     }
 
     void deletingALink_asksFirstAndOpensNothing()

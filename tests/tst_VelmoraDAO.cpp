@@ -1,3 +1,4 @@
+#include "LastReleaseFile.h"
 #include "TestEnvironment.h"
 
 #include "model/SchemaMigration.h"
@@ -54,6 +55,22 @@ public:
         QStringList out;
         QSqlQuery q(db());
         q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type='%1' AND name NOT LIKE 'sqlite_%' ORDER BY name").arg(type));
+        while (q.next())
+            out << q.value(0).toString();
+        return out;
+    }
+
+    // Every table with its columns and every index with its statement, by name: what a
+    // file holds apart from its rows.
+    QStringList shape() const
+    {
+        QStringList out;
+        QSqlQuery q(db());
+        q.exec(QStringLiteral("SELECT m.name || '(' || (SELECT group_concat(p.name) FROM pragma_table_info(m.name) p) || ')' "
+                              "FROM sqlite_master m WHERE m.type = 'table' AND m.name NOT LIKE 'sqlite_%' ORDER BY m.name"));
+        while (q.next())
+            out << q.value(0).toString();
+        q.exec(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL ORDER BY name"));
         while (q.next())
             out << q.value(0).toString();
         return out;
@@ -139,6 +156,8 @@ private slots:
     void summaryPerTypeAndCurrency();
     void unconvertedExpensesAreConvertedOnlyAsAsked();
     void oldFileGainsContactsTableOnly();
+    void fileWithSomeTablesOpensAsAFreshOne_data();
+    void fileWithSomeTablesOpensAsAFreshOne();
     void secondInstanceDoesNotSeedAgain();
     void brokenSeedLeavesNoHalfSeededFile();
     void fileOpensInWalMode();
@@ -222,6 +241,57 @@ void tst_VelmoraDAO::oldFileGainsContactsTableOnly()
     QVERIFY(raw.names(QStringLiteral("index")).contains(QStringLiteral("idx_contacts")));
     QCOMPARE(raw.count(QStringLiteral("expensetype")), 14);
     QCOMPARE(raw.count(QStringLiteral("language")), 35);
+}
+
+void tst_VelmoraDAO::fileWithSomeTablesOpensAsAFreshOne_data()
+{
+    const QStringList trips = LastReleaseFile::statementsOf(QStringLiteral("trips"))
+                              << QStringLiteral("INSERT INTO trips VALUES (1, 'Rome', 'Forum', 'March 5, 2001', 'CAD', 'EUR', '')");
+    const QStringList types = LastReleaseFile::statementsOf(QStringLiteral("expensetype"));
+    QTest::addColumn<QStringList>("file");
+    QTest::addColumn<int>("expenseTypes");
+    QTest::newRow("one trip, nothing else") << trips << 14;
+    // The types a traveller kept are the list, even when each was deleted.
+    QTest::newRow("its own expense type")
+        << trips + types + QStringList{QStringLiteral("INSERT INTO expensetype VALUES (1, 'Snacks', '/assets/icons/food.png')")}
+        << 1;
+    QTest::newRow("every expense type deleted") << trips + types << 0;
+    // No screen edits the currencies or languages: an empty list of either is filled.
+    QTest::newRow("empty currency and language lists")
+        << trips + LastReleaseFile::statementsOf(QStringLiteral("currency"))
+               + LastReleaseFile::statementsOf(QStringLiteral("language"))
+        << 14;
+}
+
+void tst_VelmoraDAO::fileWithSomeTablesOpensAsAFreshOne()
+{
+    QFETCH(QStringList, file);
+    QFETCH(int, expenseTypes);
+    QVERIFY(LastReleaseFile::write(TestEnvironment::databasePath(), file));
+    {
+        VelmoraDAO dao;
+        const QList<AllTripDetails> trips = dao.getTrips();
+        QCOMPARE(trips.size(), 1);
+        QCOMPARE(trips.first().title, QStringLiteral("Rome"));
+        QCOMPARE(dao.getTrip(QStringLiteral("1")).first().description, QStringLiteral("Forum"));
+        QVERIFY(dao.getTripExpenses(QStringLiteral("1")).isEmpty());
+    }
+    QStringList opened;
+    int currencies = 0;
+    {
+        RawDb raw;
+        opened = raw.shape();
+        QCOMPARE(raw.count(QStringLiteral("expensetype")), expenseTypes);
+        currencies = raw.count(QStringLiteral("currency"));
+        QCOMPARE(raw.count(QStringLiteral("language")), 35);
+        QCOMPARE(raw.scalar(QStringLiteral("PRAGMA user_version")).toInt(), SchemaMigration::currentVersion());
+    }
+
+    TestEnvironment::freshDatabase();
+    VelmoraDAO().getTrips();
+    RawDb fresh;
+    QCOMPARE(opened, fresh.shape());
+    QCOMPARE(currencies, fresh.count(QStringLiteral("currency")));
 }
 
 void tst_VelmoraDAO::secondInstanceDoesNotSeedAgain()

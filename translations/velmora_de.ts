@@ -600,6 +600,10 @@ Alle zugehörigen Ausgaben werden ebenfalls gelöscht.</translation>
 <context>
     <name>LinksPanel</name>
     <message>
+        <source>“%1” cannot be opened as a web address.</source>
+        <translation>„%1“ lässt sich nicht als Webadresse öffnen.</translation>
+    </message>
+    <message>
         <source>Enter Name for Link</source>
         <translation>Name des Links</translation>
     </message>
@@ -927,6 +931,10 @@ löschen?</translation>
     <message>
         <source>rate of %1</source>
         <translation>Kurs vom %1</translation>
+    </message>
+    <message>
+        <source>rate remembered from an earlier expense</source>
+        <translation>Kurs aus einer früheren Ausgabe übernommen</translation>
     </message>
 </context>
 <context>

@@ -600,6 +600,10 @@ Toutes les dépenses liées seront aussi supprimées.</translation>
 <context>
     <name>LinksPanel</name>
     <message>
+        <source>“%1” cannot be opened as a web address.</source>
+        <translation>« %1 » ne peut pas être ouvert comme adresse web.</translation>
+    </message>
+    <message>
         <source>Enter Name for Link</source>
         <translation>Nom du lien</translation>
     </message>
@@ -927,6 +931,10 @@ supprimer ce plan ?</translation>
     <message>
         <source>rate of %1</source>
         <translation>taux du %1</translation>
+    </message>
+    <message>
+        <source>rate remembered from an earlier expense</source>
+        <translation>taux repris d’une dépense antérieure</translation>
     </message>
 </context>
 <context>

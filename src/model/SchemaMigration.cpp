@@ -7,6 +7,7 @@
 #include <QSqlQuery>
 #include <QString>
 #include <QVariant>
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -44,13 +45,37 @@ void addColumn(QSqlDatabase db, const QString &table, const QString &column, con
         exec(db, QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3").arg(table, column, type));
 }
 
+bool hasTable(QSqlDatabase db, const QString &table)
+{
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"));
+    query.addBindValue(table);
+    if (!query.exec())
+        throw DatabaseError(query.lastError());
+    return query.next();
+}
+
+// A file from before the pairs keeps its rates only in its converted expenses: each pair
+// remembers its latest positive one as stored, of a day the file never kept.
+const char *const REMEMBER_LAST_PAIR_RATES =
+    "INSERT INTO currency_pair_rate (paidCurrency, homeCurrency, rate, rateDate) "
+    "SELECT paidCurrency, homeCurrency, exchangeRate, NULL FROM expenses WHERE id IN ("
+    " SELECT MAX(id) FROM expenses"
+    " WHERE typeof(exchangeRate) IN ('integer', 'real') AND exchangeRate > 0"
+    " AND COALESCE(paidCurrency, '') <> '' AND COALESCE(homeCurrency, '') <> ''"
+    " GROUP BY paidCurrency, homeCurrency)";
+
 // Money: a remembered rate per (paid, home) currency pair with the day of the rate, and the
 // day of the rate each expense was converted at. An expense without a rate is "not converted".
+// The pairs are filled only where the table is made: a file that has it keeps what it holds.
 void addRatePairs(QSqlDatabase db)
 {
-    exec(db, QStringLiteral("CREATE TABLE IF NOT EXISTS currency_pair_rate ( paidCurrency VARCHAR(5) NOT NULL, "
-                            "homeCurrency VARCHAR(5) NOT NULL, rate REAL NOT NULL, rateDate VARCHAR(10), "
-                            "PRIMARY KEY (paidCurrency, homeCurrency))"));
+    if (!hasTable(db, QStringLiteral("currency_pair_rate"))) {
+        exec(db, QStringLiteral("CREATE TABLE currency_pair_rate ( paidCurrency VARCHAR(5) NOT NULL, "
+                                "homeCurrency VARCHAR(5) NOT NULL, rate REAL NOT NULL, rateDate VARCHAR(10), "
+                                "PRIMARY KEY (paidCurrency, homeCurrency))"));
+        exec(db, QString::fromLatin1(REMEMBER_LAST_PAIR_RATES));
+    }
     addColumn(db, QStringLiteral("expenses"), QStringLiteral("rateDate"), QStringLiteral("VARCHAR(10)"));
 }
 
@@ -138,13 +163,15 @@ int SchemaMigration::fileVersion(QSqlDatabase db)
     return query.value(0).toInt();
 }
 
-void SchemaMigration::migrate(QSqlDatabase db)
+void SchemaMigration::migrate(QSqlDatabase db, bool fileLackedTables)
 {
-    if (fileVersion(db) >= currentVersion())
+    const int version = fileVersion(db);
+    if (version >= currentVersion() && !fileLackedTables)
         return;
     // Every step is harmless on a file that has what it adds, so all run: a file stamped by a
     // build that knew a later level but not an earlier one still gains what it lacks.
     for (const Step &step : steps())
         step.apply(db);
-    exec(db, QStringLiteral("PRAGMA user_version = %1").arg(currentVersion()));
+    // A newer build's level stays: its file keeps what that build added.
+    exec(db, QStringLiteral("PRAGMA user_version = %1").arg(std::max(version, currentVersion())));
 }

@@ -11,7 +11,9 @@ public:
     static int currentVersion();
     // The file's level as stored (0 for files made before migrations existed).
     static int fileVersion(QSqlDatabase db);
-    // Runs every step above the file's level and records the new level. Throws
-    // DatabaseError when a step fails; the caller's transaction then rolls all of it back.
-    static void migrate(QSqlDatabase db);
+    // Runs the steps when the file's level is below this build's, or when the file lacked
+    // tables that the bootstrap has just made bare (they need every step, whatever level the
+    // file records), and records the level. Throws DatabaseError when a step fails; the
+    // caller's transaction then rolls all of it back.
+    static void migrate(QSqlDatabase db, bool fileLackedTables);
 };

@@ -311,15 +311,13 @@ void VelmoraDAO::openForWriting(const QString &file)
         exec(QStringLiteral("PRAGMA journal_mode=WAL"));
         exec(QStringLiteral("PRAGMA synchronous=FULL"));
         // Schema and seed commit together: a first start that stops part-way leaves no
-        // half-seeded file, and a file without tables counts as new.
+        // half-seeded file. Every file gains the tables it lacks, so one holding none of
+        // them, or only some, opens as a new one would and keeps every row it holds.
         TransactionGuard transaction(db);
-        if (holdsNoTables()) {
-            createDatabase();
-            populateDatabase();
-        } else {
-            ensureContactsTable();
-        }
-        SchemaMigration::migrate(db);
+        const QStringList tablesBefore = tableNames();
+        createDatabase();
+        populateDatabase(tablesBefore);
+        SchemaMigration::migrate(db, tableNames().size() != tablesBefore.size());
         transaction.commit();
     } catch (...) {
         m_open = false;
@@ -340,7 +338,8 @@ bool VelmoraDAO::openReadOnly(const QString &file)
         connectTo(uri.toString(QUrl::FullyEncoded),
                   QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=5000"));
         m_open = true;
-        holdsNoTables();
+        // A file that cannot be read fails here, not in the first list a screen asks for.
+        tableNames();
         return true;
     } catch (const DatabaseError &) {
         m_open = false;
@@ -354,14 +353,25 @@ int VelmoraDAO::getScreenWidth() const
     return Platform::appWindowWidth();
 }
 
-bool VelmoraDAO::holdsNoTables()
+QStringList VelmoraDAO::tableNames()
 {
-    QSqlQuery query = run(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type='table'"), {});
-    const bool none = query.next() && query.value(0).toInt() == 0;
+    QSqlQuery query = run(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table'"), {});
+    QStringList names;
+    while (query.next())
+        names.append(query.value(0).toString());
     query.finish();
-    return none;
+    return names;
 }
 
+bool VelmoraDAO::holdsRows(const QString &table)
+{
+    QSqlQuery query = run(QStringLiteral("SELECT EXISTS (SELECT 1 FROM %1)").arg(table), {});
+    const bool rows = query.next() && query.value(0).toBool();
+    query.finish();
+    return rows;
+}
+
+// Every statement creates only what is missing: on a file that has it all, nothing changes.
 void VelmoraDAO::createDatabase()
 {
     for (const QString &sql : kSchemaStatements)
@@ -370,15 +380,21 @@ void VelmoraDAO::createDatabase()
         exec(sql);
 }
 
-void VelmoraDAO::ensureContactsTable()
-{
-    for (const QString &sql : kContactsStatements)
-        exec(sql);
-}
-
-void VelmoraDAO::populateDatabase()
+// Expense types are seeded only into a table just made: a traveller may have deleted every
+// one. No screen edits the currencies or languages, so an empty list of either is filled.
+void VelmoraDAO::populateDatabase(const QStringList &tablesBefore)
 {
     const QString root = seedRoot();
+    if (!tablesBefore.contains(QStringLiteral("expensetype"), Qt::CaseInsensitive))
+        seedExpenseTypes(root);
+    if (!holdsRows(QStringLiteral("currency")))
+        seedCurrencies(root);
+    if (!holdsRows(QStringLiteral("language")))
+        seedLanguages(root);
+}
+
+void VelmoraDAO::seedExpenseTypes(const QString &root)
+{
     for (const SeedRow &row : readSeedFile(root + QStringLiteral("/expensetypes.xml"), QStringLiteral("expensetype"))) {
         ExpenseType type;
         type.id = row.value(QStringLiteral("id")).toInt();
@@ -386,6 +402,10 @@ void VelmoraDAO::populateDatabase()
         type.expIcon = row.value(QStringLiteral("expIcon"), ResultRow::emptyText());
         createExpenseType(type);
     }
+}
+
+void VelmoraDAO::seedCurrencies(const QString &root)
+{
     int counter = 1;
     for (const SeedRow &row : readSeedFile(root + QStringLiteral("/currencies.xml"), QStringLiteral("currency"))) {
         Currency currency;
@@ -395,7 +415,11 @@ void VelmoraDAO::populateDatabase()
         currency.last_excRate = 0;
         createCurrency(currency);
     }
-    counter = 1;
+}
+
+void VelmoraDAO::seedLanguages(const QString &root)
+{
+    int counter = 1;
     for (const SeedRow &row : readSeedFile(root + QStringLiteral("/languages.xml"), QStringLiteral("language"))) {
         Language language;
         language.id = counter++;

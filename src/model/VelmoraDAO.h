@@ -165,10 +165,13 @@ private:
     QSqlDatabase connectTo(const QString &name, const QString &options);
     void openForWriting(const QString &file);
     bool openReadOnly(const QString &file);
+    QStringList tableNames();
+    bool holdsRows(const QString &table);
     void createDatabase();
-    void populateDatabase();
-    void ensureContactsTable();
-    bool holdsNoTables();
+    void populateDatabase(const QStringList &tablesBefore);
+    void seedExpenseTypes(const QString &root);
+    void seedCurrencies(const QString &root);
+    void seedLanguages(const QString &root);
 
     QSqlQuery run(const QString &sql, const QVariantList &args);
     void exec(const QString &sql, const QVariantList &args = {});

@@ -340,6 +340,7 @@ void ExpenseForm::setShownRate(double rate, const QString &rateDay, bool remembe
     lblInfo->hide();
     m_rate = rate;
     m_rateDay = std::isnan(rate) ? QString() : rateDay;
+    m_rateRemembered = remembered && !std::isnan(rate);
     lblExcRate->setText(std::isnan(rate) ? QString()
                                          : QStringLiteral("@") + NumberFormat::rate(rate)
                                                + (remembered ? QStringLiteral("*") : QString()));
@@ -348,8 +349,8 @@ void ExpenseForm::setShownRate(double rate, const QString &rateDay, bool remembe
 
 void ExpenseForm::showRateDay()
 {
-    QString text = RateDate::caption(m_rateDay);
-    if (!text.isEmpty() && RateDate::isStale(m_rateDay, txtExpDate->text()))
+    QString text = m_rateRemembered ? RateDate::rememberedCaption(m_rateDay) : RateDate::caption(m_rateDay);
+    if (RateDate::isStale(m_rateDay, txtExpDate->text()))
         text = tr("%1 — stale: more than a week before the expense").arg(text);
     lblRateDate->setText(text);
     lblRateDate->setVisible(!text.isEmpty());

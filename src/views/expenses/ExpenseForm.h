@@ -108,4 +108,6 @@ private:
     // The rate lblExcRate shows, at full precision; not-a-number while it shows none.
     double m_rate;
     QString m_rateDay;
+    // The rate shown is one remembered for the pair, not one the service answered.
+    bool m_rateRemembered = false;
 };

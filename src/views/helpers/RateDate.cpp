@@ -41,6 +41,12 @@ QString caption(const QString &rateDay)
     return QCoreApplication::translate("RateDate", "rate of %1").arg(QLocale().toString(day, QStringLiteral("MMM d, yyyy")));
 }
 
+QString rememberedCaption(const QString &rateDay)
+{
+    const QString dated = caption(rateDay);
+    return dated.isEmpty() ? QCoreApplication::translate("RateDate", "rate remembered from an earlier expense") : dated;
+}
+
 bool isStale(const QString &rateDay, const QString &expenseDateText)
 {
     const QDate rate = isoDay(rateDay);

@@ -18,6 +18,9 @@ QString requestDay(const QString &dateText);
 QString answeredDay(const QString &header);
 // "rate of Dec 23, 2026", or empty for no day.
 QString caption(const QString &rateDay);
+// The caption of a rate remembered for the pair: its day, or, when its day is unknown,
+// that an earlier expense gave it.
+QString rememberedCaption(const QString &rateDay);
 // Whether a rate of rateDay is more than a week older than the expense's date text.
 bool isStale(const QString &rateDay, const QString &expenseDateText);
 

@@ -9,6 +9,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QToolButton>
+#include <QUrl>
 #include <QVBoxLayout>
 
 ContactsPanel::ContactsPanel(TabView *outerDocument)
@@ -96,7 +97,8 @@ void ContactsPanel::saveContact()
 void ContactsPanel::lstContacts_clickHandler(const QModelIndex &row)
 {
     // The number goes to the dialler as stored, spaces and signs included.
-    openAddress(QStringLiteral("tel:") + m_model->record(row.row()).phone);
+    const QString address = QStringLiteral("tel:") + m_model->record(row.row()).phone;
+    openAddress(QUrl::fromUserInput(address), address);
 }
 
 void ContactsPanel::deleteContact(const QModelIndex &row)

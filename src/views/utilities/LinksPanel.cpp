@@ -7,7 +7,22 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QToolButton>
+#include <QUrl>
 #include <QVBoxLayout>
+
+namespace {
+
+// The stored text read as a browser's address bar reads it ("metrolisboa.pt" is
+// http://metrolisboa.pt); empty when it reads as no address, such as words with spaces or
+// a web scheme with no host, which no browser could open.
+QUrl webAddress(const QString &stored)
+{
+    const QUrl url = QUrl::fromUserInput(stored);
+    const bool web = url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https");
+    return url.isValid() && !(web && url.host().isEmpty()) ? url : QUrl();
+}
+
+} // namespace
 
 LinksPanel::LinksPanel(TabView *outerDocument)
     : UtilitiesPanel(QStringLiteral("pnlLinks"), outerDocument)
@@ -66,7 +81,13 @@ void LinksPanel::saveLink()
 
 void LinksPanel::lstLinks_clickHandler(const QModelIndex &row)
 {
-    openAddress(m_model->record(row.row()).url);
+    const QString stored = m_model->record(row.row()).url;
+    const QUrl url = webAddress(stored);
+    if (url.isEmpty()) {
+        outerDocument()->showMessage(tr("“%1” cannot be opened as a web address.").arg(stored));
+        return;
+    }
+    openAddress(url, stored);
 }
 
 void LinksPanel::deleteLink(const QModelIndex &row)

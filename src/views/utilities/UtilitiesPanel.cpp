@@ -47,10 +47,10 @@ void UtilitiesPanel::openListSelector(ListSelector *selector, SetHandler onSet)
     m_outerDocument->openPopup(selector, TabView::KEY_LIST_SELECTOR);
 }
 
-void UtilitiesPanel::openAddress(const QString &address)
+void UtilitiesPanel::openAddress(const QUrl &url, const QString &stored)
 {
-    if (!Platform::openUrl(QUrl::fromUserInput(address)))
-        m_outerDocument->showMessage(tr("This could not be opened:\n%1").arg(address));
+    if (!Platform::openUrl(url))
+        m_outerDocument->showMessage(tr("This could not be opened:\n%1").arg(stored));
 }
 
 QLabel *UtilitiesPanel::addEmptyHint(QListView *list, const QString &text)

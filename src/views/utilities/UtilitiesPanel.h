@@ -13,6 +13,7 @@ class QLineEdit;
 class QListView;
 class QPushButton;
 class QToolButton;
+class QUrl;
 
 // One panel of the Utilities screen. It works through its screen, the outer document:
 // the screen's store connection, its pop-ups and its error handling.
@@ -44,8 +45,9 @@ protected:
     void confirmDelete(const QString &title, const QString &message,
                        std::function<void()> onConfirmed);
 
-    // Hands address, exactly as stored, to the browser or the dialler.
-    void openAddress(const QString &address);
+    // Hands url to the browser or the dialler; says so, naming the address as stored, when
+    // the system opens nothing.
+    void openAddress(const QUrl &url, const QString &stored);
 
     // A quiet text in the middle of list while it has no rows.
     QLabel *addEmptyHint(QListView *list, const QString &text);
