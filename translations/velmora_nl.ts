@@ -329,7 +329,7 @@ Van je huidige gegevens wordt eerst een back-up gemaakt.</translation>
     </message>
     <message>
         <source>%1 — stale: more than a week before the expense</source>
-        <translation>%1 — verouderd: meer dan een week voor de uitgave</translation>
+        <translation>%1 — oud: meer dan een week vóór de uitgave</translation>
     </message>
 </context>
 <context>
@@ -348,7 +348,7 @@ Van je huidige gegevens wordt eerst een back-up gemaakt.</translation>
     </message>
     <message>
         <source>(stale rate)</source>
-        <translation>(verouderde koers)</translation>
+        <translation>(oude koers)</translation>
     </message>
 </context>
 <context>
@@ -1292,7 +1292,7 @@ Probeer het opnieuw.</translation>
     </message>
     <message>
         <source>(stale)</source>
-        <translation>(verouderd)</translation>
+        <translation>(oud)</translation>
     </message>
 </context>
 <context>

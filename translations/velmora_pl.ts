@@ -329,7 +329,7 @@ Najpierw zostanie utworzona kopia obecnych danych.</translation>
     </message>
     <message>
         <source>%1 — stale: more than a week before the expense</source>
-        <translation>%1 — nieaktualny: ponad tydzień przed wydatkiem</translation>
+        <translation>%1 — stary: ponad tydzień przed wydatkiem</translation>
     </message>
 </context>
 <context>
@@ -348,7 +348,7 @@ Najpierw zostanie utworzona kopia obecnych danych.</translation>
     </message>
     <message>
         <source>(stale rate)</source>
-        <translation>(nieaktualny kurs)</translation>
+        <translation>(stary kurs)</translation>
     </message>
 </context>
 <context>
@@ -1293,7 +1293,7 @@ Spróbuj ponownie.</translation>
     </message>
     <message>
         <source>(stale)</source>
-        <translation>(nieaktualny)</translation>
+        <translation>(stary)</translation>
     </message>
 </context>
 <context>

@@ -329,7 +329,7 @@ Antes disso, é feito um backup dos dados atuais.</translation>
     </message>
     <message>
         <source>%1 — stale: more than a week before the expense</source>
-        <translation>%1 — desatualizada: mais de uma semana antes da despesa</translation>
+        <translation>%1 — antiga: mais de uma semana antes da despesa</translation>
     </message>
 </context>
 <context>
@@ -348,7 +348,7 @@ Antes disso, é feito um backup dos dados atuais.</translation>
     </message>
     <message>
         <source>(stale rate)</source>
-        <translation>(taxa desatualizada)</translation>
+        <translation>(taxa antiga)</translation>
     </message>
 </context>
 <context>
@@ -1292,7 +1292,7 @@ Tente de novo.</translation>
     </message>
     <message>
         <source>(stale)</source>
-        <translation>(desatualizada)</translation>
+        <translation>(antiga)</translation>
     </message>
 </context>
 <context>
