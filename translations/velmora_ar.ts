@@ -1186,7 +1186,7 @@ The damaged file is kept in the backups folder.</source>
     </message>
     <message>
         <source>%1 of %2 · over</source>
-        <translation>%1 من %2 · فوق الميزانية</translation>
+        <translation>%1 من %2 · فوق الحد</translation>
     </message>
     <message>
         <source>%1 of %2 spent</source>

@@ -119,7 +119,7 @@ Please try again later.</source>
     <name>DataActions</name>
     <message>
         <source>Export all data (CSV)</source>
-        <translation>すべてのデータをエクスポート（CSV）</translation>
+        <translation>全データをエクスポート（CSV）</translation>
     </message>
     <message>
         <source>Back up now</source>

@@ -131,7 +131,7 @@ Lütfen daha sonra tekrar deneyin.</translation>
     </message>
     <message>
         <source>Back up to</source>
-        <translation>Yedeğin kaydedileceği yer</translation>
+        <translation>Yedekleme yeri</translation>
     </message>
     <message>
         <source>Velmora backups</source>
@@ -1103,7 +1103,7 @@ istediğinizden emin misiniz?</translation>
     </message>
     <message>
         <source>Email this Report</source>
-        <translation>Bu raporu e-postayla gönder</translation>
+        <translation>Raporu e-postayla gönder</translation>
     </message>
     <message>
         <source>Please enter an email
