@@ -1,0 +1,1515 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ar">
+<context>
+    <name>CalculatorOverlay</name>
+    <message>
+        <source>Close the calculator</source>
+        <translation>إغلاق الآلة الحاسبة</translation>
+    </message>
+    <message>
+        <source>Use as Amount</source>
+        <translation>استخدام كمبلغ</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>الآلة الحاسبة</translation>
+    </message>
+</context>
+<context>
+    <name>Confirm</name>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+</context>
+<context>
+    <name>ContactsPanel</name>
+    <message>
+        <source>Select a Trip</source>
+        <translation>اختر رحلة</translation>
+    </message>
+    <message>
+        <source>Contact Name</source>
+        <translation>اسم جهة الاتصال</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>الهاتف</translation>
+    </message>
+    <message>
+        <source>Save the contact</source>
+        <translation>حفظ جهة الاتصال</translation>
+    </message>
+    <message>
+        <source>No contacts yet.
+A contact saved without a trip shows with every trip.</source>
+        <translation>لا توجد جهات اتصال بعد.
+جهة الاتصال المحفوظة دون رحلة تظهر مع كل رحلة.</translation>
+    </message>
+    <message>
+        <source>A Contact Name and Phone
+ is required.</source>
+        <translation>يلزم إدخال اسم جهة الاتصال
+ورقم الهاتف.</translation>
+    </message>
+    <message>
+        <source>Delete Contact</source>
+        <translation>حذف جهة الاتصال</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete
+this contact?</source>
+        <translation>هل تريد بالتأكيد حذف
+جهة الاتصال هذه؟</translation>
+    </message>
+</context>
+<context>
+    <name>CurrencyConverter</name>
+    <message>
+        <source>Choose</source>
+        <translation>اختر</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>من</translation>
+    </message>
+    <message>
+        <source>Swap the two currencies</source>
+        <translation>تبديل العملتين</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>إلى</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>المبلغ</translation>
+    </message>
+    <message>
+        <source>Amount to convert</source>
+        <translation>المبلغ المراد تحويله</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>تحويل</translation>
+    </message>
+    <message>
+        <source>Select a Currency</source>
+        <translation>اختر عملة</translation>
+    </message>
+    <message>
+        <source>An Amount, From/To Currency
+is required.</source>
+        <translation>يلزم إدخال المبلغ والعملة
+المحوَّل منها وإليها.</translation>
+    </message>
+    <message>
+        <source>The conversion could not be done.
+Please try again later.</source>
+        <translation>تعذّر إجراء التحويل.
+يُرجى المحاولة لاحقًا.</translation>
+    </message>
+</context>
+<context>
+    <name>DataActions</name>
+    <message>
+        <source>Export all data (CSV)</source>
+        <translation>تصدير كل البيانات (CSV)</translation>
+    </message>
+    <message>
+        <source>Back up now</source>
+        <translation>نسخ احتياطي الآن</translation>
+    </message>
+    <message>
+        <source>Restore from backup</source>
+        <translation>استعادة من نسخة احتياطية</translation>
+    </message>
+    <message>
+        <source>Back up to</source>
+        <translation>حفظ النسخة الاحتياطية في</translation>
+    </message>
+    <message>
+        <source>Velmora backups</source>
+        <translation>نسخ Velmora الاحتياطية</translation>
+    </message>
+    <message>
+        <source>Backup saved to %1</source>
+        <translation>حُفظت النسخة الاحتياطية في %1</translation>
+    </message>
+    <message>
+        <source>Choose a backup to restore</source>
+        <translation>اختر نسخة احتياطية لاستعادتها</translation>
+    </message>
+    <message>
+        <source>Backups</source>
+        <translation>النسخ الاحتياطية</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>استعادة</translation>
+    </message>
+    <message>
+        <source>Replace all your data with %1?
+Your current data is backed up first.</source>
+        <translation>هل تريد استبدال كل بياناتك بـ %1؟
+تُنسخ بياناتك الحالية احتياطيًا أولًا.</translation>
+    </message>
+</context>
+<context>
+    <name>DataBackup</name>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>تتعذّر قراءة %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>تتعذّر الكتابة في %1: %2</translation>
+    </message>
+    <message>
+        <source>This file is damaged or is no database, so nothing was restored (%1).</source>
+        <translation>هذا الملف تالف أو ليس قاعدة بيانات، لذا لم يُستعَد أي شيء (%1).</translation>
+    </message>
+    <message>
+        <source>This database is not one of Velmora&apos;s (it has no table &quot;%1&quot;), so nothing was restored.</source>
+        <translation>قاعدة البيانات هذه ليست من Velmora (ليس فيها الجدول «%1»)، لذا لم يُستعَد أي شيء.</translation>
+    </message>
+    <message>
+        <source>This backup was made by a newer version of Velmora (data level %1; this one reads up to %2). Update the app to restore it; nothing was restored.</source>
+        <translation>أُنشئت هذه النسخة الاحتياطية بإصدار أحدث من Velmora (مستوى البيانات %1، وهذا الإصدار يقرأ حتى %2). حدِّث التطبيق لاستعادتها؛ لم يُستعَد أي شيء.</translation>
+    </message>
+    <message>
+        <source>This archive is no Velmora backup (it holds no %1), so nothing was restored.</source>
+        <translation>هذا الأرشيف ليس نسخة احتياطية من Velmora (لا يحتوي على %1)، لذا لم يُستعَد أي شيء.</translation>
+    </message>
+    <message>
+        <source>No room for a temporary copy: %1</source>
+        <translation>لا توجد مساحة لنسخة مؤقتة: %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>تتعذّر قراءة %1: %2</translation>
+    </message>
+    <message>
+        <source>This file is neither a Velmora backup nor a database, so nothing was restored.</source>
+        <translation>هذا الملف ليس نسخة احتياطية من Velmora ولا قاعدة بيانات، لذا لم يُستعَد أي شيء.</translation>
+    </message>
+    <message>
+        <source>The current data could not be backed up first, so nothing was restored.</source>
+        <translation>تعذّر النسخ الاحتياطي للبيانات الحالية أولًا، لذا لم يُستعَد أي شيء.</translation>
+    </message>
+    <message>
+        <source>The restored data could not be written to %1.</source>
+        <translation>تعذّرت كتابة البيانات المستعادة في %1.</translation>
+    </message>
+    <message>
+        <source>There is no data to back up yet.</source>
+        <translation>لا توجد بيانات لنسخها احتياطيًا بعد.</translation>
+    </message>
+    <message>
+        <source>Your data was restored from %1.</source>
+        <translation>استُعيدت بياناتك من %1.</translation>
+    </message>
+</context>
+<context>
+    <name>DateFilterButtons</name>
+    <message>
+        <source>Select a Month</source>
+        <translation>اختر شهرًا</translation>
+    </message>
+    <message>
+        <source>Select a Day</source>
+        <translation>اختر يومًا</translation>
+    </message>
+    <message>
+        <source>Select a Year</source>
+        <translation>اختر سنة</translation>
+    </message>
+</context>
+<context>
+    <name>DatePicker</name>
+    <message>
+        <source>Choose a Date</source>
+        <translation>اختر تاريخًا</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Choose a Date and Time</source>
+        <translation>اختر التاريخ والوقت</translation>
+    </message>
+</context>
+<context>
+    <name>ExpenseForm</name>
+    <message>
+        <source>* The conversion service could not be asked: the rate marked * is the last one remembered for these two currencies.</source>
+        <translation>* تعذّر الاتصال بخدمة التحويل: سعر الصرف المعلَّم بـ * هو آخر سعر محفوظ لهاتين العملتين.</translation>
+    </message>
+    <message>
+        <source>Trip</source>
+        <translation>الرحلة</translation>
+    </message>
+    <message>
+        <source>Choose the trip</source>
+        <translation>اختر الرحلة</translation>
+    </message>
+    <message>
+        <source>What was it for?</source>
+        <translation>على ماذا أنفقت؟</translation>
+    </message>
+    <message>
+        <source>Currency you paid in</source>
+        <translation>العملة التي دفعت بها</translation>
+    </message>
+    <message>
+        <source>Choose the date</source>
+        <translation>اختر التاريخ</translation>
+    </message>
+    <message>
+        <source>Amount paid</source>
+        <translation>المبلغ المدفوع</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>الآلة الحاسبة</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>رجوع</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>حفظ</translation>
+    </message>
+    <message>
+        <source>What did you buy?</source>
+        <translation>ماذا اشتريت؟</translation>
+    </message>
+    <message>
+        <source>Expense type</source>
+        <translation>نوع المصروف</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>التاريخ</translation>
+    </message>
+    <message>
+        <source>Currency paid</source>
+        <translation>عملة الدفع</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>المبلغ</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>الوصف</translation>
+    </message>
+    <message>
+        <source>Receipt</source>
+        <translation>الإيصال</translation>
+    </message>
+    <message>
+        <source>not converted</source>
+        <translation>غير محوّل</translation>
+    </message>
+    <message>
+        <source>The conversion service could not be asked and no rate from %1 to %2 is remembered. The expense is saved not converted and converted as soon as the service answers.</source>
+        <translation>تعذّر الاتصال بخدمة التحويل، ولا يوجد سعر صرف محفوظ من %1 إلى %2. يُحفظ المصروف دون تحويل، ويُحوَّل فور استجابة الخدمة.</translation>
+    </message>
+    <message>
+        <source>%1 — stale: more than a week before the expense</source>
+        <translation>%1 – قديم: قبل المصروف بأكثر من أسبوع</translation>
+    </message>
+</context>
+<context>
+    <name>ExpenseRowDelegate</name>
+    <message>
+        <source>No date</source>
+        <translation>بلا تاريخ</translation>
+    </message>
+    <message>
+        <source>Receipt</source>
+        <translation>الإيصال</translation>
+    </message>
+    <message>
+        <source>Not converted</source>
+        <translation>غير محوّل</translation>
+    </message>
+    <message>
+        <source>(stale rate)</source>
+        <translation>(سعر صرف قديم)</translation>
+    </message>
+</context>
+<context>
+    <name>ExpenseTypesPanel</name>
+    <message>
+        <source>Add Type</source>
+        <translation>إضافة نوع</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>رجوع</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>الوصف</translation>
+    </message>
+    <message>
+        <source>Such as Museums</source>
+        <translation>مثل: المتاحف</translation>
+    </message>
+    <message>
+        <source>Icon: a small square picture, 48 × 48 pixels looks best.</source>
+        <translation>الأيقونة: صورة مربعة صغيرة، وأفضل مقاس لها 48 × 48 بكسل.</translation>
+    </message>
+    <message>
+        <source>Choose Icon</source>
+        <translation>اختر أيقونة</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>حفظ</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+</context>
+<context>
+    <name>ExpensesView</name>
+    <message>
+        <source>Expenses</source>
+        <translation>المصروفات</translation>
+    </message>
+    <message>
+        <source>Expense Types</source>
+        <translation>أنواع المصروفات</translation>
+    </message>
+    <message>
+        <source>Add Trip</source>
+        <translation>إضافة رحلة</translation>
+    </message>
+    <message>
+        <source>Add Expense</source>
+        <translation>إضافة مصروف</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>القائمة</translation>
+    </message>
+    <message>
+        <source>My Trips</source>
+        <translation>رحلاتي</translation>
+    </message>
+    <message>
+        <source>No trips yet.</source>
+        <translation>لا توجد رحلات بعد.</translation>
+    </message>
+    <message>
+        <source>Add a trip</source>
+        <translation>إضافة رحلة</translation>
+    </message>
+    <message>
+        <source>No expenses yet.</source>
+        <translation>لا توجد مصروفات بعد.</translation>
+    </message>
+    <message>
+        <source>Add an expense</source>
+        <translation>إضافة مصروف</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>رجوع</translation>
+    </message>
+    <message>
+        <source>Export Expenses (CSV)</source>
+        <translation>تصدير المصروفات (CSV)</translation>
+    </message>
+    <message>
+        <source>Start by creating a Trip.
+
+Click the menu button
+on your device
+and choose Add Trip.</source>
+        <translation>ابدأ بإنشاء رحلة.
+
+اضغط زر القائمة
+في جهازك
+واختر «إضافة رحلة».</translation>
+    </message>
+    <message>
+        <source>Select a Trip</source>
+        <translation>اختر رحلة</translation>
+    </message>
+    <message>
+        <source>Select an Expense Type</source>
+        <translation>اختر نوع المصروف</translation>
+    </message>
+    <message>
+        <source>Select a Home Currency</source>
+        <translation>اختر العملة الأساسية</translation>
+    </message>
+    <message>
+        <source>Select a Foreign Currency</source>
+        <translation>اختر العملة الأجنبية</translation>
+    </message>
+    <message>
+        <source>Select the Currency you paid in</source>
+        <translation>اختر العملة التي دفعت بها</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>حذف</translation>
+    </message>
+    <message>
+        <source>%1 - Expenses</source>
+        <translation>%1 – المصروفات</translation>
+    </message>
+    <message>
+        <source>The trip cannot end before it starts.</source>
+        <translation>لا يمكن أن تنتهي الرحلة قبل أن تبدأ.</translation>
+    </message>
+    <message>
+        <source>Please select a photo...</source>
+        <translation>يُرجى اختيار صورة…</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>الصور</translation>
+    </message>
+    <message>
+        <source>A Title, Home Currency and
+Foreign Currency is required.</source>
+        <translation>يلزم إدخال العنوان والعملة
+الأساسية والعملة الأجنبية.</translation>
+    </message>
+    <message>
+        <source>Edit Trip</source>
+        <translation>تعديل الرحلة</translation>
+    </message>
+    <message>
+        <source>Delete Trip</source>
+        <translation>حذف الرحلة</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this trip? 
+NOTE:
+All related expenses and plans will
+also be deleted.</source>
+        <translation>هل تريد بالتأكيد حذف هذه الرحلة؟
+ملاحظة:
+ستُحذف أيضًا كل المصروفات والخطط
+المرتبطة بها.</translation>
+    </message>
+    <message>
+        <source>%1: Add</source>
+        <translation>%1: إضافة</translation>
+    </message>
+    <message>
+        <source>%1: Edit</source>
+        <translation>%1: تعديل</translation>
+    </message>
+    <message>
+        <source>A Trip, Expense Type,
+Currency Paid and Amount is required.</source>
+        <translation>يلزم إدخال الرحلة ونوع المصروف
+وعملة الدفع والمبلغ.</translation>
+    </message>
+    <message>
+        <source>Delete Expense</source>
+        <translation>حذف المصروف</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to
+delete this trip expense?</source>
+        <translation>هل تريد بالتأكيد حذف
+مصروف الرحلة هذا؟</translation>
+    </message>
+    <message>
+        <source>The calculator shows no amount to use.</source>
+        <translation>لا تعرض الآلة الحاسبة مبلغًا يمكن استخدامه.</translation>
+    </message>
+    <message>
+        <source>Please select a image...</source>
+        <translation>يُرجى اختيار صورة…</translation>
+    </message>
+    <message>
+        <source>A description is required.</source>
+        <translation>يلزم إدخال وصف.</translation>
+    </message>
+    <message>
+        <source>Delete Expense Type</source>
+        <translation>حذف نوع المصروف</translation>
+    </message>
+    <message>
+        <source>Are you sure you want 
+to delete this expense type? 
+NOTE:
+All related expenses will also be deleted.</source>
+        <translation>هل تريد بالتأكيد حذف
+نوع المصروف هذا؟
+ملاحظة:
+ستُحذف أيضًا كل المصروفات المرتبطة به.</translation>
+    </message>
+</context>
+<context>
+    <name>FileExport</name>
+    <message>
+        <source>Save as</source>
+        <translation>حفظ باسم</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>حُفظ في %1</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>تتعذّر الكتابة في %1: %2</translation>
+    </message>
+    <message>
+        <source>CSV files</source>
+        <translation>ملفات CSV</translation>
+    </message>
+    <message>
+        <source>Zip archives</source>
+        <translation>أرشيفات Zip</translation>
+    </message>
+    <message>
+        <source>PDF documents</source>
+        <translation>مستندات PDF</translation>
+    </message>
+</context>
+<context>
+    <name>FormService</name>
+    <message>
+        <source>The service did not answer in time.</source>
+        <translation>لم تستجب الخدمة في الوقت المحدد.</translation>
+    </message>
+</context>
+<context>
+    <name>LinksPanel</name>
+    <message>
+        <source>Enter Name for Link</source>
+        <translation>اسم الرابط</translation>
+    </message>
+    <message>
+        <source>Enter URL</source>
+        <translation>العنوان (URL)</translation>
+    </message>
+    <message>
+        <source>Save the link</source>
+        <translation>حفظ الرابط</translation>
+    </message>
+    <message>
+        <source>No links saved yet.
+Add a name and its address above.</source>
+        <translation>لا توجد روابط محفوظة بعد.
+أدخل اسمًا وعنوانه في الأعلى.</translation>
+    </message>
+    <message>
+        <source>A Name and URL is required.</source>
+        <translation>يلزم إدخال الاسم والعنوان.</translation>
+    </message>
+    <message>
+        <source>Delete Link</source>
+        <translation>حذف الرابط</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this link?</source>
+        <translation>هل تريد بالتأكيد حذف هذا الرابط؟</translation>
+    </message>
+</context>
+<context>
+    <name>ListSelector</name>
+    <message>
+        <source>There is nothing to choose from yet.</source>
+        <translation>لا يوجد ما يمكن اختياره بعد.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Search by code or name</source>
+        <translation>ابحث بالرمز أو الاسم</translation>
+    </message>
+</context>
+<context>
+    <name>NumberFormat</name>
+    <message numerus="yes">
+        <source>%n not converted</source>
+        <translation>
+            <numerusform>%n مصروف غير محوّل</numerusform>
+            <numerusform>%n مصروف غير محوّل</numerusform>
+            <numerusform>%n مصروفان غير محوّلين</numerusform>
+            <numerusform>%n مصروفات غير محوّلة</numerusform>
+            <numerusform>%n مصروفًا غير محوّل</numerusform>
+            <numerusform>%n مصروف غير محوّل</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Options</name>
+    <message>
+        <source>Options</source>
+        <translation>خيارات</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+    <message>
+        <source>View Expenses</source>
+        <translation>عرض المصروفات</translation>
+    </message>
+    <message>
+        <source>View Plans</source>
+        <translation>عرض الخطط</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>تعديل</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>حذف</translation>
+    </message>
+</context>
+<context>
+    <name>PacklistPanel</name>
+    <message>
+        <source>Select a Trip</source>
+        <translation>اختر رحلة</translation>
+    </message>
+    <message>
+        <source>Add item to packing list</source>
+        <translation>أضف غرضًا إلى قائمة الأمتعة</translation>
+    </message>
+    <message>
+        <source>Add to the packing list</source>
+        <translation>إضافة إلى قائمة الأمتعة</translation>
+    </message>
+    <message>
+        <source>Pick a trip to see its packing list.</source>
+        <translation>اختر رحلة لترى قائمة أمتعتها.</translation>
+    </message>
+    <message>
+        <source>Nothing to pack yet.
+Add the first item above.</source>
+        <translation>لا يوجد ما تحزمه بعد.
+أضف أول غرض في الأعلى.</translation>
+    </message>
+    <message>
+        <source>A Trip and Detail of the pack
+list item is required.</source>
+        <translation>يلزم اختيار الرحلة وإدخال
+تفاصيل الغرض.</translation>
+    </message>
+    <message>
+        <source>Delete Pack List Item</source>
+        <translation>حذف الغرض</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this item?</source>
+        <translation>هل تريد بالتأكيد حذف هذا الغرض؟</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoStore</name>
+    <message>
+        <source>The photo %1 cannot be read: %2</source>
+        <translation>تتعذّر قراءة الصورة %1: %2</translation>
+    </message>
+    <message>
+        <source>The photo cannot be kept in %1: %2</source>
+        <translation>يتعذّر حفظ الصورة في %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>PlanForm</name>
+    <message>
+        <source>Back</source>
+        <translation>رجوع</translation>
+    </message>
+    <message>
+        <source>Trip</source>
+        <translation>الرحلة</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>متى</translation>
+    </message>
+    <message>
+        <source>Choose date and time</source>
+        <translation>اختر التاريخ والوقت</translation>
+    </message>
+    <message>
+        <source>What</source>
+        <translation>ماذا</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>أين</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>معلومات</translation>
+    </message>
+    <message>
+        <source>Tap to choose a trip</source>
+        <translation>اضغط لاختيار رحلة</translation>
+    </message>
+    <message>
+        <source>Tap to choose date and time</source>
+        <translation>اضغط لاختيار التاريخ والوقت</translation>
+    </message>
+    <message>
+        <source>Museum visit, dinner, train ...</source>
+        <translation>زيارة متحف، عشاء، قطار…</translation>
+    </message>
+    <message>
+        <source>Place or address</source>
+        <translation>المكان أو العنوان</translation>
+    </message>
+    <message>
+        <source>Booking number, opening hours, notes ...</source>
+        <translation>رقم الحجز، ساعات العمل، ملاحظات…</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>حفظ</translation>
+    </message>
+    <message>
+        <source>Edit Plan</source>
+        <translation>تعديل الخطة</translation>
+    </message>
+    <message>
+        <source>New Plan</source>
+        <translation>خطة جديدة</translation>
+    </message>
+</context>
+<context>
+    <name>PlannerFilter</name>
+    <message>
+        <source>Filter plans</source>
+        <translation>تصفية الخطط</translation>
+    </message>
+    <message>
+        <source>By trip</source>
+        <translation>حسب الرحلة</translation>
+    </message>
+    <message>
+        <source>By date</source>
+        <translation>حسب التاريخ</translation>
+    </message>
+    <message>
+        <source>Select a Trip</source>
+        <translation>اختر رحلة</translation>
+    </message>
+    <message>
+        <source>Choose any of month, day and year</source>
+        <translation>اختر ما تشاء من الشهر واليوم والسنة</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>تطبيق</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>مسح</translation>
+    </message>
+</context>
+<context>
+    <name>PlannerView</name>
+    <message>
+        <source>Planner</source>
+        <translation>المخطِّط</translation>
+    </message>
+    <message>
+        <source>All plans</source>
+        <translation>كل الخطط</translation>
+    </message>
+    <message>
+        <source>To create a Plan
+click the plus icon
+at the bottom right.</source>
+        <translation>لإنشاء خطة
+اضغط علامة الزائد
+في أسفل الشاشة.</translation>
+    </message>
+    <message>
+        <source>No trip chosen</source>
+        <translation>لم تُختَر رحلة</translation>
+    </message>
+    <message>
+        <source>day %1</source>
+        <translation>اليوم %1</translation>
+    </message>
+    <message>
+        <source>Date: %1</source>
+        <translation>التاريخ: %1</translation>
+    </message>
+    <message>
+        <source>This plan no longer exists.</source>
+        <translation>لم تعد هذه الخطة موجودة.</translation>
+    </message>
+    <message>
+        <source>Delete Plan</source>
+        <translation>حذف الخطة</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to
+delete this plan?</source>
+        <translation>هل تريد بالتأكيد
+حذف هذه الخطة؟</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>حذف</translation>
+    </message>
+    <message>
+        <source>Select a Trip</source>
+        <translation>اختر رحلة</translation>
+    </message>
+    <message>
+        <source>1 plan</source>
+        <translation>خطة واحدة</translation>
+    </message>
+    <message>
+        <source>%1 plans</source>
+        <translation>عدد الخطط: %1</translation>
+    </message>
+    <message>
+        <source>Trip: %1</source>
+        <translation>الرحلة: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PlansPanel</name>
+    <message>
+        <source>Back</source>
+        <translation>رجوع</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>تصفية</translation>
+    </message>
+    <message>
+        <source>Planner</source>
+        <translation>المخطِّط</translation>
+    </message>
+    <message>
+        <source>No plans to show.</source>
+        <translation>لا توجد خطط لعرضها.</translation>
+    </message>
+    <message>
+        <source>Plan something</source>
+        <translation>خطّط لشيء ما</translation>
+    </message>
+    <message>
+        <source>Add a plan</source>
+        <translation>إضافة خطة</translation>
+    </message>
+</context>
+<context>
+    <name>Popup</name>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+</context>
+<context>
+    <name>RateDate</name>
+    <message>
+        <source>rate of %1</source>
+        <translation>سعر يوم %1</translation>
+    </message>
+</context>
+<context>
+    <name>ReceiptField</name>
+    <message>
+        <source>Choose Receipt</source>
+        <translation>اختر الإيصال</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>إزالة</translation>
+    </message>
+    <message>
+        <source>Please select a receipt photo...</source>
+        <translation>يُرجى اختيار صورة الإيصال…</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>الصور</translation>
+    </message>
+</context>
+<context>
+    <name>ReportDocument</name>
+    <message>
+        <source>Made %1</source>
+        <translation>أُنشئ في %1</translation>
+    </message>
+    <message>
+        <source>The PDF could not be written to %1: %2</source>
+        <translation>تعذّرت كتابة ملف PDF في %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ReportFilterPanel</name>
+    <message>
+        <source>All trips</source>
+        <translation>كل الرحلات</translation>
+    </message>
+    <message>
+        <source>Trip expense summary</source>
+        <translation>ملخص مصروفات الرحلة</translation>
+    </message>
+    <message>
+        <source>Trip expenses</source>
+        <translation>مصروفات الرحلة</translation>
+    </message>
+    <message>
+        <source>Trip plans</source>
+        <translation>خطط الرحلة</translation>
+    </message>
+    <message>
+        <source>Expenses by expense type</source>
+        <translation>المصروفات حسب النوع</translation>
+    </message>
+    <message>
+        <source>Expenses by date</source>
+        <translation>المصروفات حسب التاريخ</translation>
+    </message>
+    <message>
+        <source>Generate Report</source>
+        <translation>إنشاء التقرير</translation>
+    </message>
+    <message>
+        <source>Choose a report</source>
+        <translation>اختر تقريرًا</translation>
+    </message>
+    <message>
+        <source>Trip</source>
+        <translation>الرحلة</translation>
+    </message>
+    <message>
+        <source>Expense type</source>
+        <translation>نوع المصروف</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>التاريخ</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>التقارير</translation>
+    </message>
+</context>
+<context>
+    <name>ReportGroup</name>
+    <message>
+        <source>Filter</source>
+        <translation>تصفية</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>البريد</translation>
+    </message>
+    <message>
+        <source>Save the report</source>
+        <translation>حفظ التقرير</translation>
+    </message>
+    <message>
+        <source>Save as CSV</source>
+        <translation>حفظ بصيغة CSV</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>حفظ بصيغة PDF</translation>
+    </message>
+    <message>
+        <source>Grand total</source>
+        <translation>المجموع الكلي</translation>
+    </message>
+    <message>
+        <source>Preparing the e-mail</source>
+        <translation>جارٍ تحضير الرسالة</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>التقارير</translation>
+    </message>
+</context>
+<context>
+    <name>ReportsView</name>
+    <message>
+        <source>Choose a Trip</source>
+        <translation>اختر رحلة</translation>
+    </message>
+    <message>
+        <source>Choose an Expense Type</source>
+        <translation>اختر نوع المصروف</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>التقارير</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>التقرير</translation>
+    </message>
+    <message>
+        <source>No details found.</source>
+        <translation>لم يُعثر على تفاصيل.</translation>
+    </message>
+    <message>
+        <source>Trip Report</source>
+        <translation>تقرير الرحلات</translation>
+    </message>
+    <message>
+        <source>Trip Expense Summary Report</source>
+        <translation>تقرير ملخص المصروفات</translation>
+    </message>
+    <message>
+        <source>Trip Expenses Report</source>
+        <translation>تقرير مصروفات الرحلة</translation>
+    </message>
+    <message>
+        <source>Trip Plans Report</source>
+        <translation>تقرير خطط الرحلة</translation>
+    </message>
+    <message>
+        <source>Trip Expenses by Expense Type Report</source>
+        <translation>تقرير المصروفات حسب النوع</translation>
+    </message>
+    <message>
+        <source>Trip Expenses by Date Report</source>
+        <translation>تقرير المصروفات حسب التاريخ</translation>
+    </message>
+    <message>
+        <source>Select a Trip</source>
+        <translation>اختر رحلة</translation>
+    </message>
+    <message>
+        <source>Select an Expense Type</source>
+        <translation>اختر نوع المصروف</translation>
+    </message>
+    <message>
+        <source>Email this Report</source>
+        <translation>إرسال التقرير بالبريد</translation>
+    </message>
+    <message>
+        <source>Please enter an email
+address to send to:</source>
+        <translation>يُرجى إدخال عنوان البريد
+الإلكتروني للمستلم:</translation>
+    </message>
+    <message>
+        <source>The report could not be sent.</source>
+        <translation>تعذّر إرسال التقرير.</translation>
+    </message>
+    <message>
+        <source>Trip: %1</source>
+        <translation>الرحلة: %1</translation>
+    </message>
+    <message>
+        <source>Expense type: %1</source>
+        <translation>نوع المصروف: %1</translation>
+    </message>
+    <message>
+        <source>Date: %1</source>
+        <translation>التاريخ: %1</translation>
+    </message>
+    <message>
+        <source>Grand total: %1 / %2</source>
+        <translation>المجموع الكلي: %1 / %2</translation>
+    </message>
+</context>
+<context>
+    <name>RestoreOffer</name>
+    <message>
+        <source>Restore</source>
+        <translation>استعادة</translation>
+    </message>
+    <message>
+        <source>Put the automatic backup of %1 in place of the damaged data?
+The damaged file is kept in the backups folder.</source>
+        <translation>هل تريد وضع النسخة الاحتياطية التلقائية بتاريخ %1 مكان البيانات التالفة؟
+يُحتفَظ بالملف التالف في مجلد النسخ الاحتياطية.</translation>
+    </message>
+</context>
+<context>
+    <name>SpendingText</name>
+    <message>
+        <source>1 expense</source>
+        <translation>مصروف واحد</translation>
+    </message>
+    <message>
+        <source>%1 expenses</source>
+        <translation>عدد المصروفات: %1</translation>
+    </message>
+    <message>
+        <source>for 1 day</source>
+        <translation>(يوم واحد)</translation>
+    </message>
+    <message>
+        <source>for %1 days</source>
+        <translation>(عدد الأيام: %1)</translation>
+    </message>
+    <message>
+        <source>%1 a day</source>
+        <translation>%1 يوميًا</translation>
+    </message>
+    <message>
+        <source>Over budget by %1</source>
+        <translation>فوق الميزانية بمقدار %1</translation>
+    </message>
+    <message>
+        <source>%1 left of %2</source>
+        <translation>المتبقي %1 من %2</translation>
+    </message>
+    <message>
+        <source>trip ended</source>
+        <translation>انتهت الرحلة</translation>
+    </message>
+    <message>
+        <source>%1 of %2 · over</source>
+        <translation>%1 من %2 · فوق الحد</translation>
+    </message>
+    <message>
+        <source>%1 of %2 spent</source>
+        <translation>أُنفق %1 من %2</translation>
+    </message>
+    <message>
+        <source>Nothing spent yet</source>
+        <translation>لم يُنفَق شيء بعد</translation>
+    </message>
+</context>
+<context>
+    <name>SpendingView</name>
+    <message>
+        <source>Spending</source>
+        <translation>الإنفاق</translation>
+    </message>
+    <message>
+        <source>By expense type</source>
+        <translation>حسب نوع المصروف</translation>
+    </message>
+    <message>
+        <source>By day</source>
+        <translation>حسب اليوم</translation>
+    </message>
+    <message>
+        <source> - Spending</source>
+        <translation> – الإنفاق</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>رجوع</translation>
+    </message>
+    <message>
+        <source>By type</source>
+        <translation>حسب النوع</translation>
+    </message>
+    <message>
+        <source>Nothing spent yet</source>
+        <translation>لم يُنفَق شيء بعد</translation>
+    </message>
+    <message>
+        <source>Total: %1</source>
+        <translation>المجموع: %1</translation>
+    </message>
+    <message>
+        <source>By day, %1 to %2</source>
+        <translation>حسب اليوم، من %1 إلى %2</translation>
+    </message>
+    <message>
+        <source>Tap a slice or a bar to list its expenses.</source>
+        <translation>اضغط على شريحة أو عمود لعرض المصروفات التي يمثّلها.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>StoreErrorText</name>
+    <message>
+        <source>The data file is damaged and cannot be read.</source>
+        <translation>ملف البيانات تالف ولا يمكن قراءته.</translation>
+    </message>
+    <message>
+        <source>The disk is full, so nothing was saved.
+Free some space and try again.</source>
+        <translation>القرص ممتلئ، لذا لم يُحفظ أي شيء.
+أفرِغ بعض المساحة ثم حاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>The data folder cannot be written, so nothing was changed:
+%1</source>
+        <translation>تتعذّر الكتابة في مجلد البيانات، لذا لم يتغيّر أي شيء:
+%1</translation>
+    </message>
+    <message>
+        <source>Another copy of Velmora is busy with the data.
+Please try again.</source>
+        <translation>نسخة أخرى من Velmora تستخدم البيانات الآن.
+يُرجى المحاولة مرة أخرى.</translation>
+    </message>
+</context>
+<context>
+    <name>Theme</name>
+    <message>
+        <source>Light</source>
+        <translation>فاتح</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>داكن</translation>
+    </message>
+    <message>
+        <source>As the system</source>
+        <translation>مثل النظام</translation>
+    </message>
+</context>
+<context>
+    <name>TripExpenseReportRowDelegate</name>
+    <message>
+        <source>not converted</source>
+        <translation>غير محوّل</translation>
+    </message>
+    <message>
+        <source>rate %1</source>
+        <translation>السعر %1</translation>
+    </message>
+    <message>
+        <source>(stale)</source>
+        <translation>(قديم)</translation>
+    </message>
+</context>
+<context>
+    <name>TripForm</name>
+    <message>
+        <source>Where are you going?</source>
+        <translation>ما وجهتك؟</translation>
+    </message>
+    <message>
+        <source>Choose the date</source>
+        <translation>اختر التاريخ</translation>
+    </message>
+    <message>
+        <source>Optional: the last day</source>
+        <translation>اختياري: اليوم الأخير</translation>
+    </message>
+    <message>
+        <source>Choose the end date</source>
+        <translation>اختر تاريخ الانتهاء</translation>
+    </message>
+    <message>
+        <source>Optional, in the home currency</source>
+        <translation>اختياري، بالعملة الأساسية</translation>
+    </message>
+    <message>
+        <source>For the trip</source>
+        <translation>للرحلة كلها</translation>
+    </message>
+    <message>
+        <source>Per day</source>
+        <translation>لكل يوم</translation>
+    </message>
+    <message>
+        <source>Currency you count in</source>
+        <translation>العملة التي تحسب بها</translation>
+    </message>
+    <message>
+        <source>Currency of the country</source>
+        <translation>عملة البلد</translation>
+    </message>
+    <message>
+        <source>Choose Photo</source>
+        <translation>اختر صورة</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>رجوع</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>حفظ</translation>
+    </message>
+    <message>
+        <source>Notes about the trip</source>
+        <translation>ملاحظات عن الرحلة</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>العنوان</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>الوصف</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>التاريخ</translation>
+    </message>
+    <message>
+        <source>End date</source>
+        <translation>تاريخ الانتهاء</translation>
+    </message>
+    <message>
+        <source>Budget</source>
+        <translation>الميزانية</translation>
+    </message>
+    <message>
+        <source>Home currency</source>
+        <translation>العملة الأساسية</translation>
+    </message>
+    <message>
+        <source>Foreign currency</source>
+        <translation>العملة الأجنبية</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>الصورة</translation>
+    </message>
+    <message>
+        <source>The trip cannot end before it starts.</source>
+        <translation>لا يمكن أن تنتهي الرحلة قبل أن تبدأ.</translation>
+    </message>
+    <message>
+        <source>A budget cannot be below zero.</source>
+        <translation>لا يمكن أن تكون الميزانية أقل من صفر.</translation>
+    </message>
+</context>
+<context>
+    <name>TripRowDelegate</name>
+    <message>
+        <source>No date</source>
+        <translation>بلا تاريخ</translation>
+    </message>
+</context>
+<context>
+    <name>TripSpendingHeader</name>
+    <message>
+        <source>Spending</source>
+        <translation>الإنفاق</translation>
+    </message>
+    <message>
+        <source>Where the money went</source>
+        <translation>أين ذهب المال</translation>
+    </message>
+    <message>
+        <source>Nothing spent yet</source>
+        <translation>لم يُنفَق شيء بعد</translation>
+    </message>
+    <message>
+        <source>Each expense you add counts here.</source>
+        <translation>يُحتسب هنا كل مصروف تضيفه.</translation>
+    </message>
+    <message>
+        <source>Total: %1</source>
+        <translation>المجموع: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TypedAmount</name>
+    <message>
+        <source>&quot;%1&quot; is not an amount.
+Write it like 1250.00 or 1,250.00.</source>
+        <translation>«%1» ليس مبلغًا.
+اكتبه هكذا: 1250.00 أو 1,250.00.</translation>
+    </message>
+</context>
+<context>
+    <name>UtilitiesPanel</name>
+    <message>
+        <source>Delete</source>
+        <translation>حذف</translation>
+    </message>
+    <message>
+        <source>This could not be opened:
+%1</source>
+        <translation>تعذّر فتح ما يلي:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>UtilitiesView</name>
+    <message>
+        <source>Utilities</source>
+        <translation>الأدوات</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>القائمة</translation>
+    </message>
+    <message>
+        <source>Utilities menu</source>
+        <translation>قائمة الأدوات</translation>
+    </message>
+    <message>
+        <source>Packing list</source>
+        <translation>قائمة الأمتعة</translation>
+    </message>
+    <message>
+        <source>Packing</source>
+        <translation>الأمتعة</translation>
+    </message>
+    <message>
+        <source>Contacts</source>
+        <translation>جهات الاتصال</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>الروابط</translation>
+    </message>
+    <message>
+        <source>Currency converter</source>
+        <translation>محوّل العملات</translation>
+    </message>
+    <message>
+        <source>Converter</source>
+        <translation>المحوّل</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>المظهر</translation>
+    </message>
+</context>
+<context>
+    <name>ZipArchive</name>
+    <message>
+        <source>unknown archive error</source>
+        <translation>خطأ غير معروف في الأرشيف</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>تتعذّر الكتابة في %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a readable archive: %2</source>
+        <translation>%1 ليس أرشيفًا يمكن قراءته: %2</translation>
+    </message>
+    <message>
+        <source>%1 holds more than a backup can.</source>
+        <translation>يحتوي %1 على أكثر مما تتسع له نسخة احتياطية.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: %2</source>
+        <translation>%1 تالف: %2</translation>
+    </message>
+</context>
+</TS>

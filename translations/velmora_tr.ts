@@ -1,0 +1,1510 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="tr">
+<context>
+    <name>CalculatorOverlay</name>
+    <message>
+        <source>Close the calculator</source>
+        <translation>Hesap makinesini kapat</translation>
+    </message>
+    <message>
+        <source>Use as Amount</source>
+        <translation>Tutar olarak kullan</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Hesap makinesi</translation>
+    </message>
+</context>
+<context>
+    <name>Confirm</name>
+    <message>
+        <source>OK</source>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+</context>
+<context>
+    <name>ContactsPanel</name>
+    <message>
+        <source>Select a Trip</source>
+        <translation>Seyahat seçin</translation>
+    </message>
+    <message>
+        <source>Contact Name</source>
+        <translation>Kişi adı</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Save the contact</source>
+        <translation>Kişiyi kaydet</translation>
+    </message>
+    <message>
+        <source>No contacts yet.
+A contact saved without a trip shows with every trip.</source>
+        <translation>Henüz kişi yok.
+Seyahat seçmeden kaydettiğiniz bir kişi her seyahatte görünür.</translation>
+    </message>
+    <message>
+        <source>A Contact Name and Phone
+ is required.</source>
+        <translation>Kişi adı ve telefon
+gereklidir.</translation>
+    </message>
+    <message>
+        <source>Delete Contact</source>
+        <translation>Kişiyi sil</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete
+this contact?</source>
+        <translation>Bu kişiyi silmek
+istediğinizden emin misiniz?</translation>
+    </message>
+</context>
+<context>
+    <name>CurrencyConverter</name>
+    <message>
+        <source>Choose</source>
+        <translation>Seçin</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Kaynak</translation>
+    </message>
+    <message>
+        <source>Swap the two currencies</source>
+        <translation>İki para biriminin yerini değiştir</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Hedef</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Tutar</translation>
+    </message>
+    <message>
+        <source>Amount to convert</source>
+        <translation>Çevrilecek tutar</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Çevir</translation>
+    </message>
+    <message>
+        <source>Select a Currency</source>
+        <translation>Para birimi seçin</translation>
+    </message>
+    <message>
+        <source>An Amount, From/To Currency
+is required.</source>
+        <translation>Tutar, kaynak ve hedef
+para birimi gereklidir.</translation>
+    </message>
+    <message>
+        <source>The conversion could not be done.
+Please try again later.</source>
+        <translation>Çevirme yapılamadı.
+Lütfen daha sonra tekrar deneyin.</translation>
+    </message>
+</context>
+<context>
+    <name>DataActions</name>
+    <message>
+        <source>Export all data (CSV)</source>
+        <translation>Tüm verileri dışa aktar (CSV)</translation>
+    </message>
+    <message>
+        <source>Back up now</source>
+        <translation>Şimdi yedekle</translation>
+    </message>
+    <message>
+        <source>Restore from backup</source>
+        <translation>Yedekten geri yükle</translation>
+    </message>
+    <message>
+        <source>Back up to</source>
+        <translation>Yedekleme yeri</translation>
+    </message>
+    <message>
+        <source>Velmora backups</source>
+        <translation>Velmora yedekleri</translation>
+    </message>
+    <message>
+        <source>Backup saved to %1</source>
+        <translation>Yedek kaydedildi: %1</translation>
+    </message>
+    <message>
+        <source>Choose a backup to restore</source>
+        <translation>Geri yüklenecek yedeği seçin</translation>
+    </message>
+    <message>
+        <source>Backups</source>
+        <translation>Yedekler</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Geri yükle</translation>
+    </message>
+    <message>
+        <source>Replace all your data with %1?
+Your current data is backed up first.</source>
+        <translation>Tüm verileriniz %1 ile değiştirilsin mi?
+Mevcut verileriniz önce yedeklenir.</translation>
+    </message>
+</context>
+<context>
+    <name>DataBackup</name>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>%1 okunamıyor: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 yazılamıyor: %2</translation>
+    </message>
+    <message>
+        <source>This file is damaged or is no database, so nothing was restored (%1).</source>
+        <translation>Bu dosya bozuk ya da bir veritabanı değil; hiçbir şey geri yüklenmedi (%1).</translation>
+    </message>
+    <message>
+        <source>This database is not one of Velmora&apos;s (it has no table &quot;%1&quot;), so nothing was restored.</source>
+        <translation>Bu veritabanı Velmora’ya ait değil (“%1” tablosu yok); hiçbir şey geri yüklenmedi.</translation>
+    </message>
+    <message>
+        <source>This backup was made by a newer version of Velmora (data level %1; this one reads up to %2). Update the app to restore it; nothing was restored.</source>
+        <translation>Bu yedek Velmora’nın daha yeni bir sürümüyle alınmış (veri düzeyi %1; bu sürüm en çok %2 düzeyini okur). Geri yüklemek için uygulamayı güncelleyin; hiçbir şey geri yüklenmedi.</translation>
+    </message>
+    <message>
+        <source>This archive is no Velmora backup (it holds no %1), so nothing was restored.</source>
+        <translation>Bu arşiv bir Velmora yedeği değil (içinde %1 yok); hiçbir şey geri yüklenmedi.</translation>
+    </message>
+    <message>
+        <source>No room for a temporary copy: %1</source>
+        <translation>Geçici kopya için yer yok: %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 okunamıyor: %2</translation>
+    </message>
+    <message>
+        <source>This file is neither a Velmora backup nor a database, so nothing was restored.</source>
+        <translation>Bu dosya ne bir Velmora yedeği ne de bir veritabanı; hiçbir şey geri yüklenmedi.</translation>
+    </message>
+    <message>
+        <source>The current data could not be backed up first, so nothing was restored.</source>
+        <translation>Mevcut veriler önce yedeklenemedi; hiçbir şey geri yüklenmedi.</translation>
+    </message>
+    <message>
+        <source>The restored data could not be written to %1.</source>
+        <translation>Geri yüklenen veriler şuraya yazılamadı: %1.</translation>
+    </message>
+    <message>
+        <source>There is no data to back up yet.</source>
+        <translation>Henüz yedeklenecek veri yok.</translation>
+    </message>
+    <message>
+        <source>Your data was restored from %1.</source>
+        <translation>Verileriniz şu yedekten geri yüklendi: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>DateFilterButtons</name>
+    <message>
+        <source>Select a Month</source>
+        <translation>Ay seçin</translation>
+    </message>
+    <message>
+        <source>Select a Day</source>
+        <translation>Gün seçin</translation>
+    </message>
+    <message>
+        <source>Select a Year</source>
+        <translation>Yıl seçin</translation>
+    </message>
+</context>
+<context>
+    <name>DatePicker</name>
+    <message>
+        <source>Choose a Date</source>
+        <translation>Tarih seçin</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Choose a Date and Time</source>
+        <translation>Tarih ve saat seçin</translation>
+    </message>
+</context>
+<context>
+    <name>ExpenseForm</name>
+    <message>
+        <source>* The conversion service could not be asked: the rate marked * is the last one remembered for these two currencies.</source>
+        <translation>* Döviz çevirme hizmetine ulaşılamadı: * ile işaretli kur, bu iki para birimi için hatırlanan son kurdur.</translation>
+    </message>
+    <message>
+        <source>Trip</source>
+        <translation>Seyahat</translation>
+    </message>
+    <message>
+        <source>Choose the trip</source>
+        <translation>Seyahati seçin</translation>
+    </message>
+    <message>
+        <source>What was it for?</source>
+        <translation>Ne içindi?</translation>
+    </message>
+    <message>
+        <source>Currency you paid in</source>
+        <translation>Ödediğiniz para birimi</translation>
+    </message>
+    <message>
+        <source>Choose the date</source>
+        <translation>Tarihi seçin</translation>
+    </message>
+    <message>
+        <source>Amount paid</source>
+        <translation>Ödenen tutar</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Hesap makinesi</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Geri</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Kaydet</translation>
+    </message>
+    <message>
+        <source>What did you buy?</source>
+        <translation>Ne aldınız?</translation>
+    </message>
+    <message>
+        <source>Expense type</source>
+        <translation>Harcama türü</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Tarih</translation>
+    </message>
+    <message>
+        <source>Currency paid</source>
+        <translation>Ödeme para birimi</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Tutar</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Açıklama</translation>
+    </message>
+    <message>
+        <source>Receipt</source>
+        <translation>Fiş</translation>
+    </message>
+    <message>
+        <source>not converted</source>
+        <translation>çevrilmedi</translation>
+    </message>
+    <message>
+        <source>The conversion service could not be asked and no rate from %1 to %2 is remembered. The expense is saved not converted and converted as soon as the service answers.</source>
+        <translation>Döviz çevirme hizmetine ulaşılamadı ve %1 ile %2 arasında hatırlanan bir kur yok. Harcama çevrilmeden kaydedilir ve hizmet yanıt verir vermez çevrilir.</translation>
+    </message>
+    <message>
+        <source>%1 — stale: more than a week before the expense</source>
+        <translation>%1 – eski: harcamadan bir haftadan fazla önce</translation>
+    </message>
+</context>
+<context>
+    <name>ExpenseRowDelegate</name>
+    <message>
+        <source>No date</source>
+        <translation>Tarih yok</translation>
+    </message>
+    <message>
+        <source>Receipt</source>
+        <translation>Fiş</translation>
+    </message>
+    <message>
+        <source>Not converted</source>
+        <translation>Çevrilmedi</translation>
+    </message>
+    <message>
+        <source>(stale rate)</source>
+        <translation>(eski kur)</translation>
+    </message>
+</context>
+<context>
+    <name>ExpenseTypesPanel</name>
+    <message>
+        <source>Add Type</source>
+        <translation>Tür ekle</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Geri</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Açıklama</translation>
+    </message>
+    <message>
+        <source>Such as Museums</source>
+        <translation>Örneğin Müzeler</translation>
+    </message>
+    <message>
+        <source>Icon: a small square picture, 48 × 48 pixels looks best.</source>
+        <translation>Simge: küçük, kare bir resim; en iyi 48 × 48 piksel görünür.</translation>
+    </message>
+    <message>
+        <source>Choose Icon</source>
+        <translation>Simge seçin</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Kaydet</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
+    </message>
+</context>
+<context>
+    <name>ExpensesView</name>
+    <message>
+        <source>Expenses</source>
+        <translation>Harcamalar</translation>
+    </message>
+    <message>
+        <source>Expense Types</source>
+        <translation>Harcama türleri</translation>
+    </message>
+    <message>
+        <source>Add Trip</source>
+        <translation>Seyahat ekle</translation>
+    </message>
+    <message>
+        <source>Add Expense</source>
+        <translation>Harcama ekle</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menü</translation>
+    </message>
+    <message>
+        <source>My Trips</source>
+        <translation>Seyahatlerim</translation>
+    </message>
+    <message>
+        <source>No trips yet.</source>
+        <translation>Henüz seyahat yok.</translation>
+    </message>
+    <message>
+        <source>Add a trip</source>
+        <translation>Seyahat ekle</translation>
+    </message>
+    <message>
+        <source>No expenses yet.</source>
+        <translation>Henüz harcama yok.</translation>
+    </message>
+    <message>
+        <source>Add an expense</source>
+        <translation>Harcama ekle</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Geri</translation>
+    </message>
+    <message>
+        <source>Export Expenses (CSV)</source>
+        <translation>Harcamaları dışa aktar (CSV)</translation>
+    </message>
+    <message>
+        <source>Start by creating a Trip.
+
+Click the menu button
+on your device
+and choose Add Trip.</source>
+        <translation>Önce bir seyahat oluşturun.
+
+Cihazınızdaki menü
+düğmesine dokunun
+ve “Seyahat ekle”yi seçin.</translation>
+    </message>
+    <message>
+        <source>Select a Trip</source>
+        <translation>Seyahat seçin</translation>
+    </message>
+    <message>
+        <source>Select an Expense Type</source>
+        <translation>Harcama türü seçin</translation>
+    </message>
+    <message>
+        <source>Select a Home Currency</source>
+        <translation>Ana para birimi seçin</translation>
+    </message>
+    <message>
+        <source>Select a Foreign Currency</source>
+        <translation>Yabancı para birimi seçin</translation>
+    </message>
+    <message>
+        <source>Select the Currency you paid in</source>
+        <translation>Ödediğiniz para birimini seçin</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Sil</translation>
+    </message>
+    <message>
+        <source>%1 - Expenses</source>
+        <translation>%1 – Harcamalar</translation>
+    </message>
+    <message>
+        <source>The trip cannot end before it starts.</source>
+        <translation>Seyahat, başlamadan önce bitemez.</translation>
+    </message>
+    <message>
+        <source>Please select a photo...</source>
+        <translation>Lütfen bir fotoğraf seçin…</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Resimler</translation>
+    </message>
+    <message>
+        <source>A Title, Home Currency and
+Foreign Currency is required.</source>
+        <translation>Başlık, ana para birimi ve
+yabancı para birimi gereklidir.</translation>
+    </message>
+    <message>
+        <source>Edit Trip</source>
+        <translation>Seyahati düzenle</translation>
+    </message>
+    <message>
+        <source>Delete Trip</source>
+        <translation>Seyahati sil</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this trip? 
+NOTE:
+All related expenses and plans will
+also be deleted.</source>
+        <translation>Bu seyahati silmek istediğinizden emin misiniz?
+NOT:
+İlgili tüm harcamalar ve planlar da
+silinecek.</translation>
+    </message>
+    <message>
+        <source>%1: Add</source>
+        <translation>%1: Ekle</translation>
+    </message>
+    <message>
+        <source>%1: Edit</source>
+        <translation>%1: Düzenle</translation>
+    </message>
+    <message>
+        <source>A Trip, Expense Type,
+Currency Paid and Amount is required.</source>
+        <translation>Seyahat, harcama türü,
+ödeme para birimi ve tutar gereklidir.</translation>
+    </message>
+    <message>
+        <source>Delete Expense</source>
+        <translation>Harcamayı sil</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to
+delete this trip expense?</source>
+        <translation>Bu seyahat harcamasını silmek
+istediğinizden emin misiniz?</translation>
+    </message>
+    <message>
+        <source>The calculator shows no amount to use.</source>
+        <translation>Hesap makinesinde kullanılacak bir tutar yok.</translation>
+    </message>
+    <message>
+        <source>Please select a image...</source>
+        <translation>Lütfen bir resim seçin…</translation>
+    </message>
+    <message>
+        <source>A description is required.</source>
+        <translation>Açıklama gereklidir.</translation>
+    </message>
+    <message>
+        <source>Delete Expense Type</source>
+        <translation>Harcama türünü sil</translation>
+    </message>
+    <message>
+        <source>Are you sure you want 
+to delete this expense type? 
+NOTE:
+All related expenses will also be deleted.</source>
+        <translation>Bu harcama türünü silmek
+istediğinizden emin misiniz?
+NOT:
+İlgili tüm harcamalar da silinecek.</translation>
+    </message>
+</context>
+<context>
+    <name>FileExport</name>
+    <message>
+        <source>Save as</source>
+        <translation>Farklı kaydet</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Kaydedildi: %1</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 yazılamıyor: %2</translation>
+    </message>
+    <message>
+        <source>CSV files</source>
+        <translation>CSV dosyaları</translation>
+    </message>
+    <message>
+        <source>Zip archives</source>
+        <translation>Zip arşivleri</translation>
+    </message>
+    <message>
+        <source>PDF documents</source>
+        <translation>PDF belgeleri</translation>
+    </message>
+</context>
+<context>
+    <name>FormService</name>
+    <message>
+        <source>The service did not answer in time.</source>
+        <translation>Hizmet zamanında yanıt vermedi.</translation>
+    </message>
+</context>
+<context>
+    <name>LinksPanel</name>
+    <message>
+        <source>Enter Name for Link</source>
+        <translation>Bağlantı adı</translation>
+    </message>
+    <message>
+        <source>Enter URL</source>
+        <translation>Adres (URL)</translation>
+    </message>
+    <message>
+        <source>Save the link</source>
+        <translation>Bağlantıyı kaydet</translation>
+    </message>
+    <message>
+        <source>No links saved yet.
+Add a name and its address above.</source>
+        <translation>Henüz kayıtlı bağlantı yok.
+Yukarıya bir ad ve adresini girin.</translation>
+    </message>
+    <message>
+        <source>A Name and URL is required.</source>
+        <translation>Ad ve adres gereklidir.</translation>
+    </message>
+    <message>
+        <source>Delete Link</source>
+        <translation>Bağlantıyı sil</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this link?</source>
+        <translation>Bu bağlantıyı silmek istediğinizden emin misiniz?</translation>
+    </message>
+</context>
+<context>
+    <name>ListSelector</name>
+    <message>
+        <source>There is nothing to choose from yet.</source>
+        <translation>Henüz seçilecek bir şey yok.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Search by code or name</source>
+        <translation>Kod veya ada göre ara</translation>
+    </message>
+</context>
+<context>
+    <name>NumberFormat</name>
+    <message numerus="yes">
+        <source>%n not converted</source>
+        <translation>
+            <numerusform>%n çevrilmemiş</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Options</name>
+    <message>
+        <source>Options</source>
+        <translation>Seçenekler</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
+    </message>
+    <message>
+        <source>View Expenses</source>
+        <translation>Harcamaları göster</translation>
+    </message>
+    <message>
+        <source>View Plans</source>
+        <translation>Planları göster</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Düzenle</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Sil</translation>
+    </message>
+</context>
+<context>
+    <name>PacklistPanel</name>
+    <message>
+        <source>Select a Trip</source>
+        <translation>Seyahat seçin</translation>
+    </message>
+    <message>
+        <source>Add item to packing list</source>
+        <translation>Bavul listesine eşya ekleyin</translation>
+    </message>
+    <message>
+        <source>Add to the packing list</source>
+        <translation>Bavul listesine ekle</translation>
+    </message>
+    <message>
+        <source>Pick a trip to see its packing list.</source>
+        <translation>Bavul listesini görmek için bir seyahat seçin.</translation>
+    </message>
+    <message>
+        <source>Nothing to pack yet.
+Add the first item above.</source>
+        <translation>Henüz bavula girecek bir şey yok.
+İlk eşyayı yukarıdan ekleyin.</translation>
+    </message>
+    <message>
+        <source>A Trip and Detail of the pack
+list item is required.</source>
+        <translation>Seyahat ve bavul listesindeki
+eşyanın adı gereklidir.</translation>
+    </message>
+    <message>
+        <source>Delete Pack List Item</source>
+        <translation>Eşyayı sil</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this item?</source>
+        <translation>Bu eşyayı silmek istediğinizden emin misiniz?</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoStore</name>
+    <message>
+        <source>The photo %1 cannot be read: %2</source>
+        <translation>%1 fotoğrafı okunamıyor: %2</translation>
+    </message>
+    <message>
+        <source>The photo cannot be kept in %1: %2</source>
+        <translation>Fotoğraf %1 klasöründe saklanamıyor: %2</translation>
+    </message>
+</context>
+<context>
+    <name>PlanForm</name>
+    <message>
+        <source>Back</source>
+        <translation>Geri</translation>
+    </message>
+    <message>
+        <source>Trip</source>
+        <translation>Seyahat</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Ne zaman</translation>
+    </message>
+    <message>
+        <source>Choose date and time</source>
+        <translation>Tarih ve saat seçin</translation>
+    </message>
+    <message>
+        <source>What</source>
+        <translation>Ne</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>Nerede</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Bilgi</translation>
+    </message>
+    <message>
+        <source>Tap to choose a trip</source>
+        <translation>Seyahat seçmek için dokunun</translation>
+    </message>
+    <message>
+        <source>Tap to choose date and time</source>
+        <translation>Tarih ve saat seçmek için dokunun</translation>
+    </message>
+    <message>
+        <source>Museum visit, dinner, train ...</source>
+        <translation>Müze gezisi, akşam yemeği, tren…</translation>
+    </message>
+    <message>
+        <source>Place or address</source>
+        <translation>Yer veya adres</translation>
+    </message>
+    <message>
+        <source>Booking number, opening hours, notes ...</source>
+        <translation>Rezervasyon numarası, açılış saatleri, notlar…</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Kaydet</translation>
+    </message>
+    <message>
+        <source>Edit Plan</source>
+        <translation>Planı düzenle</translation>
+    </message>
+    <message>
+        <source>New Plan</source>
+        <translation>Yeni plan</translation>
+    </message>
+</context>
+<context>
+    <name>PlannerFilter</name>
+    <message>
+        <source>Filter plans</source>
+        <translation>Planları filtrele</translation>
+    </message>
+    <message>
+        <source>By trip</source>
+        <translation>Seyahate göre</translation>
+    </message>
+    <message>
+        <source>By date</source>
+        <translation>Tarihe göre</translation>
+    </message>
+    <message>
+        <source>Select a Trip</source>
+        <translation>Seyahat seçin</translation>
+    </message>
+    <message>
+        <source>Choose any of month, day and year</source>
+        <translation>Ay, gün ve yıldan istediklerinizi seçin</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Uygula</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Temizle</translation>
+    </message>
+</context>
+<context>
+    <name>PlannerView</name>
+    <message>
+        <source>Planner</source>
+        <translation>Planlayıcı</translation>
+    </message>
+    <message>
+        <source>All plans</source>
+        <translation>Tüm planlar</translation>
+    </message>
+    <message>
+        <source>To create a Plan
+click the plus icon
+at the bottom right.</source>
+        <translation>Plan oluşturmak için
+sağ alttaki artı simgesine
+dokunun.</translation>
+    </message>
+    <message>
+        <source>No trip chosen</source>
+        <translation>Seyahat seçilmedi</translation>
+    </message>
+    <message>
+        <source>day %1</source>
+        <translation>gün %1</translation>
+    </message>
+    <message>
+        <source>Date: %1</source>
+        <translation>Tarih: %1</translation>
+    </message>
+    <message>
+        <source>This plan no longer exists.</source>
+        <translation>Bu plan artık yok.</translation>
+    </message>
+    <message>
+        <source>Delete Plan</source>
+        <translation>Planı sil</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to
+delete this plan?</source>
+        <translation>Bu planı silmek
+istediğinizden emin misiniz?</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Sil</translation>
+    </message>
+    <message>
+        <source>Select a Trip</source>
+        <translation>Seyahat seçin</translation>
+    </message>
+    <message>
+        <source>1 plan</source>
+        <translation>1 plan</translation>
+    </message>
+    <message>
+        <source>%1 plans</source>
+        <translation>%1 plan</translation>
+    </message>
+    <message>
+        <source>Trip: %1</source>
+        <translation>Seyahat: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PlansPanel</name>
+    <message>
+        <source>Back</source>
+        <translation>Geri</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtrele</translation>
+    </message>
+    <message>
+        <source>Planner</source>
+        <translation>Planlayıcı</translation>
+    </message>
+    <message>
+        <source>No plans to show.</source>
+        <translation>Gösterilecek plan yok.</translation>
+    </message>
+    <message>
+        <source>Plan something</source>
+        <translation>Bir şey planlayın</translation>
+    </message>
+    <message>
+        <source>Add a plan</source>
+        <translation>Plan ekle</translation>
+    </message>
+</context>
+<context>
+    <name>Popup</name>
+    <message>
+        <source>OK</source>
+        <translation>Tamam</translation>
+    </message>
+</context>
+<context>
+    <name>RateDate</name>
+    <message>
+        <source>rate of %1</source>
+        <translation>%1 kuru</translation>
+    </message>
+</context>
+<context>
+    <name>ReceiptField</name>
+    <message>
+        <source>Choose Receipt</source>
+        <translation>Fiş seçin</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Kaldır</translation>
+    </message>
+    <message>
+        <source>Please select a receipt photo...</source>
+        <translation>Lütfen fişin fotoğrafını seçin…</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Resimler</translation>
+    </message>
+</context>
+<context>
+    <name>ReportDocument</name>
+    <message>
+        <source>Made %1</source>
+        <translation>Oluşturulma: %1</translation>
+    </message>
+    <message>
+        <source>The PDF could not be written to %1: %2</source>
+        <translation>PDF dosyası yazılamadı (%1): %2</translation>
+    </message>
+</context>
+<context>
+    <name>ReportFilterPanel</name>
+    <message>
+        <source>All trips</source>
+        <translation>Tüm seyahatler</translation>
+    </message>
+    <message>
+        <source>Trip expense summary</source>
+        <translation>Seyahat harcama özeti</translation>
+    </message>
+    <message>
+        <source>Trip expenses</source>
+        <translation>Seyahat harcamaları</translation>
+    </message>
+    <message>
+        <source>Trip plans</source>
+        <translation>Seyahat planları</translation>
+    </message>
+    <message>
+        <source>Expenses by expense type</source>
+        <translation>Harcama türüne göre harcamalar</translation>
+    </message>
+    <message>
+        <source>Expenses by date</source>
+        <translation>Tarihe göre harcamalar</translation>
+    </message>
+    <message>
+        <source>Generate Report</source>
+        <translation>Rapor oluştur</translation>
+    </message>
+    <message>
+        <source>Choose a report</source>
+        <translation>Rapor seçin</translation>
+    </message>
+    <message>
+        <source>Trip</source>
+        <translation>Seyahat</translation>
+    </message>
+    <message>
+        <source>Expense type</source>
+        <translation>Harcama türü</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Tarih</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>Raporlar</translation>
+    </message>
+</context>
+<context>
+    <name>ReportGroup</name>
+    <message>
+        <source>Filter</source>
+        <translation>Filtrele</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-posta</translation>
+    </message>
+    <message>
+        <source>Save the report</source>
+        <translation>Raporu kaydet</translation>
+    </message>
+    <message>
+        <source>Save as CSV</source>
+        <translation>CSV olarak kaydet</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>PDF olarak kaydet</translation>
+    </message>
+    <message>
+        <source>Grand total</source>
+        <translation>Genel toplam</translation>
+    </message>
+    <message>
+        <source>Preparing the e-mail</source>
+        <translation>E-posta hazırlanıyor</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>Raporlar</translation>
+    </message>
+</context>
+<context>
+    <name>ReportsView</name>
+    <message>
+        <source>Choose a Trip</source>
+        <translation>Seyahat seçin</translation>
+    </message>
+    <message>
+        <source>Choose an Expense Type</source>
+        <translation>Harcama türü seçin</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>Raporlar</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Rapor</translation>
+    </message>
+    <message>
+        <source>No details found.</source>
+        <translation>Kayıt bulunamadı.</translation>
+    </message>
+    <message>
+        <source>Trip Report</source>
+        <translation>Seyahat raporu</translation>
+    </message>
+    <message>
+        <source>Trip Expense Summary Report</source>
+        <translation>Harcama özeti raporu</translation>
+    </message>
+    <message>
+        <source>Trip Expenses Report</source>
+        <translation>Seyahat harcamaları raporu</translation>
+    </message>
+    <message>
+        <source>Trip Plans Report</source>
+        <translation>Seyahat planları raporu</translation>
+    </message>
+    <message>
+        <source>Trip Expenses by Expense Type Report</source>
+        <translation>Türe göre harcamalar raporu</translation>
+    </message>
+    <message>
+        <source>Trip Expenses by Date Report</source>
+        <translation>Tarihe göre harcamalar raporu</translation>
+    </message>
+    <message>
+        <source>Select a Trip</source>
+        <translation>Seyahat seçin</translation>
+    </message>
+    <message>
+        <source>Select an Expense Type</source>
+        <translation>Harcama türü seçin</translation>
+    </message>
+    <message>
+        <source>Email this Report</source>
+        <translation>Raporu e-postayla gönder</translation>
+    </message>
+    <message>
+        <source>Please enter an email
+address to send to:</source>
+        <translation>Lütfen alıcının e-posta
+adresini girin:</translation>
+    </message>
+    <message>
+        <source>The report could not be sent.</source>
+        <translation>Rapor gönderilemedi.</translation>
+    </message>
+    <message>
+        <source>Trip: %1</source>
+        <translation>Seyahat: %1</translation>
+    </message>
+    <message>
+        <source>Expense type: %1</source>
+        <translation>Harcama türü: %1</translation>
+    </message>
+    <message>
+        <source>Date: %1</source>
+        <translation>Tarih: %1</translation>
+    </message>
+    <message>
+        <source>Grand total: %1 / %2</source>
+        <translation>Genel toplam: %1 / %2</translation>
+    </message>
+</context>
+<context>
+    <name>RestoreOffer</name>
+    <message>
+        <source>Restore</source>
+        <translation>Geri yükle</translation>
+    </message>
+    <message>
+        <source>Put the automatic backup of %1 in place of the damaged data?
+The damaged file is kept in the backups folder.</source>
+        <translation>Bozuk verilerin yerine %1 tarihli otomatik yedek konulsun mu?
+Bozuk dosya yedekler klasöründe saklanır.</translation>
+    </message>
+</context>
+<context>
+    <name>SpendingText</name>
+    <message>
+        <source>1 expense</source>
+        <translation>1 harcama</translation>
+    </message>
+    <message>
+        <source>%1 expenses</source>
+        <translation>%1 harcama</translation>
+    </message>
+    <message>
+        <source>for 1 day</source>
+        <translation>1 gün boyunca</translation>
+    </message>
+    <message>
+        <source>for %1 days</source>
+        <translation>%1 gün boyunca</translation>
+    </message>
+    <message>
+        <source>%1 a day</source>
+        <translation>günde %1</translation>
+    </message>
+    <message>
+        <source>Over budget by %1</source>
+        <translation>Bütçe %1 aşıldı</translation>
+    </message>
+    <message>
+        <source>%1 left of %2</source>
+        <translation>Kalan: %1 / %2</translation>
+    </message>
+    <message>
+        <source>trip ended</source>
+        <translation>seyahat bitti</translation>
+    </message>
+    <message>
+        <source>%1 of %2 · over</source>
+        <translation>%1 / %2 · aşıldı</translation>
+    </message>
+    <message>
+        <source>%1 of %2 spent</source>
+        <translation>%1 / %2 harcandı</translation>
+    </message>
+    <message>
+        <source>Nothing spent yet</source>
+        <translation>Henüz bir şey harcanmadı</translation>
+    </message>
+</context>
+<context>
+    <name>SpendingView</name>
+    <message>
+        <source>Spending</source>
+        <translation>Harcama özeti</translation>
+    </message>
+    <message>
+        <source>By expense type</source>
+        <translation>Harcama türüne göre</translation>
+    </message>
+    <message>
+        <source>By day</source>
+        <translation>Güne göre</translation>
+    </message>
+    <message>
+        <source> - Spending</source>
+        <translation> – Harcama özeti</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Geri</translation>
+    </message>
+    <message>
+        <source>By type</source>
+        <translation>Türe göre</translation>
+    </message>
+    <message>
+        <source>Nothing spent yet</source>
+        <translation>Henüz bir şey harcanmadı</translation>
+    </message>
+    <message>
+        <source>Total: %1</source>
+        <translation>Toplam: %1</translation>
+    </message>
+    <message>
+        <source>By day, %1 to %2</source>
+        <translation>Güne göre, %1 – %2</translation>
+    </message>
+    <message>
+        <source>Tap a slice or a bar to list its expenses.</source>
+        <translation>Harcamalarını görmek için bir dilime veya çubuğa dokunun.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>StoreErrorText</name>
+    <message>
+        <source>The data file is damaged and cannot be read.</source>
+        <translation>Veri dosyası bozuk ve okunamıyor.</translation>
+    </message>
+    <message>
+        <source>The disk is full, so nothing was saved.
+Free some space and try again.</source>
+        <translation>Disk dolu, hiçbir şey kaydedilmedi.
+Biraz yer açıp tekrar deneyin.</translation>
+    </message>
+    <message>
+        <source>The data folder cannot be written, so nothing was changed:
+%1</source>
+        <translation>Veri klasörüne yazılamıyor, hiçbir şey değiştirilmedi:
+%1</translation>
+    </message>
+    <message>
+        <source>Another copy of Velmora is busy with the data.
+Please try again.</source>
+        <translation>Velmora’nın başka bir kopyası verilerle çalışıyor.
+Lütfen tekrar deneyin.</translation>
+    </message>
+</context>
+<context>
+    <name>Theme</name>
+    <message>
+        <source>Light</source>
+        <translation>Açık</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Koyu</translation>
+    </message>
+    <message>
+        <source>As the system</source>
+        <translation>Sistemle aynı</translation>
+    </message>
+</context>
+<context>
+    <name>TripExpenseReportRowDelegate</name>
+    <message>
+        <source>not converted</source>
+        <translation>çevrilmedi</translation>
+    </message>
+    <message>
+        <source>rate %1</source>
+        <translation>kur %1</translation>
+    </message>
+    <message>
+        <source>(stale)</source>
+        <translation>(eski)</translation>
+    </message>
+</context>
+<context>
+    <name>TripForm</name>
+    <message>
+        <source>Where are you going?</source>
+        <translation>Nereye gidiyorsunuz?</translation>
+    </message>
+    <message>
+        <source>Choose the date</source>
+        <translation>Tarihi seçin</translation>
+    </message>
+    <message>
+        <source>Optional: the last day</source>
+        <translation>İsteğe bağlı: son gün</translation>
+    </message>
+    <message>
+        <source>Choose the end date</source>
+        <translation>Bitiş tarihini seçin</translation>
+    </message>
+    <message>
+        <source>Optional, in the home currency</source>
+        <translation>İsteğe bağlı, ana para biriminde</translation>
+    </message>
+    <message>
+        <source>For the trip</source>
+        <translation>Tüm seyahat için</translation>
+    </message>
+    <message>
+        <source>Per day</source>
+        <translation>Günlük</translation>
+    </message>
+    <message>
+        <source>Currency you count in</source>
+        <translation>Hesap tuttuğunuz para birimi</translation>
+    </message>
+    <message>
+        <source>Currency of the country</source>
+        <translation>Gittiğiniz ülkenin para birimi</translation>
+    </message>
+    <message>
+        <source>Choose Photo</source>
+        <translation>Fotoğraf seçin</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Geri</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Kaydet</translation>
+    </message>
+    <message>
+        <source>Notes about the trip</source>
+        <translation>Seyahatle ilgili notlar</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Başlık</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Açıklama</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Tarih</translation>
+    </message>
+    <message>
+        <source>End date</source>
+        <translation>Bitiş tarihi</translation>
+    </message>
+    <message>
+        <source>Budget</source>
+        <translation>Bütçe</translation>
+    </message>
+    <message>
+        <source>Home currency</source>
+        <translation>Ana para birimi</translation>
+    </message>
+    <message>
+        <source>Foreign currency</source>
+        <translation>Yabancı para birimi</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>Fotoğraf</translation>
+    </message>
+    <message>
+        <source>The trip cannot end before it starts.</source>
+        <translation>Seyahat, başlamadan önce bitemez.</translation>
+    </message>
+    <message>
+        <source>A budget cannot be below zero.</source>
+        <translation>Bütçe sıfırın altında olamaz.</translation>
+    </message>
+</context>
+<context>
+    <name>TripRowDelegate</name>
+    <message>
+        <source>No date</source>
+        <translation>Tarih yok</translation>
+    </message>
+</context>
+<context>
+    <name>TripSpendingHeader</name>
+    <message>
+        <source>Spending</source>
+        <translation>Harcama özeti</translation>
+    </message>
+    <message>
+        <source>Where the money went</source>
+        <translation>Para nereye gitti</translation>
+    </message>
+    <message>
+        <source>Nothing spent yet</source>
+        <translation>Henüz bir şey harcanmadı</translation>
+    </message>
+    <message>
+        <source>Each expense you add counts here.</source>
+        <translation>Eklediğiniz her harcama burada sayılır.</translation>
+    </message>
+    <message>
+        <source>Total: %1</source>
+        <translation>Toplam: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TypedAmount</name>
+    <message>
+        <source>&quot;%1&quot; is not an amount.
+Write it like 1250.00 or 1,250.00.</source>
+        <translation>“%1” bir tutar değil.
+Örneğin 1.250,00 veya 1250,00 şeklinde yazın.</translation>
+    </message>
+</context>
+<context>
+    <name>UtilitiesPanel</name>
+    <message>
+        <source>Delete</source>
+        <translation>Sil</translation>
+    </message>
+    <message>
+        <source>This could not be opened:
+%1</source>
+        <translation>Bu açılamadı:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>UtilitiesView</name>
+    <message>
+        <source>Utilities</source>
+        <translation>Araçlar</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menü</translation>
+    </message>
+    <message>
+        <source>Utilities menu</source>
+        <translation>Araçlar menüsü</translation>
+    </message>
+    <message>
+        <source>Packing list</source>
+        <translation>Bavul listesi</translation>
+    </message>
+    <message>
+        <source>Packing</source>
+        <translation>Bavul</translation>
+    </message>
+    <message>
+        <source>Contacts</source>
+        <translation>Kişiler</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>Bağlantılar</translation>
+    </message>
+    <message>
+        <source>Currency converter</source>
+        <translation>Döviz çevirici</translation>
+    </message>
+    <message>
+        <source>Converter</source>
+        <translation>Çevirici</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Görünüm</translation>
+    </message>
+</context>
+<context>
+    <name>ZipArchive</name>
+    <message>
+        <source>unknown archive error</source>
+        <translation>bilinmeyen arşiv hatası</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 yazılamıyor: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a readable archive: %2</source>
+        <translation>%1 okunabilir bir arşiv değil: %2</translation>
+    </message>
+    <message>
+        <source>%1 holds more than a backup can.</source>
+        <translation>%1, bir yedeğin alabileceğinden fazlasını içeriyor.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: %2</source>
+        <translation>%1 bozuk: %2</translation>
+    </message>
+</context>
+</TS>
