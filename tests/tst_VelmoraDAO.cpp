@@ -133,10 +133,11 @@ QStringList planKeys(const QList<Plan> &plans)
 }
 
 const QStringList kTables = {QStringLiteral("contacts"), QStringLiteral("currency"),
-                             QStringLiteral("currency_pair_rate"), QStringLiteral("expenses"),
+                             QStringLiteral("currency_pair_rate"), QStringLiteral("expense_share"),
+                             QStringLiteral("expense_split"), QStringLiteral("expenses"),
                              QStringLiteral("expensetype"), QStringLiteral("language"), QStringLiteral("links"),
                              QStringLiteral("packlist"), QStringLiteral("planner"), QStringLiteral("receipts"),
-                             QStringLiteral("trips")};
+                             QStringLiteral("settlement"), QStringLiteral("trip_member"), QStringLiteral("trips")};
 
 } // namespace
 
@@ -200,7 +201,7 @@ void tst_VelmoraDAO::freshStartCreatesAndSeeds()
     RawDb raw;
     QCOMPARE(raw.names(QStringLiteral("table")), kTables);
     // The schema's 15 and the 10 that the lists read by.
-    QCOMPARE(raw.names(QStringLiteral("index")).size(), 25);
+    QCOMPARE(raw.names(QStringLiteral("index")).size(), 28);
     QVERIFY(raw.names(QStringLiteral("index")).contains(QStringLiteral("idx_contacts_tripid")));
 
     const QList<ExpenseType> types = dao.getExpenseTypes();

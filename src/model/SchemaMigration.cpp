@@ -133,6 +133,31 @@ void addIrregularDateIndex(QSqlDatabase db)
     exec(db, DateTextMatch::irregularDateIndex());
 }
 
+// Level 6: companions. The first member of every trip is the traveller ("Me", member 0), who
+// needs no row: a trip of an older file, or one nobody joined, has that member alone. An
+// expense without a split row was paid by member 0 and is theirs alone, so older expenses keep
+// what they were. Settlements are transfers between members, never expenses.
+const char *const COMPANION_TABLES[] = {
+    "CREATE TABLE IF NOT EXISTS trip_member ( id INTEGER PRIMARY KEY AUTOINCREMENT, trip_id INTEGER NOT NULL,"
+    " name VARCHAR(100) NOT NULL)",
+    "CREATE INDEX IF NOT EXISTS idx_trip_member_trip ON trip_member (trip_id, id)",
+    "CREATE TABLE IF NOT EXISTS expense_split ( expense_id INTEGER PRIMARY KEY, payer_id INTEGER NOT NULL DEFAULT 0,"
+    " mode INTEGER NOT NULL DEFAULT 0, chargedHome DECIMAL(10,2), referenceRate REAL)",
+    "CREATE TABLE IF NOT EXISTS expense_share ( expense_id INTEGER NOT NULL, member_id INTEGER NOT NULL,"
+    " value INTEGER NOT NULL, PRIMARY KEY (expense_id, member_id))",
+    "CREATE INDEX IF NOT EXISTS idx_expense_share_member ON expense_share (member_id)",
+    "CREATE TABLE IF NOT EXISTS settlement ( id INTEGER PRIMARY KEY AUTOINCREMENT, trip_id INTEGER NOT NULL,"
+    " from_id INTEGER NOT NULL, to_id INTEGER NOT NULL, currency VARCHAR(5) NOT NULL, amount INTEGER NOT NULL,"
+    " settleDate VARCHAR(30))",
+    "CREATE INDEX IF NOT EXISTS idx_settlement_trip ON settlement (trip_id, id)",
+};
+
+void addCompanions(QSqlDatabase db)
+{
+    for (const char *sql : COMPANION_TABLES)
+        exec(db, QString::fromLatin1(sql));
+}
+
 const std::vector<Step> &steps()
 {
     static const std::vector<Step> all = {
@@ -141,6 +166,7 @@ const std::vector<Step> &steps()
         {3, addTripBudget},
         {4, addReceipts},
         {5, addIrregularDateIndex},
+        {6, addCompanions},
     };
     return all;
 }

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "trips/ExpenseSplit.h"
+#include "trips/MemberBalances.h"
+
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+// A trip's companions, who paid each expense and how it is shared, and the transfers that
+// settle up, on the store's connection. Member 0 is the traveller, whose name is a setting; an
+// expense without a split was paid by member 0 and is theirs alone.
+class CompanionStore {
+public:
+    static constexpr int ME = 0;
+
+    struct Member {
+        int id = ME;
+        QString name;
+    };
+    struct Split {
+        int payer = ME;
+        ExpenseSplit::Mode mode = ExpenseSplit::Mode::Equally;
+        // Per member id: the mode's value (see ExpenseSplit::Mode); members not listed count 0.
+        QList<QPair<int, qint64>> values;
+        bool stored = false;
+    };
+    struct Settlement {
+        int id = 0;
+        int tripId = 0;
+        int from = ME;
+        int to = ME;
+        QString currency;
+        qint64 amount = 0; // minor units of the currency
+        QString settleDate;
+    };
+    // Balances per paid currency, and per home currency for converted expenses at the rates
+    // they were booked at (unconverted ones stay in their own currency there too).
+    struct Balances {
+        QList<Member> members;
+        MemberBalances paid;
+        MemberBalances home;
+    };
+
+    explicit CompanionStore(QSqlDatabase db) : m_db(db) {}
+
+    QList<Member> members(int tripId, const QString &myName);
+    int addMember(int tripId, const QString &name);
+    void renameMember(int memberId, const QString &name);
+    // The descriptions of the trip's expenses the member paid or shares in, and of their
+    // settlements; a member with any of these is not removed.
+    QStringList involvement(int tripId, int memberId);
+    bool removeMember(int tripId, int memberId);
+
+    Split split(int expenseId);
+    void saveSplit(int expenseId, const Split &split);
+    void deleteSplit(int expenseId);
+
+    int addSettlement(const Settlement &settlement);
+    QList<Settlement> settlements(int tripId);
+    void deleteSettlement(int id);
+
+    Balances balances(int tripId, const QString &myName);
+
+private:
+    QSqlDatabase m_db;
+};

@@ -1,0 +1,105 @@
+#include "TestEnvironment.h"
+
+#include "StoreFixture.h"
+#include "model/CompanionStore.h"
+#include "model/VelmoraDAO.h"
+#include "trips/SettleUp.h"
+
+#include <QTest>
+
+using Mode = ExpenseSplit::Mode;
+
+// A trip's companions as the store keeps them: members, who paid and how it is shared, transfers,
+// and the balances they add up to.
+class tst_CompanionStore : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void aTripStartsWithTheTravellerAlone();
+    void balancesOfSplitExpensesAndTransfers();
+    void aMemberWhoPaidOrSharesIsNotRemoved();
+
+private:
+    int m_tripId = 0;
+    int lastExpenseId();
+};
+
+void tst_CompanionStore::init()
+{
+    TestEnvironment::freshDatabase();
+    VelmoraDAO dao;
+    Trips trip;
+    trip.title = QStringLiteral("Lisbon");
+    trip.homeCurrency = QStringLiteral("CAD");
+    trip.tripCurrency = QStringLiteral("EUR");
+    m_tripId = StoreFixture::addTrip(dao, trip);
+}
+
+int tst_CompanionStore::lastExpenseId()
+{
+    VelmoraDAO dao;
+    return dao.getTripExpenses(QString::number(m_tripId)).first().id;
+}
+
+void tst_CompanionStore::aTripStartsWithTheTravellerAlone()
+{
+    VelmoraDAO dao;
+    CompanionStore store(dao.sqlConnection());
+    const auto members = store.members(m_tripId, QStringLiteral("Me"));
+    QCOMPARE(members.size(), 1);
+    QCOMPARE(members.first().id, CompanionStore::ME);
+    StoreFixture::addExpense(dao, m_tripId, 1, QStringLiteral("March 5, 2001"), 10, QStringLiteral("EUR"),
+                             QStringLiteral("CAD"), 1.5, QStringLiteral("Coffee"));
+    // An expense nobody shares moves no balance.
+    QVERIFY(store.balances(m_tripId, QStringLiteral("Me")).paid.allEven());
+}
+
+void tst_CompanionStore::balancesOfSplitExpensesAndTransfers()
+{
+    VelmoraDAO dao;
+    CompanionStore store(dao.sqlConnection());
+    const int ana = store.addMember(m_tripId, QStringLiteral("Ana"));
+    const int ben = store.addMember(m_tripId, QStringLiteral("Ben"));
+    // 10.00 EUR paid by me, equally in three; 30.00 EUR paid by Ana, exactly 10 / 0 / 20.
+    StoreFixture::addExpense(dao, m_tripId, 1, QStringLiteral("March 5, 2001"), 10, QStringLiteral("EUR"),
+                             QStringLiteral("CAD"), 1.5, QStringLiteral("Coffee"));
+    store.saveSplit(lastExpenseId(), {CompanionStore::ME, Mode::Equally, {{CompanionStore::ME, 1}, {ana, 1}, {ben, 1}}});
+    StoreFixture::addExpense(dao, m_tripId, 1, QStringLiteral("March 6, 2001"), 30, QStringLiteral("EUR"),
+                             QStringLiteral("CAD"), 0, QStringLiteral("Dinner"));
+    store.saveSplit(lastExpenseId(), {ana, Mode::Exact, {{CompanionStore::ME, 1000}, {ben, 2000}}});
+
+    CompanionStore::Balances balances = store.balances(m_tripId, QStringLiteral("Me"));
+    QCOMPARE(balances.paid.of(QStringLiteral("EUR")), (QList<qint64>{1000 - 334 - 1000, 3000 - 333, -333 - 2000}));
+    // The converted coffee in the home currency (15.00 CAD in parts as the euros were: 5.01 / 5.00 /
+    // 4.99), the unconverted dinner in euros.
+    QCOMPARE(balances.home.of(QStringLiteral("CAD")), (QList<qint64>{1500 - 501, -500, -499}));
+    QCOMPARE(balances.home.of(QStringLiteral("EUR")), (QList<qint64>{-1000, 3000, -2000}));
+
+    for (const SettleUp::Transfer &t : SettleUp::suggest(balances.paid.of(QStringLiteral("EUR")))) {
+        store.addSettlement({0, m_tripId, balances.members[t.from].id, balances.members[t.to].id, QStringLiteral("EUR"),
+                             t.amount, QStringLiteral("March 7, 2001")});
+    }
+    QVERIFY(store.balances(m_tripId, QStringLiteral("Me")).paid.allEven());
+    QCOMPARE(store.settlements(m_tripId).size(), 2);
+}
+
+void tst_CompanionStore::aMemberWhoPaidOrSharesIsNotRemoved()
+{
+    VelmoraDAO dao;
+    CompanionStore store(dao.sqlConnection());
+    const int ana = store.addMember(m_tripId, QStringLiteral("Ana"));
+    const int ben = store.addMember(m_tripId, QStringLiteral("Ben"));
+    StoreFixture::addExpense(dao, m_tripId, 1, QStringLiteral("March 5, 2001"), 10, QStringLiteral("EUR"),
+                             QStringLiteral("CAD"), 1.5, QStringLiteral("Coffee"));
+    store.saveSplit(lastExpenseId(), {CompanionStore::ME, Mode::Equally, {{CompanionStore::ME, 1}, {ana, 1}}});
+    QCOMPARE(store.involvement(m_tripId, ana), QStringList{QStringLiteral("Coffee")});
+    QVERIFY(!store.removeMember(m_tripId, ana));
+    QVERIFY(!store.removeMember(m_tripId, CompanionStore::ME));
+    QVERIFY(store.removeMember(m_tripId, ben));
+    QCOMPARE(store.members(m_tripId, QStringLiteral("Me")).size(), 2);
+    store.renameMember(ana, QStringLiteral("Ana Lima"));
+    QCOMPARE(store.members(m_tripId, QStringLiteral("Me")).last().name, QStringLiteral("Ana Lima"));
+}
+
+VELMORA_TEST_MAIN(tst_CompanionStore)
+#include "tst_CompanionStore.moc"
