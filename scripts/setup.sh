@@ -13,6 +13,7 @@ PACKAGES=(
   libsqlite3-dev libbenchmark-dev
   fonts-dejavu-core fonts-open-sans xvfb xauth
   libarchive-dev poppler-utils faketime
+  libxlsxwriter-dev fonts-noto-color-emoji
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -7,6 +7,7 @@
 #include "backup/ZipArchive.h"
 #include "export/CsvTable.h"
 #include "export/DataExport.h"
+#include "export/ReportExport.h"
 #include "model/VelmoraDAO.h"
 #include "platform/SaveDialog.h"
 #include "views/components/Popup.h"
@@ -35,6 +36,10 @@ private slots:
     void hostileTextReadsBackTheSame_data();
     void hostileTextReadsBackTheSame();
     void tripExpensesFromTheExpenseList();
+    void formulaLookingTextStaysText_data();
+    void formulaLookingTextStaysText();
+    void summarySumsAreWholeCents();
+    void tripsFileHasEndDateAndBudget();
     void cancelledSaveWritesNothing();
     void everythingFromUtilitiesIsOneArchive();
     void reportOnScreenFromReports();
@@ -126,7 +131,6 @@ void tst_CsvExport::hostileTextReadsBackTheSame_data()
     QTest::newRow("emoji") << QStringLiteral("Café ☕ 🎉👨‍👩‍👧");
     QTest::newRow("right to left") << QStringLiteral("مرحبا بالعالم \u200F(שלום)");
     QTest::newRow("edge spaces") << QStringLiteral("  padded  ");
-    QTest::newRow("formula-looking") << QStringLiteral("=1+2;@SUM(A1)");
     QTest::newRow("empty") << QString();
 }
 
@@ -198,6 +202,84 @@ void tst_CsvExport::tripExpensesFromTheExpenseList()
     QCOMPARE(hotel.value(QStringLiteral("amount")), QStringLiteral("1234567.89"));
     QCOMPARE(hotel.value(QStringLiteral("exchange_rate")), QStringLiteral("0.0091234567"));
     QCOMPARE(hotel.value(QStringLiteral("date")), QString());
+}
+
+// A spreadsheet runs no text cell as a formula; numbers, negative ones too, stay numbers.
+void tst_CsvExport::formulaLookingTextStaysText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("read");
+    QTest::newRow("equals") << "=1+1" << "'=1+1";
+    QTest::newRow("equals with a hash") << "=1+1 #1184" << "'=1+1 #1184";
+    QTest::newRow("link") << "=HYPERLINK(\"http://x\",\"y\")" << "'=HYPERLINK(\"http://x\",\"y\")";
+    QTest::newRow("plus") << "+47 123" << "'+47 123";
+    QTest::newRow("minus") << "-1+2" << "'-1+2";
+    QTest::newRow("at") << "@SUM(A1)" << "'@SUM(A1)";
+    QTest::newRow("tab") << "\t=1" << "'\t=1";
+    QTest::newRow("carriage return") << "\r=1" << "'\r=1";
+    QTest::newRow("negative number") << "-12.5" << "-12.5";
+    QTest::newRow("inside") << "a=1" << "a=1";
+}
+
+void tst_CsvExport::formulaLookingTextStaysText()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, read);
+    VelmoraDAO dao;
+    const int tripId = ExpensesData::addTrip(dao, QStringLiteral("Paris"));
+    StoreFixture::addExpense(dao, tripId, 3, QStringLiteral("March 5, 2001"), -12.5, QStringLiteral("EUR"),
+                             QStringLiteral("CAD"), 1.5, text);
+    const QList<QStringList> csv = CsvReader::parse(DataExport(dao.sqlConnection()).tripExpenses(tripId).encode());
+    QCOMPARE(byName(csv, 0).value(QStringLiteral("description")), read);
+    QCOMPARE(byName(csv, 0).value(QStringLiteral("amount")), QStringLiteral("-12.5"));
+    QCOMPARE(byName(csv, 0).value(QStringLiteral("home_amount")), QStringLiteral("-18.75"));
+}
+
+// The summary's sums are of amounts rounded to the hundredth; added as doubles they carry
+// noise ("7030306.209999994"), which the file leaves out.
+void tst_CsvExport::summarySumsAreWholeCents()
+{
+    AllTripDetails row;
+    row.expDesc = QStringLiteral("Hotel");
+    row.homeCurrency = QStringLiteral("CAD");
+    row.paidCurrency = QStringLiteral("IDR");
+    row.homeAmount = 0;
+    row.amount = 0;
+    for (double cents : {7000000.1, 30000.01, 306.1})
+        row.homeAmount += cents;
+    row.amount = 0.1 + 0.2;
+    QCOMPARE(CsvTable::number(row.homeAmount), QStringLiteral("7030306.209999999"));
+    const QList<QStringList> csv = CsvReader::parse(ReportExport::summary({row}).encode());
+    QCOMPARE(byName(csv, 0).value(QStringLiteral("home_amount")), QStringLiteral("7030306.21"));
+    QCOMPARE(byName(csv, 0).value(QStringLiteral("amount")), QStringLiteral("0.3"));
+}
+
+void tst_CsvExport::tripsFileHasEndDateAndBudget()
+{
+    VelmoraDAO dao;
+    Trips trip;
+    trip.title = QStringLiteral("Oslo");
+    trip.tripDate = QStringLiteral("March 5, 2001");
+    trip.homeCurrency = QStringLiteral("EUR");
+    trip.tripCurrency = QStringLiteral("NOK");
+    TripBudget budget;
+    budget.endDate = QStringLiteral("March 9, 2001");
+    budget.amount = 100.25;
+    budget.perDay = true;
+    dao.createTripWithBudget(trip, budget);
+    ExpensesData::addTrip(dao, QStringLiteral("Rome"));
+    const QList<QStringList> trips = CsvReader::parse(DataExport(dao.sqlConnection()).everything().at(1).encode());
+    const QHash<QString, QString> oslo = byName(trips, 0);
+    QCOMPARE(oslo.value(QStringLiteral("end_date_text")), QStringLiteral("March 9, 2001"));
+    QCOMPARE(oslo.value(QStringLiteral("end_date")), QStringLiteral("2001-03-09"));
+    QCOMPARE(oslo.value(QStringLiteral("budget")), QStringLiteral("100.25"));
+    QCOMPARE(oslo.value(QStringLiteral("budget_per_day")), QStringLiteral("1"));
+    // The columns before them stay where they were.
+    QCOMPARE(trips.value(0).mid(0, 8), (QStringList{"id", "title", "description", "date_text", "date",
+                                                     "home_currency", "trip_currency", "photo"}));
+    const QHash<QString, QString> rome = byName(trips, 1);
+    QCOMPARE(rome.value(QStringLiteral("end_date")), QString());
+    QCOMPARE(rome.value(QStringLiteral("budget")), QString());
 }
 
 void tst_CsvExport::cancelledSaveWritesNothing()

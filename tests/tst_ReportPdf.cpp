@@ -4,11 +4,13 @@
 #include "TestEnvironment.h"
 
 #include "export/ReportDocument.h"
+#include "export/ReportExport.h"
 #include "model/VelmoraDAO.h"
 #include "platform/SaveDialog.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -43,6 +45,9 @@ private slots:
     void paperFollowsTheLocale_data();
     void paperFollowsTheLocale();
     void unwritableFileIsReported();
+    void showsTheReportsWordsAndFormattedMoney_data();
+    void showsTheReportsWordsAndFormattedMoney();
+    void emojiRender();
 
 private:
     QString answerSaveDialog(const QString &fileName);
@@ -110,7 +115,7 @@ void tst_ReportPdf::longReportHasEveryRowAndAHeaderOnEachPage()
     QVERIFY(pageCount > 10);
     QCOMPARE(pages.size(), pageCount);
     for (const QString &page : pages)
-        QVERIFY(page.contains(QLatin1String("exchange_rate")));
+        QVERIFY(page.contains(QLatin1String("Home amount")));
 }
 
 void tst_ReportPdf::paperFollowsTheLocale_data()
@@ -146,6 +151,96 @@ void tst_ReportPdf::unwritableFileIsReported()
     QVERIFY(d.generate("rdoTrip"));
     d.find<QAction>(QStringLiteral("mnuReportPdf"))->trigger();
     QVERIFY2(d.message().startsWith(QLatin1String("The PDF could not be written to")), qPrintable(d.message()));
+}
+
+namespace {
+
+AllTripDetails expenseRow(int id, const QString &paid, double amount, const QString &home, double rate)
+{
+    AllTripDetails row;
+    row.id = id;
+    row.expDate = QStringLiteral("March 5, 2012");
+    row.title = QStringLiteral("Bali");
+    row.expDesc = QStringLiteral("Hotel");
+    row.description = QStringLiteral("Two nights");
+    row.paidCurrency = paid;
+    row.amount = amount;
+    row.homeCurrency = home;
+    row.exchangeRate = rate;
+    row.homeAmount = std::round(amount * rate * 100) / 100;
+    return row;
+}
+
+// The PDF's text, one line per table row, runs of spaces as one.
+QString pdfText(const ReportDocument &report, const QString &path, const QLocale &locale)
+{
+    report.writePdf(path, locale);
+    return runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")})
+        .replace(QRegularExpression(QStringLiteral(" +")), QStringLiteral(" "));
+}
+
+} // namespace
+
+// Headers in words, not column names broken mid-word; money in the currency's minor units
+// and the locale; rates to four significant digits, without float noise.
+void tst_ReportPdf::showsTheReportsWordsAndFormattedMoney_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("shown");
+    QTest::newRow("English") << "en_US"
+                             << QStringList{"IDR 1,500,000.00", "USD 90.00", "0.00006000", "JPY 12,800", "3/5/2012"};
+    QTest::newRow("German") << "de_DE"
+                            << QStringList{"IDR 1.500.000,00", "USD 90,00", "0,00006000", "JPY 12.800", "05.03.2012"};
+}
+
+void tst_ReportPdf::showsTheReportsWordsAndFormattedMoney()
+{
+    QFETCH(QString, locale);
+    QFETCH(QStringList, shown);
+    const QLocale before;
+    QLocale::setDefault(QLocale(locale));
+    ReportDocument report;
+    report.title = QStringLiteral("Trip Expenses Report");
+    report.made = Clock::now();
+    // The stored rate carries the noise of its division.
+    report.table = ReportExport::expenses({expenseRow(1, QStringLiteral("IDR"), 1500000, QStringLiteral("USD"), 0.00006),
+                                           expenseRow(2, QStringLiteral("JPY"), 12800, QStringLiteral("USD"), 0.0068)},
+                                          {{1, {1500000, 0.000059999999999999995}}});
+    const QString text = pdfText(report, m_out->filePath(QStringLiteral("words.pdf")), QLocale(locale));
+    QLocale::setDefault(before);
+    for (const char *words : {"Date", "Trip", "Type", "Description", "Paid", "Home amount", "Rate"})
+        QVERIFY2(text.contains(QLatin1String(words)), words);
+    for (const char *column : {"paid_currency", "exchange_rate", "date_text", "currenc"})
+        QVERIFY2(!text.contains(QLatin1String(column)), column);
+    for (const QString &figure : shown)
+        QVERIFY2(text.contains(figure), qPrintable(figure + QLatin1String(" in:\n") + text));
+    QVERIFY(!text.contains(QLatin1String("1500000")));
+    QVERIFY(!text.contains(QLatin1String("99999")));
+}
+
+// An emoji in a description is drawn in colour, not as an empty box (fonts-noto-color-emoji).
+void tst_ReportPdf::emojiRender()
+{
+    ReportDocument report;
+    report.title = QStringLiteral("Trip Report");
+    report.made = Clock::now();
+    report.table.header = {QStringLiteral("what")};
+    report.table.rows = {{QStringLiteral("\U0001F3D6\U0001F3D6\U0001F3D6\U0001F3D6\U0001F3D6")}};
+    const QString path = m_out->filePath(QStringLiteral("emoji.pdf"));
+    report.writePdf(path, QLocale(QStringLiteral("en_US")));
+    runTool(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("150"),
+                                         QStringLiteral("-singlefile"), path, m_out->filePath(QStringLiteral("emoji"))});
+    const QImage page(m_out->filePath(QStringLiteral("emoji.png")));
+    QVERIFY(!page.isNull());
+    // Everything else on the page is black on white.
+    int coloured = 0;
+    for (int y = 0; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x) {
+            const QColor c = page.pixelColor(x, y);
+            coloured += std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()}) > 60;
+        }
+    }
+    QVERIFY2(coloured > 200, qPrintable(QString::number(coloured)));
 }
 
 VELMORA_TEST_MAIN(tst_ReportPdf)

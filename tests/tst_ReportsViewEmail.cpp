@@ -1,9 +1,11 @@
 #include "ReportsFixture.h"
 #include "ServiceProcess.h"
+#include "StoreFixture.h"
 #include "TestEnvironment.h"
 #include "TestFormServer.h"
 
 #include "platform/FormService.h"
+#include "model/VelmoraDAO.h"
 #include "platform/Settings.h"
 #include "views/reports/ReportsView.h"
 #include "views/components/Confirm.h"
@@ -53,6 +55,8 @@ private slots:
 
     void sendsTheGeneratedReport_data();
     void sendsTheGeneratedReport();
+    void sendsTinyRatesWithFourSignificantDigits_data();
+    void sendsTinyRatesWithFourSignificantDigits();
     void promptAsksForTheAddress();
     void cancelOrEmptyAddressSendsNothing_data();
     void cancelOrEmptyAddressSendsNothing();
@@ -171,6 +175,45 @@ void tst_ReportsViewEmail::sendsTheGeneratedReport()
     QCOMPARE(d.view()->popup->startColor(), Popup::ADVICE_START_COLOR);
     QCOMPARE(d.view()->popup->endColor(), Popup::ADVICE_END_COLOR);
     QCOMPARE(d.view()->selectedMenu, QStringLiteral("sendReport"));
+}
+
+// Four decimals would send VND's rate as 0 and IDR's as 0.0001; the screens show four
+// significant digits, and so does the e-mail.
+void tst_ReportsViewEmail::sendsTinyRatesWithFourSignificantDigits_data()
+{
+    QTest::addColumn<QString>("currency");
+    QTest::addColumn<double>("rate");
+    QTest::addColumn<QString>("sent");
+    QTest::newRow("VND") << "VND" << 0.0000416 << "exchangeRate:0.0000416";
+    QTest::newRow("IDR") << "IDR" << 0.0000703 << "exchangeRate:0.0000703";
+    QTest::newRow("IDR unrounded") << "IDR" << 0.000070312345 << "exchangeRate:0.00007031";
+    QTest::newRow("above a tenth, as before") << "EUR" << 1.23456 << "exchangeRate:1.2346";
+}
+
+void tst_ReportsViewEmail::sendsTinyRatesWithFourSignificantDigits()
+{
+    QFETCH(QString, currency);
+    QFETCH(double, rate);
+    QFETCH(QString, sent);
+    {
+        VelmoraDAO dao;
+        Trips trip;
+        trip.title = QStringLiteral("Hanoi");
+        trip.tripDate = QStringLiteral("May 1, 2026");
+        trip.homeCurrency = QStringLiteral("USD");
+        trip.tripCurrency = currency;
+        const int tripId = StoreFixture::addTrip(dao, trip);
+        StoreFixture::addExpense(dao, tripId, 3, QStringLiteral("May 2, 2026"), 1000000, currency,
+                                 QStringLiteral("USD"), rate, QStringLiteral("Street food"));
+    }
+    // A screen that reads the trip just stored.
+    m_driver = std::make_unique<ReportsDriver>();
+    ReportsDriver &d = *m_driver;
+    QVERIFY(d.generate(QStringLiteral("rdoTripExp"), {{QStringLiteral("btnTrip"), QStringLiteral("Hanoi")}}));
+    QVERIFY(d.email(ADDRESS));
+    QVERIFY(m_server->waitForRequests(1));
+    const QString body = value(m_server->requests().first(), QStringLiteral("body"));
+    QVERIFY2(body.endsWith(QLatin1Char(',') + sent + QLatin1Char(']')), qPrintable(body));
 }
 
 void tst_ReportsViewEmail::promptAsksForTheAddress()

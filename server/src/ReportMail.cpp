@@ -6,6 +6,7 @@
 #include <charconv>
 #include <map>
 #include <sstream>
+#include <string_view>
 
 namespace {
 // Wider cells wrap onto further lines, so the table stays readable on a phone.
@@ -91,8 +92,20 @@ void appendTextRow(std::string &out, const std::vector<std::string> &cells, cons
     }
 }
 
-std::string csvField(const std::string &text)
+// Text a spreadsheet would run as a formula (=, +, -, @, tab or CR first) gets a leading
+// apostrophe, which shows it as text; a signed number stays a number.
+std::string csvField(const std::string &value)
 {
+    std::string text = value;
+    if (!text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos) {
+        double number = 0;
+        const char *first = text.data() + (text.front() == '+' ? 1 : 0);
+        const auto [end, ec] = std::from_chars(first, text.data() + text.size(), number);
+        const bool signedNumber = (text.front() == '-' || text.front() == '+') && ec == std::errc()
+                                  && end == text.data() + text.size();
+        if (!signedNumber)
+            text.insert(0, 1, '\'');
+    }
     if (text.find_first_of(",\"\r\n") == std::string::npos)
         return text;
     std::string quoted = "\"";

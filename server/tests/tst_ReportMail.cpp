@@ -21,6 +21,8 @@ private slots:
     void saysSoWhenNothingMatched();
     void attachesRowsBeyondAReadableSize_data();
     void attachesRowsBeyondAReadableSize();
+    void attachedFileKeepsFormulasAsText_data();
+    void attachedFileKeepsFormulasAsText();
     void writesAWellFormedMessage();
     void datesTheMessageInEnglish_data();
     void datesTheMessageInEnglish();
@@ -185,6 +187,35 @@ void tst_ReportMail::attachesRowsBeyondAReadableSize()
     const QStringList csv = QString::fromStdString(mail.csv()).split("\r\n");
     QCOMPARE(csv.size(), rows + 2);
     QCOMPARE(csv.at(1), "Paris,March 5 2012,Taxi,Airport,10.00,EUR,1.2346,12.35,CAD");
+}
+
+// A spreadsheet opening report.csv runs no cell as a formula; numbers stay numbers.
+void tst_ReportMail::attachedFileKeepsFormulasAsText_data()
+{
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("plain") << "Airport" << "10" << "Paris,March 5 2012,Taxi,Airport,10.00,EUR,1.2346,12.35,CAD";
+    QTest::newRow("equals") << "=1+1" << "10" << "Paris,March 5 2012,Taxi,'=1+1,10.00,EUR,1.2346,12.35,CAD";
+    QTest::newRow("link") << "=HYPERLINK(\"http://x\",\"y\")" << "10"
+                          << "Paris,March 5 2012,Taxi,\"'=HYPERLINK(\"\"http://x\"\",\"\"y\"\")\",10.00,EUR,1.2346,12.35,CAD";
+    QTest::newRow("plus") << "+47 123" << "10" << "Paris,March 5 2012,Taxi,'+47 123,10.00,EUR,1.2346,12.35,CAD";
+    QTest::newRow("minus") << "-1+2" << "10" << "Paris,March 5 2012,Taxi,'-1+2,10.00,EUR,1.2346,12.35,CAD";
+    QTest::newRow("at") << "@SUM(A1)" << "10" << "Paris,March 5 2012,Taxi,'@SUM(A1),10.00,EUR,1.2346,12.35,CAD";
+    QTest::newRow("tab") << "\t=1" << "10" << "Paris,March 5 2012,Taxi,'\t=1,10.00,EUR,1.2346,12.35,CAD";
+    QTest::newRow("carriage return") << "\r=1" << "10" << "Paris,March 5 2012,Taxi,\"'\r=1\",10.00,EUR,1.2346,12.35,CAD";
+    QTest::newRow("negative amount") << "Refund" << "-10" << "Paris,March 5 2012,Taxi,Refund,-10.00,EUR,1.2346,12.35,CAD";
+}
+
+void tst_ReportMail::attachedFileKeepsFormulasAsText()
+{
+    QFETCH(QString, description);
+    QFETCH(QString, amount);
+    QFETCH(QString, line);
+    const ReportBody::Record record{"Paris", "March 5 2012", "Taxi", description.toStdString(), "CAD",
+                                    "12.35", "EUR", amount.toStdString(), "1.2346"};
+    const ReportMail mail(*ReportKind::find("ExpType"), "Expenses by Type", "Taxi", {record});
+    QCOMPARE(QString::fromStdString(mail.csv()).split("\r\n").value(1), line);
 }
 
 void tst_ReportMail::writesAWellFormedMessage()

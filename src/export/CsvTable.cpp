@@ -14,7 +14,7 @@ QByteArray CsvTable::encode() const
         QStringList quoted;
         quoted.reserve(fields.size());
         for (const QString &f : fields)
-            quoted.append(field(f));
+            quoted.append(field(inert(f)));
         text += quoted.join(QLatin1Char(',')) + QStringLiteral("\r\n");
     };
     line(header);
@@ -34,6 +34,38 @@ QString CsvTable::field(const QString &text)
     QString escaped = text;
     escaped.replace(QLatin1Char('"'), QStringLiteral("\"\""));
     return QLatin1Char('"') + escaped + QLatin1Char('"');
+}
+
+CsvTable::Column CsvTable::column(int index) const
+{
+    return columns.value(index);
+}
+
+QString CsvTable::label(int index) const
+{
+    const QString words = column(index).label;
+    return words.isEmpty() ? header.value(index) : words;
+}
+
+QString CsvTable::inert(const QString &text)
+{
+    static const QString starters = QStringLiteral("=+-@\t\r");
+    if (text.isEmpty() || !starters.contains(text.front()))
+        return text;
+    // A signed number ("-12.5") is a value, not a formula.
+    bool isNumber = false;
+    if (text.front() == QLatin1Char('-') || text.front() == QLatin1Char('+'))
+        QLocale::c().toDouble(text, &isNumber);
+    return isNumber && text == text.trimmed() ? text : QLatin1Char('\'') + text;
+}
+
+QString CsvTable::cents(double sum)
+{
+    // Each term is whole hundredths, so the float sum lies far nearer its true hundredths
+    // than half of one: rounding gives back the sum as counted in cents.
+    if (std::isnan(sum))
+        return QString();
+    return plainNumber(std::round(sum * 100) / 100);
 }
 
 QString CsvTable::number(double value)

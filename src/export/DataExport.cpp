@@ -22,11 +22,22 @@ const QString EXPENSES_SQL = QStringLiteral(
 constexpr int EXPENSE_DATE_COLUMN = 3;
 const QList<int> NUMBER_COLUMNS = {8, 10, 11};
 
+using Column = CsvTable::Column;
+using Kind = CsvTable::Column::Kind;
+
 QString cell(const QVariant &value, bool number)
 {
     if (value.isNull())
         return QString();
     return number ? CsvTable::number(value.toDouble()) : value.toString();
+}
+
+// What each expense column holds; the plain column names stand as they are.
+QList<Column> expenseColumns()
+{
+    const Column number{QString(), Kind::Number};
+    return {number, number, {}, {QString(), Kind::Text, -1, false}, {QString(), Kind::Date}, {}, {}, {},
+            {QString(), Kind::Amount, 7}, {}, {QString(), Kind::Amount, 9}, {QString(), Kind::Rate}, {}};
 }
 
 } // namespace
@@ -52,7 +63,7 @@ CsvTable DataExport::tripExpenses(int tripId)
 CsvTable DataExport::expenses(const QString &condition, const QVariantList &args)
 {
     QSqlQuery query = runBound(m_db, EXPENSES_SQL + condition + QStringLiteral("ORDER BY expenses.id"), args);
-    CsvTable out{QStringLiteral("expenses"), expenseHeader(), {}};
+    CsvTable out{QStringLiteral("expenses"), expenseHeader(), {}, expenseColumns()};
     while (query.next()) {
         QStringList row;
         for (int i = 0; i < out.header.size(); ++i)
@@ -69,7 +80,14 @@ CsvTable DataExport::table(const QString &name, const QStringList &header, const
                            const QList<int> &dateColumns)
 {
     QSqlQuery query = runBound(m_db, sql);
-    CsvTable out{name, header, {}};
+    CsvTable out{name, header, {}, {}};
+    // Ids and counts are numbers; a date's ISO form follows its text.
+    for (int i = 0; i < header.size(); ++i)
+        out.columns.append(header.at(i) == QLatin1String("id") || header.at(i).endsWith(QLatin1String("_id"))
+                               ? Column{QString(), Kind::Number}
+                               : Column{});
+    for (int column : dateColumns)
+        out.columns[column + 1].kind = Kind::Date;
     while (query.next()) {
         QStringList row;
         for (int i = 0; i < header.size(); ++i) {
@@ -88,15 +106,20 @@ CsvTable DataExport::table(const QString &name, const QStringList &header, const
 
 QList<CsvTable> DataExport::everything()
 {
-    return {
-        expenses(QString(), {}),
-        table(QStringLiteral("trips"),
+    CsvTable trips = table(QStringLiteral("trips"),
               {QStringLiteral("id"), QStringLiteral("title"), QStringLiteral("description"),
                QStringLiteral("date_text"), QStringLiteral("date"), QStringLiteral("home_currency"),
-               QStringLiteral("trip_currency"), QStringLiteral("photo")},
-              QStringLiteral("SELECT id, title, description, tripDate, NULL, homeCurrency, tripCurrency, tripPhoto "
-                             "FROM trips ORDER BY id"),
-              {3}),
+               QStringLiteral("trip_currency"), QStringLiteral("photo"), QStringLiteral("end_date_text"),
+               QStringLiteral("end_date"), QStringLiteral("budget"), QStringLiteral("budget_per_day")},
+              QStringLiteral("SELECT id, title, description, tripDate, NULL, homeCurrency, tripCurrency, tripPhoto, "
+                             "tripEndDate, NULL, budget, budgetPerDay FROM trips ORDER BY id"),
+              {3, 8});
+    // The budget is in the trip's home currency.
+    trips.columns[10] = {QString(), Kind::Amount, 5};
+    trips.columns[11].kind = Kind::Number;
+    return {
+        expenses(QString(), {}),
+        trips,
         table(QStringLiteral("plans"),
               {QStringLiteral("id"), QStringLiteral("trip_id"), QStringLiteral("trip"), QStringLiteral("year"),
                QStringLiteral("month"), QStringLiteral("day"), QStringLiteral("hour"), QStringLiteral("minute"),

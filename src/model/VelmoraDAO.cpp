@@ -4,6 +4,7 @@
 #include "model/DatabaseError.h"
 #include "model/DateTextMatch.h"
 #include "model/PlainNumber.h"
+#include "model/RateDigits.h"
 #include "model/SchemaMigration.h"
 #include "model/SqliteStatement.h"
 #include "model/TransactionGuard.h"
@@ -200,7 +201,7 @@ const QString kNotConverted = QStringLiteral(
 const QString kExpenseColumns = QStringLiteral(
     "expenses.expDate, expenses.description, expenses.trip_id, expenses.id, expenses.expType_id, "
     "expenses.paidCurrency, expenses.homeCurrency, ROUND(expenses.amount * expenses.exchangeRate,2) as homeAmount, "
-    "ROUND(expenses.exchangeRate,4) as excRate, ROUND(expenses.amount,2) as amount, expensetype.expDesc, expensetype.expIcon, "
+    "expenses.exchangeRate as excRate, ROUND(expenses.amount,2) as amount, expensetype.expDesc, expensetype.expIcon, "
     "expenses.exchangeRate as exactRate, expenses.rateDate, ")
     + kNotConverted + QStringLiteral(" as notConverted");
 const QString kExpensesWithTrip = QStringLiteral("SELECT trips.title, ") + kExpenseColumns
@@ -1291,7 +1292,8 @@ AllTripDetails VelmoraDAO::processAllTripExpDetailsRow(const ResultRow &row) con
     expense.paidCurrency = row.text(QStringLiteral("paidCurrency"));
     expense.expDate = row.textOrEmpty(QStringLiteral("expDate"));
     expense.amount = row.real(QStringLiteral("amount"));
-    expense.exchangeRate = row.real(QStringLiteral("excRate"));
+    // Rounded as the screens show it, so a report sends 0.0000416 where four decimals say 0.
+    expense.exchangeRate = RateDigits::rounded(row.real(QStringLiteral("excRate")));
     expense.expDesc = row.textOrEmpty(QStringLiteral("expDesc"));
     expense.expIcon = row.textOrEmpty(QStringLiteral("expIcon"));
     expense.homeAmount = row.real(QStringLiteral("homeAmount"));

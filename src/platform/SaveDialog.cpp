@@ -1,7 +1,10 @@
 #include "platform/SaveDialog.h"
 
+#include "platform/Settings.h"
+
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace {
@@ -12,6 +15,15 @@ Platform::SaveFileChooser &saveFileChooser()
     return chooser;
 }
 
+QString askTheTraveller(QWidget *parent, const QString &prompt, const QString &suggestedName,
+                        const QString &filterName, const QStringList &patterns)
+{
+    const QString filter = filterName + QStringLiteral(" (") + patterns.join(QLatin1Char(' '))
+                           + QLatin1Char(')');
+    return QFileDialog::getSaveFileName(parent, prompt, QDir(Platform::saveFolder()).filePath(suggestedName),
+                                        filter);
+}
+
 } // namespace
 
 namespace Platform {
@@ -19,12 +31,22 @@ namespace Platform {
 QString chooseSaveFile(QWidget *parent, const QString &prompt, const QString &suggestedName,
                        const QString &filterName, const QStringList &patterns)
 {
-    if (saveFileChooser())
-        return saveFileChooser()(parent, prompt, suggestedName, filterName, patterns);
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString filter = filterName + QStringLiteral(" (") + patterns.join(QLatin1Char(' '))
-                           + QLatin1Char(')');
-    return QFileDialog::getSaveFileName(parent, prompt, QDir(folder).filePath(suggestedName), filter);
+    const QString path = saveFileChooser() ? saveFileChooser()(parent, prompt, suggestedName, filterName, patterns)
+                                           : askTheTraveller(parent, prompt, suggestedName, filterName, patterns);
+    if (!path.isEmpty())
+        Settings::setLastSaveFolder(QFileInfo(path).absolutePath());
+    return path;
+}
+
+QString saveFolder()
+{
+    const QString last = Settings::lastSaveFolder();
+    if (!last.isEmpty() && QFileInfo(last).isDir())
+        return last;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (QDir().mkpath(documents))
+        return documents;
+    return QDir::homePath();
 }
 
 void setSaveFileChooser(SaveFileChooser chooser)

@@ -10,6 +10,7 @@ const QString kEmailUrl = QStringLiteral("services/emailUrl");
 const QString kSender = QStringLiteral("services/reportSender");
 const QString kTimeout = QStringLiteral("services/timeoutMs");
 const QString kAppearance = QStringLiteral("ui/appearance");
+const QString kLastSaveFolder = QStringLiteral("ui/lastSaveFolder");
 // Where the token sits in the keychain: service "Velmora", key "services-token".
 const QString kKeychainService = QStringLiteral("Velmora");
 const QString kTokenKey = QStringLiteral("services-token");
@@ -51,6 +52,16 @@ QUrl Settings::emailServiceUrl()
 void Settings::setEmailServiceUrl(const QUrl &url)
 {
     QSettings().setValue(kEmailUrl, url);
+}
+
+QString Settings::lastSaveFolder()
+{
+    return QSettings().value(kLastSaveFolder).toString();
+}
+
+void Settings::setLastSaveFolder(const QString &folder)
+{
+    QSettings().setValue(kLastSaveFolder, folder);
 }
 
 QString Settings::appearance()

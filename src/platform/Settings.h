@@ -21,6 +21,9 @@ public:
     // The look: "light", "dark" or "system" (the platform's palette decides).
     static QString appearance();
     static void setAppearance(const QString &appearance);
+    // The folder a file was last saved to from the app; empty before the first save.
+    static QString lastSaveFolder();
+    static void setLastSaveFolder(const QString &folder);
 
     // The services' access token lives in the platform keychain, never in the settings file,
     // and is never logged. done() follows later, while context lives, with the token, or an

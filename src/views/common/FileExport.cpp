@@ -2,6 +2,7 @@
 
 #include "backup/ZipArchive.h"
 #include "export/ReportDocument.h"
+#include "export/SpreadsheetFile.h"
 #include "model/DatabaseError.h"
 #include "platform/SaveDialog.h"
 #include "views/common/TabView.h"
@@ -61,6 +62,13 @@ void savePdf(TabView *view, const ReportDocument &report)
 {
     saveAs(view, fileNameFor(report.title) + QStringLiteral(".pdf"), QCoreApplication::translate("FileExport", "PDF documents"), QStringLiteral("pdf"),
            [&report](const QString &path) { report.writePdf(path); });
+}
+
+void saveSpreadsheet(TabView *view, const QList<CsvTable> &tables, const QString &baseName)
+{
+    const QString name = !baseName.isEmpty() || tables.isEmpty() ? baseName : tables.first().name;
+    saveAs(view, fileNameFor(name) + QStringLiteral(".xlsx"), QCoreApplication::translate("FileExport", "Spreadsheets"),
+           QStringLiteral("xlsx"), [&tables](const QString &path) { writeFile(path, SpreadsheetFile::encode(tables)); });
 }
 
 QString fileNameFor(const QString &text)

@@ -16,6 +16,9 @@ void saveCsv(TabView *view, const CsvTable &table);
 // One zip archive holding each table as its own CSV file.
 void saveTables(TabView *view, const QList<CsvTable> &tables, const QString &suggestedName);
 void savePdf(TabView *view, const ReportDocument &report);
+// The tables as one spreadsheet file (.xlsx), a sheet each; named after the first table
+// unless a base name is given.
+void saveSpreadsheet(TabView *view, const QList<CsvTable> &tables, const QString &baseName = QString());
 
 // A file name made of text: letters, digits, "-" and "_" kept, the rest "_".
 QString fileNameFor(const QString &text);

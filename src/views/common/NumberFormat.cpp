@@ -1,5 +1,7 @@
 #include "views/common/NumberFormat.h"
 
+#include "model/RateDigits.h"
+
 #include <QCoreApplication>
 #include <QHash>
 #include <QLocale>
@@ -128,11 +130,7 @@ int NumberFormat::minorUnits(const QString &currencyCode)
 
 QString NumberFormat::rate(double value)
 {
-    if (!std::isfinite(value) || value == 0)
-        return localized(value, 4);
-    // Zeros after the point before the first significant digit add to the four decimals.
-    const int leadingZeros = std::max(0, -int(std::floor(std::log10(std::fabs(value)))) - 1);
-    return localized(value, std::min(4 + leadingZeros, 15));
+    return localized(value, RateDigits::decimals(value));
 }
 
 QString NumberFormat::plain(double value, int decimals)

@@ -289,6 +289,9 @@ void ExpensesView::buildMenu()
     mnuExportCsv = m_menu->addAction(tr("Export Expenses (CSV)"));
     mnuExportCsv->setObjectName(QStringLiteral("mnuExportCsv"));
     connect(mnuExportCsv, &QAction::triggered, this, action(&ExpensesView::exportTripExpenses));
+    mnuExportXlsx = m_menu->addAction(tr("Export for spreadsheets"));
+    mnuExportXlsx->setObjectName(QStringLiteral("mnuExportXlsx"));
+    connect(mnuExportXlsx, &QAction::triggered, this, action(&ExpensesView::exportTripSpreadsheet));
     connect(mnuAdd, &QAction::triggered, this, action(&ExpensesView::openTripForm));
     connect(btnFirstTrip, &QPushButton::clicked, mnuAdd, &QAction::trigger);
     connect(mnuAddExp, &QAction::triggered, this, action(&ExpensesView::openQuickAdd));
@@ -456,6 +459,7 @@ void ExpensesView::showPanel(QWidget *panel)
     layoutPanes();
     lblPanelTitle->setText(panel->windowTitle());
     mnuExportCsv->setVisible(panel == pnlTripExpenses);
+    mnuExportXlsx->setVisible(panel == pnlTripExpenses);
     // The calculator belongs to the expense form; it must not float over the other panels.
     if (panel != pnlQuickAdd)
         grpCalculator->hide();
@@ -1088,9 +1092,19 @@ std::optional<ExpenseType> ExpensesView::selectedExpenseType() const
     return selectedRecord(pnlExpType->lstExpTypes, m_typesModel);
 }
 
-void ExpensesView::exportTripExpenses()
+CsvTable ExpensesView::tripExpensesTable()
 {
     CsvTable table = DataExport(dbsrv.sqlConnection()).tripExpenses(lblTripID2->text().toInt());
     table.name = pnlTripExpenses->windowTitle();
-    FileExport::saveCsv(this, table);
+    return table;
+}
+
+void ExpensesView::exportTripExpenses()
+{
+    FileExport::saveCsv(this, tripExpensesTable());
+}
+
+void ExpensesView::exportTripSpreadsheet()
+{
+    FileExport::saveSpreadsheet(this, {tripExpensesTable()});
 }

@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 
+struct CsvTable;
 class CalculatorOverlay;
 class ExpenseForm;
 class ExpenseTypesPanel;
@@ -137,6 +138,8 @@ private:
     void showExpenses(const QString &tripId);
     // The trip's expenses as a CSV file where the traveller chooses.
     void exportTripExpenses();
+    void exportTripSpreadsheet();
+    CsvTable tripExpensesTable();
     // The open trip's figures once its first expenses are painted: at once for a short
     // list, else as soon as a thread of their own has added up all of its rows.
     void showTripSpending();
@@ -176,6 +179,7 @@ private:
     QAction *mnuAddExp;
     QAction *mnuManExpTyp;
     QAction *mnuExportCsv;
+    QAction *mnuExportXlsx;
 
     QWidget *pnlTrips;
     QListView *lstTrips;

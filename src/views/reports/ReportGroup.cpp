@@ -65,6 +65,7 @@ ReportGroup::ReportGroup(QWidget *parent)
     , mnuExport(new QMenu(this))
     , mnuReportCsv(mnuExport->addAction(tr("Save as CSV")))
     , mnuReportPdf(mnuExport->addAction(tr("Save as PDF")))
+    , mnuReportXlsx(mnuExport->addAction(tr("Export for spreadsheets")))
     , prgEmail(new QProgressBar(this))
     , pnlReports(new QGroupBox(this))
     , lstTrips(reportList(QStringLiteral("lstTrips"), pnlReports))
@@ -137,6 +138,7 @@ QWidget *ReportGroup::buildHeader()
     mnuExport->setObjectName(QStringLiteral("mnuExport"));
     mnuReportCsv->setObjectName(QStringLiteral("mnuReportCsv"));
     mnuReportPdf->setObjectName(QStringLiteral("mnuReportPdf"));
+    mnuReportXlsx->setObjectName(QStringLiteral("mnuReportXlsx"));
     header->addMenuButton(btnExport, mnuExport);
     return header;
 }

@@ -34,11 +34,12 @@ public:
 
     QToolButton *const btnFilter;
     QToolButton *const btnEmail;
-    // The report on screen saved as a file: its menu button and the menu's two items.
+    // The report on screen saved as a file: its menu button and the menu's items.
     QToolButton *const btnExport;
     QMenu *const mnuExport;
     QAction *const mnuReportCsv;
     QAction *const mnuReportPdf;
+    QAction *const mnuReportXlsx;
     // Runs while an e-mail's report text is written.
     QProgressBar *const prgEmail;
     QGroupBox *const pnlReports;

@@ -12,7 +12,7 @@
 #include "views/reports/DatePart.h"
 #include "views/common/StoreTask.h"
 #include "views/reports/ReportBuilder.h"
-#include "views/reports/ReportExport.h"
+#include "export/ReportExport.h"
 #include "views/reports/ReportFilterPanel.h"
 #include "views/reports/ReportGroup.h"
 #include "views/common/SpendingDonut.h"
@@ -170,6 +170,9 @@ void ReportsView::connectControls()
     });
     connect(m_reports->mnuReportPdf, &QAction::triggered, this, [this] {
         guarded([this] { FileExport::savePdf(this, currentReport()); });
+    });
+    connect(m_reports->mnuReportXlsx, &QAction::triggered, this, [this] {
+        guarded([this] { FileExport::saveSpreadsheet(this, {currentReport().table}); });
     });
     connect(emailsrv, &FormService::result, this, &ReportsView::emailsrv_result);
     connect(emailsrv, &FormService::fault, this, &ReportsView::emailsrv_fault);

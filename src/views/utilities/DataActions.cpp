@@ -21,11 +21,14 @@ DataActions::DataActions(TabView *view, QMenu *menu)
     menu->addSeparator();
     mnuExportAll = menu->addAction(tr("Export all data (CSV)"));
     mnuExportAll->setObjectName(QStringLiteral("mnuExportAll"));
+    mnuExportAllXlsx = menu->addAction(tr("Export all data for spreadsheets"));
+    mnuExportAllXlsx->setObjectName(QStringLiteral("mnuExportAllXlsx"));
     mnuBackUp = menu->addAction(tr("Back up now"));
     mnuBackUp->setObjectName(QStringLiteral("mnuBackUp"));
     mnuRestore = menu->addAction(tr("Restore from backup"));
     mnuRestore->setObjectName(QStringLiteral("mnuRestore"));
     connect(mnuExportAll, &QAction::triggered, this, &DataActions::exportAll);
+    connect(mnuExportAllXlsx, &QAction::triggered, this, &DataActions::exportAllSpreadsheet);
     connect(mnuBackUp, &QAction::triggered, this, &DataActions::backUpNow);
     connect(mnuRestore, &QAction::triggered, this, &DataActions::chooseRestore);
 }
@@ -36,6 +39,14 @@ void DataActions::exportAll()
         const QList<CsvTable> tables = DataExport(m_view->dbsrv.sqlConnection()).everything();
         FileExport::saveTables(m_view, tables,
                                QStringLiteral("velmora-export-%1.zip").arg(Clock::today().toString(Qt::ISODate)));
+    });
+}
+
+void DataActions::exportAllSpreadsheet()
+{
+    m_view->guarded([this] {
+        FileExport::saveSpreadsheet(m_view, DataExport(m_view->dbsrv.sqlConnection()).everything(),
+                                    QStringLiteral("velmora-export-%1").arg(Clock::today().toString(Qt::ISODate)));
     });
 }
 

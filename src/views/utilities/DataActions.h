@@ -16,12 +16,14 @@ public:
     DataActions(TabView *view, QMenu *menu);
 
     void exportAll();
+    void exportAllSpreadsheet();
     void backUpNow();
     void chooseRestore();
     // Restores path at once (the confirmed step of chooseRestore).
     void restore(const QString &path);
 
     QAction *mnuExportAll;
+    QAction *mnuExportAllXlsx;
     QAction *mnuBackUp;
     QAction *mnuRestore;
 
