@@ -17,6 +17,7 @@
 #include "views/common/TabNavigator.h"
 #include "views/components/Confirm.h"
 #include "views/components/Popup.h"
+#include "views/components/ProgressPopup.h"
 #include "views/expenses/ExpensesView.h"
 #include "views/utilities/DataActions.h"
 #include "views/utilities/UtilitiesView.h"
@@ -419,6 +420,8 @@ void tst_DataBackup::damagedFileAtStartOffersTheLatestAutomaticBackup()
     Confirm *offer = nullptr;
     QTRY_VERIFY((offer = app.mainWindow()->findChild<Confirm *>(QStringLiteral("confirmRestoreBackup"))) && offer->isOpen());
     QTest::mouseClick(offer->findChild<QPushButton *>(QStringLiteral("btnAccept")), Qt::LeftButton);
+    // The restore runs beside the screens; the data is read once it has ended.
+    QTRY_VERIFY(!app.mainWindow()->findChild<ProgressPopup *>());
 
     QTRY_COMPARE(VelmoraDAO().getTrips().size(), 1);
     QCOMPARE(VelmoraDAO().getTrips().first().title, QStringLiteral("Safe"));
@@ -458,7 +461,7 @@ void tst_DataBackup::restoreThroughUtilitiesRebuildsEveryScreen()
         return patterns.contains(QStringLiteral("*.zip")) ? archive : QString();
     });
     utilities->dataActions()->mnuRestore->trigger();
-    QVERIFY(utilities->confirmPopup);
+    QTRY_VERIFY(utilities->confirmPopup);
     utilities->confirmPopup->setResponse();
     QTRY_VERIFY(app.navigator(VelmoraApp::ExpensesTab)->topView() != expensesBefore);
 
@@ -480,8 +483,8 @@ void tst_DataBackup::refusedFileIsNeverOfferedForRestore()
     auto *utilities = static_cast<UtilitiesView *>(app.navigator(VelmoraApp::UtilitiesTab)->topView());
     Platform::setFileChooser([noise](QWidget *, const QString &, const QString &, const QStringList &) { return noise; });
     utilities->dataActions()->mnuRestore->trigger();
+    QTRY_VERIFY(utilities->alertPopup && utilities->alertPopup->isOpen());
     QVERIFY(!utilities->confirmPopup);
-    QVERIFY(utilities->alertPopup);
     QVERIFY(utilities->alertPopup->message().contains(QLatin1String("neither a Velmora backup nor a database")));
     QVERIFY(before.stillSo());
 }

@@ -1,8 +1,9 @@
 #include "backup/DataBackup.h"
-#include "platform/Clock.h"
 
+#include "backup/CandidateDatabase.h"
 #include "backup/DataEvents.h"
 #include "backup/PhotoStore.h"
+#include "backup/RegularFile.h"
 #include "backup/SqliteFile.h"
 #include "backup/StoredPath.h"
 #include "backup/ZipArchive.h"
@@ -11,6 +12,7 @@
 #include "model/TransactionGuard.h"
 #include "model/VelmoraDAO.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -24,6 +26,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
+#include <cerrno>
 #include <memory>
 
 namespace {
@@ -31,18 +34,15 @@ namespace {
 const QString DB_ENTRY = QStringLiteral("VelmoraSS.db");
 const QString MANIFEST_ENTRY = QStringLiteral("manifest.json");
 const QString FORMAT = QStringLiteral("velmora-backup");
+constexpr int FORMAT_VERSION = 1;
 const QString AUTOMATIC_PREFIX = QStringLiteral("velmora-auto-");
 const QString BEFORE_RESTORE_PREFIX = QStringLiteral("velmora-before-restore-");
-constexpr qint64 MAX_ARCHIVE_BYTES = qint64(1) << 30;
+constexpr qint64 MAX_MANIFEST_BYTES = 16 * 1024 * 1024;
 const QByteArray SQLITE_HEADER("SQLite format 3\0", 16);
-
-// The tables every Velmora file has had from the start; contacts and later ones are added
-// when a file is opened.
-const QStringList REQUIRED_TABLES = {
-    QStringLiteral("expensetype"), QStringLiteral("expenses"), QStringLiteral("trips"),
-    QStringLiteral("currency"), QStringLiteral("language"), QStringLiteral("planner"),
-    QStringLiteral("packlist"), QStringLiteral("links"),
-};
+// The share of a restore's time each stage takes, for the progress shown.
+constexpr double READ_SHARE = 0.3;
+constexpr double CHECK_SHARE = 0.4;
+constexpr double PHOTOS_SHARE = 0.9;
 
 // Where stored picture paths live.
 struct PictureColumn {
@@ -52,16 +52,43 @@ struct PictureColumn {
 constexpr PictureColumn PICTURE_COLUMNS[] = {
     {"trips", "tripPhoto"}, {"expensetype", "expIcon"}, {"receipts", "photo"}};
 
-struct KeptPhoto {
-    QString stored;
-    QString file;
-};
-
-// A file checked and brought to this build's schema, in a folder of its own.
+// The file to restore, checked and brought to this build's schema, in a folder of its own.
 struct Candidate {
     QTemporaryDir dir;
+    QString raw;
     QString db;
-    QList<KeptPhoto> photos;
+    QJsonObject manifest;
+    bool archive = false;
+    QStringList leftOut;
+};
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("DataBackup", text);
+}
+
+[[noreturn]] void refuse(const QString &reason)
+{
+    throw DatabaseError(QCoreApplication::translate("DataBackup", "%1, so nothing was restored.").arg(reason));
+}
+
+// Reports progress from `from` to `to` as part runs from 0 to 1, only when it has moved.
+class Stage {
+public:
+    Stage(const DataBackup::Progress &progress, double from, double to) : m_progress(progress), m_from(from), m_to(to) {}
+    void at(double part)
+    {
+        const int permille = int((m_from + (m_to - m_from) * part) * 1000);
+        if (m_progress && permille != m_last) {
+            m_last = permille;
+            m_progress(permille / 1000.0);
+        }
+    }
+
+private:
+    const DataBackup::Progress &m_progress;
+    double m_from, m_to;
+    int m_last = -1;
 };
 
 QString livePath()
@@ -81,31 +108,36 @@ bool hasTable(const SqliteFile &file, const QString &name, const QString &schema
                 .isEmpty();
 }
 
-QStringList storedPictures(const SqliteFile &file)
+QStringList storedPictures(const SqliteFile &file, bool iconsOnly = false)
 {
-    QStringList paths;
+    QSet<QString> paths;
     for (const PictureColumn &picture : PICTURE_COLUMNS) {
+        if (iconsOnly && qstrcmp(picture.table, "expensetype") != 0)
+            continue;
         if (!hasTable(file, QString::fromLatin1(picture.table)))
             continue;
-        paths += file.column(QStringLiteral("SELECT DISTINCT %1 FROM %2 WHERE %1 LIKE 'file:%'")
-                                 .arg(QLatin1String(picture.column), QLatin1String(picture.table)));
+        for (const QString &path : file.column(QStringLiteral("SELECT DISTINCT %1 FROM %2 WHERE %1 LIKE 'file:%'")
+                                                   .arg(QLatin1String(picture.column), QLatin1String(picture.table))))
+            paths.insert(path);
     }
-    return paths;
+    QStringList sorted(paths.cbegin(), paths.cend());
+    sorted.sort();
+    return sorted;
 }
 
-QByteArray readAll(const QString &path)
+QFile &openForWriting(QFile &file, const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw DatabaseError(QCoreApplication::translate("DataBackup", "Cannot read %1: %2").arg(path, file.errorString()));
-    return file.readAll();
+    file.setFileName(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw DatabaseError::fileError(tr("Cannot write %1: %2").arg(path, file.errorString()), errno);
+    return file;
 }
 
-void writeAll(const QString &path, const QByteArray &data)
+void finishWriting(QFile &file)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size())
-        throw DatabaseError(QCoreApplication::translate("DataBackup", "Cannot write %1: %2").arg(path, file.errorString()));
+    if (!file.flush())
+        throw DatabaseError::fileError(tr("Cannot write %1: %2").arg(file.fileName(), file.errorString()), errno);
+    file.close();
 }
 
 // Keeps the newest `kept` backups whose names start with prefix.
@@ -128,95 +160,191 @@ QString entryName(const QString &localFile, QSet<QString> &used)
     return name;
 }
 
-void verify(const QString &db)
+// ---- Reading an archive
+
+void checkManifest(const QJsonObject &manifest)
 {
-    SqliteFile file(db);
-    QStringList problems;
-    try {
-        problems = file.column(QStringLiteral("PRAGMA integrity_check"));
-    } catch (const DatabaseError &e) {
-        problems = {e.text()};
-    }
-    if (problems != QStringList{QStringLiteral("ok")})
-        throw DatabaseError(QCoreApplication::translate("DataBackup", "This file is damaged or is no database, so nothing was restored (%1).")
-                                .arg(problems.value(0)));
-    for (const QString &table : REQUIRED_TABLES) {
-        if (!hasTable(file, table))
-            throw DatabaseError(QCoreApplication::translate("DataBackup", "This database is not one of Velmora's (it has no table \"%1\"), so nothing was restored.")
-                                    .arg(table));
-    }
-    const int version = SchemaMigration::fileVersion(file.db());
-    if (version > SchemaMigration::currentVersion())
-        throw DatabaseError(QCoreApplication::translate("DataBackup", "This backup was made by a newer version of Velmora (data level %1; this one reads up to %2). "
-                               "Update the app to restore it; nothing was restored.")
-                                .arg(version)
-                                .arg(SchemaMigration::currentVersion()));
+    if (manifest.value(QStringLiteral("format")).toString() != FORMAT)
+        refuse(tr("This archive is no Velmora backup (its manifest names the format \"%1\")")
+                   .arg(manifest.value(QStringLiteral("format")).toVariant().toString()));
+    const QJsonValue version = manifest.value(QStringLiteral("version"));
+    if (!version.isDouble() || version.toDouble() != double(version.toInt()) || version.toInt() < 1)
+        refuse(tr("This archive is no Velmora backup (its manifest gives no backup format version)"));
+    if (version.toInt() > FORMAT_VERSION)
+        refuse(tr("This backup was made by a newer version of Velmora (backup format %1; this one reads %2). Update the app to restore it")
+                   .arg(version.toInt())
+                   .arg(FORMAT_VERSION));
 }
 
-void unpackArchive(const QString &path, Candidate &candidate)
+QJsonObject readManifest(ZipArchive::Reader &reader)
 {
-    QHash<QString, QByteArray> entries;
-    for (const ZipArchive::Entry &entry : ZipArchive::read(path, MAX_ARCHIVE_BYTES))
-        entries.insert(entry.name, entry.data);
-    if (!entries.contains(DB_ENTRY))
-        throw DatabaseError(QCoreApplication::translate("DataBackup", "This archive is no Velmora backup (it holds no %1), so nothing was restored.").arg(DB_ENTRY));
-    writeAll(candidate.db, entries.value(DB_ENTRY));
-    const QJsonObject manifest = QJsonDocument::fromJson(entries.value(MANIFEST_ENTRY)).object();
-    QDir(candidate.dir.path()).mkpath(QStringLiteral("photos"));
-    int n = 0;
-    for (const QJsonValue &value : manifest.value(QStringLiteral("photos")).toArray()) {
-        const QJsonObject photo = value.toObject();
-        const QString entry = photo.value(QStringLiteral("entry")).toString();
-        if (!entries.contains(entry))
-            continue;
-        // Saved under a name of our own: the archive's names are not trusted as paths.
-        const QString file = QDir(candidate.dir.path())
-                                 .filePath(QStringLiteral("photos/%1.%2").arg(++n).arg(QFileInfo(entry).suffix()));
-        writeAll(file, entries.value(entry));
-        candidate.photos.append({photo.value(QStringLiteral("stored")).toString(), file});
-    }
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    if (!reader.copyTo(buffer, MAX_MANIFEST_BYTES))
+        refuse(tr("This archive's %1 is larger than a backup's can be").arg(MANIFEST_ENTRY));
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(buffer.data(), &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        refuse(tr("This archive's %1 cannot be read (%2)").arg(MANIFEST_ENTRY, error.errorString()));
+    return document.object();
 }
 
-std::unique_ptr<Candidate> unpack(const QString &path)
+// The database and the manifest, each streamed out of the archive once.
+void readArchive(const QString &path, Candidate &candidate, const DataBackup::Progress &progress)
+{
+    ZipArchive::Reader reader(path);
+    Stage stage(progress, 0, READ_SHARE);
+    QSet<QString> seen;
+    bool hasManifest = false;
+    while (reader.next()) {
+        const QString name = reader.name();
+        if (seen.contains(name))
+            refuse(tr("This archive holds two entries named %1, and either could be meant").arg(name));
+        seen.insert(name);
+        if (name == DB_ENTRY) {
+            QFile file;
+            if (!reader.copyTo(openForWriting(file, candidate.raw), DataBackup::MAX_ARCHIVE_BYTES))
+                refuse(tr("This archive's database is larger than a backup can hold (%1 MB)").arg(DataBackup::MAX_ARCHIVE_BYTES >> 20));
+            finishWriting(file);
+        } else if (name == MANIFEST_ENTRY) {
+            candidate.manifest = readManifest(reader);
+            hasManifest = true;
+        }
+        stage.at(reader.progress());
+    }
+    if (!seen.contains(DB_ENTRY))
+        throw DatabaseError(tr("This archive is no Velmora backup (it holds no %1), so nothing was restored.").arg(DB_ENTRY));
+    if (!hasManifest)
+        refuse(tr("This archive is no Velmora backup (it holds no %1)").arg(MANIFEST_ENTRY));
+    checkManifest(candidate.manifest);
+}
+
+void copyDatabaseFile(const QString &path, const QString &target)
+{
+    QFile source;
+    const RegularFile::Outcome outcome = RegularFile::open(source, path, DataBackup::MAX_ARCHIVE_BYTES);
+    if (outcome == RegularFile::Outcome::TooLarge)
+        refuse(tr("This database is larger than a backup can hold (%1 MB)").arg(DataBackup::MAX_ARCHIVE_BYTES >> 20));
+    if (outcome != RegularFile::Outcome::Opened)
+        throw DatabaseError(tr("%1 cannot be read.").arg(path));
+    QFile copy;
+    openForWriting(copy, target);
+    QByteArray piece(64 * 1024, Qt::Uninitialized);
+    qint64 got = 0;
+    while ((got = source.read(piece.data(), piece.size())) > 0) {
+        if (copy.write(piece.constData(), got) != got)
+            throw DatabaseError::fileError(tr("Cannot write %1: %2").arg(target, copy.errorString()), errno);
+    }
+    finishWriting(copy);
+}
+
+std::unique_ptr<Candidate> unpack(const QString &path, const DataBackup::Progress &progress)
 {
     auto candidate = std::make_unique<Candidate>();
     if (!candidate->dir.isValid())
-        throw DatabaseError(QCoreApplication::translate("DataBackup", "No room for a temporary copy: %1").arg(candidate->dir.errorString()));
+        throw DatabaseError(tr("No room for a temporary copy: %1").arg(candidate->dir.errorString()));
+    candidate->raw = candidate->dir.filePath(QStringLiteral("received.db"));
     candidate->db = candidate->dir.filePath(DB_ENTRY);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw DatabaseError(QCoreApplication::translate("DataBackup", "%1 cannot be read: %2").arg(path, file.errorString()));
+    QFile file;
+    if (RegularFile::open(file, path, std::numeric_limits<qint64>::max()) != RegularFile::Outcome::Opened)
+        throw DatabaseError(tr("%1 cannot be read.").arg(path));
     const QByteArray head = file.read(SQLITE_HEADER.size());
     file.close();
-    if (ZipArchive::looksLikeZip(path))
-        unpackArchive(path, *candidate);
+    candidate->archive = head.startsWith(QByteArrayLiteral("PK\x03\x04"));
+    if (candidate->archive)
+        readArchive(path, *candidate, progress);
     else if (head == SQLITE_HEADER)
-        writeAll(candidate->db, readAll(path));
+        copyDatabaseFile(path, candidate->raw);
     else
-        throw DatabaseError(QCoreApplication::translate("DataBackup", "This file is neither a Velmora backup nor a database, so nothing was restored."));
-    verify(candidate->db);
+        throw DatabaseError(tr("This file is neither a Velmora backup nor a database, so nothing was restored."));
+    CandidateDatabase::copy(candidate->raw, candidate->db);
+    QFile::remove(candidate->raw);
+    Stage(progress, CHECK_SHARE, CHECK_SHARE).at(0);
     return candidate;
 }
 
-// Brings the copy to this build's schema and points its pictures at their kept copies.
-void prepare(Candidate &candidate)
+// ---- Restoring the photos the rows name
+
+// Archive entry to the stored paths it holds the picture of, for the paths the rows name.
+QHash<QString, QStringList> wantedEntries(const Candidate &candidate)
 {
+    QStringList named;
     {
-        VelmoraDAO dao;
-        dao.openDatabase(candidate.db);
+        SqliteFile file(candidate.db);
+        named = storedPictures(file);
     }
-    SqliteFile file(candidate.db);
-    for (const KeptPhoto &photo : candidate.photos) {
-        const QString kept = PhotoStore::keep(photo.file);
-        for (const PictureColumn &picture : PICTURE_COLUMNS) {
-            if (hasTable(file, QString::fromLatin1(picture.table)))
-                file.run(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %2 = ?")
-                             .arg(QLatin1String(picture.table), QLatin1String(picture.column)),
-                         {kept, photo.stored});
-        }
+    const QSet<QString> names(named.cbegin(), named.cend());
+    QHash<QString, QStringList> wanted;
+    for (const QJsonValue &value : candidate.manifest.value(QStringLiteral("photos")).toArray()) {
+        const QString stored = value.toObject().value(QStringLiteral("stored")).toString();
+        const QString entry = value.toObject().value(QStringLiteral("entry")).toString();
+        if (names.contains(stored) && !entry.isEmpty() && entry != DB_ENTRY && entry != MANIFEST_ENTRY)
+            wanted[entry].append(stored);
     }
-    file.run(QStringLiteral("PRAGMA journal_mode=DELETE"));
+    return wanted;
 }
+
+// Streams the entry into the candidate's folder and keeps it among the photos; empty when it
+// is left out (too large or no picture).
+QString keepEntry(ZipArchive::Reader &reader, const Candidate &candidate, int n, qint64 &restoredBytes)
+{
+    // Saved under a name of our own: the archive's names are not trusted as paths.
+    const QString file = QDir(candidate.dir.path()).filePath(QStringLiteral("photo-%1.%2").arg(n).arg(QFileInfo(reader.name()).suffix()));
+    QFile copy;
+    const bool whole = reader.copyTo(openForWriting(copy, file), PhotoStore::MAX_PICTURE_BYTES);
+    finishWriting(copy);
+    restoredBytes += copy.size();
+    if (restoredBytes > DataBackup::MAX_ARCHIVE_BYTES)
+        refuse(tr("This archive holds more than a backup can (%1 MB)").arg(DataBackup::MAX_ARCHIVE_BYTES >> 20));
+    const bool picture = whole && PhotoStore::refusal(file).isEmpty();
+    const QString kept = picture ? PhotoStore::keep(file) : QString();
+    QFile::remove(file);
+    return kept;
+}
+
+void pointAtKeptPhotos(const Candidate &candidate, const QHash<QString, QString> &kept)
+{
+    SqliteFile file(candidate.db);
+    file.run(QStringLiteral("CREATE TEMP TABLE kept (stored TEXT PRIMARY KEY, path TEXT)"));
+    TransactionGuard transaction(file.db());
+    for (auto photo = kept.cbegin(); photo != kept.cend(); ++photo)
+        file.run(QStringLiteral("INSERT INTO temp.kept (stored, path) VALUES (?, ?)"), {photo.key(), photo.value()});
+    for (const PictureColumn &picture : PICTURE_COLUMNS) {
+        const QString column = QLatin1String(picture.column);
+        file.run(QStringLiteral("UPDATE %1 SET %2 = (SELECT path FROM temp.kept WHERE stored = %2) "
+                                "WHERE %2 IN (SELECT stored FROM temp.kept)")
+                     .arg(QLatin1String(picture.table), column));
+    }
+    transaction.commit();
+}
+
+void restorePhotos(const QString &path, Candidate &candidate, const DataBackup::Progress &progress)
+{
+    const QHash<QString, QStringList> wanted = wantedEntries(candidate);
+    if (!candidate.archive || wanted.isEmpty())
+        return;
+    ZipArchive::Reader reader(path);
+    Stage stage(progress, CHECK_SHARE, PHOTOS_SHARE);
+    QHash<QString, QString> kept;
+    qint64 restoredBytes = QFileInfo(candidate.db).size();
+    int n = 0;
+    while (reader.next()) {
+        const auto stored = wanted.constFind(reader.name());
+        if (stored == wanted.cend())
+            continue;
+        const QString keptPath = keepEntry(reader, candidate, ++n, restoredBytes);
+        if (keptPath.isEmpty())
+            candidate.leftOut.append(QFileInfo(reader.name()).fileName());
+        for (const QString &original : *stored) {
+            if (!keptPath.isEmpty())
+                kept.insert(original, keptPath);
+        }
+        stage.at(reader.progress());
+    }
+    pointAtKeptPhotos(candidate, kept);
+}
+
+// ---- Replacing the data
 
 void backUpCurrent()
 {
@@ -230,13 +358,13 @@ void backUpCurrent()
     } catch (const DatabaseError &) {
         // Data that no longer reads is still kept, byte for byte.
         if (!QFile::copy(livePath(), folder.filePath(name + QStringLiteral(".db"))))
-            throw DatabaseError(QCoreApplication::translate("DataBackup", "The current data could not be backed up first, so nothing was restored."));
+            throw DatabaseError(tr("The current data could not be backed up first, so nothing was restored."));
     }
     prune(BEFORE_RESTORE_PREFIX, DataBackup::AUTOMATIC_KEPT);
 }
 
 // Replaces every table's rows in one transaction, so the screens' open connections read the
-// restored data on their next query.
+// restored data on their next query. The candidate is a file of this build's own making.
 void copyTables(const QString &candidateDb)
 {
     SqliteFile live(livePath());
@@ -285,7 +413,86 @@ void replaceFile(const QString &candidateDb)
         QFile::remove(live + suffix);
     QDir().mkpath(QFileInfo(live).absolutePath());
     if (!QFile::copy(candidateDb, live))
-        throw DatabaseError(QCoreApplication::translate("DataBackup", "The restored data could not be written to %1.").arg(live));
+        throw DatabaseError(tr("The restored data could not be written to %1.").arg(live));
+}
+
+QString restoredNote(const QString &path, const QStringList &leftOut)
+{
+    QString note = tr("Your data was restored from %1.").arg(QFileInfo(path).fileName());
+    if (leftOut.isEmpty())
+        return note;
+    constexpr int NAMED = 5;
+    QString names = leftOut.mid(0, NAMED).join(QStringLiteral(", "));
+    if (leftOut.size() > NAMED)
+        names = tr("%1 and %2 more").arg(names).arg(leftOut.size() - NAMED);
+    return note + QLatin1Char('\n')
+           + tr("These photos were left out, being larger than %1 MB or no pictures: %2")
+                 .arg(PhotoStore::MAX_PICTURE_BYTES >> 20)
+                 .arg(names);
+}
+
+// ---- Writing a backup
+
+struct BackedUpPicture {
+    QString stored;
+    QString file;
+    QString entry;
+};
+
+// The pictures the copy names that a restore will take, within what a backup holds.
+QList<BackedUpPicture> picturesToBackUp(const QString &copy, QStringList &leftOut)
+{
+    QStringList stored;
+    QStringList icons;
+    {
+        SqliteFile file(copy);
+        stored = storedPictures(file);
+        icons = storedPictures(file, true);
+    }
+    QList<BackedUpPicture> pictures;
+    QSet<QString> used;
+    qint64 total = QFileInfo(copy).size() + MAX_MANIFEST_BYTES;
+    for (const QString &path : stored) {
+        // A picture gone, or outside the photos folder, shows nothing in the app either.
+        const QFileInfo named(StoredPath::localFile(path));
+        QString file = PhotoStore::localPicture(path);
+        // A type icon keeps the path it was chosen at; it travels when it is a picture.
+        if (file.isEmpty() && icons.contains(path) && PhotoStore::refusal(named.filePath()).isEmpty())
+            file = named.canonicalFilePath();
+        if (file.isEmpty() && named.isFile() && named.size() > PhotoStore::MAX_PICTURE_BYTES)
+            leftOut.append(named.filePath());
+        if (file.isEmpty())
+            continue;
+        total += QFileInfo(file).size();
+        if (total > DataBackup::MAX_ARCHIVE_BYTES) {
+            leftOut.append(file);
+            continue;
+        }
+        pictures.append({path, file, entryName(file, used)});
+    }
+    return pictures;
+}
+
+QByteArray manifestOf(const QString &copy, const QList<BackedUpPicture> &pictures)
+{
+    int schemaVersion = 0;
+    {
+        SqliteFile file(copy);
+        schemaVersion = SchemaMigration::fileVersion(file.db());
+    }
+    QJsonArray photos;
+    for (const BackedUpPicture &picture : pictures)
+        photos.append(QJsonObject{{QStringLiteral("stored"), picture.stored}, {QStringLiteral("entry"), picture.entry}});
+    const QDateTime now = Clock::now();
+    const QJsonObject manifest{
+        {QStringLiteral("format"), FORMAT},
+        {QStringLiteral("version"), FORMAT_VERSION},
+        {QStringLiteral("schemaVersion"), schemaVersion},
+        // With its offset, so the moment reads the same in any time zone.
+        {QStringLiteral("made"), now.toOffsetFromUtc(now.offsetFromUtc()).toString(Qt::ISODate)},
+        {QStringLiteral("photos"), photos},
+    };
+    return QJsonDocument(manifest).toJson();
 }
 
 } // namespace
@@ -295,46 +502,36 @@ QString DataBackup::backupFolder()
     return QDir(VelmoraDAO::databaseDir()).filePath(QStringLiteral("backups"));
 }
 
-void DataBackup::backUpTo(const QString &archivePath)
+QStringList DataBackup::backUpTo(const QString &archivePath)
 {
     if (!QFileInfo::exists(livePath()))
-        throw DatabaseError(QCoreApplication::translate("DataBackup", "There is no data to back up yet."));
+        throw DatabaseError(tr("There is no data to back up yet."));
     QTemporaryDir temp;
     if (!temp.isValid())
-        throw DatabaseError(QCoreApplication::translate("DataBackup", "No room for a temporary copy: %1").arg(temp.errorString()));
+        throw DatabaseError(tr("No room for a temporary copy: %1").arg(temp.errorString()));
     const QString copy = temp.filePath(DB_ENTRY);
     {
         SqliteFile live(livePath());
         live.run(QStringLiteral("VACUUM INTO ?"), {copy});
     }
-    int schemaVersion = 0;
-    QStringList pictures;
-    {
-        SqliteFile file(copy);
-        schemaVersion = SchemaMigration::fileVersion(file.db());
-        pictures = storedPictures(file);
+    if (QFileInfo(copy).size() > MAX_ARCHIVE_BYTES)
+        throw DatabaseError(tr("The data is larger than a backup can hold (%1 MB).").arg(MAX_ARCHIVE_BYTES >> 20));
+    QStringList leftOut;
+    const QList<BackedUpPicture> pictures = picturesToBackUp(copy, leftOut);
+    ZipArchive::Writer writer(archivePath);
+    QFile database(copy);
+    if (!database.open(QIODevice::ReadOnly))
+        throw DatabaseError(tr("Cannot read %1: %2").arg(copy, database.errorString()));
+    writer.add(DB_ENTRY, database);
+    writer.add(MANIFEST_ENTRY, manifestOf(copy, pictures));
+    for (const BackedUpPicture &picture : pictures) {
+        QFile file;
+        // Gone or grown since it was listed: the manifest then names an entry a restore skips.
+        if (RegularFile::open(file, picture.file, PhotoStore::MAX_PICTURE_BYTES) == RegularFile::Outcome::Opened)
+            writer.add(picture.entry, file);
     }
-    QList<ZipArchive::Entry> entries{{DB_ENTRY, readAll(copy)}};
-    QJsonArray photos;
-    QSet<QString> used;
-    for (const QString &stored : pictures) {
-        QFile picture(StoredPath::localFile(stored));
-        // A picture already gone shows nothing in the app either.
-        if (!picture.open(QIODevice::ReadOnly))
-            continue;
-        const QString name = entryName(picture.fileName(), used);
-        entries.append({name, picture.readAll()});
-        photos.append(QJsonObject{{QStringLiteral("stored"), stored}, {QStringLiteral("entry"), name}});
-    }
-    const QJsonObject manifest{
-        {QStringLiteral("format"), FORMAT},
-        {QStringLiteral("version"), 1},
-        {QStringLiteral("schemaVersion"), schemaVersion},
-        {QStringLiteral("made"), Clock::now().toString(Qt::ISODate)},
-        {QStringLiteral("photos"), photos},
-    };
-    entries.insert(1, {MANIFEST_ENTRY, QJsonDocument(manifest).toJson()});
-    ZipArchive::write(archivePath, entries);
+    writer.commit();
+    return leftOut;
 }
 
 QString DataBackup::automaticBackup(const QDate &today)
@@ -345,7 +542,9 @@ QString DataBackup::automaticBackup(const QDate &today)
     const QString path = QDir(backupFolder()).filePath(AUTOMATIC_PREFIX + today.toString(Qt::ISODate) + QStringLiteral(".zip"));
     if (QFileInfo::exists(path))
         return QString();
-    backUpTo(path);
+    const QStringList leftOut = backUpTo(path);
+    if (!leftOut.isEmpty())
+        qWarning("Automatic backup left out %lld pictures beyond what a backup holds", qlonglong(leftOut.size()));
     prune(AUTOMATIC_PREFIX, AUTOMATIC_KEPT);
     return path;
 }
@@ -357,24 +556,32 @@ QString DataBackup::latestAutomaticBackup()
     return names.isEmpty() ? QString() : dir.filePath(names.last());
 }
 
-QString DataBackup::check(const QString &path)
+QString DataBackup::check(const QString &path, const Progress &progress)
 {
     try {
-        unpack(path);
+        unpack(path, progress);
     } catch (const DatabaseError &e) {
         return e.text();
     }
     return QString();
 }
 
-void DataBackup::restoreFrom(const QString &path)
+QString DataBackup::restore(const QString &path, const Progress &progress)
 {
-    const std::unique_ptr<Candidate> candidate = unpack(path);
-    prepare(*candidate);
+    const std::unique_ptr<Candidate> candidate = unpack(path, progress);
+    restorePhotos(path, *candidate, progress);
     backUpCurrent();
     if (QFileInfo::exists(livePath()) && liveReads())
         copyTables(candidate->db);
     else
         replaceFile(candidate->db);
-    emit DataEvents::instance()->dataReplaced(QCoreApplication::translate("DataBackup", "Your data was restored from %1.").arg(QFileInfo(path).fileName()));
+    if (progress)
+        progress(1);
+    return restoredNote(path, candidate->leftOut);
+}
+
+void DataBackup::restoreFrom(const QString &path)
+{
+    const QString note = restore(path);
+    emit DataEvents::instance()->dataReplaced(note);
 }

@@ -2,6 +2,8 @@
 
 #include <QSqlError>
 
+#include <cerrno>
+
 namespace {
 
 DatabaseError::Kind kindOf(const QString &nativeCode)
@@ -25,6 +27,8 @@ DatabaseError::Kind DatabaseError::kindOfCode(int sqliteCode)
         return DatabaseError::Kind::Damaged;
     case 13: // SQLITE_FULL
         return DatabaseError::Kind::DiskFull;
+    case 10: // SQLITE_IOERR
+        return DatabaseError::Kind::IoError;
     case 3:  // SQLITE_PERM
     case 8:  // SQLITE_READONLY
     case 14: // SQLITE_CANTOPEN
@@ -37,4 +41,18 @@ DatabaseError::Kind DatabaseError::kindOfCode(int sqliteCode)
 DatabaseError::DatabaseError(const QSqlError &error)
     : DatabaseError(error.text(), kindOf(error.nativeErrorCode()))
 {
+}
+
+DatabaseError DatabaseError::fileError(const QString &text, int errnoValue)
+{
+    switch (errnoValue) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return DatabaseError(text, Kind::DiskFull);
+    case EIO:
+        return DatabaseError(text, Kind::IoError);
+    default:
+        return DatabaseError(text);
+    }
 }

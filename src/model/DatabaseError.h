@@ -18,6 +18,8 @@ public:
         DiskFull,
         // The data folder or file cannot be written (or, for a new file, created).
         NotWritable,
+        // The disk failed a read or write for another reason (SQLite's "disk I/O error").
+        IoError,
     };
 
     explicit DatabaseError(const QString &text, Kind kind = Kind::Other)
@@ -26,6 +28,9 @@ public:
     explicit DatabaseError(const QSqlError &error);
     // The kind of an SQLite result code (primary or extended).
     static Kind kindOfCode(int sqliteCode);
+    // An error of a plain file (not the store), its kind read from the errno of the failure:
+    // no room (ENOSPC, EDQUOT, EFBIG) is DiskFull, EIO IoError, anything else Other.
+    static DatabaseError fileError(const QString &text, int errnoValue);
 
     QString text() const { return m_text; }
     Kind kind() const { return m_kind; }

@@ -258,6 +258,11 @@ void VelmoraDAO::setDatabaseDir(const QString &dir)
     databaseDirOverride() = dir;
 }
 
+QStringList VelmoraDAO::firstSchema()
+{
+    return QStringList(std::begin(kSchemaStatements), std::end(kSchemaStatements));
+}
+
 QString VelmoraDAO::seedRoot()
 {
     return seedRootValue();

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QList>
 #include <QSqlDatabase>
+#include <QStringList>
 #include <QString>
 #include <optional>
 
@@ -30,6 +31,10 @@ public:
     static QString databaseDir();
     static void setDatabaseDir(const QString &dir);
     // Where the seed lists are read from (":/assets" in the app); tests point it elsewhere.
+    // The statements of the tables every file has had from the start (contacts and the
+    // migration's additions come later): what a file must hold to be one of the app's.
+    static QStringList firstSchema();
+
     static QString seedRoot();
     static void setSeedRoot(const QString &root);
 

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cerrno>
 #include <functional>
 
 namespace {
@@ -31,11 +32,19 @@ void saveAs(TabView *view, const QString &suggestedName, const QString &filterNa
     });
 }
 
+// Written beside the target and renamed over it once whole, so a failure (a full disk) leaves
+// an earlier file as it was; the error's kind comes from the failed write itself.
 void writeFile(const QString &path, const QByteArray &data)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
-        throw DatabaseError(QCoreApplication::translate("FileExport", "Cannot write %1: %2").arg(path, file.errorString()));
+    const bool written = file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.flush();
+    const int error = errno;
+    if (!written) {
+        file.cancelWriting();
+        throw DatabaseError::fileError(QCoreApplication::translate("FileExport", "Cannot write %1: %2").arg(path, file.errorString()), error);
+    }
+    if (!file.commit())
+        throw DatabaseError::fileError(QCoreApplication::translate("FileExport", "Cannot write %1: %2").arg(path, file.errorString()), errno);
 }
 
 } // namespace

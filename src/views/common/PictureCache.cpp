@@ -1,5 +1,6 @@
 #include "views/common/PictureCache.h"
 
+#include "backup/PhotoStore.h"
 #include "backup/StoredPath.h"
 
 #include <QGuiApplication>
@@ -27,7 +28,11 @@ QPixmap PictureCache::get(const QString &storedPath, const QSize &size)
     QPixmap pixmap;
     if (QPixmapCache::find(key, &pixmap))
         return pixmap;
-    const QPixmap original(resolve(storedPath));
+    const QString file = resolve(storedPath);
+    // A device, FIFO or huge file named by a restored path shows as missing, never read.
+    if (file.isEmpty() || (storedPath.startsWith(QLatin1String("file:")) && !PhotoStore::showable(file)))
+        return {};
+    const QPixmap original(file);
     if (original.isNull())
         return {};
     pixmap = original.scaled(size * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);

@@ -1,6 +1,7 @@
 #include "views/common/RestoreOffer.h"
 
 #include "backup/DataBackup.h"
+#include "views/common/RestoreTask.h"
 #include "views/common/TabView.h"
 #include "views/components/Confirm.h"
 
@@ -56,7 +57,7 @@ void RestoreOffer::ask()
                            "The damaged file is kept in the backups folder.")
                             .arg(day));
     connect(confirm, &Confirm::resSet, this, [this] {
-        m_view->guarded([this] { DataBackup::restoreFrom(m_backup); });
+        RestoreTask::restore(m_view, m_backup);
         deleteLater();
     });
     connect(confirm, &Confirm::resCancel, this, &QObject::deleteLater);

@@ -6,6 +6,7 @@
 #include "platform/Platform.h"
 #include "platform/SaveDialog.h"
 #include "views/common/FileExport.h"
+#include "views/common/RestoreTask.h"
 #include "views/common/TabView.h"
 #include "views/components/Confirm.h"
 
@@ -60,8 +61,12 @@ void DataActions::backUpNow()
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".zip");
     m_view->guarded([&] {
-        DataBackup::backUpTo(path);
-        m_view->showAdvice(tr("Backup saved to %1").arg(path));
+        const QStringList leftOut = DataBackup::backUpTo(path);
+        QString advice = tr("Backup saved to %1").arg(path);
+        if (!leftOut.isEmpty())
+            advice += QLatin1Char('\n')
+                      + tr("Left out, being larger than a backup can take: %1").arg(leftOut.join(QStringLiteral(", ")));
+        m_view->showAdvice(advice);
     });
 }
 
@@ -72,11 +77,11 @@ void DataActions::chooseRestore()
     if (path.isEmpty())
         return;
     // A file that would be refused is refused before the traveller is asked anything.
-    const QString refusal = DataBackup::check(path);
-    if (!refusal.isEmpty()) {
-        m_view->showMessage(refusal);
-        return;
-    }
+    RestoreTask::check(m_view, path, [this, path] { askRestore(path); });
+}
+
+void DataActions::askRestore(const QString &path)
+{
     m_pendingRestore = path;
     auto *confirm = new Confirm;
     confirm->setObjectName(QStringLiteral("confirmRestore"));
@@ -91,7 +96,7 @@ void DataActions::chooseRestore()
 
 void DataActions::restore(const QString &path)
 {
-    m_view->guarded([&] { DataBackup::restoreFrom(path); });
+    RestoreTask::restore(m_view, path);
 }
 
 void DataActions::onRestoreConfirmed(const ConfirmEvent &e)

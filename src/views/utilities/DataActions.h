@@ -19,7 +19,8 @@ public:
     void exportAllSpreadsheet();
     void backUpNow();
     void chooseRestore();
-    // Restores path at once (the confirmed step of chooseRestore).
+    // Restores path at once (the confirmed step of chooseRestore), off the UI thread with
+    // its progress shown.
     void restore(const QString &path);
 
     QAction *mnuExportAll;
@@ -28,6 +29,7 @@ public:
     QAction *mnuRestore;
 
 private:
+    void askRestore(const QString &path);
     void onRestoreConfirmed(const ConfirmEvent &e);
     void onRestoreCancelled(const ConfirmEvent &e);
 
