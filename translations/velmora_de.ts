@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>AppLanguage</name>
+    <message>
+        <source>As the system</source>
+        <translation>Wie das System</translation>
+    </message>
+</context>
+<context>
     <name>CalculatorOverlay</name>
     <message>
         <source>Close the calculator</source>
@@ -548,11 +555,11 @@ Alle zugehörigen Ausgaben werden ebenfalls gelöscht.</translation>
     </message>
     <message>
         <source>%1: Add</source>
-        <translation>%1: Hinzufügen</translation>
+        <translation>%1: Neu</translation>
     </message>
     <message>
         <source>%1: Edit</source>
-        <translation>%1: Bearbeiten</translation>
+        <translation>%1: Ändern</translation>
     </message>
     <message>
         <source>Export Expenses (CSV)</source>
@@ -649,7 +656,10 @@ Oben Name und Adresse eingeben.</translation>
     <name>NumberFormat</name>
     <message numerus="yes">
         <source>%n not converted</source>
-        <translation><numerusform>%n nicht umgerechnet</numerusform><numerusform>%n nicht umgerechnet</numerusform></translation>
+        <translation>
+            <numerusform>%n nicht umgerechnet</numerusform>
+            <numerusform>%n nicht umgerechnet</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -862,14 +872,6 @@ unten rechts.</translation>
         <translation>Löschen</translation>
     </message>
     <message>
-        <source>1 plan</source>
-        <translation>1 Plan</translation>
-    </message>
-    <message>
-        <source>%1 plans</source>
-        <translation>%1 Pläne</translation>
-    </message>
-    <message>
         <source>Trip: %1</source>
         <translation>Reise: %1</translation>
     </message>
@@ -886,6 +888,14 @@ löschen?</translation>
     <message>
         <source>Select a Trip</source>
         <translation>Reise wählen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n plan</source>
+        <translation><numerusform>%n Plan</numerusform><numerusform>%n Pläne</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n plans</source>
+        <translation><numerusform>%n Plan</numerusform><numerusform>%n Pläne</numerusform></translation>
     </message>
 </context>
 <context>
@@ -1040,6 +1050,10 @@ löschen?</translation>
         <source>Save as PDF</source>
         <translation>Als PDF speichern</translation>
     </message>
+    <message>
+        <source>Preparing the e-mail</source>
+        <translation>E-Mail wird vorbereitet</translation>
+    </message>
 </context>
 <context>
     <name>ReportsView</name>
@@ -1142,22 +1156,6 @@ Die beschädigte Datei bleibt im Sicherungsordner.</translation>
 <context>
     <name>SpendingText</name>
     <message>
-        <source>1 expense</source>
-        <translation>1 Ausgabe</translation>
-    </message>
-    <message>
-        <source>%1 expenses</source>
-        <translation>%1 Ausgaben</translation>
-    </message>
-    <message>
-        <source>for 1 day</source>
-        <translation>für 1 Tag</translation>
-    </message>
-    <message>
-        <source>for %1 days</source>
-        <translation>für %1 Tage</translation>
-    </message>
-    <message>
         <source>%1 a day</source>
         <translation>%1 pro Tag</translation>
     </message>
@@ -1185,12 +1183,28 @@ Die beschädigte Datei bleibt im Sicherungsordner.</translation>
         <source>Nothing spent yet</source>
         <translation>Noch nichts ausgegeben</translation>
     </message>
+    <message numerus="yes">
+        <source>%n expense</source>
+        <translation><numerusform>%n Ausgabe</numerusform><numerusform>%n Ausgaben</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n expenses</source>
+        <translation><numerusform>%n Ausgabe</numerusform><numerusform>%n Ausgaben</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>for %n day</source>
+        <translation><numerusform>für %n Tag</numerusform><numerusform>für %n Tage</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>for %n days</source>
+        <translation><numerusform>für %n Tag</numerusform><numerusform>für %n Tage</numerusform></translation>
+    </message>
 </context>
 <context>
     <name>SpendingView</name>
     <message>
         <source>Spending</source>
-        <translation>Ausgaben</translation>
+        <translation>Überblick</translation>
     </message>
     <message>
         <source>By expense type</source>
@@ -1202,7 +1216,7 @@ Die beschädigte Datei bleibt im Sicherungsordner.</translation>
     </message>
     <message>
         <source> - Spending</source>
-        <translation> – Ausgaben</translation>
+        <translation> – Überblick</translation>
     </message>
     <message>
         <source>Back</source>
@@ -1394,7 +1408,7 @@ Bitte erneut versuchen.</translation>
     <name>TripSpendingHeader</name>
     <message>
         <source>Spending</source>
-        <translation>Ausgaben</translation>
+        <translation>Überblick</translation>
     </message>
     <message>
         <source>Where the money went</source>
@@ -1476,6 +1490,10 @@ Schreiben Sie ihn etwa als 1.250,00 oder 1250,00.</translation>
     <message>
         <source>Appearance</source>
         <translation>Darstellung</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>AppLanguage</name>
+    <message>
+        <source>As the system</source>
+        <translation>Comme le système</translation>
+    </message>
+</context>
+<context>
     <name>CalculatorOverlay</name>
     <message>
         <source>Close the calculator</source>
@@ -649,7 +656,10 @@ Saisissez un nom et son adresse ci-dessus.</translation>
     <name>NumberFormat</name>
     <message numerus="yes">
         <source>%n not converted</source>
-        <translation><numerusform>%n non converti</numerusform><numerusform>%n non convertis</numerusform></translation>
+        <translation>
+            <numerusform>%n non converti</numerusform>
+            <numerusform>%n non convertis</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -862,14 +872,6 @@ en bas à droite.</translation>
         <translation>Supprimer</translation>
     </message>
     <message>
-        <source>1 plan</source>
-        <translation>1 plan</translation>
-    </message>
-    <message>
-        <source>%1 plans</source>
-        <translation>%1 plans</translation>
-    </message>
-    <message>
         <source>Trip: %1</source>
         <translation>Voyage : %1</translation>
     </message>
@@ -886,6 +888,14 @@ supprimer ce plan ?</translation>
     <message>
         <source>Select a Trip</source>
         <translation>Choisir un voyage</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n plan</source>
+        <translation><numerusform>%n plan</numerusform><numerusform>%n plans</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n plans</source>
+        <translation><numerusform>%n plan</numerusform><numerusform>%n plans</numerusform></translation>
     </message>
 </context>
 <context>
@@ -1040,6 +1050,10 @@ supprimer ce plan ?</translation>
         <source>Save as PDF</source>
         <translation>Enregistrer en PDF</translation>
     </message>
+    <message>
+        <source>Preparing the e-mail</source>
+        <translation>Préparation de l’e-mail</translation>
+    </message>
 </context>
 <context>
     <name>ReportsView</name>
@@ -1142,22 +1156,6 @@ Le fichier endommagé est conservé dans le dossier des sauvegardes.</translatio
 <context>
     <name>SpendingText</name>
     <message>
-        <source>1 expense</source>
-        <translation>1 dépense</translation>
-    </message>
-    <message>
-        <source>%1 expenses</source>
-        <translation>%1 dépenses</translation>
-    </message>
-    <message>
-        <source>for 1 day</source>
-        <translation>pour 1 jour</translation>
-    </message>
-    <message>
-        <source>for %1 days</source>
-        <translation>pour %1 jours</translation>
-    </message>
-    <message>
         <source>%1 a day</source>
         <translation>%1 par jour</translation>
     </message>
@@ -1185,12 +1183,28 @@ Le fichier endommagé est conservé dans le dossier des sauvegardes.</translatio
         <source>Nothing spent yet</source>
         <translation>Rien de dépensé pour l’instant</translation>
     </message>
+    <message numerus="yes">
+        <source>%n expense</source>
+        <translation><numerusform>%n dépense</numerusform><numerusform>%n dépenses</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n expenses</source>
+        <translation><numerusform>%n dépense</numerusform><numerusform>%n dépenses</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>for %n day</source>
+        <translation><numerusform>pour %n jour</numerusform><numerusform>pour %n jours</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>for %n days</source>
+        <translation><numerusform>pour %n jour</numerusform><numerusform>pour %n jours</numerusform></translation>
+    </message>
 </context>
 <context>
     <name>SpendingView</name>
     <message>
         <source>Spending</source>
-        <translation>Dépenses</translation>
+        <translation>Bilan</translation>
     </message>
     <message>
         <source>By expense type</source>
@@ -1202,7 +1216,7 @@ Le fichier endommagé est conservé dans le dossier des sauvegardes.</translatio
     </message>
     <message>
         <source> - Spending</source>
-        <translation> – Dépenses</translation>
+        <translation> – Bilan</translation>
     </message>
     <message>
         <source>Back</source>
@@ -1394,7 +1408,7 @@ Veuillez réessayer.</translation>
     <name>TripSpendingHeader</name>
     <message>
         <source>Spending</source>
-        <translation>Dépenses</translation>
+        <translation>Bilan</translation>
     </message>
     <message>
         <source>Where the money went</source>
@@ -1476,6 +1490,10 @@ Write it like 1250.00 or 1,250.00.</source>
     <message>
         <source>Appearance</source>
         <translation>Apparence</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
     </message>
 </context>
 <context>

@@ -6,7 +6,7 @@
 
 class QObject;
 
-// The app's only settings: the two web-service addresses, the report sender and the look, and
+// The app's only settings: the two web-service addresses, the report sender, the look and the language, and
 // the services' access token, which is kept in the keychain. The only code that reads or writes them.
 class Settings {
 public:
@@ -21,6 +21,9 @@ public:
     // The look: "light", "dark" or "system" (the platform's palette decides).
     static QString appearance();
     static void setAppearance(const QString &appearance);
+    // The language of the texts: a code such as "de" or "pt_BR", or empty for the system's.
+    static QString language();
+    static void setLanguage(const QString &code);
 
     // The services' access token lives in the platform keychain, never in the settings file,
     // and is never logged. done() follows later, while context lives, with the token, or an

@@ -22,7 +22,7 @@
 #include "views/planner/PlannerView.h"
 #include "views/common/ScreenHeader.h"
 #include "views/common/TabNavigator.h"
-#include "views/expenses/TapField.h"
+#include "views/expenses/DateField.h"
 #include "views/common/TouchList.h"
 #include "views/expenses/SpendingView.h"
 #include "views/common/WideLayout.h"
