@@ -182,7 +182,7 @@ Die aktuellen Daten werden vorher gesichert.</translation>
         <translation>Diese Datei ist beschädigt oder keine Datenbank, daher wurde nichts wiederhergestellt (%1).</translation>
     </message>
     <message>
-        <source>This database is not one of Velmora's (it has no table "%1"), so nothing was restored.</source>
+        <source>This database is not one of Velmora&apos;s (it has no table &quot;%1&quot;), so nothing was restored.</source>
         <translation>Diese Datenbank stammt nicht von Velmora (ihr fehlt die Tabelle „%1“), daher wurde nichts wiederhergestellt.</translation>
     </message>
     <message>
@@ -356,6 +356,65 @@ Die aktuellen Daten werden vorher gesichert.</translation>
     <message>
         <source>Receipt</source>
         <translation>Beleg</translation>
+    </message>
+</context>
+<context>
+    <name>ExpenseTypeName</name>
+    <message>
+        <source>Air Transporatation</source>
+        <translation>Flug</translation>
+    </message>
+    <message>
+        <source>Cash Withdrawl</source>
+        <translation>Bargeldabhebung</translation>
+    </message>
+    <message>
+        <source>Taxi</source>
+        <translation>Taxi</translation>
+    </message>
+    <message>
+        <source>Local Transporatation</source>
+        <translation>Nahverkehr</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Hotel</translation>
+    </message>
+    <message>
+        <source>Camping</source>
+        <translation>Camping</translation>
+    </message>
+    <message>
+        <source>Fuel</source>
+        <translation>Treibstoff</translation>
+    </message>
+    <message>
+        <source>Road Tolls</source>
+        <translation>Maut</translation>
+    </message>
+    <message>
+        <source>Souvenirs</source>
+        <translation>Souvenirs</translation>
+    </message>
+    <message>
+        <source>Food and Drink</source>
+        <translation>Essen und Trinken</translation>
+    </message>
+    <message>
+        <source>Hospital Treatment</source>
+        <translation>Ärztliche Behandlung</translation>
+    </message>
+    <message>
+        <source>Shopping</source>
+        <translation>Einkäufe</translation>
+    </message>
+    <message>
+        <source>Entertainment</source>
+        <translation>Unterhaltung</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Sonstiges</translation>
     </message>
 </context>
 <context>
@@ -891,11 +950,17 @@ löschen?</translation>
     </message>
     <message numerus="yes">
         <source>%n plan</source>
-        <translation><numerusform>%n Plan</numerusform><numerusform>%n Pläne</numerusform></translation>
+        <translation>
+            <numerusform>%n Plan</numerusform>
+            <numerusform>%n Pläne</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n plans</source>
-        <translation><numerusform>%n Plan</numerusform><numerusform>%n Pläne</numerusform></translation>
+        <translation>
+            <numerusform>%n Plan</numerusform>
+            <numerusform>%n Pläne</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1185,19 +1250,31 @@ Die beschädigte Datei bleibt im Sicherungsordner.</translation>
     </message>
     <message numerus="yes">
         <source>%n expense</source>
-        <translation><numerusform>%n Ausgabe</numerusform><numerusform>%n Ausgaben</numerusform></translation>
+        <translation>
+            <numerusform>%n Ausgabe</numerusform>
+            <numerusform>%n Ausgaben</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n expenses</source>
-        <translation><numerusform>%n Ausgabe</numerusform><numerusform>%n Ausgaben</numerusform></translation>
+        <translation>
+            <numerusform>%n Ausgabe</numerusform>
+            <numerusform>%n Ausgaben</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>for %n day</source>
-        <translation><numerusform>für %n Tag</numerusform><numerusform>für %n Tage</numerusform></translation>
+        <translation>
+            <numerusform>für %n Tag</numerusform>
+            <numerusform>für %n Tage</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>for %n days</source>
-        <translation><numerusform>für %n Tag</numerusform><numerusform>für %n Tage</numerusform></translation>
+        <translation>
+            <numerusform>für %n Tag</numerusform>
+            <numerusform>für %n Tage</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1430,7 +1507,7 @@ Bitte erneut versuchen.</translation>
 <context>
     <name>TypedAmount</name>
     <message>
-        <source>"%1" is not an amount.
+        <source>&quot;%1&quot; is not an amount.
 Write it like 1250.00 or 1,250.00.</source>
         <translation>„%1“ ist kein Betrag.
 Schreiben Sie ihn etwa als 1.250,00 oder 1250,00.</translation>

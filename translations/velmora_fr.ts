@@ -182,7 +182,7 @@ Vos données actuelles sont d’abord sauvegardées.</translation>
         <translation>Ce fichier est endommagé ou n’est pas une base de données, rien n’a été restauré (%1).</translation>
     </message>
     <message>
-        <source>This database is not one of Velmora's (it has no table "%1"), so nothing was restored.</source>
+        <source>This database is not one of Velmora&apos;s (it has no table &quot;%1&quot;), so nothing was restored.</source>
         <translation>Cette base de données n’est pas celle de Velmora (elle n’a pas de table « %1 »), rien n’a été restauré.</translation>
     </message>
     <message>
@@ -356,6 +356,65 @@ Vos données actuelles sont d’abord sauvegardées.</translation>
     <message>
         <source>Receipt</source>
         <translation>Reçu</translation>
+    </message>
+</context>
+<context>
+    <name>ExpenseTypeName</name>
+    <message>
+        <source>Air Transporatation</source>
+        <translation>Avion</translation>
+    </message>
+    <message>
+        <source>Cash Withdrawl</source>
+        <translation>Retrait d’espèces</translation>
+    </message>
+    <message>
+        <source>Taxi</source>
+        <translation>Taxi</translation>
+    </message>
+    <message>
+        <source>Local Transporatation</source>
+        <translation>Transports locaux</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Hôtel</translation>
+    </message>
+    <message>
+        <source>Camping</source>
+        <translation>Camping</translation>
+    </message>
+    <message>
+        <source>Fuel</source>
+        <translation>Carburant</translation>
+    </message>
+    <message>
+        <source>Road Tolls</source>
+        <translation>Péages</translation>
+    </message>
+    <message>
+        <source>Souvenirs</source>
+        <translation>Souvenirs</translation>
+    </message>
+    <message>
+        <source>Food and Drink</source>
+        <translation>Repas et boissons</translation>
+    </message>
+    <message>
+        <source>Hospital Treatment</source>
+        <translation>Soins médicaux</translation>
+    </message>
+    <message>
+        <source>Shopping</source>
+        <translation>Achats</translation>
+    </message>
+    <message>
+        <source>Entertainment</source>
+        <translation>Loisirs</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Autre</translation>
     </message>
 </context>
 <context>
@@ -891,11 +950,17 @@ supprimer ce plan ?</translation>
     </message>
     <message numerus="yes">
         <source>%n plan</source>
-        <translation><numerusform>%n plan</numerusform><numerusform>%n plans</numerusform></translation>
+        <translation>
+            <numerusform>%n plan</numerusform>
+            <numerusform>%n plans</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n plans</source>
-        <translation><numerusform>%n plan</numerusform><numerusform>%n plans</numerusform></translation>
+        <translation>
+            <numerusform>%n plan</numerusform>
+            <numerusform>%n plans</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1185,19 +1250,31 @@ Le fichier endommagé est conservé dans le dossier des sauvegardes.</translatio
     </message>
     <message numerus="yes">
         <source>%n expense</source>
-        <translation><numerusform>%n dépense</numerusform><numerusform>%n dépenses</numerusform></translation>
+        <translation>
+            <numerusform>%n dépense</numerusform>
+            <numerusform>%n dépenses</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n expenses</source>
-        <translation><numerusform>%n dépense</numerusform><numerusform>%n dépenses</numerusform></translation>
+        <translation>
+            <numerusform>%n dépense</numerusform>
+            <numerusform>%n dépenses</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>for %n day</source>
-        <translation><numerusform>pour %n jour</numerusform><numerusform>pour %n jours</numerusform></translation>
+        <translation>
+            <numerusform>pour %n jour</numerusform>
+            <numerusform>pour %n jours</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>for %n days</source>
-        <translation><numerusform>pour %n jour</numerusform><numerusform>pour %n jours</numerusform></translation>
+        <translation>
+            <numerusform>pour %n jour</numerusform>
+            <numerusform>pour %n jours</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1430,7 +1507,7 @@ Veuillez réessayer.</translation>
 <context>
     <name>TypedAmount</name>
     <message>
-        <source>"%1" is not an amount.
+        <source>&quot;%1&quot; is not an amount.
 Write it like 1250.00 or 1,250.00.</source>
         <translation>« %1 » n’est pas un montant.
 Écrivez-le par exemple 1 250,00 ou 1250,00.</translation>

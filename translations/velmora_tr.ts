@@ -353,6 +353,65 @@ Your current data is backed up first.</source>
     </message>
 </context>
 <context>
+    <name>ExpenseTypeName</name>
+    <message>
+        <source>Air Transporatation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cash Withdrawl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Taxi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Transporatation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fuel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Road Tolls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Souvenirs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Food and Drink</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hospital Treatment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shopping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entertainment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ExpenseTypesPanel</name>
     <message>
         <source>Add Type</source>

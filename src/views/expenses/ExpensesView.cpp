@@ -1,4 +1,6 @@
 #include "views/expenses/ExpensesView.h"
+
+#include "views/helpers/ExpenseTypeName.h"
 #include "platform/Clock.h"
 
 #include "backup/PhotoStore.h"
@@ -771,7 +773,7 @@ void ExpensesView::editTripExpense(int id)
     if (expenses.isEmpty())
         return;
     const Expense &expense = expenses.first();
-    pnlQuickAdd->showStored(expense, ViewHelpers::getExpTypeDesc(ddExpType, expense.expType_id),
+    pnlQuickAdd->showStored(expense, ExpenseTypeName::shown(ViewHelpers::getExpTypeDesc(ddExpType, expense.expType_id)),
                             currencyTextFor(dbsrv.getCurrenciesArray(), expense.paidCurrency));
     pnlQuickAdd->receipt->setPath(ReceiptStore(dbsrv.sqlConnection()).receipt(id));
 }
