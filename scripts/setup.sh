@@ -11,7 +11,8 @@ PACKAGES=(
   qtkeychain-qt6-dev
   libcpp-httplib-dev libcurl4-openssl-dev libssl-dev
   libsqlite3-dev libbenchmark-dev
-  fonts-dejavu-core fonts-open-sans xvfb xauth
+  fonts-dejavu-core fonts-open-sans fonts-noto-core fonts-noto-cjk xvfb xauth
+  libicu-dev
   libarchive-dev poppler-utils faketime
   libxlsxwriter-dev fonts-noto-color-emoji
 )

@@ -12,20 +12,19 @@
 #include "views/reports/ReportsView.h"
 #include "views/common/TabNavigator.h"
 #include "views/common/TabView.h"
+#include "views/components/AppLanguage.h"
 #include "views/components/Theme.h"
 #include "views/utilities/UtilitiesView.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QIcon>
-#include <QLibraryInfo>
 #include <QLocale>
 #include <QMainWindow>
 #include <QPixmap>
 #include <QSplashScreen>
 #include <QTabWidget>
 #include <QTimer>
-#include <QTranslator>
 
 #include <algorithm>
 
@@ -43,21 +42,13 @@ void VelmoraApp::initialize(QApplication &app)
     QCoreApplication::setApplicationName(QStringLiteral("Velmora"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Velmora"));
     QApplication::setFont(TabView::defaultFont());
-    installTranslations(app, QLocale());
+    installTranslations(app, AppLanguage::locale());
     Theme::initialize(app);
 }
 
 bool VelmoraApp::installTranslations(QApplication &app, const QLocale &locale)
 {
-    // Qt's own texts (the file dialog's buttons) and the app's, before the first widget.
-    auto *qt = new QTranslator(&app);
-    if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(qt);
-    auto *own = new QTranslator(&app);
-    const bool found = own->load(locale, QStringLiteral("velmora"), QStringLiteral("_"), QStringLiteral(":/i18n"));
-    if (found)
-        QCoreApplication::installTranslator(own);
-    return found;
+    return AppLanguage::apply(app, locale);
 }
 
 int VelmoraApp::run(QApplication &app)
@@ -125,6 +116,9 @@ VelmoraApp::VelmoraApp(QObject *parent)
     // After a restore every screen is built afresh, once the action that restored has ended.
     connect(DataEvents::instance(), &DataEvents::dataReplaced, this, &VelmoraApp::rebuildScreens,
             Qt::QueuedConnection);
+    // A language chosen in Utilities: every screen built afresh in it, once the choice has ended.
+    connect(AppLanguage::instance(), &AppLanguage::changed, this, [this] { rebuildScreens(QString()); },
+            Qt::QueuedConnection);
 }
 
 void VelmoraApp::addScreens()
@@ -145,7 +139,8 @@ void VelmoraApp::rebuildScreens(const QString &note)
     }
     addScreens();
     m_tabs->setCurrentIndex(current);
-    if (TabNavigator *shown = navigator(current))
+    TabNavigator *shown = navigator(current);
+    if (shown && !note.isEmpty())
         shown->topView()->showAdvice(note);
 }
 

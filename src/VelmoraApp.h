@@ -23,8 +23,9 @@ public:
     // Names the application, so its data lands in the user's usual app-data folder,
     // and sets the styles; once per process, before the first window.
     static void initialize(QApplication &app);
-    // Loads the app's texts and Qt's own in the language of locale (German, French); English,
-    // the texts' own language, needs none. False when the app has no texts for it.
+    // Shows the app in the language of locale: its texts and Qt's own, numbers and dates, and
+    // right to left where the language writes so. English, the texts' own language, needs no
+    // texts: false when the app has none for it.
     static bool installTranslations(QApplication &app, const QLocale &locale);
     // The whole start: splash for at least SPLASH_MINIMUM_MS, then the main window.
     static int run(QApplication &app);

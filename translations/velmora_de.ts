@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>AppLanguage</name>
+    <message>
+        <source>As the system</source>
+        <translation>Wie das System</translation>
+    </message>
+</context>
+<context>
     <name>CalculatorOverlay</name>
     <message>
         <source>Close the calculator</source>
@@ -175,7 +182,7 @@ Die aktuellen Daten werden vorher gesichert.</translation>
         <translation>Diese Datei ist beschädigt oder keine Datenbank, daher wurde nichts wiederhergestellt (%1).</translation>
     </message>
     <message>
-        <source>This database is not one of Velmora's (it has no table "%1"), so nothing was restored.</source>
+        <source>This database is not one of Velmora&apos;s (it has no table &quot;%1&quot;), so nothing was restored.</source>
         <translation>Diese Datenbank stammt nicht von Velmora (ihr fehlt die Tabelle „%1“), daher wurde nichts wiederhergestellt.</translation>
     </message>
     <message>
@@ -349,6 +356,65 @@ Die aktuellen Daten werden vorher gesichert.</translation>
     <message>
         <source>Receipt</source>
         <translation>Beleg</translation>
+    </message>
+</context>
+<context>
+    <name>ExpenseTypeName</name>
+    <message>
+        <source>Air Transporatation</source>
+        <translation>Flug</translation>
+    </message>
+    <message>
+        <source>Cash Withdrawl</source>
+        <translation>Bargeldabhebung</translation>
+    </message>
+    <message>
+        <source>Taxi</source>
+        <translation>Taxi</translation>
+    </message>
+    <message>
+        <source>Local Transporatation</source>
+        <translation>Nahverkehr</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Hotel</translation>
+    </message>
+    <message>
+        <source>Camping</source>
+        <translation>Camping</translation>
+    </message>
+    <message>
+        <source>Fuel</source>
+        <translation>Treibstoff</translation>
+    </message>
+    <message>
+        <source>Road Tolls</source>
+        <translation>Maut</translation>
+    </message>
+    <message>
+        <source>Souvenirs</source>
+        <translation>Souvenirs</translation>
+    </message>
+    <message>
+        <source>Food and Drink</source>
+        <translation>Essen und Trinken</translation>
+    </message>
+    <message>
+        <source>Hospital Treatment</source>
+        <translation>Ärztliche Behandlung</translation>
+    </message>
+    <message>
+        <source>Shopping</source>
+        <translation>Einkäufe</translation>
+    </message>
+    <message>
+        <source>Entertainment</source>
+        <translation>Unterhaltung</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Sonstiges</translation>
     </message>
 </context>
 <context>
@@ -548,11 +614,11 @@ Alle zugehörigen Ausgaben werden ebenfalls gelöscht.</translation>
     </message>
     <message>
         <source>%1: Add</source>
-        <translation>%1: Hinzufügen</translation>
+        <translation>%1: Neu</translation>
     </message>
     <message>
         <source>%1: Edit</source>
-        <translation>%1: Bearbeiten</translation>
+        <translation>%1: Ändern</translation>
     </message>
     <message>
         <source>Export Expenses (CSV)</source>
@@ -653,7 +719,10 @@ Oben Name und Adresse eingeben.</translation>
     <name>NumberFormat</name>
     <message numerus="yes">
         <source>%n not converted</source>
-        <translation><numerusform>%n nicht umgerechnet</numerusform><numerusform>%n nicht umgerechnet</numerusform></translation>
+        <translation>
+            <numerusform>%n nicht umgerechnet</numerusform>
+            <numerusform>%n nicht umgerechnet</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -866,14 +935,6 @@ unten rechts.</translation>
         <translation>Löschen</translation>
     </message>
     <message>
-        <source>1 plan</source>
-        <translation>1 Plan</translation>
-    </message>
-    <message>
-        <source>%1 plans</source>
-        <translation>%1 Pläne</translation>
-    </message>
-    <message>
         <source>Trip: %1</source>
         <translation>Reise: %1</translation>
     </message>
@@ -890,6 +951,20 @@ löschen?</translation>
     <message>
         <source>Select a Trip</source>
         <translation>Reise wählen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n plan</source>
+        <translation>
+            <numerusform>%n Plan</numerusform>
+            <numerusform>%n Pläne</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n plans</source>
+        <translation>
+            <numerusform>%n Plan</numerusform>
+            <numerusform>%n Pläne</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1048,6 +1123,10 @@ löschen?</translation>
         <source>Save as PDF</source>
         <translation>Als PDF speichern</translation>
     </message>
+    <message>
+        <source>Preparing the e-mail</source>
+        <translation>E-Mail wird vorbereitet</translation>
+    </message>
 </context>
 <context>
     <name>ReportsView</name>
@@ -1150,22 +1229,6 @@ Die beschädigte Datei bleibt im Sicherungsordner.</translation>
 <context>
     <name>SpendingText</name>
     <message>
-        <source>1 expense</source>
-        <translation>1 Ausgabe</translation>
-    </message>
-    <message>
-        <source>%1 expenses</source>
-        <translation>%1 Ausgaben</translation>
-    </message>
-    <message>
-        <source>for 1 day</source>
-        <translation>für 1 Tag</translation>
-    </message>
-    <message>
-        <source>for %1 days</source>
-        <translation>für %1 Tage</translation>
-    </message>
-    <message>
         <source>%1 a day</source>
         <translation>%1 pro Tag</translation>
     </message>
@@ -1193,12 +1256,40 @@ Die beschädigte Datei bleibt im Sicherungsordner.</translation>
         <source>Nothing spent yet</source>
         <translation>Noch nichts ausgegeben</translation>
     </message>
+    <message numerus="yes">
+        <source>%n expense</source>
+        <translation>
+            <numerusform>%n Ausgabe</numerusform>
+            <numerusform>%n Ausgaben</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n expenses</source>
+        <translation>
+            <numerusform>%n Ausgabe</numerusform>
+            <numerusform>%n Ausgaben</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>for %n day</source>
+        <translation>
+            <numerusform>für %n Tag</numerusform>
+            <numerusform>für %n Tage</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>for %n days</source>
+        <translation>
+            <numerusform>für %n Tag</numerusform>
+            <numerusform>für %n Tage</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SpendingView</name>
     <message>
         <source>Spending</source>
-        <translation>Ausgaben</translation>
+        <translation>Überblick</translation>
     </message>
     <message>
         <source>By expense type</source>
@@ -1210,7 +1301,7 @@ Die beschädigte Datei bleibt im Sicherungsordner.</translation>
     </message>
     <message>
         <source> - Spending</source>
-        <translation> – Ausgaben</translation>
+        <translation> – Überblick</translation>
     </message>
     <message>
         <source>Back</source>
@@ -1402,7 +1493,7 @@ Bitte erneut versuchen.</translation>
     <name>TripSpendingHeader</name>
     <message>
         <source>Spending</source>
-        <translation>Ausgaben</translation>
+        <translation>Überblick</translation>
     </message>
     <message>
         <source>Where the money went</source>
@@ -1424,7 +1515,7 @@ Bitte erneut versuchen.</translation>
 <context>
     <name>TypedAmount</name>
     <message>
-        <source>"%1" is not an amount.
+        <source>&quot;%1&quot; is not an amount.
 Write it like 1250.00 or 1,250.00.</source>
         <translation>„%1“ ist kein Betrag.
 Schreiben Sie ihn etwa als 1.250,00 oder 1250,00.</translation>
@@ -1484,6 +1575,10 @@ Schreiben Sie ihn etwa als 1.250,00 oder 1250,00.</translation>
     <message>
         <source>Appearance</source>
         <translation>Darstellung</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
     </message>
 </context>
 <context>

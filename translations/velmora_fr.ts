@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>AppLanguage</name>
+    <message>
+        <source>As the system</source>
+        <translation>Comme le système</translation>
+    </message>
+</context>
+<context>
     <name>CalculatorOverlay</name>
     <message>
         <source>Close the calculator</source>
@@ -175,7 +182,7 @@ Vos données actuelles sont d’abord sauvegardées.</translation>
         <translation>Ce fichier est endommagé ou n’est pas une base de données, rien n’a été restauré (%1).</translation>
     </message>
     <message>
-        <source>This database is not one of Velmora's (it has no table "%1"), so nothing was restored.</source>
+        <source>This database is not one of Velmora&apos;s (it has no table &quot;%1&quot;), so nothing was restored.</source>
         <translation>Cette base de données n’est pas celle de Velmora (elle n’a pas de table « %1 »), rien n’a été restauré.</translation>
     </message>
     <message>
@@ -349,6 +356,65 @@ Vos données actuelles sont d’abord sauvegardées.</translation>
     <message>
         <source>Receipt</source>
         <translation>Reçu</translation>
+    </message>
+</context>
+<context>
+    <name>ExpenseTypeName</name>
+    <message>
+        <source>Air Transporatation</source>
+        <translation>Avion</translation>
+    </message>
+    <message>
+        <source>Cash Withdrawl</source>
+        <translation>Retrait d’espèces</translation>
+    </message>
+    <message>
+        <source>Taxi</source>
+        <translation>Taxi</translation>
+    </message>
+    <message>
+        <source>Local Transporatation</source>
+        <translation>Transports locaux</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Hôtel</translation>
+    </message>
+    <message>
+        <source>Camping</source>
+        <translation>Camping</translation>
+    </message>
+    <message>
+        <source>Fuel</source>
+        <translation>Carburant</translation>
+    </message>
+    <message>
+        <source>Road Tolls</source>
+        <translation>Péages</translation>
+    </message>
+    <message>
+        <source>Souvenirs</source>
+        <translation>Souvenirs</translation>
+    </message>
+    <message>
+        <source>Food and Drink</source>
+        <translation>Repas et boissons</translation>
+    </message>
+    <message>
+        <source>Hospital Treatment</source>
+        <translation>Soins médicaux</translation>
+    </message>
+    <message>
+        <source>Shopping</source>
+        <translation>Achats</translation>
+    </message>
+    <message>
+        <source>Entertainment</source>
+        <translation>Loisirs</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Autre</translation>
     </message>
 </context>
 <context>
@@ -653,7 +719,10 @@ Saisissez un nom et son adresse ci-dessus.</translation>
     <name>NumberFormat</name>
     <message numerus="yes">
         <source>%n not converted</source>
-        <translation><numerusform>%n non converti</numerusform><numerusform>%n non convertis</numerusform></translation>
+        <translation>
+            <numerusform>%n non converti</numerusform>
+            <numerusform>%n non convertis</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -866,14 +935,6 @@ en bas à droite.</translation>
         <translation>Supprimer</translation>
     </message>
     <message>
-        <source>1 plan</source>
-        <translation>1 plan</translation>
-    </message>
-    <message>
-        <source>%1 plans</source>
-        <translation>%1 plans</translation>
-    </message>
-    <message>
         <source>Trip: %1</source>
         <translation>Voyage : %1</translation>
     </message>
@@ -890,6 +951,20 @@ supprimer ce plan ?</translation>
     <message>
         <source>Select a Trip</source>
         <translation>Choisir un voyage</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n plan</source>
+        <translation>
+            <numerusform>%n plan</numerusform>
+            <numerusform>%n plans</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n plans</source>
+        <translation>
+            <numerusform>%n plan</numerusform>
+            <numerusform>%n plans</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1048,6 +1123,10 @@ supprimer ce plan ?</translation>
         <source>Save as PDF</source>
         <translation>Enregistrer en PDF</translation>
     </message>
+    <message>
+        <source>Preparing the e-mail</source>
+        <translation>Préparation de l’e-mail</translation>
+    </message>
 </context>
 <context>
     <name>ReportsView</name>
@@ -1150,22 +1229,6 @@ Le fichier endommagé est conservé dans le dossier des sauvegardes.</translatio
 <context>
     <name>SpendingText</name>
     <message>
-        <source>1 expense</source>
-        <translation>1 dépense</translation>
-    </message>
-    <message>
-        <source>%1 expenses</source>
-        <translation>%1 dépenses</translation>
-    </message>
-    <message>
-        <source>for 1 day</source>
-        <translation>pour 1 jour</translation>
-    </message>
-    <message>
-        <source>for %1 days</source>
-        <translation>pour %1 jours</translation>
-    </message>
-    <message>
         <source>%1 a day</source>
         <translation>%1 par jour</translation>
     </message>
@@ -1193,12 +1256,40 @@ Le fichier endommagé est conservé dans le dossier des sauvegardes.</translatio
         <source>Nothing spent yet</source>
         <translation>Rien de dépensé pour l’instant</translation>
     </message>
+    <message numerus="yes">
+        <source>%n expense</source>
+        <translation>
+            <numerusform>%n dépense</numerusform>
+            <numerusform>%n dépenses</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n expenses</source>
+        <translation>
+            <numerusform>%n dépense</numerusform>
+            <numerusform>%n dépenses</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>for %n day</source>
+        <translation>
+            <numerusform>pour %n jour</numerusform>
+            <numerusform>pour %n jours</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>for %n days</source>
+        <translation>
+            <numerusform>pour %n jour</numerusform>
+            <numerusform>pour %n jours</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SpendingView</name>
     <message>
         <source>Spending</source>
-        <translation>Dépenses</translation>
+        <translation>Bilan</translation>
     </message>
     <message>
         <source>By expense type</source>
@@ -1210,7 +1301,7 @@ Le fichier endommagé est conservé dans le dossier des sauvegardes.</translatio
     </message>
     <message>
         <source> - Spending</source>
-        <translation> – Dépenses</translation>
+        <translation> – Bilan</translation>
     </message>
     <message>
         <source>Back</source>
@@ -1402,7 +1493,7 @@ Veuillez réessayer.</translation>
     <name>TripSpendingHeader</name>
     <message>
         <source>Spending</source>
-        <translation>Dépenses</translation>
+        <translation>Bilan</translation>
     </message>
     <message>
         <source>Where the money went</source>
@@ -1424,7 +1515,7 @@ Veuillez réessayer.</translation>
 <context>
     <name>TypedAmount</name>
     <message>
-        <source>"%1" is not an amount.
+        <source>&quot;%1&quot; is not an amount.
 Write it like 1250.00 or 1,250.00.</source>
         <translation>« %1 » n’est pas un montant.
 Écrivez-le par exemple 1 250,00 ou 1250,00.</translation>
@@ -1484,6 +1575,10 @@ Write it like 1250.00 or 1,250.00.</source>
     <message>
         <source>Appearance</source>
         <translation>Apparence</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,7 @@ const QString kSender = QStringLiteral("services/reportSender");
 const QString kTimeout = QStringLiteral("services/timeoutMs");
 const QString kAppearance = QStringLiteral("ui/appearance");
 const QString kLastSaveFolder = QStringLiteral("ui/lastSaveFolder");
+const QString kLanguage = QStringLiteral("ui/language");
 // Where the token sits in the keychain: service "Velmora", key "services-token".
 const QString kKeychainService = QStringLiteral("Velmora");
 const QString kTokenKey = QStringLiteral("services-token");
@@ -72,6 +73,16 @@ QString Settings::appearance()
 void Settings::setAppearance(const QString &appearance)
 {
     QSettings().setValue(kAppearance, appearance);
+}
+
+QString Settings::language()
+{
+    return QSettings().value(kLanguage).toString();
+}
+
+void Settings::setLanguage(const QString &code)
+{
+    QSettings().setValue(kLanguage, code);
 }
 
 QString Settings::reportSender()

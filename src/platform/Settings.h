@@ -6,7 +6,7 @@
 
 class QObject;
 
-// The app's only settings: the two web-service addresses, the report sender and the look, and
+// The app's only settings: the two web-service addresses, the report sender, the look and the language, and
 // the services' access token, which is kept in the keychain. The only code that reads or writes them.
 class Settings {
 public:
@@ -24,6 +24,9 @@ public:
     // The folder a file was last saved to from the app; empty before the first save.
     static QString lastSaveFolder();
     static void setLastSaveFolder(const QString &folder);
+    // The language of the texts: a code such as "de" or "pt_BR", or empty for the system's.
+    static QString language();
+    static void setLanguage(const QString &code);
 
     // The services' access token lives in the platform keychain, never in the settings file,
     // and is never logged. done() follows later, while context lives, with the token, or an

@@ -1,5 +1,6 @@
 // Takes a picture of every screen and dialog, light and dark, at phone and tablet size, with
-// a small made-up set of trips, into the folder given (docs/screenshots), and contact sheets
+// a small made-up set of trips, into the folder given (docs/screenshots), then in each other
+// language into a subfolder named by its code, and contact sheets
 // into a second folder if one is given. Run under
 // QT_QPA_PLATFORM=offscreen or xvfb-run; it uses a data folder of its own.
 #include "platform/Clock.h"
@@ -8,6 +9,7 @@
 #include "platform/Platform.h"
 #include "views/common/TabNavigator.h"
 #include "views/common/TabView.h"
+#include "views/components/AppLanguage.h"
 #include "views/components/ListSelector.h"
 #include "views/components/PopupDialog.h"
 #include "views/components/Theme.h"
@@ -262,6 +264,24 @@ int main(int argc, char *argv[])
         shootAll(folder, look + QStringLiteral("-phone-"), QSize(400, 720));
         shootAll(folder, look + QStringLiteral("-tablet-"), QSize(1280, 800));
     }
+    // Every screen in each of the other languages (phone, light) into a folder per language;
+    // Arabic, which mirrors the screens, also on a tablet and in dark.
+    Theme::setMode(Theme::Light);
+    for (const QString &code : AppLanguage::codes()) {
+        if (code == QLatin1String("en"))
+            continue;
+        const QString languageFolder = QDir(folder).filePath(code);
+        QDir().mkpath(languageFolder);
+        AppLanguage::apply(app, QLocale(code));
+        shootAll(languageFolder, QStringLiteral("light-phone-"), QSize(400, 720));
+        if (code == QLatin1String("ar")) {
+            shootAll(languageFolder, QStringLiteral("light-tablet-"), QSize(1280, 800));
+            Theme::setMode(Theme::Dark);
+            shootAll(languageFolder, QStringLiteral("dark-phone-"), QSize(400, 720));
+            Theme::setMode(Theme::Light);
+        }
+    }
+    AppLanguage::apply(app, QLocale(QLocale::English));
     // A second folder, if given, gets one contact sheet per look and size.
     if (argc > 2) {
         for (const QString &prefix : {QStringLiteral("light-phone-"), QStringLiteral("dark-phone-"),

@@ -84,7 +84,14 @@ QString NumberFormat::amount(double value, const QString &currencyCode)
 
 QString NumberFormat::money(double value, const QString &currencyCode)
 {
-    return currencyCode + QLatin1Char(' ') + amount(value, currencyCode);
+    return isolated(currencyCode + QLatin1Char(' ') + amount(value, currencyCode));
+}
+
+QString NumberFormat::isolated(const QString &text)
+{
+    if (QLocale().textDirection() != Qt::RightToLeft || text.isEmpty())
+        return text;
+    return QChar(0x2068) + text + QChar(0x2069);
 }
 
 QString NumberFormat::moneyList(const QList<CurrencyAmount> &amounts)

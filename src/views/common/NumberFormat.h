@@ -16,6 +16,9 @@ public:
     static QString amount(double value, const QString &currencyCode);
     // The code, a space and the amount: "CAD 120.00".
     static QString money(double value, const QString &currencyCode);
+    // Under a right-to-left language, text between first-strong and pop isolates (U+2068,
+    // U+2069), so a code and its amount keep their order inside the sentence around them.
+    static QString isolated(const QString &text);
     // Sums in several currencies side by side, never added: "CAD 120.00 · USD 40.00".
     static QString moneyList(const QList<CurrencyAmount> &amounts);
     // What a set of expenses came to at home, with the ones not converted counted apart:

@@ -81,6 +81,24 @@ RowDelegate::Part RowDelegate::hitTest(const QRect &rowRect, const QPoint &pos) 
 
 QRect RowDelegate::leadingRect(const QRect &row) const
 {
+    return visual(row, leftToRightLeading(row));
+}
+
+QRect RowDelegate::iconRect(const QRect &row) const
+{
+    return visual(row, leftToRightIcon(row));
+}
+
+QRect RowDelegate::textRect(const QRect &row) const
+{
+    const QRect leading = leftToRightLeading(row);
+    const int left = leading.width() > 0 ? leading.right() + 1 + PADDING : row.left() + PADDING;
+    const int right = m_trailingIcon.isNull() ? row.right() - PADDING : leftToRightIcon(row).left();
+    return visual(row, QRect(QPoint(left, row.top() + PADDING), QPoint(right, row.bottom() - PADDING)));
+}
+
+QRect RowDelegate::leftToRightLeading(const QRect &row) const
+{
     if (m_showsCheckBox)
         return QRect(row.left(), row.top(), TOUCH_SIZE, row.height());
     if (m_showsPicture)
@@ -88,19 +106,18 @@ QRect RowDelegate::leadingRect(const QRect &row) const
     return QRect(row.left(), row.top(), 0, row.height());
 }
 
-QRect RowDelegate::iconRect(const QRect &row) const
+QRect RowDelegate::leftToRightIcon(const QRect &row) const
 {
     if (m_trailingIcon.isNull())
         return QRect(row.right() + 1, row.top(), 0, row.height());
     return QRect(row.right() + 1 - TOUCH_SIZE, row.top(), TOUCH_SIZE, row.height());
 }
 
-QRect RowDelegate::textRect(const QRect &row) const
+// Right to left (Arabic), the row is drawn mirrored: picture or check box at the right,
+// the menu icon at the left.
+QRect RowDelegate::visual(const QRect &row, const QRect &leftToRight) const
 {
-    const QRect leading = leadingRect(row);
-    const int left = leading.width() > 0 ? leading.right() + 1 + PADDING : row.left() + PADDING;
-    const int right = m_trailingIcon.isNull() ? row.right() - PADDING : iconRect(row).left();
-    return QRect(QPoint(left, row.top() + PADDING), QPoint(right, row.bottom() - PADDING));
+    return QStyle::visualRect(m_view->layoutDirection(), row, leftToRight);
 }
 
 void RowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,

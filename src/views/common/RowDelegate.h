@@ -41,6 +41,9 @@ private:
     QRect leadingRect(const QRect &row) const;
     QRect iconRect(const QRect &row) const;
     QRect textRect(const QRect &row) const;
+    QRect leftToRightLeading(const QRect &row) const;
+    QRect leftToRightIcon(const QRect &row) const;
+    QRect visual(const QRect &row, const QRect &leftToRight) const;
     void paintLeading(QPainter *painter, const QRect &area, const QModelIndex &index) const;
     void paintLines(QPainter *painter, const QStyleOptionViewItem &option,
                     const QModelIndex &index) const;

@@ -15,15 +15,16 @@ QString amount(qint64 cents, const QString &currency)
     return NumberFormat::amount(SpendingSummary::toAmount(cents), currency);
 }
 
-// No translation file is shipped, so each plural is written out.
+// English, the texts' own language, has no translation file, so its singular is a text of its
+// own; each is a plural text, so languages with more forms (Polish, Arabic) pick theirs by n.
 QString expenses(int n)
 {
-    return n == 1 ? SpendingText::tr("1 expense") : SpendingText::tr("%1 expenses").arg(n);
+    return n == 1 ? SpendingText::tr("%n expense", nullptr, n) : SpendingText::tr("%n expenses", nullptr, n);
 }
 
 QString forDays(int n)
 {
-    return n == 1 ? SpendingText::tr("for 1 day") : SpendingText::tr("for %1 days").arg(n);
+    return n == 1 ? SpendingText::tr("for %n day", nullptr, n) : SpendingText::tr("for %n days", nullptr, n);
 }
 
 } // namespace

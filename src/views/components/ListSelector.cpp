@@ -1,5 +1,9 @@
 #include "views/components/ListSelector.h"
 
+#include "views/common/CurrencyName.h"
+
+#include "views/helpers/ExpenseTypeName.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -113,7 +117,7 @@ void ListSelector::setListSource(const QList<ExpenseType> &source)
 {
     QList<Row> rows;
     for (const ExpenseType &r : source)
-        rows.append({{{QStringLiteral("expDesc"), r.expDesc}, {QStringLiteral("expIcon"), r.expIcon}},
+        rows.append({{{QStringLiteral("expDesc"), ExpenseTypeName::shown(r.expDesc)}, {QStringLiteral("expIcon"), r.expIcon}},
                      QString::number(r.id)});
     setRows(rows);
 }
@@ -136,7 +140,7 @@ void ListSelector::setListSource(const QList<Currency> &source)
     m_txtFilter->show();
     QList<Row> rows;
     for (const Currency &r : source)
-        rows.append({{{QStringLiteral("curCode"), r.curCode}, {QStringLiteral("curName"), r.curName}},
+        rows.append({{{QStringLiteral("curCode"), r.curCode}, {QStringLiteral("curName"), CurrencyName::shown(r.curName)}},
                      QString::number(r.id)});
     setRows(rows);
 }

@@ -5,7 +5,7 @@
 #include "views/expenses/ReceiptField.h"
 #include "views/common/IconButton.h"
 #include "views/common/NumberFormat.h"
-#include "views/expenses/TapField.h"
+#include "views/expenses/DateField.h"
 #include "views/helpers/RateDate.h"
 #include "views/helpers/TypedAmount.h"
 
@@ -57,7 +57,7 @@ ExpenseForm::ExpenseForm(QWidget *parent)
     , txtExpTypeID(hiddenField(QStringLiteral("txtExpTypeID"), this))
     , txtPaidCurr(new TapField(tr("Currency you paid in"), this))
     , txtPaidCurrID(hiddenField(QStringLiteral("txtPaidCurrID"), this))
-    , txtExpDate(new TapField(tr("Choose the date"), this))
+    , txtExpDate(new DateField(tr("Choose the date"), this))
     , imgExpDateCal(makeIconButton(QStringLiteral("imgExpDateCal"), QStringLiteral("calendar"),
                                    tr("Choose the date"), this))
     , grpAmount(new QWidget(this))

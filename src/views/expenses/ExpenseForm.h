@@ -11,6 +11,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QToolButton;
 class ReceiptField;
+class DateField;
 class TapField;
 
 // The expense form, in quick-add mode (the trip is picked here) or per-trip mode (the trip
@@ -76,7 +77,7 @@ public:
     QLineEdit *txtExpTypeID;
     TapField *txtPaidCurr;
     QLineEdit *txtPaidCurrID;
-    TapField *txtExpDate;
+    DateField *txtExpDate;
     QToolButton *imgExpDateCal;
     QWidget *grpAmount;
     QLineEdit *txtAmount;

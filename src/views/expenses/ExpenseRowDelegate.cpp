@@ -1,5 +1,7 @@
 #include "views/expenses/ExpenseRowDelegate.h"
 
+#include "views/helpers/ExpenseTypeName.h"
+
 #include "views/components/Theme.h"
 #include "views/common/NumberFormat.h"
 #include "views/helpers/RateDate.h"
@@ -30,7 +32,7 @@ QStringList ExpenseRowDelegate::lines(const AllTripDetails &expense)
     QString date = expense.expDate.isEmpty() ? tr("No date") : ViewHelpers::shownDate(expense.expDate);
     if (expense.hasReceipt)
         date += QStringLiteral("  \u00b7  ") + tr("Receipt");
-    return {expense.expDesc, expense.description, date, paid, homeLine(expense)};
+    return {ExpenseTypeName::shown(expense.expDesc), expense.description, date, paid, homeLine(expense)};
 }
 
 QString ExpenseRowDelegate::homeLine(const AllTripDetails &expense)

@@ -1,5 +1,7 @@
 #include "views/expenses/ExpenseTypeRowDelegate.h"
 
+#include "views/helpers/ExpenseTypeName.h"
+
 #include "views/components/Theme.h"
 
 #include <QIcon>
@@ -14,7 +16,7 @@ ExpenseTypeRowDelegate::ExpenseTypeRowDelegate(QAbstractItemView *view)
 
 ExpenseTypeRowDelegate::Model *ExpenseTypeRowDelegate::createModel(QObject *parent)
 {
-    auto *model = new Model([](const ExpenseType &type) { return QStringList{type.expDesc}; }, parent);
+    auto *model = new Model([](const ExpenseType &type) { return QStringList{ExpenseTypeName::shown(type.expDesc)}; }, parent);
     model->setPictureFunction([](const ExpenseType &type) { return type.expIcon; });
     return model;
 }

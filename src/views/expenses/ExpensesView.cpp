@@ -1,4 +1,6 @@
 #include "views/expenses/ExpensesView.h"
+
+#include "views/helpers/ExpenseTypeName.h"
 #include "platform/Clock.h"
 
 #include "backup/PhotoStore.h"
@@ -22,7 +24,7 @@
 #include "views/planner/PlannerView.h"
 #include "views/common/ScreenHeader.h"
 #include "views/common/TabNavigator.h"
-#include "views/expenses/TapField.h"
+#include "views/expenses/DateField.h"
 #include "views/common/TouchList.h"
 #include "views/expenses/SpendingView.h"
 #include "views/common/WideLayout.h"
@@ -775,7 +777,7 @@ void ExpensesView::editTripExpense(int id)
     if (expenses.isEmpty())
         return;
     const Expense &expense = expenses.first();
-    pnlQuickAdd->showStored(expense, ViewHelpers::getExpTypeDesc(ddExpType, expense.expType_id),
+    pnlQuickAdd->showStored(expense, ExpenseTypeName::shown(ViewHelpers::getExpTypeDesc(ddExpType, expense.expType_id)),
                             currencyTextFor(dbsrv.getCurrenciesArray(), expense.paidCurrency));
     pnlQuickAdd->receipt->setPath(ReceiptStore(dbsrv.sqlConnection()).receipt(id));
 }

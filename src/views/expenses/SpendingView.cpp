@@ -1,4 +1,6 @@
 #include "views/expenses/SpendingView.h"
+
+#include "views/helpers/ExpenseTypeName.h"
 #include "platform/Clock.h"
 
 #include "views/components/Theme.h"
@@ -190,7 +192,7 @@ void SpendingView::showCurrency(const QString &currency)
 void SpendingView::listType(int typeId)
 {
     const QList<AllTripDetails> expenses = m_figures.summary.ofType(m_currency, typeId);
-    listExpenses(expenses.isEmpty() ? QString() : expenses.first().expDesc, expenses);
+    listExpenses(expenses.isEmpty() ? QString() : ExpenseTypeName::shown(expenses.first().expDesc), expenses);
 }
 
 void SpendingView::listDay(const QDate &day)

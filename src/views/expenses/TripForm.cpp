@@ -3,7 +3,7 @@
 #include "views/common/ExchangeText.h"
 #include "views/expenses/FormParts.h"
 #include "views/common/IconButton.h"
-#include "views/expenses/TapField.h"
+#include "views/expenses/DateField.h"
 #include "views/common/NumberFormat.h"
 #include "views/helpers/TypedAmount.h"
 #include "views/helpers/ViewHelpers.h"
@@ -29,10 +29,10 @@ TripForm::TripForm(QWidget *parent)
     , edtTripID(new QLineEdit(this))
     , txtTitle(FormParts::lineEdit(QStringLiteral("txtTitle"), tr("Where are you going?"), this))
     , txtDesc(new QPlainTextEdit(this))
-    , txtTripDate(new TapField(tr("Choose the date"), this))
+    , txtTripDate(new DateField(tr("Choose the date"), this))
     , imgTripDateCal(makeIconButton(QStringLiteral("imgTripDateCal"), QStringLiteral("calendar"),
                                     tr("Choose the date"), this))
-    , txtTripEndDate(new TapField(tr("Optional: the last day"), this))
+    , txtTripEndDate(new DateField(tr("Optional: the last day"), this))
     , imgTripEndDateCal(makeIconButton(QStringLiteral("imgTripEndDateCal"), QStringLiteral("calendar"),
                                        tr("Choose the end date"), this))
     , txtBudget(FormParts::lineEdit(QStringLiteral("txtBudget"), tr("Optional, in the home currency"), this))

@@ -12,6 +12,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QToolButton;
+class DateField;
 class TapField;
 
 // The trip form: title, description, date, home and foreign currency and a photo. It holds
@@ -45,9 +46,9 @@ public:
     QLineEdit *edtTripID;
     QLineEdit *txtTitle;
     QPlainTextEdit *txtDesc;
-    TapField *txtTripDate;
+    DateField *txtTripDate;
     QToolButton *imgTripDateCal;
-    TapField *txtTripEndDate;
+    DateField *txtTripEndDate;
     QToolButton *imgTripEndDateCal;
     QLineEdit *txtBudget;
     QRadioButton *rdoBudgetTotal;

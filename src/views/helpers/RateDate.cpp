@@ -38,7 +38,7 @@ QString caption(const QString &rateDay)
     const QDate day = isoDay(rateDay);
     if (!day.isValid())
         return QString();
-    return QCoreApplication::translate("RateDate", "rate of %1").arg(QLocale().toString(day, QStringLiteral("MMM d, yyyy")));
+    return QCoreApplication::translate("RateDate", "rate of %1").arg(ViewHelpers::shownDay(day, QStringLiteral("MMM d, yyyy")));
 }
 
 QString rememberedCaption(const QString &rateDay)

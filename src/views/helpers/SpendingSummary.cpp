@@ -1,5 +1,7 @@
 #include "views/helpers/SpendingSummary.h"
 
+#include "views/helpers/ExpenseTypeName.h"
+
 #include "views/helpers/ViewHelpers.h"
 
 #include <QMap>
@@ -115,7 +117,7 @@ QList<TypeShare> SpendingSummary::byType(const QString &currency) const
     for (const AllTripDetails &e : inCurrency(currency)) {
         TypeShare &type = byId[e.expType_id];
         type.typeId = e.expType_id;
-        type.type = e.expDesc;
+        type.type = ExpenseTypeName::shown(e.expDesc);
         type.cents += toCents(e.homeAmount);
         all += toCents(e.homeAmount);
     }

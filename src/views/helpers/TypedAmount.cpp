@@ -17,7 +17,28 @@ const QChar COMMA = QLatin1Char(',');
 bool isGroupMark(QChar c)
 {
     return c == QLatin1Char(' ') || c == QChar(0x00A0) || c == QChar(0x202F) || c == QChar(0x2009)
-           || c == QLatin1Char('\'') || c == QChar(0x2019);
+           || c == QLatin1Char('\'') || c == QChar(0x2019) || c == QChar(0x066C);
+}
+
+// Arabic-Indic and Persian digits as 0-9, the Arabic decimal separator as a point, and the
+// invisible direction marks that Arabic text puts around numbers dropped: "١٬٢٥٠٫٥٠" reads
+// as "1٬250.50".
+QString withLatinDigits(const QString &text)
+{
+    QString latin;
+    latin.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u >= 0x0660 && u <= 0x0669)
+            latin.append(QChar(u'0' + (u - 0x0660)));
+        else if (u >= 0x06F0 && u <= 0x06F9)
+            latin.append(QChar(u'0' + (u - 0x06F0)));
+        else if (u == 0x066B)
+            latin.append(QLatin1Char('.'));
+        else if (u != 0x200E && u != 0x200F && u != 0x061C && !(u >= 0x2066 && u <= 0x2069))
+            latin.append(c);
+    }
+    return latin;
 }
 
 bool isAsciiDigit(QChar c)
@@ -58,7 +79,7 @@ int decimalsOf(double value)
 
 QString TypedAmount::withoutGroupMarks(const QString &text)
 {
-    const QString trimmed = text.trimmed();
+    const QString trimmed = withLatinDigits(text).trimmed();
     QString kept;
     for (qsizetype i = 0; i < trimmed.size(); ++i) {
         const QChar c = trimmed.at(i);

@@ -10,7 +10,8 @@
 // - a separator that occurs more than once groups digits ("1,250,000");
 // - a single separator followed by exactly three digits follows the locale ("1,250" is
 //   1250 in English, 1.25 in German);
-// - any other single separator is the decimal separator ("12,50" = 12.5).
+// - any other single separator is the decimal separator ("12,50" = 12.5);
+// - Arabic-Indic digits and the Arabic separators count as theirs ("١٬٢٥٠٫٥٠" = 1250.5).
 // Anything else (letters, exponents, two signs, empty groups) is no amount.
 class TypedAmount {
 public:

@@ -117,11 +117,17 @@ QString shownDate(const QString &dateText)
     if (locale.language() == QLocale::English || locale.language() == QLocale::C)
         return dateText;
     const QDate date = parseDateText(dateText);
-    if (!date.isValid())
-        return dateText;
+    return date.isValid() ? shownDay(date) : dateText;
+}
+
+QString shownDay(const QDate &date, const QString &englishFormat)
+{
+    const QLocale locale;
+    if (locale.language() == QLocale::English || locale.language() == QLocale::C)
+        return englishFormat.isEmpty() ? formatDateText(date) : locale.toString(date, englishFormat);
     // The long form without its weekday: lists have no room for it.
-    static const QRegularExpression weekday(QStringLiteral("d{4}[,.]?\\s*"));
-    return locale.toString(date, locale.dateFormat(QLocale::LongFormat).remove(weekday));
+    static const QRegularExpression weekday(QStringLiteral("d{4}[,.،]?\\s*"));
+    return locale.toString(date, locale.dateFormat(QLocale::LongFormat).remove(weekday).trimmed());
 }
 
 QDate parseDateText(const QString &text)

@@ -48,6 +48,9 @@ QString formatDateText(const QDateTime &dateTime);
 // A stored date text as the user's language writes dates ("5. März 2001"); unchanged in
 // English, and for any text that is no date text.
 QString shownDate(const QString &dateText);
+// A date as the user's language writes dates, in its long form without the weekday; in
+// English in englishFormat, or as a stored date text when none is given.
+QString shownDay(const QDate &date, const QString &englishFormat = QString());
 // The date a date text names; a null date for an empty or malformed text.
 QDate parseDateText(const QString &text);
 // Where a date picker for a field showing `text` starts: the field's own date (at noon, far

@@ -485,7 +485,7 @@ void PlannerView::showCount(PlanScope scope, const QVariantList &args, const QSt
                 return;
             guarded([&] {
                 const int n = dbsrv.countPlans(scope, args);
-                const QString count = n == 1 ? tr("1 plan") : tr("%1 plans").arg(n);
+                const QString count = n == 1 ? tr("%n plan", nullptr, n) : tr("%n plans", nullptr, n);
                 m_plans->showScope(count + QStringLiteral("  \u00b7  ") + scopeText);
             });
         },

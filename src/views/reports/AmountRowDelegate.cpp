@@ -50,6 +50,13 @@ QList<ReportFigure> figuresOf(const QModelIndex &index)
     return index.data(ReportRole::Figures).value<QList<ReportFigure>>();
 }
 
+// Right to left (Arabic) the row is laid out mirrored: lines at the right, figures at the
+// left; the painter's alignments flip with the direction on their own.
+QRect mirrored(const QStyleOptionViewItem &option, const QRect &leftToRight)
+{
+    return QStyle::visualRect(option.direction, option.rect, leftToRight);
+}
+
 QRect contentRect(const QRect &row)
 {
     return row.adjusted(PADDING, PADDING, -PADDING, -PADDING);
@@ -108,7 +115,7 @@ void AmountRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
             y += LINE_SPACING;
         if (i < lines.size()) {
             const QRect area(content.left(), y, std::max(0, textRight - content.left()), metrics.height());
-            painter->drawText(area, Qt::AlignLeft | Qt::AlignVCenter,
+            painter->drawText(mirrored(option, area), Qt::AlignLeft | Qt::AlignVCenter,
                               metrics.elidedText(lines.at(i), Qt::ElideRight, area.width()));
         }
         if (i < figures.size()) {
@@ -116,10 +123,10 @@ void AmountRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
             int valueRight = content.right() + 1;
             if (!figure.unit.isEmpty()) {
                 valueRight -= units + UNIT_GAP;
-                painter->drawText(QRect(valueRight + UNIT_GAP, y, units, metrics.height()),
+                painter->drawText(mirrored(option, QRect(valueRight + UNIT_GAP, y, units, metrics.height())),
                                   Qt::AlignLeft | Qt::AlignVCenter, figure.unit);
             }
-            painter->drawText(QRect(content.left(), y, valueRight - content.left(), metrics.height()),
+            painter->drawText(mirrored(option, QRect(content.left(), y, valueRight - content.left(), metrics.height())),
                               Qt::AlignRight | Qt::AlignVCenter, figure.value);
         }
         y += metrics.height();

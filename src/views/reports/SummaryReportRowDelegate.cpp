@@ -1,5 +1,7 @@
 #include "views/reports/SummaryReportRowDelegate.h"
 
+#include "views/helpers/ExpenseTypeName.h"
+
 #include "views/common/NumberFormat.h"
 
 SummaryReportRowDelegate::SummaryReportRowDelegate(QAbstractItemView *view)
@@ -9,7 +11,7 @@ SummaryReportRowDelegate::SummaryReportRowDelegate(QAbstractItemView *view)
 
 QStringList SummaryReportRowDelegate::lines(const TypeTotals &row)
 {
-    return {row.expDesc};
+    return {ExpenseTypeName::shown(row.expDesc)};
 }
 
 QList<ReportFigure> SummaryReportRowDelegate::figures(const TypeTotals &row)

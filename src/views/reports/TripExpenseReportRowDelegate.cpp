@@ -1,5 +1,7 @@
 #include "views/reports/TripExpenseReportRowDelegate.h"
 
+#include "views/helpers/ExpenseTypeName.h"
+
 #include "views/common/NumberFormat.h"
 #include "views/helpers/RateDate.h"
 #include "views/helpers/ViewHelpers.h"
@@ -13,7 +15,7 @@ TripExpenseReportRowDelegate::TripExpenseReportRowDelegate(QAbstractItemView *vi
 
 QStringList TripExpenseReportRowDelegate::lines(const AllTripDetails &row)
 {
-    return {row.expDesc, ViewHelpers::shownDate(row.expDate), row.description};
+    return {ExpenseTypeName::shown(row.expDesc), ViewHelpers::shownDate(row.expDate), row.description};
 }
 
 QList<ReportFigure> TripExpenseReportRowDelegate::figures(const AllTripDetails &row)

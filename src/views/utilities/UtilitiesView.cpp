@@ -1,5 +1,6 @@
 #include "views/utilities/UtilitiesView.h"
 
+#include "views/components/AppLanguage.h"
 #include "views/components/Theme.h"
 #include "views/utilities/ContactsPanel.h"
 #include "views/utilities/CurrencyConverter.h"
@@ -99,6 +100,9 @@ QWidget *UtilitiesView::buildHeader()
     QAction *appearance = m_menu->addAction(Theme::icon(QStringLiteral("appearance")), tr("Appearance"));
     appearance->setObjectName(QStringLiteral("mnuAppearance"));
     connect(appearance, &QAction::triggered, this, &UtilitiesView::chooseAppearance);
+    QAction *language = m_menu->addAction(Theme::icon(QStringLiteral("language")), tr("Language"));
+    language->setObjectName(QStringLiteral("mnuLanguage"));
+    connect(language, &QAction::triggered, this, &UtilitiesView::chooseLanguage);
     return m_header;
 }
 
@@ -162,6 +166,27 @@ void UtilitiesView::chooseAppearance()
             if (Theme::modeName(mode) == e.resultLabel)
                 Theme::setMode(mode);
         }
+    });
+    openPopup(selector, KEY_LIST_SELECTOR);
+}
+
+void UtilitiesView::chooseLanguage()
+{
+    auto *selector = new ListSelector(this);
+    selector->setListType(QStringLiteral("language"));
+    selector->setListTitle(tr("Language"));
+    QList<ChoiceRow> languages = {{AppLanguage::systemName()}};
+    for (const QString &code : AppLanguage::codes())
+        languages.append({AppLanguage::name(code)});
+    selector->setListSource(languages);
+    selector->setDisplayField(QStringLiteral("Name"));
+    connect(selector, &ListSelector::listSelectorSet, this, [](const ListSelectorEvent &e) {
+        QString chosen;
+        for (const QString &code : AppLanguage::codes()) {
+            if (AppLanguage::name(code) == e.resultLabel)
+                chosen = code;
+        }
+        AppLanguage::choose(chosen);
     });
     openPopup(selector, KEY_LIST_SELECTOR);
 }

@@ -32,6 +32,8 @@ public:
     void showCurrencyConv();
     // Light, dark, or as the platform is.
     void chooseAppearance();
+    // System default or one of the app's languages; the screens are built afresh in it.
+    void chooseLanguage();
 
     // The menu with mnuPackList, mnuContacts, mnuLinks and mnuCurrExc.
     QMenu *menu() const { return m_menu; }
