@@ -127,7 +127,8 @@ ReportMail::ReportMail(const ReportKind &kind, std::string title, std::string fi
 std::string ReportMail::shownValue(const ReportBody::Record &record, const ReportKind::Column &column, std::size_t field)
 {
     const auto amount = column.amount && field == column.fields.front() ? number(record[field]) : std::nullopt;
-    return amount ? formatAmount(*amount) : record[field];
+    const auto formatted = amount ? formatAmount(*amount) : std::nullopt;
+    return formatted.value_or(record[field]);
 }
 
 ReportMail::Row ReportMail::headings() const
@@ -168,7 +169,7 @@ std::vector<std::string> ReportMail::totalLines() const
         }
         std::string line;
         for (const auto &[currency, sum] : sums)
-            line += (line.empty() ? "" : ", ") + formatAmount(sum) + ' ' + currency;
+            line += (line.empty() ? "" : ", ") + formatAmount(sum).value_or("(too large to show)") + ' ' + currency;
         if (!line.empty())
             lines.push_back(total.label + ": " + line);
     }
