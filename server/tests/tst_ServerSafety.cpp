@@ -11,6 +11,8 @@ private slots:
     void refusesBadEmailRequests_data();
     void refusesBadEmailRequests();
     void takesALargeReport();
+    void mailsAReportOfOneLongField_data();
+    void mailsAReportOfOneLongField();
     void readsLargeRequestsAFewAtATime();
     void limitsEachClientsRate();
     void requiresTheTokenWhenSet();
@@ -109,6 +111,43 @@ void tst_ServerSafety::takesALargeReport()
     QCOMPARE(server.outboxFiles().size(), 1u);
     QVERIFY(server.waitForLog("POST /email 200"));
     QVERIFY(!server.logged(kPrivate));
+}
+
+void tst_ServerSafety::mailsAReportOfOneLongField_data()
+{
+    QTest::addColumn<bool>("chunked");
+    QTest::newRow("sent with its length") << false;
+    QTest::newRow("sent in chunks") << true;
+}
+
+void tst_ServerSafety::mailsAReportOfOneLongField()
+{
+    QFETCH(bool, chunked);
+    // A trip title of 10 MB, well within the limits: its lines are wrapped, encoded and
+    // answered in time in proportion to its length.
+    std::string title;
+    while (title.size() < 10 * 1024 * 1024)
+        title += "Lisbon and the coast&#044; ";
+    QTemporaryDir folder;
+    const ServerFixture server(ServerFixture::defaultConfig(folder));
+    auto params = validRequest();
+    set(params, "body", "data[title:" + title + ",tripDate:March 5 2012,description:x]");
+    const std::string form = httplib::detail::params_to_query_str(params);
+    httplib::Client client("127.0.0.1", server.port());
+    const auto reply = chunked
+        ? client.Post("/email", [&](std::size_t offset, httplib::DataSink &sink) {
+              const std::size_t piece = std::min<std::size_t>(64 * 1024, form.size() - offset);
+              sink.write(form.data() + offset, piece);
+              if (offset + piece == form.size())
+                  sink.done();
+              return true;
+          }, "application/x-www-form-urlencoded")
+        : client.Post("/email", form, "application/x-www-form-urlencoded");
+    QVERIFY(reply);
+    QCOMPARE(reply->status, 200);
+    const auto files = server.outboxFiles();
+    QCOMPARE(files.size(), 1u);
+    QVERIFY(fileContent(files.front()).size() > title.size());
 }
 
 void tst_ServerSafety::readsLargeRequestsAFewAtATime()
