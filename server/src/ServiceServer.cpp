@@ -6,6 +6,8 @@
 
 #include <openssl/crypto.h>
 
+#include <cerrno>
+#include <cstring>
 #include <optional>
 
 namespace {
@@ -61,6 +63,8 @@ ServiceServer::ServiceServer(ServerConfig config)
     m_http.set_error_handler([](const httplib::Request &, httplib::Response &response) {
         if (response.body.empty())
             response.set_content(fallbackText(response.status), kPlainText);
+        if (!response.has_header("Date"))
+            response.set_header("Date", HttpFront::date());
     });
     m_http.set_exception_handler([](const httplib::Request &, httplib::Response &response, std::exception_ptr) {
         response.status = 500;
@@ -96,6 +100,8 @@ HttpFront::Limits ServiceServer::limitsOf(const ServerConfig &config)
     limits.bodyDeadline = std::chrono::milliseconds(config.bodyDeadlineMs);
     limits.bodyBytesPerSecond = config.bodyBytesPerSecond;
     limits.keepAlive = std::chrono::seconds(config.keepAliveSeconds);
+    limits.maxBodyBytes = kMaxRequestBytes;
+    limits.paths = {"/convert", "/date", "/email"};
     return limits;
 }
 
@@ -111,13 +117,13 @@ void ServiceServer::route(const std::string &path, Endpoint endpoint)
             || request.get_header_value<std::uint64_t>("Content-Length") > kLargeRequestBytes;
         const auto place = large ? m_largeRequests.enter("large") : std::nullopt;
         if (large && !place) {
-            response.set_header("Connection", "close");
+            closeAfter(response);
             answer(Reply::error(503, "Busy with other large reports: please try again in a minute"), response);
             return;
         }
         FormParams params;
         if (const auto refusal = readForm(request, reader, params)) {
-            response.set_header("Connection", "close");
+            closeAfter(response);
             answer(*refusal, response);
             return;
         }
@@ -141,7 +147,7 @@ httplib::Server::HandlerResponse ServiceServer::admit(const httplib::Request &re
     if (refusal.status == 401)
         response.set_header("WWW-Authenticate", "Bearer");
     // The body of a refused request is never read, so the connection cannot be reused.
-    response.set_header("Connection", "close");
+    closeAfter(response);
     answer(refusal, response);
     return httplib::Server::HandlerResponse::Handled;
 }
@@ -159,9 +165,19 @@ bool ServiceServer::tokenAccepted(const httplib::Request &request) const
 void ServiceServer::answer(const Reply &reply, httplib::Response &response)
 {
     response.status = reply.status;
+    response.set_header("Date", HttpFront::date());
+    // Both refusals pass within a minute: a request budget refills, a busy spell ends.
+    if (reply.status == 429 || reply.status == 503)
+        response.set_header("Retry-After", "60");
     for (const auto &[name, value] : reply.headers)
         response.set_header(name, value);
     response.set_content(reply.text, kPlainText);
+}
+
+void ServiceServer::closeAfter(httplib::Response &response)
+{
+    response.set_header("Connection", "close");
+    HttpFront::closeAfterAnswer();
 }
 
 void ServiceServer::logRequest(const httplib::Request &request, const httplib::Response &response)
@@ -179,9 +195,10 @@ void ServiceServer::logRequest(const httplib::Request &request, const httplib::R
 
 bool ServiceServer::bind()
 {
-    m_port = m_http.bindTo(m_config.listenAddress, m_config.port);
+    m_port = m_http.bindTo(m_config.listenAddress, m_config.port, m_bindError);
     if (m_port < 0) {
-        Log::warning("cannot listen on " + m_config.listenAddress + ':' + std::to_string(m_config.port));
+        Log::warning("cannot listen on " + m_config.listenAddress + ':' + std::to_string(m_config.port) + ": "
+                     + (portTaken() ? "the port is already in use by another program" : std::strerror(m_bindError)));
         return false;
     }
     return true;

@@ -9,6 +9,7 @@
 #include "RateLimiter.h"
 #include "ServerConfig.h"
 
+#include <cerrno>
 #include <functional>
 #include <memory>
 
@@ -20,6 +21,8 @@ public:
 
     // Binds the configured address and port; false (and logged) when that fails.
     bool bind();
+    // After a failed bind(): true when another socket holds the address and port.
+    bool portTaken() const { return m_bindError == EADDRINUSE; }
     int port() const { return m_port; }
     // Serves until stop(), fetching rates meanwhile unless told not to; call after bind().
     void run();
@@ -33,6 +36,7 @@ private:
     httplib::Server::HandlerResponse admit(const httplib::Request &request, httplib::Response &response);
     bool tokenAccepted(const httplib::Request &request) const;
     static void answer(const Reply &reply, httplib::Response &response);
+    static void closeAfter(httplib::Response &response);
     static std::unique_ptr<MailDelivery> makeDelivery(const ServerConfig &config);
     static HttpFront::Limits limitsOf(const ServerConfig &config);
     static void logRequest(const httplib::Request &request, const httplib::Response &response);
@@ -48,4 +52,5 @@ private:
     PlaceLimit m_largeRequests;
     HttpFront m_http;
     int m_port = -1;
+    int m_bindError = 0;
 };

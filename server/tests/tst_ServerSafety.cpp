@@ -271,12 +271,12 @@ void tst_ServerSafety::survivesGarbage_data()
         << true << "";
     QTest::newRow("truncated headers") << QByteArray("GET /convert?fr=EUR HTTP/1.1\r\nHost: x\r\nX-Half") << true << "";
     QTest::newRow("oversized header") << QByteArray("GET /convert HTTP/1.1\r\nX-Big: ") + QByteArray(20000, 'a') + "\r\n\r\n"
-        << false << "HTTP/1.1 400";
+        << false << "HTTP/1.1 431";
     QTest::newRow("broken chunks")
         << QByteArray("POST /email HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\nabc\r\n") << false << "HTTP/1.1 400";
-    QTest::newRow("line break in the path") << QByteArray("GET /x%0D%0A2026%20info:%20forged HTTP/1.1\r\n\r\n") << false
+    QTest::newRow("line break in the path") << QByteArray("GET /x%0D%0A2026%20info:%20forged HTTP/1.1\r\nHost: x\r\n\r\n") << false
         << "HTTP/1.1 404";
-    QTest::newRow("broken percent-encoding") << QByteArray("GET /convert?fr=%E&to=%ZZUSD&amt=%%%31 HTTP/1.1\r\n\r\n")
+    QTest::newRow("broken percent-encoding") << QByteArray("GET /convert?fr=%E&to=%ZZUSD&amt=%%%31 HTTP/1.1\r\nHost: x\r\n\r\n")
         << false << "HTTP/1.1 400";
 }
 
