@@ -12,7 +12,7 @@ PACKAGES=(
   libcpp-httplib-dev libcurl4-openssl-dev libssl-dev
   libsqlite3-dev libbenchmark-dev
   fonts-dejavu-core fonts-open-sans xvfb xauth
-  libarchive-dev poppler-utils faketime
+  libarchive-dev poppler-utils faketime nginx
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -56,7 +56,7 @@ ServiceServer::ServiceServer(ServerConfig config)
     : m_config(std::move(config)), m_rates(m_config.ratesDir), m_fetcher(m_rates, m_config), m_conversion(m_rates),
       m_delivery(makeDelivery(m_config)), m_email(*m_delivery),
       m_conversionLimit(m_config.requestsPerMinute), m_emailLimit(m_config.emailsPerMinute),
-      m_largeRequests(kLargeRequestsAtOnce), m_http(limitsOf(m_config))
+      m_largeRequests(kLargeRequestsAtOnce), m_clients(m_config.trustedProxies), m_http(limitsOf(m_config))
 {
     m_http.set_payload_max_length(kMaxRequestBytes);
     m_http.set_pre_routing_handler([this](const auto &request, auto &response) { return admit(request, response); });
@@ -70,7 +70,9 @@ ServiceServer::ServiceServer(ServerConfig config)
         response.status = 500;
         response.set_content(fallbackText(500), kPlainText);
     });
-    m_http.set_logger(&ServiceServer::logRequest);
+    m_http.set_logger([this](const httplib::Request &request, const httplib::Response &response) {
+        logRequest(request, response);
+    });
     route("/convert", [this](const FormParams &params) { return m_conversion.convert(params); });
     route("/date", [this](const FormParams &params) { return m_conversion.date(params); });
     route("/email", [this](const FormParams &params) { return m_email.send(params); });
@@ -102,6 +104,7 @@ HttpFront::Limits ServiceServer::limitsOf(const ServerConfig &config)
     limits.keepAlive = std::chrono::seconds(config.keepAliveSeconds);
     limits.maxBodyBytes = kMaxRequestBytes;
     limits.paths = {"/convert", "/date", "/email"};
+    limits.uncapped = config.trustedProxies;
     return limits;
 }
 
@@ -135,7 +138,7 @@ httplib::Server::HandlerResponse ServiceServer::admit(const httplib::Request &re
 {
     RateLimiter &limit = request.path == "/email" ? m_emailLimit : m_conversionLimit;
     Reply refusal;
-    if (!limit.allow(request.remote_addr))
+    if (!limit.allow(m_clients.of(request.remote_addr, request.headers)))
         refusal = Reply::error(429, "Too many requests: please wait a minute");
     else if (!tokenAccepted(request))
         refusal = Reply::error(401, "Access token missing or wrong");
@@ -180,11 +183,12 @@ void ServiceServer::closeAfter(httplib::Response &response)
     HttpFront::closeAfterAnswer();
 }
 
-void ServiceServer::logRequest(const httplib::Request &request, const httplib::Response &response)
+void ServiceServer::logRequest(const httplib::Request &request, const httplib::Response &response) const
 {
     // The path only: a GET's query could hold a report. Error texts never quote one.
-    std::string line = request.remote_addr + ' ' + request.method + ' ' + request.path + ' '
-        + std::to_string(response.status);
+    const std::string client = m_clients.of(request.remote_addr, request.headers);
+    const std::string from = client == request.remote_addr ? client : client + " (via " + request.remote_addr + ')';
+    std::string line = from + ' ' + request.method + ' ' + request.path + ' ' + std::to_string(response.status);
     if (response.status >= 400)
         line += ": " + response.body.substr(0, 200);
     if (response.status >= 400)

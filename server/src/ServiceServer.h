@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ClientAddress.h"
 #include "ConversionService.h"
 #include "EmailService.h"
 #include "HttpFront.h"
@@ -39,7 +40,7 @@ private:
     static void closeAfter(httplib::Response &response);
     static std::unique_ptr<MailDelivery> makeDelivery(const ServerConfig &config);
     static HttpFront::Limits limitsOf(const ServerConfig &config);
-    static void logRequest(const httplib::Request &request, const httplib::Response &response);
+    void logRequest(const httplib::Request &request, const httplib::Response &response) const;
 
     ServerConfig m_config;
     RateFiles m_rates;
@@ -50,6 +51,7 @@ private:
     RateLimiter m_conversionLimit;
     RateLimiter m_emailLimit;
     PlaceLimit m_largeRequests;
+    ClientAddress m_clients;
     HttpFront m_http;
     int m_port = -1;
     int m_bindError = 0;
