@@ -2,7 +2,8 @@
 # Builds the app and its services (no tests), starts the conversion and e-mail services in the
 # background on 127.0.0.1:8787 (the app's default service addresses), prints where the data, the
 # outbox and the log are, runs the app, and stops the services when the app exits. Arguments go to the app. TERM, INT (Ctrl-C) or HUP end the app and the
-# services together; the exit status is the app's.
+# services together; the exit status is the app's, or 128 + the signal's number (130 for Ctrl-C).
+# When port 8787 is taken by another program, it says so and does not start the app.
 # VELMORA_BIN_DIR=dir runs the programs already built in dir, with no setup or build.
 #
 # Without a mail relay, e-mailed reports are saved as .eml files in the outbox folder below.
@@ -49,8 +50,10 @@ stop_services() {
 trap stop_services EXIT
 # A signal to this script goes on to the app, which closes its data cleanly; the wait for
 # the app below then ends and the services stop with the script.
+signal_status=""
 forward() {
   if [ -z "$app_pid" ]; then exit "$1"; fi
+  signal_status="$1"
   kill -TERM "$app_pid" 2>/dev/null || true
 }
 trap 'forward 143' TERM
@@ -64,6 +67,14 @@ for _ in $(seq 50); do
   sleep 0.1
 done
 if ! grep -q "listening on" "$ready_file"; then
+  services_status=0
+  kill -0 "$services_pid" 2>/dev/null || { wait "$services_pid" || services_status=$?; }
+  if [ "$services_status" -eq 3 ]; then
+    # Whatever holds the port is not ours: the app would send its e-mails and conversions there.
+    echo "run.sh: port 8787 is already in use by another program (perhaps another copy of the services," \
+      "maybe another user's). Stop it and run again; the app is not started." >&2
+    exit 1
+  fi
   echo "run.sh: the services did not start (see $log_file); the app uses remembered rates" >&2
   tail -n 5 "$log_file" >&2 || true
 fi
@@ -77,4 +88,6 @@ while :; do
   wait "$app_pid" && status=0 || status=$?
   kill -0 "$app_pid" 2>/dev/null || break
 done
-exit "$status"
+# Ended by a signal: the status says which (130 for Ctrl-C), not the app's own 143 for the TERM
+# it was sent.
+exit "${signal_status:-$status}"

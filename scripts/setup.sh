@@ -13,7 +13,7 @@ PACKAGES=(
   libsqlite3-dev libbenchmark-dev
   fonts-dejavu-core fonts-open-sans fonts-noto-core fonts-noto-cjk xvfb xauth
   libicu-dev
-  libarchive-dev poppler-utils faketime
+  libarchive-dev poppler-utils faketime nginx
   libxlsxwriter-dev fonts-noto-color-emoji
 )
 missing=()

@@ -16,6 +16,9 @@
 #endif
 
 namespace {
+// The exit status when the port is taken, so a script can say so in plain words.
+constexpr int kPortTaken = 3;
+
 std::string environmentValue(const std::string &name)
 {
     const char *value = std::getenv(name.c_str());
@@ -66,8 +69,15 @@ int serve(const ServerConfig &config)
 {
     const sigset_t signals = blockStopSignals();
     ServiceServer server(config);
-    if (!server.bind())
-        return 1;
+    if (!server.bind()) {
+        if (!server.portTaken())
+            return 1;
+        std::fprintf(stderr,
+                     "velmora-services: port %d on %s is already in use by another program (perhaps another copy of the "
+                     "services, maybe another user's); stop it or choose another port with --port\n",
+                     config.port, config.listenAddress.c_str());
+        return kPortTaken;
+    }
     // The first line on stdout tells a parent process (tests, scripts) the port actually used.
     std::printf("velmora-services listening on http://%s:%d\n", config.listenAddress.c_str(), server.port());
     std::fflush(stdout);

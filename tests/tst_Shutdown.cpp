@@ -188,9 +188,10 @@ void tst_Shutdown::runCommandEndsAppAndServicesTogether()
 
     ::kill(pid_t(run.processId()), signalNumber);
     QVERIFY(run.waitForFinished(30000));
-    // The app ends on the TERM the run command passes on, and the command ends with its status.
+    // The app ends on the TERM the run command passes on; the command's status names the
+    // signal it got (130 for Ctrl-C), as a shell's does.
     QCOMPARE(run.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(run.exitCode(), 128 + SIGTERM);
+    QCOMPARE(run.exitCode(), 128 + signalNumber);
     for (auto it = started.cbegin(); it != started.cend(); ++it)
         QVERIFY2(waitFor([&] { return !alive(it.key(), it.value()); }, 5000), qPrintable(it.value() + QStringLiteral(" is left running")));
 }

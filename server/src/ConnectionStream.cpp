@@ -11,6 +11,19 @@ constexpr std::size_t kReadChunk = 16 * 1024;
 // A response larger than this goes out in pieces as it is written.
 constexpr std::size_t kMaxGathered = 256 * 1024;
 
+// Where the first empty line ends (after a line break, with or without its carriage return);
+// npos when there is none yet.
+std::size_t headEnd(std::string_view text)
+{
+    for (auto at = text.find('\n'); at != std::string_view::npos; at = text.find('\n', at + 1)) {
+        if (text.substr(at + 1, 1) == "\n")
+            return at + 2;
+        if (text.substr(at + 1, 2) == "\r\n")
+            return at + 3;
+    }
+    return std::string_view::npos;
+}
+
 void addressOf(int fd, bool peer, std::string &ip, int &port)
 {
     sockaddr_storage address{};
@@ -71,6 +84,34 @@ bool ConnectionStream::waitForRequest(Clock::time_point until, const std::functi
             return false;
     }
     return false;
+}
+
+std::optional<std::size_t> ConnectionStream::bufferHead(std::size_t max, bool &tooLarge, bool &lineTooLarge)
+{
+    tooLarge = lineTooLarge = false;
+    for (;;) {
+        const std::string_view held = std::string_view(m_in).substr(m_inOffset);
+        if (const auto end = headEnd(held); end <= max)
+            return end;
+        if (held.size() > max) {
+            tooLarge = true;
+            lineTooLarge = held.substr(0, max).find('\n') == std::string_view::npos;
+            return std::nullopt;
+        }
+        // Bytes already held do not count: the head's next bytes must come within the deadline.
+        if (!waitFor(POLLIN, Clock::time_point::max()))
+            return std::nullopt;
+        char chunk[kReadChunk];
+        ssize_t n = 0;
+        do {
+            n = ::recv(m_fd, chunk, sizeof chunk, 0);
+        } while (n < 0 && errno == EINTR);
+        if (n <= 0)
+            return std::nullopt;
+        m_in.erase(0, m_inOffset);
+        m_inOffset = 0;
+        m_in.append(chunk, std::size_t(n));
+    }
 }
 
 bool ConnectionStream::is_readable() const

@@ -4,7 +4,9 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 
 // One client connection as the HTTP library reads and writes it, with a deadline on reading
 // (so a client sending a byte now and then cannot hold a worker) and every response gathered
@@ -21,6 +23,13 @@ public:
     // True once the next request's first byte is there; false when the client stays silent
     // until the time given, hangs up, or stopping() turns true.
     bool waitForRequest(Clock::time_point until, const std::function<bool()> &stopping);
+    // Reads on until the input holds a whole request head (up to its empty line): its length.
+    // Nothing when the client stops or the deadline passes first, or when more than max bytes
+    // come without one (then tooLarge, and lineTooLarge when not even the first line ended).
+    std::optional<std::size_t> bufferHead(std::size_t max, bool &tooLarge, bool &lineTooLarge);
+    // The head just buffered, as the HTTP library is to read it.
+    std::string_view bufferedHead(std::size_t length) const { return std::string_view(m_in).substr(m_inOffset, length); }
+    void replaceHead(std::size_t length, const std::string &head) { m_in.replace(m_inOffset, length, head); }
     // Sends what was written since the last flush; false when the client is gone.
     bool flush();
     // True once a read failed because the deadline had passed.

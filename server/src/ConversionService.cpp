@@ -56,20 +56,29 @@ Reply ConversionService::convert(const FormParams &params)
     auto found = lookUp(params);
     if (auto *failure = std::get_if<Reply>(&found))
         return *failure;
-    auto amountText = requiredParam(params, "amt");
-    if (auto *failure = std::get_if<Reply>(&amountText))
+    auto given = requiredParam(params, "amt");
+    if (auto *failure = std::get_if<Reply>(&given))
         return *failure;
-    const auto amount = parseAmount(std::get<std::string>(amountText));
+    const auto amount = parseAmount(std::get<std::string>(given));
     if (!amount)
         return Reply::error(400, "Amount is not a number");
     const Pair &pair = std::get<Pair>(found);
-    const double converted = pair.fromCode == pair.toCode ? *amount : *amount / pair.from.perEuro * pair.to.perEuro;
+    const bool same = pair.fromCode == pair.toCode;
+    const double converted = same ? *amount : *amount / pair.from.perEuro * pair.to.perEuro;
+    const auto amountText = formatAmount(converted);
+    const auto rateText = formatRate(same ? 1.0 : pair.to.perEuro / pair.from.perEuro);
+    // The files' range check keeps both figures finite and short; this is the last guard.
+    if (!amountText || !rateText) {
+        Log::warning("convert " + pair.fromCode + " to " + pair.toCode + ": the rates give no figure that can be written");
+        return Reply::error(500, "The rates held give no usable figure for this amount");
+    }
     const std::string date = pair.rateDate();
     const std::string asked = pair.day.empty() ? std::string() : " for " + pair.day;
     Log::info("convert " + pair.fromCode + " to " + pair.toCode + asked + " with rates of " + date + " ("
               + std::to_string(daysOld(date)) + " days old)");
-    Reply reply = Reply::ok(formatAmount(converted));
+    Reply reply = Reply::ok(*amountText);
     reply.headers["X-Rate-Date"] = date;
+    reply.headers["X-Rate"] = *rateText;
     return reply;
 }
 
@@ -119,12 +128,28 @@ std::optional<double> parseAmount(const std::string &text)
     return value;
 }
 
-std::string formatAmount(double value)
+std::optional<std::string> formatAmount(double value)
 {
+    if (!std::isfinite(value))
+        return std::nullopt;
     char text[64];
     const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 2);
+    if (result.ec != std::errc())
+        return std::nullopt;
     std::string formatted(text, result.ptr);
     if (formatted == "-0.00")
         return "0.00";
     return formatted;
+}
+
+std::optional<std::string> formatRate(double value)
+{
+    if (!std::isfinite(value) || value <= 0)
+        return std::nullopt;
+    char text[64];
+    // Fixed notation without a precision: the fewest digits that read back as this double.
+    const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
+    if (result.ec != std::errc())
+        return std::nullopt;
+    return std::string(text, result.ptr);
 }

@@ -15,7 +15,9 @@ public:
     explicit ConversionService(RateFiles &rates) : m_rates(rates) {}
 
     // "123.45": two decimals, C locale, no grouping. Its X-Rate-Date header is the day of the
-    // rates used (of the two, the one further from the day asked).
+    // rates used (of the two, the one further from the day asked); its X-Rate header the units
+    // of "to" per unit of "fr" used, in full ("0.0000560297..."), so a caller that keeps the
+    // rate does not have to work it out from the rounded amount.
     Reply convert(const FormParams &params);
     // The day that converting fr into to uses, as X-Rate-Date gives it.
     Reply date(const FormParams &params);
@@ -37,5 +39,9 @@ private:
 
 // A plain decimal with an optional sign; a decimal comma counts as a decimal point.
 std::optional<double> parseAmount(const std::string &text);
-// Two decimals, C locale, no grouping, never "-0.00".
-std::string formatAmount(double value);
+// Two decimals, C locale, no grouping, never "-0.00"; nothing for a value that is not finite
+// or has more than 60 digits.
+std::optional<std::string> formatAmount(double value);
+// A positive finite rate as a plain decimal (no exponent) with as many digits as the double
+// needs to read back exactly; nothing for any other value or one beyond 60 characters.
+std::optional<std::string> formatRate(double value);

@@ -10,8 +10,10 @@
 namespace {
 const char *const kHex = "0123456789ABCDEF";
 constexpr std::size_t kMaxQpLine = 76;
-// Raw bytes per encoded-word: 45 bytes become 60 base64 characters, within the 75 allowed.
-constexpr std::size_t kEncodedWordBytes = 45;
+// Raw bytes per encoded-word: 42 bytes become 56 base64 characters, so "Subject: " and one
+// encoded-word stay within the 78 characters a header line should keep to.
+constexpr std::size_t kEncodedWordBytes = 42;
+constexpr std::size_t kMaxHeaderLine = 78;
 
 std::string base64(const std::string &bytes)
 {
@@ -49,6 +51,30 @@ std::string rfc5322Date(std::time_t when)
     const QDateTime sent = QDateTime::fromSecsSinceEpoch(when, Qt::UTC);
     return (QLocale::c().dayName(sent.date().dayOfWeek(), QLocale::ShortFormat) + QStringLiteral(", ")
             + sent.toString(Qt::RFC2822Date)).toStdString();
+}
+
+// "Name: value" and its line break, folded before a space wherever the line would pass 78
+// characters (a word longer than that stays whole: it cannot be broken).
+std::string header(const std::string &name, const std::string &value)
+{
+    std::string out = name + ": ";
+    std::size_t lineStart = 0;
+    std::size_t at = 0;
+    while (at < value.size()) {
+        std::size_t next = value.find(' ', at + 1);
+        if (next == std::string::npos)
+            next = value.size();
+        if (out.size() - lineStart + (next - at) > kMaxHeaderLine && at > 0 && value[at] == ' ') {
+            out += "\r\n";
+            lineStart = out.size();
+        }
+        out.append(value, at, next - at);
+        // A value folded already (encoded-words) starts a line of its own at each break.
+        if (const auto lineBreak = out.rfind('\n'); lineBreak != std::string::npos && lineBreak >= lineStart)
+            lineStart = lineBreak + 1;
+        at = next;
+    }
+    return out + "\r\n";
 }
 
 std::string part(const std::string &boundary, const char *type, const std::string &content)
@@ -118,20 +144,20 @@ std::string randomHex(std::size_t bytes)
 std::string MimeMessage::toRfc5322(std::time_t sentAt) const
 {
     const std::string alternatives = "=_velmora_" + randomHex(12);
-    const std::string body = "Content-Type: multipart/alternative; boundary=\"" + alternatives + "\"\r\n\r\n"
+    const std::string body = header("Content-Type", "multipart/alternative; boundary=\"" + alternatives + "\"") + "\r\n"
         + part(alternatives, "text/plain", plainText) + part(alternatives, "text/html", html)
         + "--" + alternatives + "--\r\n";
     std::string message = "Date: " + rfc5322Date(sentAt) + "\r\n"
         + "From: " + from + "\r\n"
         + "To: " + to + "\r\n"
-        + "Subject: " + encodeHeaderText(subject) + "\r\n"
+        + header("Subject", encodeHeaderText(subject))
         + "Message-ID: <" + randomHex(16) + "@velmora-services>\r\n"
         + "Auto-Submitted: auto-generated\r\n"
         + "MIME-Version: 1.0\r\n";
     if (!attachment)
         return message + body;
     const std::string mixed = "=_velmora_" + randomHex(12);
-    return message + "Content-Type: multipart/mixed; boundary=\"" + mixed + "\"\r\n\r\n"
+    return message + header("Content-Type", "multipart/mixed; boundary=\"" + mixed + "\"") + "\r\n"
         + "--" + mixed + "\r\n" + body
         + "--" + mixed + "\r\nContent-Type: " + attachment->contentType + "; name=\"" + attachment->fileName + "\"\r\n"
         + "Content-Disposition: attachment; filename=\"" + attachment->fileName + "\"\r\n"

@@ -180,7 +180,8 @@ std::optional<std::string> RateFetcher::refusal(const std::string &fileName, con
     if (table->currenciesOn(day) < kMinCurrencies)
         return "only " + std::to_string(table->currenciesOn(day)) + " currencies on " + day;
     const std::string held = m_rates.newestDateOf(fileName);
-    if (day < held)
+    // A held day later than tomorrow is no real day: it never keeps a real one out.
+    if (day < held && !isAfterTomorrow(held))
         return "its day " + day + " is older than the " + held + " held";
     return std::nullopt;
 }

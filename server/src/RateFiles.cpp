@@ -2,6 +2,7 @@
 
 #include "Log.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <sys/stat.h>
@@ -32,12 +33,13 @@ void logTable(const std::string &name, const RateTable &table)
 
 RateFiles::RateFiles(const std::string &folder)
     : m_folder(folder.empty() || folder.back() == '/' ? folder : folder + '/'),
-      m_sources{{ecbFileName, true, false, kMaxDailyFileSize, {}, {}},
-                {historyFileName, true, true, kMaxDailyFileSize, {}, {}},
-                {fullHistoryFileName, true, true, kMaxHistoryFileSize, {}, {}},
-                {perEuroFileName, false, false, kMaxDailyFileSize, {}, {}}},
+      m_sources{{ecbFileName, true, false, kMaxDailyFileSize, {}, {}, {}},
+                {historyFileName, true, true, kMaxDailyFileSize, {}, {}, {}},
+                {fullHistoryFileName, true, true, kMaxHistoryFileSize, {}, {}, {}},
+                {perEuroFileName, false, false, kMaxDailyFileSize, {}, {}, {}}},
       m_store(m_folder + RateStore::fileName), m_held(m_store.load())
 {
+    clearLeftovers();
     if (!m_held.empty())
         Log::info("rates: " + std::to_string(m_held.dayCount()) + " days of rates held from earlier runs");
     m_table.store(std::make_shared<const RateTable>(m_held));
@@ -59,6 +61,10 @@ std::shared_ptr<const RateTable> RateFiles::current()
     for (Source &source : m_sources) {
         if (auto table = refresh(source)) {
             source.newestDate = table->newestDate();
+            if (source.ecbFormat)
+                source.figures = std::make_shared<const RateTable>(*table);
+            else
+                table = withoutBankDays(source.name, *table);
             // Only what is new goes to the database: a full history re-read stores nothing.
             const RateTable fresh = table->missingFrom(m_held);
             if (!fresh.empty()) {
@@ -71,6 +77,34 @@ std::shared_ptr<const RateTable> RateFiles::current()
     if (changed)
         m_table.store(std::make_shared<const RateTable>(m_held));
     return m_table.load();
+}
+
+RateTable RateFiles::withoutBankDays(const std::string &name, const RateTable &table) const
+{
+    RateTable bank;
+    for (const Source &source : m_sources) {
+        if (source.figures)
+            bank.merge(*source.figures);
+    }
+    RateTable kept = table.without(bank);
+    const std::size_t left = table.figureCount() - kept.figureCount();
+    if (left > 0)
+        Log::info("rates: " + name + ": " + std::to_string(left) + (left == 1 ? " figure" : " figures")
+                  + " for a currency and day the bank's files give not used; the bank's figures hold");
+    return kept;
+}
+
+void RateFiles::clearLeftovers() const
+{
+    namespace fs = std::filesystem;
+    std::error_code error;
+    for (const auto &entry : fs::directory_iterator(m_folder.empty() ? "." : m_folder, error)) {
+        const std::string name = entry.path().filename().string();
+        // What a fetch broken off by a kill leaves: the bank's file name, ".part-" and a tag.
+        if (name.starts_with("eurofxref-") && name.find(".xml.part-") != std::string::npos
+            && entry.is_regular_file(error) && fs::remove(entry.path(), error))
+            Log::info("rates: removed " + name + ", left by a fetch that was broken off");
+    }
 }
 
 std::string RateFiles::newestDateOf(const std::string &name)

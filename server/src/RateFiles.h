@@ -12,7 +12,9 @@
 
 // The rates files of a folder, read again whenever one is replaced (by an operator or a fetch),
 // so new figures apply without a restart, and every day read kept in the folder's rates
-// database. A file that no longer reads keeps its last good figures.
+// database. A file that no longer reads keeps its last good figures. For a currency on a day
+// that both a bank's file and the per-euro file give, the bank's figure holds, whichever file
+// was read last; so a day never changes figure from one start to the next.
 class RateFiles {
 public:
     // The bank's files: the daily one, its 90-day history and, if an operator supplies it, its
@@ -46,11 +48,17 @@ private:
         long long maxSize = 0;
         std::optional<Stamp> stamp;
         std::string newestDate;
+        // A bank's file's figures as last read: they hold over the per-euro file's.
+        std::shared_ptr<const RateTable> figures;
     };
 
     static Stamp stampOf(const std::string &path);
     // The source's figures when it changed and reads.
     std::optional<RateTable> refresh(Source &source) const;
+    // The per-euro file's figures less those for a code and day a bank's file gives.
+    RateTable withoutBankDays(const std::string &name, const RateTable &table) const;
+    // Removes the partial files of fetches broken off by a kill.
+    void clearLeftovers() const;
 
     std::string m_folder;
     std::mutex m_refreshMutex;

@@ -66,8 +66,9 @@ RateTable RateStore::load() const
         const std::string code = column(statement.get(), 0);
         const std::string day = column(statement.get(), 2);
         const double perEuro = sqlite3_column_double(statement.get(), 1);
-        // A row written by hand is taken only in the form the files give.
-        if (isCurrencyCode(code) && isIsoDate(day) && perEuro > 0)
+        // A row written by hand is taken only as the files may give it; a day later than
+        // tomorrow (kept while the clock was wrong) would stand above every real one.
+        if (isCurrencyCode(code) && isIsoDate(day) && !isAfterTomorrow(day) && isPlausibleRate(perEuro))
             table.add(code, perEuro, day);
     }
     return table;

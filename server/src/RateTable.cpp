@@ -24,6 +24,28 @@ std::optional<double> parseRate(std::string_view text)
     return value;
 }
 
+// Why a figure read for the code on the day cannot be taken into the table, or nothing.
+std::optional<std::string> refusalOf(const RateTable &table, const std::string &code, double perEuro,
+                                     const std::string &date)
+{
+    if (!isPlausibleRate(perEuro))
+        return "the rate of " + code + " on " + date + " is outside " + kPlausibleRates;
+    const auto held = table.exactly(code, date);
+    if (held && *held != perEuro)
+        return code + " is given twice for " + date + ", with different figures";
+    return std::nullopt;
+}
+
+// The refusal of a file's day, or nothing.
+std::optional<std::string> dateRefusal(const std::string &date)
+{
+    if (!isIsoDate(date))
+        return "a date that is not YYYY-MM-DD";
+    if (isAfterTomorrow(date))
+        return "its day " + date + " is later than tomorrow";
+    return std::nullopt;
+}
+
 std::string trimmed(const std::string &text)
 {
     const auto first = text.find_first_not_of(" \t\r");
@@ -47,6 +69,10 @@ bool addEcbCube(const QXmlStreamAttributes &attributes, const std::string &date,
         error = "a rate outside a dated element";
         return false;
     }
+    if (auto refused = refusalOf(table, code, *rate, date)) {
+        error = *refused;
+        return false;
+    }
     table.add(code, *rate, date);
     return true;
 }
@@ -63,6 +89,15 @@ typename Map::const_iterator RateTable::nearest(const Map &days, const std::stri
 {
     auto after = days.upper_bound(day);
     return after == days.begin() ? after : std::prev(after);
+}
+
+std::optional<double> RateTable::exactly(const std::string &code, const std::string &day) const
+{
+    const auto known = m_rates.find(code);
+    if (known == m_rates.end())
+        return std::nullopt;
+    const auto found = known->second.find(day);
+    return found == known->second.end() ? std::nullopt : std::optional<double>(found->second);
 }
 
 std::optional<RateTable::Rate> RateTable::find(const std::string &code) const
@@ -93,6 +128,14 @@ std::size_t RateTable::currenciesOn(const std::string &day) const
     return found == m_days.end() ? 0 : found->second;
 }
 
+std::size_t RateTable::figureCount() const
+{
+    std::size_t count = 0;
+    for (const auto &[day, currencies] : m_days)
+        count += currencies;
+    return count;
+}
+
 const std::string &RateTable::newestDate() const
 {
     static const std::string none;
@@ -115,6 +158,16 @@ RateTable RateTable::missingFrom(const RateTable &other) const
             missing.add(code, perEuro, date);
     });
     return missing;
+}
+
+RateTable RateTable::without(const RateTable &other) const
+{
+    RateTable kept;
+    forEach([&](const std::string &code, double perEuro, const std::string &date) {
+        if (!other.exactly(code, date))
+            kept.add(code, perEuro, date);
+    });
+    return kept;
 }
 
 void RateTable::forEach(const std::function<void(const std::string &, double, const std::string &)> &visit) const
@@ -143,8 +196,8 @@ std::optional<RateTable> parseEcbRates(const std::string &xml, std::string &erro
         const QXmlStreamAttributes attributes = reader.attributes();
         if (attributes.hasAttribute(QStringLiteral("time"))) {
             date = attributes.value(QStringLiteral("time")).toString().toStdString();
-            if (!isIsoDate(date)) {
-                error = "a date that is not YYYY-MM-DD";
+            if (auto refused = dateRefusal(date)) {
+                error = *refused;
                 return std::nullopt;
             }
         } else if (attributes.hasAttribute(QStringLiteral("currency"))
@@ -178,11 +231,19 @@ std::optional<RateTable> parsePerEuroRates(const std::string &csv, std::string &
         const std::string value = comma == std::string::npos ? std::string() : trimmed(line.substr(comma + 1));
         if (name == "date" && isIsoDate(value) && date.empty()) {
             date = value;
+            if (auto refused = dateRefusal(date)) {
+                error = *refused;
+                return std::nullopt;
+            }
             continue;
         }
         const auto rate = parseRate(value);
         if (!isCurrencyCode(name) || !rate || date.empty()) {
             error = "line " + std::to_string(number) + " is not a dated CODE,rate line";
+            return std::nullopt;
+        }
+        if (auto refused = refusalOf(table, name, *rate, date)) {
+            error = "line " + std::to_string(number) + ": " + *refused;
             return std::nullopt;
         }
         table.add(name, *rate, date);
@@ -230,6 +291,16 @@ std::chrono::sys_days dayOf(const std::string &isoDate)
                                    day(std::stoi(isoDate.substr(8, 2)))));
 }
 } // namespace
+
+bool isPlausibleRate(double perEuro)
+{
+    return perEuro >= kMinPerEuro && perEuro <= kMaxPerEuro;
+}
+
+bool isAfterTomorrow(const std::string &isoDate)
+{
+    return isIsoDate(isoDate) && daysOld(isoDate) < -1;
+}
 
 long daysOld(const std::string &isoDate)
 {

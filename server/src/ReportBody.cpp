@@ -62,7 +62,19 @@ std::size_t ReportBody::recordEnd(const std::string &body, std::size_t from, con
 
 std::string decodeCommas(std::string text)
 {
-    for (std::size_t at = text.find(kEscapedComma); at != std::string::npos; at = text.find(kEscapedComma, at + 1))
-        text.replace(at, kEscapedComma.size(), ",");
+    std::size_t at = text.find(kEscapedComma);
+    if (at == std::string::npos)
+        return text;
+    // Written forward into the same text, so a field of many commas stays linear.
+    std::size_t written = at;
+    while (at < text.size()) {
+        if (text.compare(at, kEscapedComma.size(), kEscapedComma) == 0) {
+            text[written++] = ',';
+            at += kEscapedComma.size();
+        } else {
+            text[written++] = text[at++];
+        }
+    }
+    text.resize(written);
     return text;
 }

@@ -20,7 +20,7 @@ std::size_t displayWidth(const std::string &text)
 }
 
 // Byte length of the longest prefix of at most width characters.
-std::size_t prefixBytes(const std::string &text, std::size_t width)
+std::size_t prefixBytes(std::string_view text, std::size_t width)
 {
     std::size_t bytes = 0;
     for (std::size_t chars = 0; bytes < text.size(); ++bytes) {
@@ -30,22 +30,38 @@ std::size_t prefixBytes(const std::string &text, std::size_t width)
     return bytes;
 }
 
+// Where to end a line of at most width characters taken from the front of text: at its last
+// space within the width, else at the width; text.size() when it all fits. Looks at no more
+// than the line's own bytes, so wrapping a long cell takes time in proportion to its length.
+std::size_t lineCut(std::string_view text, std::size_t width)
+{
+    const std::size_t cut = prefixBytes(text, width);
+    if (cut == text.size())
+        return cut;
+    for (std::size_t space = cut; space > 0; --space) {
+        if (text[space] == ' ')
+            return space;
+    }
+    return cut;
+}
+
 // The cell's lines: its own line breaks kept, long lines broken at a space where possible.
 std::vector<std::string> wrap(const std::string &cell, std::size_t width)
 {
     std::vector<std::string> lines;
-    std::istringstream paragraphs(cell);
-    for (std::string rest; std::getline(paragraphs, rest);) {
-        std::erase(rest, '\r');
-        while (displayWidth(rest) > width) {
-            std::size_t cut = prefixBytes(rest, width);
-            const std::size_t space = rest.rfind(' ', cut);
-            if (space != std::string::npos && space > 0)
-                cut = space;
-            lines.push_back(rest.substr(0, cut));
-            rest.erase(0, rest[cut] == ' ' ? cut + 1 : cut);
+    for (std::size_t start = 0; start < cell.size();) {
+        std::size_t end = cell.find('\n', start);
+        if (end == std::string::npos)
+            end = cell.size();
+        std::string paragraph = cell.substr(start, end - start);
+        std::erase(paragraph, '\r');
+        std::string_view rest(paragraph);
+        for (std::size_t cut = lineCut(rest, width); cut < rest.size(); cut = lineCut(rest, width)) {
+            lines.emplace_back(rest.substr(0, cut));
+            rest.remove_prefix(rest[cut] == ' ' ? cut + 1 : cut);
         }
-        lines.push_back(rest);
+        lines.emplace_back(rest);
+        start = end + 1;
     }
     if (lines.empty())
         lines.emplace_back();
@@ -140,7 +156,8 @@ ReportMail::ReportMail(const ReportKind &kind, std::string title, std::string fi
 std::string ReportMail::shownValue(const ReportBody::Record &record, const ReportKind::Column &column, std::size_t field)
 {
     const auto amount = column.amount && field == column.fields.front() ? number(record[field]) : std::nullopt;
-    return amount ? formatAmount(*amount) : record[field];
+    const auto formatted = amount ? formatAmount(*amount) : std::nullopt;
+    return formatted.value_or(record[field]);
 }
 
 ReportMail::Row ReportMail::headings() const
@@ -181,7 +198,7 @@ std::vector<std::string> ReportMail::totalLines() const
         }
         std::string line;
         for (const auto &[currency, sum] : sums)
-            line += (line.empty() ? "" : ", ") + formatAmount(sum) + ' ' + currency;
+            line += (line.empty() ? "" : ", ") + formatAmount(sum).value_or("(too large to show)") + ' ' + currency;
         if (!line.empty())
             lines.push_back(total.label + ": " + line);
     }

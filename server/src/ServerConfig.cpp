@@ -1,5 +1,7 @@
 #include "ServerConfig.h"
 
+#include "ClientAddress.h"
+
 #include <QCommandLineParser>
 #include <QStringList>
 
@@ -54,6 +56,8 @@ struct ValueOption {
     const char *valueName;
     const char *help;
     std::function<bool(ServerConfig &, const std::string &)> apply;
+    // Each value given counts, not only the last.
+    bool repeatable = false;
 };
 
 bool setCount(int &field, const std::string &value, int lowest, int highest)
@@ -99,6 +103,14 @@ const std::vector<ValueOption> &valueOptions()
          [](C &c, const S &v) { c.dailyRatesUrl = v; return isWebAddress(v); }},
         {"history-rates-url", "URL", "Where to fetch the bank's 90-day history file (eurofxref-hist-90d.xml).",
          [](C &c, const S &v) { c.historyRatesUrl = v; return isWebAddress(v); }},
+        {"trusted-proxy", "ADDRESS",
+         "A reverse proxy whose X-Forwarded-For or Forwarded header names the client (repeatable).",
+         [](C &c, const S &v) {
+             const auto address = ClientAddress::normalised(v);
+             if (address)
+                 c.trustedProxies.insert(*address);
+             return address.has_value();
+         }, true},
         {"fetch-every", "HOURS", "Fetch the bank's files at start and then every HOURS (default 6).",
          [](C &c, const S &v) {
              int hours = 0;
@@ -162,9 +174,12 @@ ServerConfig::Parsed ServerConfig::parse(const std::vector<std::string> &argumen
     ServerConfig config = defaults(environment);
     for (const ValueOption &option : valueOptions()) {
         const QString name = QString::fromLatin1(option.name);
-        // The last of a repeated option counts, as with most programs.
-        if (parser.isSet(name) && !option.apply(config, parser.values(name).constLast().toStdString()))
-            return Error{std::string("Bad value for --") + option.name + '.'};
+        // The last of a repeated option counts, as with most programs, unless each adds one.
+        const QStringList values = parser.values(name);
+        for (qsizetype i = option.repeatable ? 0 : values.size() - 1; i >= 0 && i < values.size(); ++i) {
+            if (!option.apply(config, values.at(i).toStdString()))
+                return Error{std::string("Bad value for --") + option.name + '.'};
+        }
     }
     config.fetchRates = !parser.isSet(QStringLiteral("no-fetch"));
     config.updateRatesOnly = parser.isSet(QStringLiteral("update-rates"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <set>
 #include <string>
 #include <variant>
 #include <vector>
@@ -30,6 +31,8 @@ struct ServerConfig {
     std::string smtpPassword;
     // Required of every client when set; the server refuses to listen beyond loopback without.
     std::string accessToken;
+    // Reverse proxies whose X-Forwarded-For / Forwarded name the client (normalised addresses).
+    std::set<std::string> trustedProxies;
     int emailsPerMinute = 10;
     int requestsPerMinute = 120;
     // Connections one client address may hold open at once; beyond it, HTTP 503.

@@ -6,6 +6,8 @@
 
 #include <openssl/crypto.h>
 
+#include <cerrno>
+#include <cstring>
 #include <optional>
 
 namespace {
@@ -54,19 +56,23 @@ ServiceServer::ServiceServer(ServerConfig config)
     : m_config(std::move(config)), m_rates(m_config.ratesDir), m_fetcher(m_rates, m_config), m_conversion(m_rates),
       m_delivery(makeDelivery(m_config)), m_email(*m_delivery),
       m_conversionLimit(m_config.requestsPerMinute), m_emailLimit(m_config.emailsPerMinute),
-      m_largeRequests(kLargeRequestsAtOnce), m_http(limitsOf(m_config))
+      m_largeRequests(kLargeRequestsAtOnce), m_clients(m_config.trustedProxies), m_http(limitsOf(m_config))
 {
     m_http.set_payload_max_length(kMaxRequestBytes);
     m_http.set_pre_routing_handler([this](const auto &request, auto &response) { return admit(request, response); });
     m_http.set_error_handler([](const httplib::Request &, httplib::Response &response) {
         if (response.body.empty())
             response.set_content(fallbackText(response.status), kPlainText);
+        if (!response.has_header("Date"))
+            response.set_header("Date", HttpFront::date());
     });
     m_http.set_exception_handler([](const httplib::Request &, httplib::Response &response, std::exception_ptr) {
         response.status = 500;
         response.set_content(fallbackText(500), kPlainText);
     });
-    m_http.set_logger(&ServiceServer::logRequest);
+    m_http.set_logger([this](const httplib::Request &request, const httplib::Response &response) {
+        logRequest(request, response);
+    });
     route("/convert", [this](const FormParams &params) { return m_conversion.convert(params); });
     route("/date", [this](const FormParams &params) { return m_conversion.date(params); });
     route("/email", [this](const FormParams &params) { return m_email.send(params); });
@@ -96,6 +102,9 @@ HttpFront::Limits ServiceServer::limitsOf(const ServerConfig &config)
     limits.bodyDeadline = std::chrono::milliseconds(config.bodyDeadlineMs);
     limits.bodyBytesPerSecond = config.bodyBytesPerSecond;
     limits.keepAlive = std::chrono::seconds(config.keepAliveSeconds);
+    limits.maxBodyBytes = kMaxRequestBytes;
+    limits.paths = {"/convert", "/date", "/email"};
+    limits.uncapped = config.trustedProxies;
     return limits;
 }
 
@@ -111,13 +120,13 @@ void ServiceServer::route(const std::string &path, Endpoint endpoint)
             || request.get_header_value<std::uint64_t>("Content-Length") > kLargeRequestBytes;
         const auto place = large ? m_largeRequests.enter("large") : std::nullopt;
         if (large && !place) {
-            response.set_header("Connection", "close");
+            closeAfter(response);
             answer(Reply::error(503, "Busy with other large reports: please try again in a minute"), response);
             return;
         }
         FormParams params;
         if (const auto refusal = readForm(request, reader, params)) {
-            response.set_header("Connection", "close");
+            closeAfter(response);
             answer(*refusal, response);
             return;
         }
@@ -129,7 +138,7 @@ httplib::Server::HandlerResponse ServiceServer::admit(const httplib::Request &re
 {
     RateLimiter &limit = request.path == "/email" ? m_emailLimit : m_conversionLimit;
     Reply refusal;
-    if (!limit.allow(request.remote_addr))
+    if (!limit.allow(m_clients.of(request.remote_addr, request.headers)))
         refusal = Reply::error(429, "Too many requests: please wait a minute");
     else if (!tokenAccepted(request))
         refusal = Reply::error(401, "Access token missing or wrong");
@@ -141,7 +150,7 @@ httplib::Server::HandlerResponse ServiceServer::admit(const httplib::Request &re
     if (refusal.status == 401)
         response.set_header("WWW-Authenticate", "Bearer");
     // The body of a refused request is never read, so the connection cannot be reused.
-    response.set_header("Connection", "close");
+    closeAfter(response);
     answer(refusal, response);
     return httplib::Server::HandlerResponse::Handled;
 }
@@ -159,16 +168,27 @@ bool ServiceServer::tokenAccepted(const httplib::Request &request) const
 void ServiceServer::answer(const Reply &reply, httplib::Response &response)
 {
     response.status = reply.status;
+    response.set_header("Date", HttpFront::date());
+    // Both refusals pass within a minute: a request budget refills, a busy spell ends.
+    if (reply.status == 429 || reply.status == 503)
+        response.set_header("Retry-After", "60");
     for (const auto &[name, value] : reply.headers)
         response.set_header(name, value);
     response.set_content(reply.text, kPlainText);
 }
 
-void ServiceServer::logRequest(const httplib::Request &request, const httplib::Response &response)
+void ServiceServer::closeAfter(httplib::Response &response)
+{
+    response.set_header("Connection", "close");
+    HttpFront::closeAfterAnswer();
+}
+
+void ServiceServer::logRequest(const httplib::Request &request, const httplib::Response &response) const
 {
     // The path only: a GET's query could hold a report. Error texts never quote one.
-    std::string line = request.remote_addr + ' ' + request.method + ' ' + request.path + ' '
-        + std::to_string(response.status);
+    const std::string client = m_clients.of(request.remote_addr, request.headers);
+    const std::string from = client == request.remote_addr ? client : client + " (via " + request.remote_addr + ')';
+    std::string line = from + ' ' + request.method + ' ' + request.path + ' ' + std::to_string(response.status);
     if (response.status >= 400)
         line += ": " + response.body.substr(0, 200);
     if (response.status >= 400)
@@ -179,9 +199,10 @@ void ServiceServer::logRequest(const httplib::Request &request, const httplib::R
 
 bool ServiceServer::bind()
 {
-    m_port = m_http.bindTo(m_config.listenAddress, m_config.port);
+    m_port = m_http.bindTo(m_config.listenAddress, m_config.port, m_bindError);
     if (m_port < 0) {
-        Log::warning("cannot listen on " + m_config.listenAddress + ':' + std::to_string(m_config.port));
+        Log::warning("cannot listen on " + m_config.listenAddress + ':' + std::to_string(m_config.port) + ": "
+                     + (portTaken() ? "the port is already in use by another program" : std::strerror(m_bindError)));
         return false;
     }
     return true;

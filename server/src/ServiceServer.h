@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ClientAddress.h"
 #include "ConversionService.h"
 #include "EmailService.h"
 #include "HttpFront.h"
@@ -9,6 +10,7 @@
 #include "RateLimiter.h"
 #include "ServerConfig.h"
 
+#include <cerrno>
 #include <functional>
 #include <memory>
 
@@ -20,6 +22,8 @@ public:
 
     // Binds the configured address and port; false (and logged) when that fails.
     bool bind();
+    // After a failed bind(): true when another socket holds the address and port.
+    bool portTaken() const { return m_bindError == EADDRINUSE; }
     int port() const { return m_port; }
     // Serves until stop(), fetching rates meanwhile unless told not to; call after bind().
     void run();
@@ -33,9 +37,10 @@ private:
     httplib::Server::HandlerResponse admit(const httplib::Request &request, httplib::Response &response);
     bool tokenAccepted(const httplib::Request &request) const;
     static void answer(const Reply &reply, httplib::Response &response);
+    static void closeAfter(httplib::Response &response);
     static std::unique_ptr<MailDelivery> makeDelivery(const ServerConfig &config);
     static HttpFront::Limits limitsOf(const ServerConfig &config);
-    static void logRequest(const httplib::Request &request, const httplib::Response &response);
+    void logRequest(const httplib::Request &request, const httplib::Response &response) const;
 
     ServerConfig m_config;
     RateFiles m_rates;
@@ -46,6 +51,8 @@ private:
     RateLimiter m_conversionLimit;
     RateLimiter m_emailLimit;
     PlaceLimit m_largeRequests;
+    ClientAddress m_clients;
     HttpFront m_http;
     int m_port = -1;
+    int m_bindError = 0;
 };

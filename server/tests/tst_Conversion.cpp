@@ -1,9 +1,13 @@
 #include "ConversionService.h"
+#include "RateStore.h"
+#include "ServiceClock.h"
 #include "ServerFixture.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 #include <fstream>
+#include <limits>
 
 // The conversion endpoint over HTTP, its amount reading and writing, rates reloading, and
 // conversion by date. Figures per euro of the shipped snapshot: USD 1.1617, GBP 0.86665, IDR
@@ -13,6 +17,8 @@
 class tst_Conversion : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
+    void cleanupTestCase();
     void readsAmounts_data();
     void readsAmounts();
     void writesAmounts_data();
@@ -30,6 +36,12 @@ private slots:
     void refusesABadDay_data();
     void refusesABadDay();
     void keepsEveryDayReadAcrossRestarts();
+    void answersTheRateUsed_data();
+    void answersTheRateUsed();
+    void refusesImplausibleRatesFiles_data();
+    void refusesImplausibleRatesFiles();
+    void aHeldFutureDayNeverBlocksARealOne();
+    void aBankDayKeepsTheBanksFigure();
 };
 
 namespace {
@@ -49,6 +61,12 @@ std::string ecbFile(const std::string &date, const std::string &usd)
            "<Cube currency='GBP' rate='0.5'/></Cube></Cube></gesmes:Envelope>\n";
 }
 
+// A per-euro figure of n digits: far beyond any currency, yet a plain finite number.
+std::string digits(std::size_t n)
+{
+    return std::string(1, '1') + std::string(n - 1, '0') + ".0";
+}
+
 // "status body", or "no answer".
 QString convert(const ServerFixture &server, const std::string &from, const std::string &to, const std::string &amount)
 {
@@ -56,6 +74,17 @@ QString convert(const ServerFixture &server, const std::string &from, const std:
     return QString::fromStdString(reply ? std::to_string(reply->status) + ' ' + reply->body : "no answer");
 }
 } // namespace
+
+void tst_Conversion::initTestCase()
+{
+    // 2026-12-21 10:00 UTC: "tomorrow" for the rates files is 2026-12-22 on any day the tests run.
+    ServiceClock::set(ServiceClock::TimePoint(std::chrono::seconds(1797847200)));
+}
+
+void tst_Conversion::cleanupTestCase()
+{
+    ServiceClock::reset();
+}
 
 void tst_Conversion::readsAmounts_data()
 {
@@ -98,13 +127,17 @@ void tst_Conversion::writesAmounts_data()
     QTest::newRow("no grouping") << 1234567.891 << "1234567.89";
     QTest::newRow("no negative zero") << -0.001 << "0.00";
     QTest::newRow("negative") << -12.345678 << "-12.35";
+    // No figure rather than a cut-off or unfinished text.
+    QTest::newRow("beyond any amount") << 1e300 << "(none)";
+    QTest::newRow("infinite") << std::numeric_limits<double>::infinity() << "(none)";
+    QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << "(none)";
 }
 
 void tst_Conversion::writesAmounts()
 {
     QFETCH(double, value);
     QFETCH(QString, text);
-    QCOMPARE(QString::fromStdString(formatAmount(value)), text);
+    QCOMPARE(QString::fromStdString(formatAmount(value).value_or("(none)")), text);
 }
 
 void tst_Conversion::converts_data()
@@ -308,6 +341,138 @@ void tst_Conversion::keepsEveryDayReadAcrossRestarts()
     QCOMPARE(reply->get_header_value("X-Rate-Date"), "2017-03-03");
     QVERIFY(restarted.logged("days of rates held from earlier runs"));
     QVERIFY(!restarted.logged("eurofxref-hist-90d.xml is missing"));
+}
+
+void tst_Conversion::answersTheRateUsed_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("rate");
+    // The rate in full where the amount is rounded to cents: 50 rupiah is 0.00 dollars.
+    QTest::newRow("a tiny amount") << "IDR" << "USD" << "50" << "0.00" << "0.00005601926171464173";
+    QTest::newRow("rupiah to dollars") << "IDR" << "USD" << "1000" << "0.06" << "0.00005601926171464173";
+    QTest::newRow("one yen") << "JPY" << "USD" << "1" << "0.01" << "0.006271323688188296";
+    QTest::newRow("from euro") << "EUR" << "USD" << "200" << "232.34" << "1.1617";
+    QTest::newRow("into euro") << "USD" << "EUR" << "1" << "0.86" << "0.860807437376259";
+    QTest::newRow("a large rate") << "USD" << "IDR" << "1" << "17851.00" << "17851.002840664543";
+    QTest::newRow("same currency") << "XOF" << "XOF" << "1500" << "1500.00" << "1";
+}
+
+void tst_Conversion::answersTheRateUsed()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QString, amount);
+    QFETCH(QString, answer);
+    QFETCH(QString, rate);
+    QTemporaryDir folder;
+    const ServerFixture server(ServerFixture::defaultConfig(folder));
+    const auto reply = server.post("/convert", {{"fr", from.toStdString()}, {"to", to.toStdString()}, {"amt", amount.toStdString()}});
+    QVERIFY(reply);
+    QCOMPARE(reply->status, 200);
+    QCOMPARE(QString::fromStdString(reply->body), answer);
+    QCOMPARE(QString::fromStdString(reply->get_header_value("X-Rate")), rate);
+}
+
+void tst_Conversion::refusesImplausibleRatesFiles_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("content");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("reason");
+    const QString daily = RateFiles::ecbFileName;
+    const QString perEuro = RateFiles::perEuroFileName;
+    const auto ecb = [](const std::string &date, const std::string &usd) { return QString::fromStdString(ecbFile(date, usd)); };
+    const QString kept = "200 11.62";
+    QTest::newRow("a huge figure") << daily << ecb("2026-12-01", digits(301)) << kept
+                                   << "not used: the rate of USD on 2026-12-01 is outside 0.0001 to 100000000 units per euro";
+    QTest::newRow("a tiny figure") << daily << ecb("2026-12-01", "0." + std::string(299, '0') + "1") << kept
+                                   << "not used: the rate of USD on 2026-12-01 is outside";
+    QTest::newRow("a subnormal figure") << daily << ecb("2026-12-01", "0." + std::string(320, '0') + "5") << kept
+                                        << "not used: the rate of USD on 2026-12-01 is outside";
+    QTest::newRow("a huge per-euro figure") << perEuro << QString::fromStdString("date,2026-12-01\nUSD," + digits(40) + "\n")
+                                            << kept << "not used: line 2: the rate of USD on 2026-12-01 is outside";
+    QTest::newRow("the last day there is") << daily << ecb("9999-12-31", "5.0") << kept
+                                           << "not used: its day 9999-12-31 is later than tomorrow";
+    QTest::newRow("the day after tomorrow") << daily << ecb("2026-12-23", "5.0") << kept
+                                            << "not used: its day 2026-12-23 is later than tomorrow";
+    QTest::newRow("a per-euro file of 2100") << perEuro << "date,2100-01-01\nUSD,5\n" << kept
+                                             << "not used: its day 2100-01-01 is later than tomorrow";
+    QTest::newRow("a currency twice in a day") << perEuro << "date,2026-12-01\nUSD,1.0\nUSD,99.0\n" << kept
+                                               << "not used: line 3: USD is given twice for 2026-12-01, with different figures";
+    QTest::newRow("two blocks for one day")
+        << daily
+        << "<gesmes:Envelope xmlns:gesmes=\"http://www.gesmes.org/xml/2002-08-01\"><Cube>"
+           "<Cube time='2026-12-01'><Cube currency='USD' rate='1.0'/></Cube>"
+           "<Cube time='2026-12-01'><Cube currency='USD' rate='99.0'/></Cube></Cube></gesmes:Envelope>"
+        << kept << "not used: USD is given twice for 2026-12-01, with different figures";
+    // Files published east of Greenwich can carry tomorrow's day; the same figure twice is no conflict.
+    QTest::newRow("tomorrow is taken") << daily << ecb("2026-12-22", "5.0") << "200 50.00" << "eurofxref-daily.xml read";
+    QTest::newRow("a figure repeated") << perEuro << "date,2026-12-22\nUSD,5\nUSD,5.0\n" << "200 50.00"
+                                       << "rates-per-eur.csv read";
+}
+
+void tst_Conversion::refusesImplausibleRatesFiles()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, content);
+    QFETCH(QString, answer);
+    QFETCH(QString, reason);
+    QTemporaryDir folder;
+    const ServerFixture server(ServerFixture::defaultConfig(folder));
+    writeFile(server.config().ratesDir + '/' + file.toStdString(), content.toStdString());
+    QCOMPARE(convert(server, "EUR", "USD", "10"), answer);
+    QVERIFY2(server.logged(file.toStdString() + ' ' + reason.toStdString())
+                 || server.logged(reason.toStdString()), qPrintable(reason));
+    // Never a figure that is not a plain finite number, whatever was asked.
+    for (const char *code : {"USD", "XOF", "GBP"}) {
+        const auto reply = server.post("/convert", {{"fr", "EUR"}, {"to", code}, {"amt", "9999999999999"}});
+        QVERIFY(reply);
+        QVERIFY2(QRegularExpression("^-?[0-9]+\\.[0-9]{2}$").match(QString::fromStdString(reply->body)).hasMatch(),
+                 reply->body.c_str());
+    }
+}
+
+void tst_Conversion::aHeldFutureDayNeverBlocksARealOne()
+{
+    QTemporaryDir folder;
+    const ServerConfig config = ServerFixture::defaultConfig(folder);
+    {
+        // A day kept by an earlier run with its clock far ahead, and an implausible figure.
+        RateTable kept;
+        kept.add("USD", 5.0, "9999-12-31");
+        kept.add("GBP", 1e300, "2026-12-01");
+        RateStore(config.ratesDir + '/' + RateStore::fileName).save(kept);
+    }
+    const ServerFixture server(config);
+    const auto reply = server.post("/convert", {{"fr", "EUR"}, {"to", "USD"}, {"amt", "10"}});
+    QVERIFY(reply);
+    QCOMPARE(reply->body, "11.62");
+    QCOMPARE(reply->get_header_value("X-Rate-Date"), "2026-05-28");
+    QCOMPARE(convert(server, "EUR", "GBP", "10"), "200 8.67");
+    // A later real day is taken as ever.
+    writeFile(config.ratesDir + '/' + RateFiles::ecbFileName, ecbFile("2026-12-21", "2.0"));
+    QCOMPARE(convert(server, "EUR", "USD", "10"), "200 20.00");
+}
+
+void tst_Conversion::aBankDayKeepsTheBanksFigure()
+{
+    QTemporaryDir folder;
+    const ServerConfig config = ServerFixture::defaultConfig(folder);
+    // The per-euro file also gives the bank's day, with other figures for USD and XOF.
+    writeFile(config.ratesDir + '/' + RateFiles::perEuroFileName, "date,2026-05-28\nUSD,9\nXOF,600\n");
+    for (int start = 0; start < 2; ++start) {
+        const ServerFixture server(config);
+        QCOMPARE(convert(server, "EUR", "USD", "10"), "200 11.62");
+        // What the bank does not give, the per-euro file still does.
+        QCOMPARE(convert(server, "EUR", "XOF", "1"), "200 600.00");
+        QVERIFY(server.logged("rates-per-eur.csv: 1 figure for a currency and day the bank's files give not used"));
+        // The bank's file read again after the per-euro one changes nothing.
+        writeFile(config.ratesDir + '/' + RateFiles::ecbFileName, fileContent(QStringLiteral(VELMORA_SERVICES_DATA "/eurofxref-daily.xml").toStdString()));
+        QCOMPARE(convert(server, "EUR", "USD", "10"), "200 11.62");
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_Conversion)

@@ -2,6 +2,7 @@
 #include "RateFetcher.h"
 #include "RatesMirror.h"
 #include "ServerFixture.h"
+#include "ServiceClock.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -14,12 +15,16 @@
 class tst_RateFetch : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
+    void cleanupTestCase();
     void takesGoodFiles();
     void keepsThePreviousFigures_data();
     void keepsThePreviousFigures();
     void fetchesAtStartWithoutHoldingUpAnswers();
     void updatesOnceFromTheCommandLine_data();
     void updatesOnceFromTheCommandLine();
+    void clearsWhatABrokenOffFetchLeft();
+    void aFutureDayNeverBlocksARealOne();
 };
 
 namespace {
@@ -72,6 +77,17 @@ double perEuro(RateFiles &rates, const std::string &code, const std::string &day
     return rate ? rate->perEuro : 0;
 }
 } // namespace
+
+void tst_RateFetch::initTestCase()
+{
+    // 2026-12-21 10:00 UTC, whatever day the tests run.
+    ServiceClock::set(ServiceClock::TimePoint(std::chrono::seconds(1797847200)));
+}
+
+void tst_RateFetch::cleanupTestCase()
+{
+    ServiceClock::reset();
+}
 
 void tst_RateFetch::takesGoodFiles()
 {
@@ -200,6 +216,41 @@ void tst_RateFetch::updatesOnceFromTheCommandLine()
     RateFiles rates(config.ratesDir);
     QCOMPARE(perEuro(rates, "USD", "2017-03-04"), 1.0565);
     QVERIFY(QFile::exists(QString::fromStdString(config.ratesDir + '/' + RateStore::fileName)));
+}
+
+void tst_RateFetch::clearsWhatABrokenOffFetchLeft()
+{
+    FetchSetup setup(RatesMirror::unreachableUrl(), RatesMirror::unreachableUrl());
+    const QDir rates(QString::fromStdString(setup.config.ratesDir));
+    // What a kill between writing and renaming leaves, beside an operator's own file.
+    for (const char *name : {"eurofxref-daily.xml.part-0A1B2C3D4E5F", "eurofxref-hist-90d.xml.part-FFFFFFFFFFFF", "notes.part-1"}) {
+        QFile file(rates.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<gesmes:Envelope");
+    }
+    RateFiles files(setup.config.ratesDir);
+    QCOMPARE(rates.entryList({"eurofxref-*"}, QDir::Files), QStringList{"eurofxref-daily.xml"});
+    QVERIFY(rates.exists("notes.part-1"));
+    QVERIFY(setup.logged("rates: removed eurofxref-daily.xml.part-0A1B2C3D4E5F, left by a fetch that was broken off"));
+}
+
+void tst_RateFetch::aFutureDayNeverBlocksARealOne()
+{
+    RatesMirror mirror;
+    mirror.serve("/daily.xml", dailyFile("2026-12-21", "1.5"));
+    mirror.serve("/hist.xml", historySample());
+    FetchSetup setup(mirror.url("/daily.xml"), mirror.url("/hist.xml"));
+    // An operator's (or a broken mirror's) file of the calendar's last day.
+    QFile future(QString::fromStdString(setup.path(RateFiles::ecbFileName)));
+    QVERIFY(future.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    future.write(QByteArray::fromStdString(dailyFile("9999-12-31", "5.0")));
+    future.close();
+    RateFiles rates(setup.config.ratesDir);
+    RateFetcher fetcher(rates, setup.config);
+    QVERIFY2(fetcher.fetchAll(), setup.joinedLog().c_str());
+    QCOMPARE(perEuro(rates, "USD"), 1.5);
+    QCOMPARE(rates.current()->find("USD")->date, "2026-12-21");
+    QVERIFY(setup.logged("eurofxref-daily.xml not used: its day 9999-12-31 is later than tomorrow"));
 }
 
 QTEST_GUILESS_MAIN(tst_RateFetch)

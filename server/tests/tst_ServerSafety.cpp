@@ -11,6 +11,8 @@ private slots:
     void refusesBadEmailRequests_data();
     void refusesBadEmailRequests();
     void takesALargeReport();
+    void mailsAReportOfOneLongField_data();
+    void mailsAReportOfOneLongField();
     void readsLargeRequestsAFewAtATime();
     void limitsEachClientsRate();
     void requiresTheTokenWhenSet();
@@ -109,6 +111,43 @@ void tst_ServerSafety::takesALargeReport()
     QCOMPARE(server.outboxFiles().size(), 1u);
     QVERIFY(server.waitForLog("POST /email 200"));
     QVERIFY(!server.logged(kPrivate));
+}
+
+void tst_ServerSafety::mailsAReportOfOneLongField_data()
+{
+    QTest::addColumn<bool>("chunked");
+    QTest::newRow("sent with its length") << false;
+    QTest::newRow("sent in chunks") << true;
+}
+
+void tst_ServerSafety::mailsAReportOfOneLongField()
+{
+    QFETCH(bool, chunked);
+    // A trip title of 10 MB, well within the limits: its lines are wrapped, encoded and
+    // answered in time in proportion to its length.
+    std::string title;
+    while (title.size() < 10 * 1024 * 1024)
+        title += "Lisbon and the coast&#044; ";
+    QTemporaryDir folder;
+    const ServerFixture server(ServerFixture::defaultConfig(folder));
+    auto params = validRequest();
+    set(params, "body", "data[title:" + title + ",tripDate:March 5 2012,description:x]");
+    const std::string form = httplib::detail::params_to_query_str(params);
+    httplib::Client client("127.0.0.1", server.port());
+    const auto reply = chunked
+        ? client.Post("/email", [&](std::size_t offset, httplib::DataSink &sink) {
+              const std::size_t piece = std::min<std::size_t>(64 * 1024, form.size() - offset);
+              sink.write(form.data() + offset, piece);
+              if (offset + piece == form.size())
+                  sink.done();
+              return true;
+          }, "application/x-www-form-urlencoded")
+        : client.Post("/email", form, "application/x-www-form-urlencoded");
+    QVERIFY(reply);
+    QCOMPARE(reply->status, 200);
+    const auto files = server.outboxFiles();
+    QCOMPARE(files.size(), 1u);
+    QVERIFY(fileContent(files.front()).size() > title.size());
 }
 
 void tst_ServerSafety::readsLargeRequestsAFewAtATime()
@@ -232,12 +271,12 @@ void tst_ServerSafety::survivesGarbage_data()
         << true << "";
     QTest::newRow("truncated headers") << QByteArray("GET /convert?fr=EUR HTTP/1.1\r\nHost: x\r\nX-Half") << true << "";
     QTest::newRow("oversized header") << QByteArray("GET /convert HTTP/1.1\r\nX-Big: ") + QByteArray(20000, 'a') + "\r\n\r\n"
-        << false << "HTTP/1.1 400";
+        << false << "HTTP/1.1 431";
     QTest::newRow("broken chunks")
         << QByteArray("POST /email HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\nabc\r\n") << false << "HTTP/1.1 400";
-    QTest::newRow("line break in the path") << QByteArray("GET /x%0D%0A2026%20info:%20forged HTTP/1.1\r\n\r\n") << false
+    QTest::newRow("line break in the path") << QByteArray("GET /x%0D%0A2026%20info:%20forged HTTP/1.1\r\nHost: x\r\n\r\n") << false
         << "HTTP/1.1 404";
-    QTest::newRow("broken percent-encoding") << QByteArray("GET /convert?fr=%E&to=%ZZUSD&amt=%%%31 HTTP/1.1\r\n\r\n")
+    QTest::newRow("broken percent-encoding") << QByteArray("GET /convert?fr=%E&to=%ZZUSD&amt=%%%31 HTTP/1.1\r\nHost: x\r\n\r\n")
         << false << "HTTP/1.1 400";
 }
 
