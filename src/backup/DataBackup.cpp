@@ -1,7 +1,7 @@
 #include "backup/DataBackup.h"
 #include "platform/Clock.h"
 
-#include "backup/DataEvents.h"
+#include "model/DataEvents.h"
 #include "backup/PhotoStore.h"
 #include "backup/SqliteFile.h"
 #include "backup/StoredPath.h"

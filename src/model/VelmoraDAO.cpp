@@ -25,6 +25,7 @@
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <atomic>
+#include <exception>
 #include <cmath>
 
 // One result row, read by column name. A mapping names its columns with the same literals
@@ -223,6 +224,36 @@ const QString kTotalByColumns = QStringLiteral(
 
 } // namespace
 
+class VelmoraDAO::Write {
+public:
+    Write(VelmoraDAO &store, std::initializer_list<DataEvents::Change> changes)
+        : m_store(store)
+        , m_exceptions(std::uncaught_exceptions())
+    {
+        if (m_store.m_writeDepth++ == 0)
+            DataEvents::instance()->aboutToWrite();
+        m_store.m_changes.append(changes);
+    }
+    ~Write()
+    {
+        if (--m_store.m_writeDepth > 0)
+            return;
+        const QList<DataEvents::Change> changes = std::exchange(m_store.m_changes, {});
+        if (std::uncaught_exceptions() == m_exceptions)
+            DataEvents::instance()->changed(changes);
+    }
+    Write(const Write &) = delete;
+    Write &operator=(const Write &) = delete;
+
+private:
+    VelmoraDAO &m_store;
+    int m_exceptions;
+};
+
+namespace {
+using What = DataEvents::What;
+}
+
 VelmoraDAO::VelmoraDAO()
 {
     static std::atomic<int> counter{0};
@@ -269,8 +300,12 @@ void VelmoraDAO::setSeedRoot(const QString &root)
 
 QSqlDatabase VelmoraDAO::sqlConnection()
 {
-    if (!m_open)
-        openDatabase(QDir(databaseDir()).filePath(databaseFileName()));
+    if (!m_open) {
+        const QString file = QDir(databaseDir()).filePath(databaseFileName());
+        openDatabase(file);
+        // Commits of other copies of the app reach this process's screens too.
+        DataEvents::instance()->watch(QFileInfo(file).absoluteFilePath());
+    }
     return QSqlDatabase::database(m_connectionName, false);
 }
 
@@ -315,7 +350,10 @@ void VelmoraDAO::openForWriting(const QString &file)
         TransactionGuard transaction(db);
         if (holdsNoTables()) {
             createDatabase();
+            // The seed lists are no change any screen has shown yet.
+            const Write seeding(*this, {});
             populateDatabase();
+            m_changes.clear();
         } else {
             ensureContactsTable();
         }
@@ -605,6 +643,7 @@ std::optional<QString> VelmoraDAO::getHomeCurrency(const QString &tripId)
 
 void VelmoraDAO::createTrip(Trips &trip)
 {
+    const Write write(*this, {{What::Trips, 0}});
     exec(QStringLiteral("INSERT OR REPLACE INTO trips (title, description, tripDate, homeCurrency, tripCurrency, tripPhoto) VALUES (?,?,?,?,?,?)"),
          {textArg(trip.title), textArg(trip.description), textArg(trip.tripDate), textArg(trip.homeCurrency),
           textArg(trip.tripCurrency), textArg(trip.tripPhoto)});
@@ -613,6 +652,7 @@ void VelmoraDAO::createTrip(Trips &trip)
 
 void VelmoraDAO::updateTrip(Trips &trip)
 {
+    const Write write(*this, {{What::Trips, 0}});
     exec(QStringLiteral("UPDATE trips SET title=?, description=?, tripDate=?, homeCurrency=?, tripCurrency=?, tripPhoto=? WHERE id=?"),
          {textArg(trip.title), textArg(trip.description), textArg(trip.tripDate), textArg(trip.homeCurrency),
           textArg(trip.tripCurrency), textArg(trip.tripPhoto), trip.id});
@@ -621,6 +661,7 @@ void VelmoraDAO::updateTrip(Trips &trip)
 
 void VelmoraDAO::deleteTrip(int id)
 {
+    const Write write(*this, {{What::Trips, 0}, {What::Expenses, id}, {What::Plans, id}});
     TransactionGuard transaction(sqlConnection());
     exec(QStringLiteral("DELETE FROM trips WHERE id = ?"), {id});
     exec(QStringLiteral("DELETE FROM expenses WHERE trip_id = ?"), {id});
@@ -648,6 +689,7 @@ QHash<int, TripBudget> VelmoraDAO::getTripBudgets()
 
 void VelmoraDAO::createTripWithBudget(Trips &trip, const TripBudget &budget)
 {
+    const Write write(*this, {{What::Trips, 0}});
     TransactionGuard transaction(sqlConnection());
     createTrip(trip);
     // The row just inserted on this connection: createTrip reports no id.
@@ -657,6 +699,7 @@ void VelmoraDAO::createTripWithBudget(Trips &trip, const TripBudget &budget)
 
 void VelmoraDAO::updateTripWithBudget(Trips &trip, const TripBudget &budget)
 {
+    const Write write(*this, {{What::Trips, 0}});
     TransactionGuard transaction(sqlConnection());
     updateTrip(trip);
     updateTripBudget(trip.id, budget);
@@ -665,6 +708,7 @@ void VelmoraDAO::updateTripWithBudget(Trips &trip, const TripBudget &budget)
 
 void VelmoraDAO::updateTripBudget(int tripId, const TripBudget &budget)
 {
+    const Write write(*this, {{What::Trips, 0}});
     writeTripBudget(QStringLiteral("id = ?"), {tripId}, budget);
 }
 
@@ -690,6 +734,7 @@ QList<ExpenseType> VelmoraDAO::getExpenseType(const QString &id)
 
 void VelmoraDAO::createExpenseType(ExpenseType &type)
 {
+    const Write write(*this, {{What::ExpenseTypes, 0}});
     // Id 0 is a new type: NULL lets the database assign the next id.
     const QVariant id = type.id == 0 ? QVariant(QMetaType::fromType<int>()) : QVariant(type.id);
     exec(QStringLiteral("INSERT OR REPLACE INTO expensetype (id, expDesc, expIcon) VALUES (?,?,?)"),
@@ -699,6 +744,7 @@ void VelmoraDAO::createExpenseType(ExpenseType &type)
 
 void VelmoraDAO::updateExpenseType(ExpenseType &type)
 {
+    const Write write(*this, {{What::ExpenseTypes, 0}, {What::Expenses, 0}});
     exec(QStringLiteral("UPDATE expensetype SET expDesc =?, expIcon = ? WHERE id = ?"),
          {textArg(type.expDesc), textArg(type.expIcon), type.id});
     type.loaded = true;
@@ -706,6 +752,7 @@ void VelmoraDAO::updateExpenseType(ExpenseType &type)
 
 void VelmoraDAO::deleteExpenseType(int id)
 {
+    const Write write(*this, {{What::ExpenseTypes, 0}, {What::Expenses, 0}});
     TransactionGuard transaction(sqlConnection());
     exec(QStringLiteral("DELETE FROM expensetype WHERE id = ?"), {id});
     exec(QStringLiteral("DELETE FROM expenses WHERE expType_id = ?"), {id});
@@ -783,6 +830,7 @@ QList<Expense> VelmoraDAO::getTripExpense(const QString &id)
 
 void VelmoraDAO::createExpense(Expense &expense)
 {
+    const Write write(*this, {{What::Expenses, expense.trip_id}});
     QSqlQuery query = run(QStringLiteral("INSERT OR REPLACE INTO expenses (trip_id, expType_id, paidCurrency, homeCurrency, expDate, amount, description, exchangeRate, rateDate) VALUES (?,?,?,?,?,?,?,?,?)"),
                           {expense.trip_id, expense.expType_id, textArg(expense.paidCurrency), textArg(expense.homeCurrency),
                            textArg(expense.expDate), realArg(expense.amount), textArg(expense.description),
@@ -795,6 +843,7 @@ void VelmoraDAO::createExpense(Expense &expense)
 
 void VelmoraDAO::updateExpense(const Expense &expense)
 {
+    const Write write(*this, {{What::Expenses, 0}});
     exec(QStringLiteral("UPDATE expenses SET expType_id=?, paidCurrency=?, homeCurrency=?, expDate=?, amount=?, description=?, exchangeRate=?, rateDate=? WHERE id=?"),
          {expense.expType_id, textArg(expense.paidCurrency), textArg(expense.homeCurrency), textArg(expense.expDate),
           realArg(expense.amount), textArg(expense.description), realArg(expense.exchangeRate),
@@ -817,6 +866,7 @@ QList<Expense> VelmoraDAO::getUnconvertedExpenses(const QString &tripId)
 
 bool VelmoraDAO::saveConversion(const Expense &asked, double rate, const QString &rateDate)
 {
+    const Write write(*this, {});
     // Only while the expense is still what was asked about and still has no rate: an edit
     // made meanwhile is not overwritten with a rate for another amount.
     QSqlQuery query = run(QStringLiteral("UPDATE expenses SET homeCurrency=?, exchangeRate=?, rateDate=? "
@@ -825,6 +875,8 @@ bool VelmoraDAO::saveConversion(const Expense &asked, double rate, const QString
                            textArg(asked.paidCurrency), realArg(asked.amount)});
     const bool saved = query.numRowsAffected() > 0;
     query.finish();
+    if (saved)
+        m_changes.append({What::Expenses, asked.trip_id});
     return saved;
 }
 
@@ -911,6 +963,7 @@ MoneyTotals VelmoraDAO::moneyTotals(const QString &condition, const QVariant &ar
 
 void VelmoraDAO::deleteTripExpense(int id)
 {
+    const Write write(*this, {{What::Expenses, 0}});
     exec(QStringLiteral("DELETE FROM expenses WHERE id = ?"), {id});
 }
 
@@ -1112,6 +1165,7 @@ QList<Plan> VelmoraDAO::getPlan(const QString &id)
 
 void VelmoraDAO::createPlan(Plan &plan)
 {
+    const Write write(*this, {{What::Plans, plan.trip_id}});
     exec(QStringLiteral("INSERT OR REPLACE INTO planner (trip_id, when_day, when_month,when_year,when_hour,when_minute,plan_what,plan_where, info) VALUES (?,?,?,?,?,?,?,?,?)"),
          {plan.trip_id, textArg(plan.when_day), textArg(plan.when_month), textArg(plan.when_year),
           textArg(plan.when_hour), textArg(plan.when_minute), textArg(plan.plan_what), textArg(plan.plan_where),
@@ -1121,6 +1175,7 @@ void VelmoraDAO::createPlan(Plan &plan)
 
 void VelmoraDAO::updatePlan(Plan &plan)
 {
+    const Write write(*this, {{What::Plans, 0}});
     exec(QStringLiteral("UPDATE planner SET trip_id=?,when_day=?,when_month=?,when_year=?,when_hour=?,when_minute=?,plan_what=?,plan_where=?,info=? WHERE id=?"),
          {plan.trip_id, textArg(plan.when_day), textArg(plan.when_month), textArg(plan.when_year),
           textArg(plan.when_hour), textArg(plan.when_minute), textArg(plan.plan_what), textArg(plan.plan_where),
@@ -1130,6 +1185,7 @@ void VelmoraDAO::updatePlan(Plan &plan)
 
 void VelmoraDAO::deletePlan(int id)
 {
+    const Write write(*this, {{What::Plans, 0}});
     exec(QStringLiteral("DELETE FROM planner WHERE id = ?"), {id});
 }
 
@@ -1143,6 +1199,7 @@ QList<Packlist> VelmoraDAO::getPacklist(const QString &tripId)
 
 void VelmoraDAO::createPacklistItem(Packlist &item)
 {
+    const Write write(*this, {{What::Packlist, item.trip_id}});
     exec(QStringLiteral("INSERT INTO packlist (trip_id,item,done) VALUES (?,?,?)"),
          {item.trip_id, textArg(item.item), item.done});
     item.loaded = true;
@@ -1150,11 +1207,13 @@ void VelmoraDAO::createPacklistItem(Packlist &item)
 
 void VelmoraDAO::markPacklistItemDone(int id, int done)
 {
+    const Write write(*this, {{What::Packlist, 0}});
     exec(QStringLiteral("UPDATE packlist SET done=? WHERE id=?"), {done, id});
 }
 
 void VelmoraDAO::deletePackList(int id)
 {
+    const Write write(*this, {{What::Packlist, 0}});
     exec(QStringLiteral("DELETE FROM packlist WHERE id = ?"), {id});
 }
 
@@ -1165,12 +1224,14 @@ QList<Link> VelmoraDAO::getLinks()
 
 void VelmoraDAO::createLink(Link &link)
 {
+    const Write write(*this, {{What::Links, 0}});
     exec(QStringLiteral("INSERT INTO links (name,url) VALUES (?,?)"), {textArg(link.name), textArg(link.url)});
     link.loaded = true;
 }
 
 void VelmoraDAO::deleteLink(int id)
 {
+    const Write write(*this, {{What::Links, 0}});
     exec(QStringLiteral("DELETE FROM links WHERE id = ?"), {id});
 }
 
@@ -1184,6 +1245,7 @@ QList<Contact> VelmoraDAO::getContacts(const QString &tripId)
 
 void VelmoraDAO::createContact(Contact &contact)
 {
+    const Write write(*this, {{What::Contacts, contact.trip_id}});
     exec(QStringLiteral("INSERT INTO contacts (trip_id,name,phone) VALUES (?,?,?)"),
          {contact.trip_id, textArg(contact.name), textArg(contact.phone)});
     contact.loaded = true;
@@ -1191,6 +1253,7 @@ void VelmoraDAO::createContact(Contact &contact)
 
 void VelmoraDAO::deleteContact(int id)
 {
+    const Write write(*this, {{What::Contacts, 0}});
     exec(QStringLiteral("DELETE FROM contacts WHERE id = ?"), {id});
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/DataEvents.h"
 #include "model/Records.h"
 #include "model/SqlCondition.h"
 #include "model/TripBudget.h"
@@ -205,6 +206,12 @@ private:
     Link processLinkRow(const ResultRow &row) const;
     Contact processContactRow(const ResultRow &row) const;
 
+    // Notes what a write operation changed; told when the outermost one ends without error.
+    class Write;
+    friend class Write;
+
     QString m_connectionName;
     bool m_open = false;
+    int m_writeDepth = 0;
+    QList<DataEvents::Change> m_changes;
 };
