@@ -967,13 +967,6 @@ void VelmoraDAO::deleteTripExpense(int id)
     exec(QStringLiteral("DELETE FROM expenses WHERE id = ?"), {id});
 }
 
-QList<AllTripDetails> VelmoraDAO::getExpensesOfAllTrips()
-{
-    return list(QStringLiteral("SELECT ") + kExpenseColumns
-                    + QStringLiteral(" FROM expenses INNER JOIN expensetype ON expenses.expType_id=expensetype.id ORDER BY expenses.trip_id, expenses.id desc"),
-                {}, &VelmoraDAO::processAllTripExpDetailsRow);
-}
-
 bool VelmoraDAO::holdsMoreExpensesThan(int count)
 {
     SqliteStatement statement(sqlConnection(), QStringLiteral("SELECT 1 FROM expenses LIMIT 1 OFFSET ?"), {count});

@@ -81,8 +81,6 @@ public:
     QList<AllTripDetails> getTripExpensesByDate(const QString &datePart);
     QString getTripExpensesTotalByDate(const QString &datePart);
     QList<Expense> getTripExpense(const QString &id);
-    // The expense rows of every trip (as getTripExpenses gives them), by trip, newest first.
-    QList<AllTripDetails> getExpensesOfAllTrips();
     // Whether the store holds more than count expenses, found without counting them all.
     bool holdsMoreExpensesThan(int count);
     // The same lists in windows of at most `limit` rows, continued after `key` (which each

@@ -6,8 +6,8 @@
 #include "views/common/IconButton.h"
 #include "views/common/NumberFormat.h"
 #include "views/expenses/TapField.h"
-#include "views/helpers/RateDate.h"
-#include "views/helpers/TypedAmount.h"
+#include "trips/RateDate.h"
+#include "trips/TypedAmount.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #include "views/reports/TripExpenseReportRowDelegate.h"
 
 #include "views/common/NumberFormat.h"
-#include "views/helpers/RateDate.h"
+#include "trips/RateDate.h"
 #include "views/helpers/ViewHelpers.h"
 
 #include <cmath>
