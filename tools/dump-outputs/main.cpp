@@ -12,6 +12,7 @@
 #include "model/VelmoraDAO.h"
 #include "platform/Settings.h"
 #include "views/common/RecordListModel.h"
+#include "views/reports/ReportBuilder.h"
 
 #include <QApplication>
 #include <QFile>
@@ -194,6 +195,16 @@ void dumpStore()
             line(QStringLiteral("spent %1 %2").arg(spent.currency).arg(spent.cents));
         line(QStringLiteral("total text ") + dao.getTripExpensesTotal(id));
         dumpCsv(DataExport(dao.sqlConnection()).tripExpenses(trip.id));
+    }
+    // The type and date reports' rows and e-mail bodies, as their screens read them.
+    for (const ExpenseType &type : dao.getExpenseTypes()) {
+        const QString id = QString::number(type.id);
+        line(QStringLiteral("== by type %1: %2").arg(id, dao.getTripExpensesTotalByType(id)));
+        line(ReportBuilder::buildExpDateString(dao.getTripExpensesByType(id)));
+    }
+    for (const QString &part : {QStringLiteral("March"), QStringLiteral("2013"), QStringLiteral("July 2")}) {
+        line(QStringLiteral("== by date %1: %2").arg(part, dao.getTripExpensesTotalByDate(part)));
+        line(ReportBuilder::buildExpDateString(dao.getTripExpensesByDate(part)));
     }
     for (const CsvTable &table : DataExport(dao.sqlConnection()).everything())
         dumpCsv(table);
