@@ -141,7 +141,8 @@ void DataEvents::watch(const QString &file)
 
 void DataEvents::checkFile()
 {
-    if (!m_poll)
+    // The watch's connection belongs to the main thread.
+    if (!m_poll || QThread::currentThread() != thread())
         return;
     const qint64 version = dataVersion();
     bool own;

@@ -189,8 +189,10 @@ QSqlDatabase VelmoraDAO::sqlConnection()
     if (!m_open) {
         const QString file = QDir(databaseDir()).filePath(databaseFileName());
         openDatabase(file);
-        // Commits of other copies of the app reach this process's screens too.
+        // Commits of other copies of the app reach this process's screens too; those made
+        // until now are told before this connection's first read, not while its screen scrolls.
         DataEvents::instance()->watch(QFileInfo(file).absoluteFilePath());
+        DataEvents::instance()->checkFile();
     }
     return QSqlDatabase::database(m_connectionName, false);
 }
