@@ -3,7 +3,7 @@
 #include "BottomTabWidget.h"
 
 #include "backup/DataBackup.h"
-#include "backup/DataEvents.h"
+#include "model/DataEvents.h"
 #include "model/DatabaseError.h"
 #include "platform/Platform.h"
 #include "platform/QuitSignals.h"

@@ -1,6 +1,6 @@
 #include "TestEnvironment.h"
-#include "views/helpers/BudgetCalculator.h"
-#include "views/helpers/SpendingSummary.h"
+#include "trips/BudgetCalculator.h"
+#include "trips/SpendingSummary.h"
 #include "views/helpers/ViewHelpers.h"
 
 #include <QApplication>
@@ -43,7 +43,7 @@ AllTripDetails expense(int typeId, const QString &type, const QString &date, dou
 
 } // namespace
 
-class TestBudgetCalculator : public QObject {
+class tst_BudgetCalculator : public QObject {
     Q_OBJECT
 private slots:
     void budget_data();
@@ -55,7 +55,7 @@ private slots:
 };
 
 // Trip of June 1 to 10 unless a row says otherwise; amounts in hundredths.
-void TestBudgetCalculator::budget_data()
+void tst_BudgetCalculator::budget_data()
 {
     QTest::addColumn<QDate>("start");
     QTest::addColumn<QDate>("end");
@@ -126,7 +126,7 @@ void TestBudgetCalculator::budget_data()
                                          << OptCents(3333) << Stage::InProgress;
 }
 
-void TestBudgetCalculator::budget()
+void tst_BudgetCalculator::budget()
 {
     QFETCH(QDate, start);
     QFETCH(QDate, end);
@@ -146,7 +146,7 @@ void TestBudgetCalculator::budget()
     QTEST(status.stage, "stage");
 }
 
-void TestBudgetCalculator::dateTextReadsBack_data()
+void tst_BudgetCalculator::dateTextReadsBack_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QDate>("date");
@@ -158,14 +158,14 @@ void TestBudgetCalculator::dateTextReadsBack_data()
     QTest::newRow("plan text with time") << "March 5, 2001 10:30" << QDate();
 }
 
-void TestBudgetCalculator::dateTextReadsBack()
+void tst_BudgetCalculator::dateTextReadsBack()
 {
     QFETCH(QString, text);
     QTEST(ViewHelpers::parseDateText(text), "date");
 }
 
 // Home amounts as the store rounds them add up exactly, and never across currencies.
-void TestBudgetCalculator::sumsArePerCurrencyAndExact()
+void tst_BudgetCalculator::sumsArePerCurrencyAndExact()
 {
     QList<AllTripDetails> rows;
     for (int i = 0; i < 10; ++i)
@@ -196,7 +196,7 @@ void TestBudgetCalculator::sumsArePerCurrencyAndExact()
     QCOMPARE(cad[0].share + cad[1].share, 1.0);
 }
 
-void TestBudgetCalculator::daysWithoutSpendingAreGaps()
+void tst_BudgetCalculator::daysWithoutSpendingAreGaps()
 {
     const SpendingSummary summary({expense(3, "Taxi", "June 1, 2026", 12.35, "CAD", 1.2),
                                    expense(3, "Taxi", "June 4, 2026", 7.65, "CAD", 1.2),
@@ -215,5 +215,5 @@ void TestBudgetCalculator::daysWithoutSpendingAreGaps()
     QVERIFY(summary.byDay("CAD", june(5), june(1)).isEmpty());
 }
 
-VELMORA_TEST_MAIN(TestBudgetCalculator)
+VELMORA_TEST_MAIN(tst_BudgetCalculator)
 #include "tst_BudgetCalculator.moc"

@@ -94,7 +94,7 @@ Currency currency(int id, const QString &code, const QString &name)
 
 } // namespace
 
-class TestDialogs : public QObject {
+class tst_Dialogs : public QObject {
     Q_OBJECT
 private slots:
     void init();
@@ -164,7 +164,7 @@ private:
     QPushButton *behind = nullptr;
 };
 
-void TestDialogs::init()
+void tst_Dialogs::init()
 {
     window = std::make_unique<QWidget>();
     window->resize(400, 720);
@@ -177,13 +177,13 @@ void TestDialogs::init()
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
 }
 
-void TestDialogs::cleanup()
+void tst_Dialogs::cleanup()
 {
     window.reset();
     flushDeletes();
 }
 
-void TestDialogs::resizeWindow(int width, int height)
+void tst_Dialogs::resizeWindow(int width, int height)
 {
     window->resize(width, height);
     QTRY_COMPARE(window->size(), QSize(width, height));
@@ -191,7 +191,7 @@ void TestDialogs::resizeWindow(int width, int height)
 
 // ---- Message pop-up ----
 
-void TestDialogs::popupDefaults()
+void tst_Dialogs::popupDefaults()
 {
     Popup popup;
     QCOMPARE(popup.property("Message").toString(), QString());
@@ -202,7 +202,7 @@ void TestDialogs::popupDefaults()
     QVERIFY(!popup.isOpen());
 }
 
-void TestDialogs::popupColours_data()
+void tst_Dialogs::popupColours_data()
 {
     QTest::addColumn<bool>("advice");
     QTest::addColumn<quint32>("start");
@@ -211,7 +211,7 @@ void TestDialogs::popupColours_data()
     QTest::newRow("advice") << true << quint32(0x666666) << quint32(0x333333);
 }
 
-void TestDialogs::popupColours()
+void tst_Dialogs::popupColours()
 {
     QFETCH(bool, advice);
     QFETCH(quint32, start);
@@ -233,7 +233,7 @@ void TestDialogs::popupColours()
     QCOMPARE(popup->findChild<QLabel *>("lblMessage")->text(), QStringLiteral("Please enter a title"));
 }
 
-void TestDialogs::popupRecoloursWhileOpen()
+void tst_Dialogs::popupRecoloursWhileOpen()
 {
     auto *popup = new Popup;
     popup->setMessage(QStringLiteral("No trips yet"));
@@ -252,7 +252,7 @@ void TestDialogs::popupRecoloursWhileOpen()
     QCOMPARE(popup->findChild<QLabel *>("lblMessage")->text(), QStringLiteral("Changed while open"));
 }
 
-void TestDialogs::popupMessageLineBreaks()
+void tst_Dialogs::popupMessageLineBreaks()
 {
     auto *popup = new Popup;
     popup->setMessage(QStringLiteral("One line"));
@@ -265,7 +265,7 @@ void TestDialogs::popupMessageLineBreaks()
              qPrintable(QString("%1 vs %2").arg(label->height()).arg(oneLine)));
 }
 
-void TestDialogs::popupIsReusable()
+void tst_Dialogs::popupIsReusable()
 {
     QPointer<Popup> popup = new Popup(window.get());
     for (int round = 0; round < 3; ++round) {
@@ -281,7 +281,7 @@ void TestDialogs::popupIsReusable()
 
 // ---- Confirm ----
 
-void TestDialogs::confirmPayloads_data()
+void tst_Dialogs::confirmPayloads_data()
 {
     QTest::addColumn<bool>("prompt");
     QTest::addColumn<QString>("typed");
@@ -298,7 +298,7 @@ void TestDialogs::confirmPayloads_data()
                                              << QString();
 }
 
-void TestDialogs::confirmPayloads()
+void tst_Dialogs::confirmPayloads()
 {
     QFETCH(bool, prompt);
     QFETCH(QString, typed);
@@ -342,7 +342,7 @@ void TestDialogs::confirmPayloads()
     QVERIFY(!confirm); // single use
 }
 
-void TestDialogs::confirmAnswersOnce()
+void tst_Dialogs::confirmAnswersOnce()
 {
     auto *confirm = new Confirm;
     QSignalSpy set(confirm, &Confirm::resSet);
@@ -355,7 +355,7 @@ void TestDialogs::confirmAnswersOnce()
     QCOMPARE(cancel.size(), 0);
 }
 
-void TestDialogs::destructiveConfirmSaysWhatItDoesInRed()
+void tst_Dialogs::destructiveConfirmSaysWhatItDoesInRed()
 {
     auto *confirm = new Confirm;
     confirm->setTitle(QStringLiteral("Delete Trip"));
@@ -376,7 +376,7 @@ void TestDialogs::destructiveConfirmSaysWhatItDoesInRed()
 
 // ---- List selector ----
 
-void TestDialogs::listPayloads_data()
+void tst_Dialogs::listPayloads_data()
 {
     QTest::addColumn<QString>("listType");
     QTest::addColumn<int>("row");
@@ -394,7 +394,7 @@ void TestDialogs::listPayloads_data()
     QTest::newRow("year") << "year" << 13 << "2013" << QString();
 }
 
-void TestDialogs::listPayloads()
+void tst_Dialogs::listPayloads()
 {
     QFETCH(QString, listType);
     QFETCH(int, row);
@@ -442,7 +442,7 @@ void TestDialogs::listPayloads()
     QVERIFY(!selector);
 }
 
-void TestDialogs::listShowsDisplayFieldWithNoSelection()
+void tst_Dialogs::listShowsDisplayFieldWithNoSelection()
 {
     auto *selector = new ListSelector;
     selector->setListType("tcurr");
@@ -459,7 +459,7 @@ void TestDialogs::listShowsDisplayFieldWithNoSelection()
     QVERIFY(!selector->findChild<QLabel *>("lblEmpty")->isVisible());
 }
 
-void TestDialogs::emptyListOnlyCancels()
+void tst_Dialogs::emptyListOnlyCancels()
 {
     QPointer<ListSelector> selector = new ListSelector;
     selector->setListType("trip");
@@ -486,7 +486,7 @@ void TestDialogs::emptyListOnlyCancels()
     QVERIFY(!selector);
 }
 
-void TestDialogs::listReportsBeforeClosing()
+void tst_Dialogs::listReportsBeforeClosing()
 {
     auto *selector = new ListSelector;
     selector->setListType("month");
@@ -512,7 +512,7 @@ void TestDialogs::listReportsBeforeClosing()
     QVERIFY(!layer->isVisible());
 }
 
-void TestDialogs::listRowsAreTouchFriendly()
+void tst_Dialogs::listRowsAreTouchFriendly()
 {
     auto *selector = new ListSelector;
     selector->setListType("year");
@@ -530,7 +530,7 @@ void TestDialogs::listRowsAreTouchFriendly()
     QCOMPARE(set.at(0).at(0).value<ListSelectorEvent>().resultLabel, QStringLiteral("2050"));
 }
 
-void TestDialogs::currencyListFiltersAsOneTypes_data()
+void tst_Dialogs::currencyListFiltersAsOneTypes_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QStringList>("rows");
@@ -540,7 +540,7 @@ void TestDialogs::currencyListFiltersAsOneTypes_data()
                                    << QStringList{"CAD - Canadian Dollar", "JPY - Japanese Yen", "USD - US Dollar"};
 }
 
-void TestDialogs::currencyListFiltersAsOneTypes()
+void tst_Dialogs::currencyListFiltersAsOneTypes()
 {
     QFETCH(QString, typed);
     QFETCH(QStringList, rows);
@@ -568,7 +568,7 @@ void TestDialogs::currencyListFiltersAsOneTypes()
 
 // ---- Date picker ----
 
-void TestDialogs::stepping_data()
+void tst_Dialogs::stepping_data()
 {
     QTest::addColumn<QDateTime>("start");
     QTest::addColumn<QString>("button");
@@ -589,7 +589,7 @@ void TestDialogs::stepping_data()
     QTest::newRow("minute -1 at 00") << at(2013, 3, 1, 0, 0) << "btnDecMin" << at(2013, 2, 28, 23, 59);
 }
 
-void TestDialogs::stepping()
+void tst_Dialogs::stepping()
 {
     QFETCH(QDateTime, start);
     QFETCH(QString, button);
@@ -616,7 +616,7 @@ void TestDialogs::stepping()
     QCOMPARE(e.date, result);
 }
 
-void TestDialogs::acceptWithoutStepZeroesSeconds()
+void tst_Dialogs::acceptWithoutStepZeroesSeconds()
 {
     auto *picker = new DatePicker;
     picker->setShowTime(true);
@@ -627,7 +627,7 @@ void TestDialogs::acceptWithoutStepZeroesSeconds()
     QCOMPARE(set.at(0).at(0).value<DatePickerEvent>().date, at(2013, 3, 5, 9, 5));
 }
 
-void TestDialogs::hiddenTimeKeepsHourAndMinute()
+void tst_Dialogs::hiddenTimeKeepsHourAndMinute()
 {
     auto *picker = new DatePicker;
     picker->setShowTime(false);
@@ -650,7 +650,7 @@ void TestDialogs::hiddenTimeKeepsHourAndMinute()
     QCOMPARE(withTime.findChild<QWidget *>("colMin")->maximumWidth(), 60);
 }
 
-void TestDialogs::monthStepCanLeaveMonthShown()
+void tst_Dialogs::monthStepCanLeaveMonthShown()
 {
     auto *picker = new DatePicker;
     picker->setCurrentDate(at(2013, 3, 31));
@@ -662,7 +662,7 @@ void TestDialogs::monthStepCanLeaveMonthShown()
     QVERIFY(picker->findChild<QLabel *>("lblPreview")->text().contains("March 3, 2013"));
 }
 
-void TestDialogs::cancelGivesNoDate()
+void tst_Dialogs::cancelGivesNoDate()
 {
     const QDateTime fieldValue = at(2013, 6, 1, 8, 0);
     QPointer<DatePicker> picker = new DatePicker;
@@ -683,14 +683,14 @@ void TestDialogs::cancelGivesNoDate()
     QVERIFY(!picker);
 }
 
-void TestDialogs::invalidStartIsNow()
+void tst_Dialogs::invalidStartIsNow()
 {
     DatePicker picker;
     picker.setCurrentDate(QDateTime());
     QCOMPARE(picker.currentDate(), Clock::now());
 }
 
-void TestDialogs::stepIntoSkippedHourMovesPastIt_data()
+void tst_Dialogs::stepIntoSkippedHourMovesPastIt_data()
 {
     QTest::addColumn<QDateTime>("start");
     QTest::addColumn<QString>("button");
@@ -700,7 +700,7 @@ void TestDialogs::stepIntoSkippedHourMovesPastIt_data()
 }
 
 // A wall time the clocks skip does not exist; the step lands after the gap, not on today.
-void TestDialogs::stepIntoSkippedHourMovesPastIt()
+void tst_Dialogs::stepIntoSkippedHourMovesPastIt()
 {
     const QByteArray zone = qgetenv("TZ");
     const auto restore = qScopeGuard([zone] {
@@ -727,7 +727,7 @@ void TestDialogs::stepIntoSkippedHourMovesPastIt()
     QCOMPARE(date.time(), QTime(3, 30));
 }
 
-void TestDialogs::zeroPad_data()
+void tst_Dialogs::zeroPad_data()
 {
     QTest::addColumn<int>("value");
     QTest::addColumn<int>("width");
@@ -739,7 +739,7 @@ void TestDialogs::zeroPad_data()
     QTest::newRow("wider") << 7 << 4 << "0007";
 }
 
-void TestDialogs::zeroPad()
+void tst_Dialogs::zeroPad()
 {
     QFETCH(int, value);
     QFETCH(int, width);
@@ -747,7 +747,7 @@ void TestDialogs::zeroPad()
     QCOMPARE(DatePicker::zeroPad(value, width), text);
 }
 
-void TestDialogs::arrowKeysStepThePicker()
+void tst_Dialogs::arrowKeysStepThePicker()
 {
     auto *picker = new DatePicker;
     picker->setCurrentDate(at(2013, 3, 5, 9, 30));
@@ -766,7 +766,7 @@ void TestDialogs::arrowKeysStepThePicker()
 
 // ---- Options menu ----
 
-void TestDialogs::optionsEntries_data()
+void tst_Dialogs::optionsEntries_data()
 {
     QTest::addColumn<QString>("source");
     QTest::addColumn<bool>("views");
@@ -776,7 +776,7 @@ void TestDialogs::optionsEntries_data()
     QTest::newRow("plan row") << "plans" << false;
 }
 
-void TestDialogs::optionsEntries()
+void tst_Dialogs::optionsEntries()
 {
     QFETCH(QString, source);
     QFETCH(bool, views);
@@ -806,7 +806,7 @@ void TestDialogs::optionsEntries()
         QVERIFY2(gap < 40, qPrintable(QString::number(gap)));
 }
 
-void TestDialogs::optionsPayloads_data()
+void tst_Dialogs::optionsPayloads_data()
 {
     QTest::addColumn<QString>("source");
     QTest::addColumn<int>("tripId");
@@ -820,7 +820,7 @@ void TestDialogs::optionsPayloads_data()
     QTest::newRow("plan: edit") << "plans" << 31 << "optEdit";
 }
 
-void TestDialogs::optionsPayloads()
+void tst_Dialogs::optionsPayloads()
 {
     QFETCH(QString, source);
     QFETCH(int, tripId);
@@ -845,7 +845,7 @@ void TestDialogs::optionsPayloads()
     QVERIFY(!options);
 }
 
-void TestDialogs::optionsCloseImageCancels()
+void tst_Dialogs::optionsCloseImageCancels()
 {
     auto *options = new Options;
     options->setTripId(12);
@@ -865,7 +865,7 @@ void TestDialogs::optionsCloseImageCancels()
 
 // ---- Pop-up layer ----
 
-void TestDialogs::layerBlocksInputBehind()
+void tst_Dialogs::layerBlocksInputBehind()
 {
     QSignalSpy clicked(behind, &QPushButton::clicked);
     const QPoint onBehind = behind->mapTo(window.get(), behind->rect().center());
@@ -885,7 +885,7 @@ void TestDialogs::layerBlocksInputBehind()
     QCOMPARE(clicked.size(), 1);
 }
 
-void TestDialogs::layerFollowsWindowAndHidesWhenEmpty()
+void tst_Dialogs::layerFollowsWindowAndHidesWhenEmpty()
 {
     auto *layer = PopupLayer::forWindow(behind);
     QCOMPARE(PopupLayer::forWindow(window.get()), layer);
@@ -906,7 +906,7 @@ void TestDialogs::layerFollowsWindowAndHidesWhenEmpty()
     QVERIFY(!layer->isVisible());
 }
 
-void TestDialogs::centringAfterResize()
+void tst_Dialogs::centringAfterResize()
 {
     auto *confirm = new Confirm;
     confirm->setMessage("Are you sure you want to delete\nthis trip?");
@@ -927,7 +927,7 @@ void TestDialogs::centringAfterResize()
     QCOMPARE(confirm->geometry(), closed);
 }
 
-void TestDialogs::dialogBoundedByWindow()
+void tst_Dialogs::dialogBoundedByWindow()
 {
     resizeWindow(320, 300);
     auto *selector = new ListSelector;
@@ -986,7 +986,7 @@ Answered makeDialog(const QString &kind)
 
 } // namespace
 
-void TestDialogs::keysAnswerTheDialog_data()
+void tst_Dialogs::keysAnswerTheDialog_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<int>("key");
@@ -1001,7 +1001,7 @@ void TestDialogs::keysAnswerTheDialog_data()
     QTest::newRow("message, Return closes") << "message" << int(Qt::Key_Return) << false;
 }
 
-void TestDialogs::keysAnswerTheDialog()
+void tst_Dialogs::keysAnswerTheDialog()
 {
     QFETCH(QString, kind);
     QFETCH(int, key);
@@ -1018,7 +1018,7 @@ void TestDialogs::keysAnswerTheDialog()
     QVERIFY(!window->findChild<PopupLayer *>()->isVisible());
 }
 
-void TestDialogs::dialogsAnnounceThemselvesAndTakeFocus_data()
+void tst_Dialogs::dialogsAnnounceThemselvesAndTakeFocus_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("name");
@@ -1029,7 +1029,7 @@ void TestDialogs::dialogsAnnounceThemselvesAndTakeFocus_data()
     QTest::newRow("message") << "message" << "Report sent";
 }
 
-void TestDialogs::dialogsAnnounceThemselvesAndTakeFocus()
+void tst_Dialogs::dialogsAnnounceThemselvesAndTakeFocus()
 {
     QFETCH(QString, kind);
     QFETCH(QString, name);
@@ -1052,5 +1052,5 @@ void TestDialogs::dialogsAnnounceThemselvesAndTakeFocus()
     }
 }
 
-VELMORA_TEST_MAIN(TestDialogs)
+VELMORA_TEST_MAIN(tst_Dialogs)
 #include "tst_Dialogs.moc"

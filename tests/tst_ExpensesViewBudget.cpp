@@ -3,7 +3,7 @@
 
 #include "platform/Settings.h"
 #include "views/common/NumberFormat.h"
-#include "views/helpers/TypedAmount.h"
+#include "trips/TypedAmount.h"
 #include "views/helpers/ViewHelpers.h"
 
 #include <QApplication>

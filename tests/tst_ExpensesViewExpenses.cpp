@@ -3,7 +3,7 @@
 #include "ServiceProcess.h"
 #include "TestFormServer.h"
 
-#include "SimpleCalculator.h"
+#include "views/expenses/SimpleCalculator.h"
 #include "platform/Settings.h"
 #include "views/common/NumberFormat.h"
 #include "views/helpers/ViewHelpers.h"

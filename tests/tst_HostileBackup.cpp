@@ -326,6 +326,9 @@ void tst_HostileBackup::pickingAHugeFileStaysSmallInMemory()
 {
     const QString huge = sparseFile(m_files->filePath(QStringLiteral("huge.jpg")), qint64(1200) * 1000 * 1000);
     QVERIFY_THROWS_EXCEPTION(DatabaseError, PhotoStore::keep(huge));
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("AddressSanitizer's shadow and quarantine memory hide what the app itself holds");
+#endif
     const qint64 peak = peakMemoryKb();
     QVERIFY2(peak > 0 && peak < 100 * 1024, qPrintable(QString::number(peak)));
 }

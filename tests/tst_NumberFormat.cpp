@@ -7,7 +7,7 @@
 #include <cmath>
 #include <limits>
 
-class TestNumberFormat : public QObject {
+class tst_NumberFormat : public QObject {
     Q_OBJECT
 private slots:
     void init() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
@@ -25,7 +25,7 @@ private slots:
     void sumsOfSeveralCurrenciesStandApart();
 };
 
-void TestNumberFormat::shortest_data()
+void tst_NumberFormat::shortest_data()
 {
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("text");
@@ -50,14 +50,14 @@ void TestNumberFormat::shortest_data()
     QTest::newRow("not a number") << std::nan("") << "NaN";
 }
 
-void TestNumberFormat::shortest()
+void tst_NumberFormat::shortest()
 {
     QFETCH(double, value);
     QFETCH(QString, text);
     QCOMPARE(NumberFormat::shortest(value), text);
 }
 
-void TestNumberFormat::readPrefix_data()
+void tst_NumberFormat::readPrefix_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<double>("value");
@@ -86,7 +86,7 @@ void TestNumberFormat::readPrefix_data()
     QTest::newRow("round trip") << "0.30000000000000004" << 0.1 + 0.2;
 }
 
-void TestNumberFormat::readPrefix()
+void tst_NumberFormat::readPrefix()
 {
     QFETCH(QString, text);
     QFETCH(double, value);
@@ -97,7 +97,7 @@ void TestNumberFormat::readPrefix()
         QCOMPARE(read, value);
 }
 
-void TestNumberFormat::displayFormats()
+void tst_NumberFormat::displayFormats()
 {
     QCOMPARE(NumberFormat::amount(1234.5), QStringLiteral("1,234.50"));
     QCOMPARE(NumberFormat::amount(0.005), QStringLiteral("0.01"));
@@ -106,7 +106,7 @@ void TestNumberFormat::displayFormats()
     QCOMPARE(NumberFormat::rate(std::nan("")), QString());
 }
 
-void TestNumberFormat::plainIgnoresTheLocale()
+void tst_NumberFormat::plainIgnoresTheLocale()
 {
     QLocale::setDefault(QLocale(QLocale::German));
     QCOMPARE(NumberFormat::amount(1234.5), QStringLiteral("1.234,50"));
@@ -114,7 +114,7 @@ void TestNumberFormat::plainIgnoresTheLocale()
     QCOMPARE(NumberFormat::plain(0.87654321, 4), QStringLiteral("0.8765"));
 }
 
-void TestNumberFormat::amountsWithMinorUnits_data()
+void tst_NumberFormat::amountsWithMinorUnits_data()
 {
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("currency");
@@ -127,7 +127,7 @@ void TestNumberFormat::amountsWithMinorUnits_data()
     QTest::newRow("no currency") << 3.0 << "" << "3.00";
 }
 
-void TestNumberFormat::amountsWithMinorUnits()
+void tst_NumberFormat::amountsWithMinorUnits()
 {
     QFETCH(double, value);
     QFETCH(QString, currency);
@@ -136,7 +136,7 @@ void TestNumberFormat::amountsWithMinorUnits()
     QCOMPARE(NumberFormat::money(value, currency), currency + QLatin1Char(' ') + text);
 }
 
-void TestNumberFormat::ratesKeepFourSignificantDigits_data()
+void tst_NumberFormat::ratesKeepFourSignificantDigits_data()
 {
     QTest::addColumn<double>("rate");
     QTest::addColumn<QString>("text");
@@ -148,14 +148,14 @@ void TestNumberFormat::ratesKeepFourSignificantDigits_data()
     QTest::newRow("large") << 16393.4426 << "16,393.4426";
 }
 
-void TestNumberFormat::ratesKeepFourSignificantDigits()
+void tst_NumberFormat::ratesKeepFourSignificantDigits()
 {
     QFETCH(double, rate);
     QFETCH(QString, text);
     QCOMPARE(NumberFormat::rate(rate), text);
 }
 
-void TestNumberFormat::sumsOfSeveralCurrenciesStandApart()
+void tst_NumberFormat::sumsOfSeveralCurrenciesStandApart()
 {
     QCOMPARE(NumberFormat::moneyList({{QStringLiteral("CAD"), 120}, {QStringLiteral("USD"), 40}}),
              QStringLiteral("CAD 120.00 · USD 40.00"));
@@ -163,5 +163,5 @@ void TestNumberFormat::sumsOfSeveralCurrenciesStandApart()
     QCOMPARE(NumberFormat::moneyList({}), QString());
 }
 
-VELMORA_TEST_MAIN(TestNumberFormat)
+VELMORA_TEST_MAIN(tst_NumberFormat)
 #include "tst_NumberFormat.moc"

@@ -31,7 +31,7 @@ bool adviceShown(const PlannerScreenDriver &screen)
 } // namespace
 
 // The plan list, its filters and the screen opened for one trip.
-class TestPlannerView : public QObject {
+class tst_PlannerView : public QObject {
     Q_OBJECT
 private slots:
     void init();
@@ -60,12 +60,12 @@ private:
     int m_rome = 0;
 };
 
-void TestPlannerView::init()
+void tst_PlannerView::init()
 {
     TestEnvironment::freshDatabase();
 }
 
-void TestPlannerView::addTwoTrips()
+void tst_PlannerView::addTwoTrips()
 {
     VelmoraDAO dao;
     m_paris = addTrip(dao, QStringLiteral("Paris"));
@@ -78,7 +78,7 @@ void TestPlannerView::addTwoTrips()
     addPlan(dao, m_rome, "June", "5", "2013", "11", "15", "Forum");
 }
 
-void TestPlannerView::adviceFollowsTheListHeldAtActivation()
+void tst_PlannerView::adviceFollowsTheListHeldAtActivation()
 {
     PlannerScreenDriver screen(new PlannerView);
     QVERIFY(adviceShown(screen));
@@ -108,7 +108,7 @@ void TestPlannerView::adviceFollowsTheListHeldAtActivation()
     QVERIFY(adviceShown(screen));
 }
 
-void TestPlannerView::listKeepsTheStoreOrder()
+void tst_PlannerView::listKeepsTheStoreOrder()
 {
     VelmoraDAO dao;
     const int trip = addTrip(dao, "Tour");
@@ -126,7 +126,7 @@ void TestPlannerView::listKeepsTheStoreOrder()
     QCOMPARE(whats(dao.getPlans()), expected);
 }
 
-void TestPlannerView::rowsShowWhatWhenWhereAndTrip()
+void tst_PlannerView::rowsShowWhatWhenWhereAndTrip()
 {
     VelmoraDAO dao;
     const int trip = addTrip(dao, "Paris");
@@ -149,7 +149,7 @@ void TestPlannerView::rowsShowWhatWhenWhereAndTrip()
     QVERIFY(screen.planList()->visualRect(screen.planList()->model()->index(0, 0)).height() >= 44);
 }
 
-void TestPlannerView::dateFilter_data()
+void tst_PlannerView::dateFilter_data()
 {
     QTest::addColumn<QString>("month");
     QTest::addColumn<QString>("day");
@@ -169,7 +169,7 @@ void TestPlannerView::dateFilter_data()
     QTest::newRow("no match") << "December" << "" << "" << QStringList{};
 }
 
-void TestPlannerView::dateFilter()
+void tst_PlannerView::dateFilter()
 {
     QFETCH(QString, month);
     QFETCH(QString, day);
@@ -202,7 +202,7 @@ void TestPlannerView::dateFilter()
     QVERIFY(!screen.openMessage());
 }
 
-void TestPlannerView::dateFilterResetsItsCaptions()
+void tst_PlannerView::dateFilterResetsItsCaptions()
 {
     addTwoTrips();
     PlannerScreenDriver screen(new PlannerView);
@@ -228,7 +228,7 @@ void TestPlannerView::dateFilterResetsItsCaptions()
     QCOMPARE(screen.rowTitles(), (QStringList{"Opera", "Vatican"}));
 }
 
-void TestPlannerView::tripFilter()
+void tst_PlannerView::tripFilter()
 {
     addTwoTrips();
     PlannerScreenDriver screen(new PlannerView);
@@ -255,7 +255,7 @@ void TestPlannerView::tripFilter()
         QVERIFY(lines.value(3).startsWith("Rome"));
 }
 
-void TestPlannerView::clearShowsEveryPlanAndKeepsThePanelOpen()
+void tst_PlannerView::clearShowsEveryPlanAndKeepsThePanelOpen()
 {
     addTwoTrips();
     PlannerScreenDriver screen(new PlannerView);
@@ -281,7 +281,7 @@ void TestPlannerView::clearShowsEveryPlanAndKeepsThePanelOpen()
     QVERIFY(!screen.find("pnlFilter")->isVisible());
 }
 
-void TestPlannerView::daySelectorFollowsMonthAndYear_data()
+void tst_PlannerView::daySelectorFollowsMonthAndYear_data()
 {
     QTest::addColumn<QString>("year");
     QTest::addColumn<int>("days");
@@ -290,7 +290,7 @@ void TestPlannerView::daySelectorFollowsMonthAndYear_data()
     QTest::newRow("no year: the current one") << "" << (Clock::today().year() % 4 == 0 ? 29 : 28);
 }
 
-void TestPlannerView::daySelectorFollowsMonthAndYear()
+void tst_PlannerView::daySelectorFollowsMonthAndYear()
 {
     QFETCH(QString, year);
     QFETCH(int, days);
@@ -309,7 +309,7 @@ void TestPlannerView::daySelectorFollowsMonthAndYear()
     QCOMPARE(rows.last(), QString::number(days));
 }
 
-void TestPlannerView::rowMenuOffersEditAndDeleteOnly()
+void tst_PlannerView::rowMenuOffersEditAndDeleteOnly()
 {
     addTwoTrips();
     PlannerScreenDriver screen(new PlannerView);
@@ -336,7 +336,7 @@ void TestPlannerView::rowMenuOffersEditAndDeleteOnly()
     QCOMPARE(screen.rows().size(), 6);
 }
 
-void TestPlannerView::deleteWhileFilteredShowsEveryPlan()
+void tst_PlannerView::deleteWhileFilteredShowsEveryPlan()
 {
     addTwoTrips();
     PlannerScreenDriver screen(new PlannerView);
@@ -366,7 +366,7 @@ void TestPlannerView::deleteWhileFilteredShowsEveryPlan()
     QCOMPARE(whats(dao.getPlans()), remaining);
 }
 
-void TestPlannerView::defaultTripMode()
+void tst_PlannerView::defaultTripMode()
 {
     addTwoTrips();
     VelmoraDAO dao;
@@ -406,7 +406,7 @@ void TestPlannerView::defaultTripMode()
 }
 
 // Beside the plans, the form's Back goes before the list's, which would leave the screen.
-void TestPlannerView::defaultTripOnATabletBackLeavesTheFormFirst()
+void tst_PlannerView::defaultTripOnATabletBackLeavesTheFormFirst()
 {
     addTwoTrips();
     VelmoraDAO dao;
@@ -422,7 +422,7 @@ void TestPlannerView::defaultTripOnATabletBackLeavesTheFormFirst()
     QVERIFY(!screen.find("pnlAddPlan")->isVisible());
 }
 
-void TestPlannerView::defaultTripWithoutPlansAdvisesOnTheNextActivation()
+void tst_PlannerView::defaultTripWithoutPlansAdvisesOnTheNextActivation()
 {
     addTwoTrips();
     VelmoraDAO dao;
@@ -438,7 +438,7 @@ void TestPlannerView::defaultTripWithoutPlansAdvisesOnTheNextActivation()
     QVERIFY(adviceShown(screen));
 }
 
-void TestPlannerView::defaultTripButtonAndLabelNameTheSameTrip()
+void tst_PlannerView::defaultTripButtonAndLabelNameTheSameTrip()
 {
     addTwoTrips();
     VelmoraDAO dao;
@@ -464,5 +464,5 @@ void TestPlannerView::defaultTripButtonAndLabelNameTheSameTrip()
     QCOMPARE(screen.rowTitles(), (QStringList{"Forum", "Colosseum", "Vatican"}));
 }
 
-VELMORA_TEST_MAIN(TestPlannerView)
+VELMORA_TEST_MAIN(tst_PlannerView)
 #include "tst_PlannerView.moc"

@@ -26,7 +26,7 @@ QStringList parts(const Plan &p)
 } // namespace
 
 // The plan form: choosing trip and time, the date-and-time text, saving, editing and going back.
-class TestPlannerViewForm : public QObject {
+class tst_PlannerViewForm : public QObject {
     Q_OBJECT
 private slots:
     void init();
@@ -55,7 +55,7 @@ private:
     int m_rome = 0;
 };
 
-void TestPlannerViewForm::init()
+void tst_PlannerViewForm::init()
 {
     TestEnvironment::freshDatabase();
     VelmoraDAO dao;
@@ -65,12 +65,12 @@ void TestPlannerViewForm::init()
     m_screen = std::make_unique<PlannerScreenDriver>(new PlannerView);
 }
 
-void TestPlannerViewForm::cleanup()
+void tst_PlannerViewForm::cleanup()
 {
     m_screen.reset();
 }
 
-void TestPlannerViewForm::fillForm(const QString &trip, const QDateTime &when, const QString &what,
+void tst_PlannerViewForm::fillForm(const QString &trip, const QDateTime &when, const QString &what,
                                    const QString &where)
 {
     PlannerScreenDriver &s = *m_screen;
@@ -85,7 +85,7 @@ void TestPlannerViewForm::fillForm(const QString &trip, const QDateTime &when, c
     s.type("txtWhere", where);
 }
 
-void TestPlannerViewForm::addOpensAnEmptyForm()
+void tst_PlannerViewForm::addOpensAnEmptyForm()
 {
     PlannerScreenDriver &s = *m_screen;
     QVERIFY(s.tap("btnAddPlan"));
@@ -109,7 +109,7 @@ void TestPlannerViewForm::addOpensAnEmptyForm()
     QVERIFY(s.openPicker()->showTime());
 }
 
-void TestPlannerViewForm::dateAndTimeText_data()
+void tst_PlannerViewForm::dateAndTimeText_data()
 {
     QTest::addColumn<QDateTime>("start");
     QTest::addColumn<QString>("step");
@@ -129,7 +129,7 @@ void TestPlannerViewForm::dateAndTimeText_data()
         << QStringList{"September", "30", "2012", "12", "00"};
 }
 
-void TestPlannerViewForm::dateAndTimeText()
+void tst_PlannerViewForm::dateAndTimeText()
 {
     QFETCH(QDateTime, start);
     QFETCH(QString, step);
@@ -170,7 +170,7 @@ void TestPlannerViewForm::dateAndTimeText()
     QCOMPARE(again.first().id, plans.first().id);
 }
 
-void TestPlannerViewForm::cancelledPickerKeepsTheTime()
+void tst_PlannerViewForm::cancelledPickerKeepsTheTime()
 {
     PlannerScreenDriver &s = *m_screen;
     QVERIFY(s.tap("btnAddPlan"));
@@ -183,7 +183,7 @@ void TestPlannerViewForm::cancelledPickerKeepsTheTime()
     QCOMPARE(s.planner()->when, start);
 }
 
-void TestPlannerViewForm::requiredFields_data()
+void tst_PlannerViewForm::requiredFields_data()
 {
     QTest::addColumn<QString>("trip");
     QTest::addColumn<bool>("pickWhen");
@@ -195,7 +195,7 @@ void TestPlannerViewForm::requiredFields_data()
     QTest::newRow("nothing") << "" << false << "";
 }
 
-void TestPlannerViewForm::requiredFields()
+void tst_PlannerViewForm::requiredFields()
 {
     QFETCH(QString, trip);
     QFETCH(bool, pickWhen);
@@ -222,7 +222,7 @@ void TestPlannerViewForm::requiredFields()
     QCOMPARE(s.text("txtWhen").isEmpty(), !pickWhen);
 }
 
-void TestPlannerViewForm::textsAreStoredAsTyped()
+void tst_PlannerViewForm::textsAreStoredAsTyped()
 {
     PlannerScreenDriver &s = *m_screen;
     QVERIFY(s.tap("btnAddPlan"));
@@ -242,7 +242,7 @@ void TestPlannerViewForm::textsAreStoredAsTyped()
     QCOMPARE(parts(plan), (QStringList{"March", "5", "2012", "14", "30"}));
 }
 
-void TestPlannerViewForm::editingKeepsTheIdentifier()
+void tst_PlannerViewForm::editingKeepsTheIdentifier()
 {
     PlannerScreenDriver &s = *m_screen;
     VelmoraDAO dao;
@@ -277,7 +277,7 @@ void TestPlannerViewForm::editingKeepsTheIdentifier()
     QCOMPARE(dao.getPlans().size(), 2);
 }
 
-void TestPlannerViewForm::editingKeepsTheTripOfASharedTitle()
+void tst_PlannerViewForm::editingKeepsTheTripOfASharedTitle()
 {
     // Two trips to Lyon, years apart; the plan belongs to the one the store lists second.
     VelmoraDAO dao;
@@ -300,7 +300,7 @@ void TestPlannerViewForm::editingKeepsTheTripOfASharedTitle()
     QCOMPARE(plans.first().plan_what, QStringLiteral("Bouchon at eight"));
 }
 
-void TestPlannerViewForm::savingAfterAFilterShowsEveryPlan()
+void tst_PlannerViewForm::savingAfterAFilterShowsEveryPlan()
 {
     PlannerScreenDriver &s = *m_screen;
     QVERIFY(s.tap("btnFilter"));
@@ -315,7 +315,7 @@ void TestPlannerViewForm::savingAfterAFilterShowsEveryPlan()
     QCOMPARE(s.rowTitles(), (QStringList{"Forum", "Louvre"}));
 }
 
-void TestPlannerViewForm::backDiscardsWithoutAsking()
+void tst_PlannerViewForm::backDiscardsWithoutAsking()
 {
     PlannerScreenDriver &s = *m_screen;
     QVERIFY(s.tap("btnAddPlan"));
@@ -333,7 +333,7 @@ void TestPlannerViewForm::backDiscardsWithoutAsking()
     QCOMPARE(s.planner()->when, at(2012, 3, 5, 14, 30));
 }
 
-void TestPlannerViewForm::planDeletedElsewhereCannotBeEdited()
+void tst_PlannerViewForm::planDeletedElsewhereCannotBeEdited()
 {
     PlannerScreenDriver &s = *m_screen;
     VelmoraDAO dao;
@@ -344,7 +344,7 @@ void TestPlannerViewForm::planDeletedElsewhereCannotBeEdited()
     QVERIFY(s.rows().isEmpty());
 }
 
-void TestPlannerViewForm::tabletKeepsThePlansBesideTheForm()
+void tst_PlannerViewForm::tabletKeepsThePlansBesideTheForm()
 {
     PlannerScreenDriver &s = *m_screen;
     s.window()->resize(1280, 800);
@@ -360,5 +360,5 @@ void TestPlannerViewForm::tabletKeepsThePlansBesideTheForm()
     QVERIFY(!s.find("pnlPlans")->isVisible());
 }
 
-VELMORA_TEST_MAIN(TestPlannerViewForm)
+VELMORA_TEST_MAIN(tst_PlannerViewForm)
 #include "tst_PlannerViewForm.moc"

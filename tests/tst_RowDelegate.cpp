@@ -72,7 +72,7 @@ bool allWhite(const QImage &image, const QRect &area)
 
 } // namespace
 
-class RowDelegateTest : public QObject {
+class tst_RowDelegate : public QObject {
     Q_OBJECT
 
 private slots:
@@ -240,5 +240,5 @@ private slots:
     }
 };
 
-VELMORA_TEST_MAIN(RowDelegateTest)
+VELMORA_TEST_MAIN(tst_RowDelegate)
 #include "tst_RowDelegate.moc"

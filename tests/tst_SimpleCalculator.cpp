@@ -1,4 +1,4 @@
-#include "SimpleCalculator.h"
+#include "views/expenses/SimpleCalculator.h"
 #include "TestEnvironment.h"
 
 #include <QApplication>
@@ -24,7 +24,7 @@ QString buttonName(const QString &key)
 
 } // namespace
 
-class TestSimpleCalculator : public QObject {
+class tst_SimpleCalculator : public QObject {
     Q_OBJECT
 private slots:
     void init();
@@ -47,13 +47,13 @@ private:
     std::unique_ptr<SimpleCalculator> calc;
 };
 
-void TestSimpleCalculator::init()
+void tst_SimpleCalculator::init()
 {
     calc = std::make_unique<SimpleCalculator>();
     calc->show();
 }
 
-void TestSimpleCalculator::press(const QString &sequence)
+void tst_SimpleCalculator::press(const QString &sequence)
 {
     for (const QString &key : sequence.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         auto *button = calc->findChild<QPushButton *>(buttonName(key.trimmed()));
@@ -62,17 +62,17 @@ void TestSimpleCalculator::press(const QString &sequence)
     }
 }
 
-QString TestSimpleCalculator::display() const
+QString tst_SimpleCalculator::display() const
 {
     return calc->findChild<QLabel *>(QStringLiteral("lblTotal"))->text();
 }
 
-QString TestSimpleCalculator::indicator() const
+QString tst_SimpleCalculator::indicator() const
 {
     return calc->findChild<QLabel *>(QStringLiteral("lblMem"))->text();
 }
 
-void TestSimpleCalculator::startsAtZero()
+void tst_SimpleCalculator::startsAtZero()
 {
     QCOMPARE(display(), QStringLiteral("0"));
     QCOMPARE(indicator(), QString());
@@ -80,7 +80,7 @@ void TestSimpleCalculator::startsAtZero()
     QVERIFY(calc->showMem());
 }
 
-void TestSimpleCalculator::keySequences_data()
+void tst_SimpleCalculator::keySequences_data()
 {
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("shown");
@@ -137,7 +137,7 @@ void TestSimpleCalculator::keySequences_data()
     QTest::newRow("subtraction below zero") << "3,minus,8,equals" << "-5" << "";
 }
 
-void TestSimpleCalculator::keySequences()
+void tst_SimpleCalculator::keySequences()
 {
     QFETCH(QString, keys);
     QFETCH(QString, shown);
@@ -147,7 +147,7 @@ void TestSimpleCalculator::keySequences()
     QCOMPARE(indicator(), memory);
 }
 
-void TestSimpleCalculator::totalIsTheLastResult()
+void tst_SimpleCalculator::totalIsTheLastResult()
 {
     press("6,times,7,equals");
     QCOMPARE(calc->Total(), 42.0);
@@ -157,7 +157,7 @@ void TestSimpleCalculator::totalIsTheLastResult()
     QCOMPARE(calc->Total(), 0.0);
 }
 
-void TestSimpleCalculator::memoryRowCanBeHidden()
+void tst_SimpleCalculator::memoryRowCanBeHidden()
 {
     QWidget *memRow = calc->findChild<QWidget *>(QStringLiteral("memRow"));
     QVERIFY(memRow->isVisible());
@@ -176,7 +176,7 @@ void TestSimpleCalculator::memoryRowCanBeHidden()
     QCOMPARE(display(), QStringLiteral("42"));
 }
 
-void TestSimpleCalculator::keysAreLargeEnoughToTap()
+void tst_SimpleCalculator::keysAreLargeEnoughToTap()
 {
     for (QPushButton *key : calc->findChildren<QPushButton *>()) {
         QVERIFY2(key->height() >= 44, qPrintable(key->objectName()));
@@ -185,7 +185,7 @@ void TestSimpleCalculator::keysAreLargeEnoughToTap()
     QCOMPARE(calc->findChildren<QPushButton *>().size(), 22);
 }
 
-void TestSimpleCalculator::typedKeys_data()
+void tst_SimpleCalculator::typedKeys_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
@@ -197,7 +197,7 @@ void TestSimpleCalculator::typedKeys_data()
     QTest::newRow("minus") << "50-8=" << "42";
 }
 
-void TestSimpleCalculator::typedKeys()
+void tst_SimpleCalculator::typedKeys()
 {
     QFETCH(QString, typed);
     QFETCH(QString, shown);
@@ -205,7 +205,7 @@ void TestSimpleCalculator::typedKeys()
     QCOMPARE(display(), shown);
 }
 
-void TestSimpleCalculator::enterAndBackspace()
+void tst_SimpleCalculator::enterAndBackspace()
 {
     QTest::keyClicks(calc.get(), "123");
     QTest::keyClick(calc.get(), Qt::Key_Backspace);
@@ -218,7 +218,7 @@ void TestSimpleCalculator::enterAndBackspace()
     QCOMPARE(display(), QStringLiteral("42"));
 }
 
-void TestSimpleCalculator::backspaceEditsOnlyTheNumberTyped()
+void tst_SimpleCalculator::backspaceEditsOnlyTheNumberTyped()
 {
     // The first operand is not edited once an operator follows it.
     QTest::keyClicks(calc.get(), "12+");
@@ -232,5 +232,5 @@ void TestSimpleCalculator::backspaceEditsOnlyTheNumberTyped()
     QCOMPARE(display(), QStringLiteral("0"));
 }
 
-VELMORA_TEST_MAIN(TestSimpleCalculator)
+VELMORA_TEST_MAIN(tst_SimpleCalculator)
 #include "tst_SimpleCalculator.moc"

@@ -60,7 +60,7 @@ QString versionOS(const QString &version)
 
 Q_DECLARE_METATYPE(DialogKind)
 
-class TabViewTest : public QObject {
+class tst_TabView : public QObject {
     Q_OBJECT
 
     const QString m_seedRoot = VelmoraDAO::seedRoot();
@@ -387,5 +387,5 @@ private slots:
     }
 };
 
-VELMORA_TEST_MAIN(TabViewTest)
+VELMORA_TEST_MAIN(tst_TabView)
 #include "tst_TabView.moc"

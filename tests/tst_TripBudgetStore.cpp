@@ -3,7 +3,7 @@
 
 #include "model/SchemaMigration.h"
 #include "model/VelmoraDAO.h"
-#include "views/helpers/SpendingSummary.h"
+#include "trips/SpendingSummary.h"
 
 #include <QApplication>
 #include <QSqlDatabase>

@@ -1,5 +1,5 @@
 #include "TestEnvironment.h"
-#include "views/helpers/TypedAmount.h"
+#include "trips/TypedAmount.h"
 
 #include <QApplication>
 #include <QTest>

@@ -55,7 +55,7 @@ bool isCentred(const QWidget *dialog)
 
 } // namespace
 
-class UtilitiesViewTest : public QObject {
+class tst_UtilitiesView : public QObject {
     Q_OBJECT
 
 private slots:
@@ -330,5 +330,5 @@ private slots:
     }
 };
 
-VELMORA_TEST_MAIN(UtilitiesViewTest)
+VELMORA_TEST_MAIN(tst_UtilitiesView)
 #include "tst_UtilitiesView.moc"

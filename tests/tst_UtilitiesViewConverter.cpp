@@ -28,7 +28,7 @@ const QString FAILED = QStringLiteral("The conversion could not be done.\nPlease
 
 } // namespace
 
-class UtilitiesViewConverterTest : public QObject {
+class tst_UtilitiesViewConverter : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TestFormServer> m_server;
@@ -325,5 +325,5 @@ private slots:
     }
 };
 
-VELMORA_TEST_MAIN(UtilitiesViewConverterTest)
+VELMORA_TEST_MAIN(tst_UtilitiesViewConverter)
 #include "tst_UtilitiesViewConverter.moc"

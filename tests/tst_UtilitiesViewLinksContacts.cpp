@@ -34,7 +34,7 @@ const QStringList SCHEMES = {QStringLiteral("http"), QStringLiteral("https"), QS
 
 } // namespace
 
-class UtilitiesViewLinksContactsTest : public QObject {
+class tst_UtilitiesViewLinksContacts : public QObject {
     Q_OBJECT
 
     UrlCatcher m_opened;
@@ -306,5 +306,5 @@ private slots:
     }
 };
 
-VELMORA_TEST_MAIN(UtilitiesViewLinksContactsTest)
+VELMORA_TEST_MAIN(tst_UtilitiesViewLinksContacts)
 #include "tst_UtilitiesViewLinksContacts.moc"

@@ -60,7 +60,7 @@ struct ProbedApp {
 
 } // namespace
 
-class VelmoraAppTest : public QObject {
+class tst_VelmoraApp : public QObject {
     Q_OBJECT
 
 private slots:
@@ -323,5 +323,5 @@ private slots:
     }
 };
 
-VELMORA_TEST_MAIN(VelmoraAppTest)
+VELMORA_TEST_MAIN(tst_VelmoraApp)
 #include "tst_VelmoraApp.moc"

@@ -36,7 +36,7 @@ ExpenseType type(int id, const QString &desc)
 
 } // namespace
 
-class TestViewHelpers : public QObject {
+class tst_ViewHelpers : public QObject {
     Q_OBJECT
 private slots:
     void monthsAreEnglishInCalendarOrder();
@@ -55,7 +55,7 @@ private slots:
     void carry();
 };
 
-void TestViewHelpers::monthsAreEnglishInCalendarOrder()
+void tst_ViewHelpers::monthsAreEnglishInCalendarOrder()
 {
     QLocale::setDefault(QLocale(QLocale::German));
     const QStringList expected = {"January", "February", "March", "April", "May", "June",
@@ -65,7 +65,7 @@ void TestViewHelpers::monthsAreEnglishInCalendarOrder()
     QLocale::setDefault(QLocale::c());
 }
 
-void TestViewHelpers::days_data()
+void tst_ViewHelpers::days_data()
 {
     QTest::addColumn<QString>("month");
     QTest::addColumn<QString>("year");
@@ -82,7 +82,7 @@ void TestViewHelpers::days_data()
     QTest::newRow("month names are case sensitive") << "april" << "2013" << 31;
 }
 
-void TestViewHelpers::days()
+void tst_ViewHelpers::days()
 {
     QFETCH(QString, month);
     QFETCH(QString, year);
@@ -94,13 +94,13 @@ void TestViewHelpers::days()
     QCOMPARE(days.last(), QString::number(count));
 }
 
-void TestViewHelpers::daysForPlaceholderYearFollowTheClock()
+void tst_ViewHelpers::daysForPlaceholderYearFollowTheClock()
 {
     const int year = Clock::today().year();
     QCOMPARE(getDays("February", "Year").size(), year % 4 == 0 ? 29 : 28);
 }
 
-void TestViewHelpers::years()
+void tst_ViewHelpers::years()
 {
     const QStringList years = names(getYears(2000));
     QCOMPARE(years.size(), 51);
@@ -110,7 +110,7 @@ void TestViewHelpers::years()
     QCOMPARE(names(getYears(2050)), QStringList{"2050"});
 }
 
-void TestViewHelpers::tripLookups_data()
+void tst_ViewHelpers::tripLookups_data()
 {
     QTest::addColumn<QList<AllTripDetails>>("trips");
     QTest::addColumn<QString>("title");
@@ -126,7 +126,7 @@ void TestViewHelpers::tripLookups_data()
     QTest::newRow("no trips") << QList<AllTripDetails>{} << "Rome" << 0 << 3 << QString();
 }
 
-void TestViewHelpers::tripLookups()
+void tst_ViewHelpers::tripLookups()
 {
     QFETCH(QList<AllTripDetails>, trips);
     QFETCH(QString, title);
@@ -139,7 +139,7 @@ void TestViewHelpers::tripLookups()
     QCOMPARE(found.isNull(), lookupTitle.isNull());
 }
 
-void TestViewHelpers::expenseTypeLookups_data()
+void tst_ViewHelpers::expenseTypeLookups_data()
 {
     QTest::addColumn<QString>("desc");
     QTest::addColumn<int>("id");
@@ -151,7 +151,7 @@ void TestViewHelpers::expenseTypeLookups_data()
     QTest::newRow("missing") << "Hotel" << 0 << 99 << QString();
 }
 
-void TestViewHelpers::expenseTypeLookups()
+void tst_ViewHelpers::expenseTypeLookups()
 {
     QFETCH(QString, desc);
     QFETCH(int, id);
@@ -165,7 +165,7 @@ void TestViewHelpers::expenseTypeLookups()
     QVERIFY(getExpTypeDesc({}, lookupId).isNull());
 }
 
-void TestViewHelpers::dateText_data()
+void tst_ViewHelpers::dateText_data()
 {
     QTest::addColumn<QDate>("date");
     QTest::addColumn<QString>("text");
@@ -176,7 +176,7 @@ void TestViewHelpers::dateText_data()
     QTest::newRow("no date") << QDate() << "";
 }
 
-void TestViewHelpers::dateText()
+void tst_ViewHelpers::dateText()
 {
     QFETCH(QDate, date);
     QFETCH(QString, text);
@@ -185,13 +185,13 @@ void TestViewHelpers::dateText()
     QLocale::setDefault(QLocale::c());
 }
 
-void TestViewHelpers::dateTextOfLocalDateTime()
+void tst_ViewHelpers::dateTextOfLocalDateTime()
 {
     const QDateTime lateEvening(QDate(2013, 2, 28), QTime(23, 59, 59), Qt::LocalTime);
     QCOMPARE(formatDateText(lateEvening), QStringLiteral("February 28, 2013"));
 }
 
-void TestViewHelpers::carry_data()
+void tst_ViewHelpers::carry_data()
 {
     QTest::addColumn<QList<int>>("parts"); // year, month (1-12 when in range), day, hour, minute
     QTest::addColumn<QDateTime>("expected");
@@ -212,7 +212,7 @@ void TestViewHelpers::carry_data()
     QTest::newRow("day 400") << QList<int>{2012, 1, 400, 0, 0} << at(2013, 2, 3);
 }
 
-void TestViewHelpers::carry()
+void tst_ViewHelpers::carry()
 {
     QFETCH(QList<int>, parts);
     QFETCH(QDateTime, expected);
@@ -227,5 +227,5 @@ void TestViewHelpers::carry()
     QCOMPARE(value.toQDateTime().time().second(), 0);
 }
 
-VELMORA_TEST_MAIN(TestViewHelpers)
+VELMORA_TEST_MAIN(tst_ViewHelpers)
 #include "tst_ViewHelpers.moc"

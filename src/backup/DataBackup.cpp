@@ -1,7 +1,7 @@
 #include "backup/DataBackup.h"
 
 #include "backup/CandidateDatabase.h"
-#include "backup/DataEvents.h"
+#include "model/DataEvents.h"
 #include "backup/PhotoStore.h"
 #include "backup/RegularFile.h"
 #include "backup/SqliteFile.h"

@@ -6,6 +6,7 @@
 #include "model/PlainNumber.h"
 #include "model/RateDigits.h"
 #include "model/SchemaMigration.h"
+#include "model/SeedReader.h"
 #include "model/SqliteStatement.h"
 #include "model/TransactionGuard.h"
 #include "platform/Platform.h"
@@ -26,55 +27,8 @@
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <atomic>
+#include <exception>
 #include <cmath>
-
-// One result row, read by column name. A mapping names its columns with the same literals
-// on every row, so each name's position is looked up once per statement and then found by
-// the literal's address (the cache holds the name, so no other text can take that address).
-class ResultRow {
-public:
-    explicit ResultRow(const SqliteStatement &statement) : m_statement(statement) {}
-
-    bool has(const QString &name) const { return column(name) >= 0; }
-
-    // Absent (null) when the column is NULL or not selected.
-    QString text(const QString &name) const { return m_statement.text(column(name)); }
-
-    QString textOrEmpty(const QString &name) const
-    {
-        const QString s = text(name);
-        return s.isNull() ? emptyText() : s;
-    }
-
-    int integer(const QString &name) const { return int(m_statement.integer(column(name))); }
-
-    // 0 when NULL, not-a-number when the column is not selected.
-    double real(const QString &name) const
-    {
-        const int at = column(name);
-        return at < 0 ? velmora::NaN : m_statement.real(at);
-    }
-
-    // The cell as stored, null for NULL: a sort key to continue a window after.
-    QVariant value(const QString &name) const { return m_statement.value(column(name)); }
-
-    static QString emptyText() { return QStringLiteral(""); }
-
-private:
-    int column(const QString &name) const
-    {
-        for (const auto &[known, at] : m_positions) {
-            if (known.constData() == name.constData() && known.size() == name.size())
-                return at;
-        }
-        const int at = m_statement.column(name);
-        m_positions.append({name, at});
-        return at;
-    }
-
-    const SqliteStatement &m_statement;
-    mutable QVarLengthArray<std::pair<QString, int>, 16> m_positions;
-};
 
 namespace {
 
@@ -88,17 +42,6 @@ QString &seedRootValue()
 {
     static QString root = QStringLiteral(":/assets");
     return root;
-}
-
-// Binds a null QString as SQL NULL and an empty one as ''.
-QVariant textArg(const QString &s)
-{
-    return s.isNull() ? QVariant(QMetaType::fromType<QString>()) : QVariant(s);
-}
-
-QVariant realArg(double d)
-{
-    return std::isnan(d) ? QVariant(QMetaType::fromType<double>()) : QVariant(d);
 }
 
 // Simultaneous starts meet here: a file another process is switching to WAL or seeding can
@@ -125,37 +68,6 @@ void retryWhileBusy(Attempt attempt)
         QThread::msleep(pauseMs + QRandomGenerator::global()->bounded(pauseMs));
         pauseMs = std::min(pauseMs * 2, LONGEST_PAUSE_MS);
     }
-}
-
-using SeedRow = QHash<QString, QString>;
-
-// Direct children of the root named `element`, each as its child elements' texts.
-QList<SeedRow> readSeedFile(const QString &path, const QString &element)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw DatabaseError(QStringLiteral("Cannot read seed file %1: %2").arg(path, file.errorString()));
-    QXmlStreamReader xml(file.readAll());
-    QList<SeedRow> rows;
-    if (!xml.readNextStartElement())
-        throw DatabaseError(QStringLiteral("Seed file %1 holds no document").arg(path));
-    while (xml.readNextStartElement()) {
-        if (xml.name() != element) {
-            xml.skipCurrentElement();
-            continue;
-        }
-        SeedRow row;
-        while (xml.readNextStartElement()) {
-            const QString name = xml.name().toString();
-            row.insert(name, xml.readElementText(QXmlStreamReader::IncludeChildElements));
-        }
-        rows.append(row);
-    }
-    if (xml.hasError())
-        throw DatabaseError(QStringLiteral("Seed file %1 is not valid XML: %2 (line %3)")
-                                .arg(path, xml.errorString())
-                                .arg(xml.lineNumber()));
-    return rows;
 }
 
 const QString kContactsStatements[] = {
@@ -188,43 +100,48 @@ const QString kSchemaStatements[] = {
     QStringLiteral("CREATE INDEX IF NOT EXISTS idx_links ON links (id)"),
 };
 
-const QString kPlanSelect = QStringLiteral(
-    "SELECT planner.*, trips.title FROM planner INNER JOIN trips ON planner.trip_id=trips.id ");
-const QString kPlanOrder = QStringLiteral(
-    "ORDER BY when_year DESC, when_month DESC, when_day DESC, when_hour DESC, when_minute DESC");
-
-// An expense saved without a rate (or, in older files, at the rate 0 of a currency never
-// rated): its home amount is unknown, not zero.
-const QString kNotConverted = QStringLiteral(
-    "(COALESCE(expenses.exchangeRate, 0) = 0 OR COALESCE(expenses.homeCurrency, '') = '')");
-
-const QString kExpenseColumns = QStringLiteral(
-    "expenses.expDate, expenses.description, expenses.trip_id, expenses.id, expenses.expType_id, "
-    "expenses.paidCurrency, expenses.homeCurrency, ROUND(expenses.amount * expenses.exchangeRate,2) as homeAmount, "
-    "expenses.exchangeRate as excRate, ROUND(expenses.amount,2) as amount, expensetype.expDesc, expensetype.expIcon, "
-    "expenses.exchangeRate as exactRate, expenses.rateDate, ")
-    + kNotConverted + QStringLiteral(" as notConverted");
-const QString kExpensesWithTrip = QStringLiteral("SELECT trips.title, ") + kExpenseColumns
-    + QStringLiteral(" FROM expenses INNER JOIN expensetype ON expenses.expType_id=expensetype.id "
-                     "INNER JOIN trips ON expenses.trip_id = trips.id ");
-const QString kTripExpenses = QStringLiteral("SELECT ") + kExpenseColumns
-    + QStringLiteral(" FROM expenses INNER JOIN expensetype ON expenses.expType_id=expensetype.id ");
-// Newest date first; expenses of one date oldest first, as the date indexes hold them.
-const QList<VelmoraDAO::SortColumn> &byDateNewestFirst()
-{
-    static const QList<VelmoraDAO::SortColumn> order{
-        {QStringLiteral("expenses.expDate"), QStringLiteral("expDate"), true},
-        {QStringLiteral("expenses.id"), QStringLiteral("id"), false}};
-    return order;
-}
-
-const QString kTotalByColumns = QStringLiteral(
-    "SELECT expenses.paidCurrency, expenses.homeCurrency, SUM(ROUND(expenses.amount * expenses.exchangeRate,2)) as totalHomeAmount, "
-    "SUM(ROUND(expenses.amount,2)) as totalAmount FROM expenses ");
-
 } // namespace
 
+class VelmoraDAO::Write {
+public:
+    Write(VelmoraDAO &store, std::initializer_list<DataEvents::Change> changes)
+        : m_store(store)
+        , m_exceptions(std::uncaught_exceptions())
+    {
+        if (m_store.m_writeDepth++ == 0)
+            DataEvents::instance()->aboutToWrite();
+        m_store.m_changes.append(changes);
+    }
+    ~Write()
+    {
+        if (--m_store.m_writeDepth > 0)
+            return;
+        const QList<DataEvents::Change> changes = std::exchange(m_store.m_changes, {});
+        if (std::uncaught_exceptions() == m_exceptions)
+            DataEvents::instance()->changed(changes);
+    }
+    Write(const Write &) = delete;
+    Write &operator=(const Write &) = delete;
+
+private:
+    VelmoraDAO &m_store;
+    int m_exceptions;
+};
+
+namespace {
+using What = DataEvents::What;
+}
+
 VelmoraDAO::VelmoraDAO()
+    : m_sql([this] { return sqlConnection(); })
+    , m_trips(m_sql, [this] { return getScreenWidth(); })
+    , m_types(m_sql)
+    , m_expenses(m_sql)
+    , m_currencies(m_sql)
+    , m_plans(m_sql)
+    , m_packlist(m_sql)
+    , m_links(m_sql)
+    , m_contacts(m_sql)
 {
     static std::atomic<int> counter{0};
     m_connectionName = QStringLiteral("velmora-%1").arg(++counter);
@@ -275,8 +192,14 @@ void VelmoraDAO::setSeedRoot(const QString &root)
 
 QSqlDatabase VelmoraDAO::sqlConnection()
 {
-    if (!m_open)
-        openDatabase(QDir(databaseDir()).filePath(databaseFileName()));
+    if (!m_open) {
+        const QString file = QDir(databaseDir()).filePath(databaseFileName());
+        openDatabase(file);
+        // Commits of other copies of the app reach this process's screens too; those made
+        // until now are told before this connection's first read, not while its screen scrolls.
+        DataEvents::instance()->watch(QFileInfo(file).absoluteFilePath());
+        DataEvents::instance()->checkFile();
+    }
     return QSqlDatabase::database(m_connectionName, false);
 }
 
@@ -314,15 +237,22 @@ void VelmoraDAO::openForWriting(const QString &file)
     try {
         // WAL lets the four screens' connections read while one writes; FULL keeps each
         // commit durable on power loss.
-        exec(QStringLiteral("PRAGMA journal_mode=WAL"));
-        exec(QStringLiteral("PRAGMA synchronous=FULL"));
+        m_sql.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+        m_sql.exec(QStringLiteral("PRAGMA synchronous=FULL"));
         // Schema and seed commit together: a first start that stops part-way leaves no
         // half-seeded file. Every file gains the tables it lacks, so one holding none of
         // them, or only some, opens as a new one would and keeps every row it holds.
         TransactionGuard transaction(db);
         const QStringList tablesBefore = tableNames();
         createDatabase();
-        populateDatabase(tablesBefore);
+        {
+            // The seed lists are no change any screen has shown yet; a write that opened the
+            // file keeps the changes it is about to tell.
+            const QList<DataEvents::Change> pending = m_changes;
+            const Write seeding(*this, {});
+            populateDatabase(tablesBefore);
+            m_changes = pending;
+        }
         SchemaMigration::migrate(db, tableNames().size() != tablesBefore.size());
         transaction.commit();
     } catch (...) {
@@ -361,7 +291,7 @@ int VelmoraDAO::getScreenWidth() const
 
 QStringList VelmoraDAO::tableNames()
 {
-    QSqlQuery query = run(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table'"), {});
+    QSqlQuery query = m_sql.run(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table'"), {});
     QStringList names;
     while (query.next())
         names.append(query.value(0).toString());
@@ -371,7 +301,7 @@ QStringList VelmoraDAO::tableNames()
 
 bool VelmoraDAO::holdsRows(const QString &table)
 {
-    QSqlQuery query = run(QStringLiteral("SELECT EXISTS (SELECT 1 FROM %1)").arg(table), {});
+    QSqlQuery query = m_sql.run(QStringLiteral("SELECT EXISTS (SELECT 1 FROM %1)").arg(table), {});
     const bool rows = query.next() && query.value(0).toBool();
     query.finish();
     return rows;
@@ -381,9 +311,9 @@ bool VelmoraDAO::holdsRows(const QString &table)
 void VelmoraDAO::createDatabase()
 {
     for (const QString &sql : kSchemaStatements)
-        exec(sql);
+        m_sql.exec(sql);
     for (const QString &sql : kContactsStatements)
-        exec(sql);
+        m_sql.exec(sql);
 }
 
 // Expense types are seeded only into a table just made: a traveller may have deleted every
@@ -401,7 +331,7 @@ void VelmoraDAO::populateDatabase(const QStringList &tablesBefore)
 
 void VelmoraDAO::seedExpenseTypes(const QString &root)
 {
-    for (const SeedRow &row : readSeedFile(root + QStringLiteral("/expensetypes.xml"), QStringLiteral("expensetype"))) {
+    for (const SeedReader::SeedRow &row : SeedReader::read(root + QStringLiteral("/expensetypes.xml"), QStringLiteral("expensetype"))) {
         ExpenseType type;
         type.id = row.value(QStringLiteral("id")).toInt();
         type.expDesc = row.value(QStringLiteral("expDesc"), ResultRow::emptyText());
@@ -413,7 +343,7 @@ void VelmoraDAO::seedExpenseTypes(const QString &root)
 void VelmoraDAO::seedCurrencies(const QString &root)
 {
     int counter = 1;
-    for (const SeedRow &row : readSeedFile(root + QStringLiteral("/currencies.xml"), QStringLiteral("currency"))) {
+    for (const SeedReader::SeedRow &row : SeedReader::read(root + QStringLiteral("/currencies.xml"), QStringLiteral("currency"))) {
         Currency currency;
         currency.id = counter++;
         currency.curCode = row.value(QStringLiteral("code"), ResultRow::emptyText());
@@ -426,7 +356,7 @@ void VelmoraDAO::seedCurrencies(const QString &root)
 void VelmoraDAO::seedLanguages(const QString &root)
 {
     int counter = 1;
-    for (const SeedRow &row : readSeedFile(root + QStringLiteral("/languages.xml"), QStringLiteral("language"))) {
+    for (const SeedReader::SeedRow &row : SeedReader::read(root + QStringLiteral("/languages.xml"), QStringLiteral("language"))) {
         Language language;
         language.id = counter++;
         language.code = row.value(QStringLiteral("code"), ResultRow::emptyText());
@@ -435,973 +365,389 @@ void VelmoraDAO::seedLanguages(const QString &root)
     }
 }
 
-QSqlQuery VelmoraDAO::run(const QString &sql, const QVariantList &args)
-{
-    return runBound(sqlConnection(), sql, args);
-}
-
-void VelmoraDAO::exec(const QString &sql, const QVariantList &args)
-{
-    QSqlQuery query = run(sql, args);
-    query.finish();
-}
-
-template <typename Record>
-QList<Record> VelmoraDAO::list(const QString &sql, const QVariantList &args,
-                               Record (VelmoraDAO::*mapping)(const ResultRow &) const)
-{
-    // A step that fails part-way (a busy or damaged file) throws: no short list passes.
-    SqliteStatement statement(sqlConnection(), sql, args);
-    const ResultRow row(statement);
-    QList<Record> records;
-    while (statement.next())
-        records.append((this->*mapping)(row));
-    return records;
-}
-
-namespace {
-
-// Rows after `last` in the order given, NULL ordered as SQLite orders it (below every value):
-// each column after its key value, or equal to it (IS, so NULL equals NULL) and the rest after.
-QString afterKey(const QList<VelmoraDAO::SortColumn> &order, const QVariantList &last, QVariantList &args)
-{
-    QString condition;
-    QVariantList conditionArgs;
-    for (qsizetype i = order.size() - 1; i >= 0; --i) {
-        const QString &column = order.at(i).expression;
-        const bool descending = order.at(i).descending;
-        const QVariant &value = last.at(i);
-        QString after;
-        QVariantList afterArgs;
-        if (descending && value.isNull()) {
-            after = QStringLiteral("0");
-        } else if (descending) {
-            after = QStringLiteral("(%1 < ? OR %1 IS NULL)").arg(column);
-            afterArgs = {value};
-        } else if (value.isNull()) {
-            after = QStringLiteral("%1 IS NOT NULL").arg(column);
-        } else {
-            after = QStringLiteral("%1 > ?").arg(column);
-            afterArgs = {value};
-        }
-        if (i == order.size() - 1) {
-            condition = after;
-            conditionArgs = afterArgs;
-        } else {
-            condition = QStringLiteral("(%1 OR (%2 IS ? AND %3))").arg(after, column, condition);
-            conditionArgs = afterArgs + QVariantList{value} + conditionArgs;
-        }
-    }
-    args += conditionArgs;
-    return condition;
-}
-
-// Rows at or after a set key's value of the leading column: a bound an index seeks to.
-QString seekFrom(const VelmoraDAO::SortColumn &lead)
-{
-    return lead.expression + (lead.descending ? QStringLiteral(" <= ? AND ") : QStringLiteral(" >= ? AND "));
-}
-
-} // namespace
-
-template <typename Record>
-QList<Record> VelmoraDAO::window(const QString &select, const QString &condition, QVariantList args,
-                                 const QList<SortColumn> &order, WindowKey &key, int limit,
-                                 Record (VelmoraDAO::*mapping)(const ResultRow &) const)
-{
-    if (key.done)
-        return {};
-    const QString where = condition.isEmpty() ? QStringLiteral("WHERE ") : QStringLiteral("AND ");
-    if (key.last.isEmpty() || key.last.first().isNull()) {
-        QString sql = select + condition;
-        if (!key.last.isEmpty())
-            sql += where + afterKey(order, key.last, args) + QLatin1Char(' ');
-        return windowRows(sql, args, order, key, limit, mapping);
-    }
-    // The rows after a set key begin at its value, a bound the index seeks to; in a
-    // descending order the rows without a value come after all of them, read apart.
-    const SortColumn &lead = order.first();
-    const QVariantList conditionArgs = args;
-    args.append(key.last.first());
-    QString sql = select + condition + where + seekFrom(lead) + afterKey(order, key.last, args) + QLatin1Char(' ');
-    if (lead.descending) {
-        sql += QStringLiteral("UNION ALL ") + select + condition + where + lead.expression + QStringLiteral(" IS NULL ");
-        args += conditionArgs;
-    }
-    return windowRows(sql, args, order, key, limit, mapping);
-}
-
-// The rows of disjoint conditions merged in the list's order: each piece read in that order
-// through its own index, SQLite merging them as they come. Each piece holds only rows whose
-// leading sort column is set, so the rows after the key begin at its value: a bound, put
-// first so that SQLite seeks the index to it and not to the piece's own wider one.
-template <typename Record>
-QList<Record> VelmoraDAO::window(const QString &select, const QList<SqlCondition> &pieces,
-                                 const QList<SortColumn> &order, WindowKey &key, int limit,
-                                 Record (VelmoraDAO::*mapping)(const ResultRow &) const)
-{
-    if (key.done)
-        return {};
-    const bool bounded = !key.last.isEmpty() && !key.last.first().isNull();
-    const QString bound = bounded ? seekFrom(order.first()) : QString();
-    QStringList selects;
-    QVariantList args;
-    for (const SqlCondition &piece : pieces) {
-        QString sql = select + QStringLiteral("WHERE ") + bound + piece.sql + QLatin1Char(' ');
-        if (bounded)
-            args.append(key.last.first());
-        args += piece.args;
-        if (!key.last.isEmpty())
-            sql += QStringLiteral("AND ") + afterKey(order, key.last, args) + QLatin1Char(' ');
-        selects.append(sql);
-    }
-    return windowRows(selects.join(QStringLiteral("UNION ALL ")), args, order, key, limit, mapping);
-}
-
-template <typename Record>
-QList<Record> VelmoraDAO::windowRows(QString sql, QVariantList args, const QList<SortColumn> &order, WindowKey &key,
-                                     int limit, Record (VelmoraDAO::*mapping)(const ResultRow &) const)
-{
-    QStringList orderBy;
-    for (const SortColumn &column : order)
-        orderBy.append(column.expression + (column.descending ? QStringLiteral(" DESC") : QStringLiteral(" ASC")));
-    sql += QStringLiteral("ORDER BY ") + orderBy.join(QStringLiteral(", ")) + QStringLiteral(" LIMIT ?");
-    args.append(limit);
-
-    SqliteStatement statement(sqlConnection(), sql, args);
-    const ResultRow row(statement);
-    QList<Record> records;
-    while (statement.next()) {
-        records.append((this->*mapping)(row));
-        if (records.size() == limit) {
-            key.last.clear();
-            for (const SortColumn &column : order)
-                key.last.append(row.value(column.name));
-        }
-    }
-    key.done = records.size() < limit;
-    return records;
-}
-
-QString VelmoraDAO::totalText(const QString &sql, const QVariant &arg)
-{
-    SqliteStatement statement(sqlConnection(), sql, {arg});
-    if (!statement.next())
-        return QString();
-    const ResultRow row(statement);
-    const auto total = [&row](const QString &column) {
-        const QString value = row.text(column);
-        return value.isNull() ? QString() : QString::number(value.toDouble(), 'f', 2);
-    };
-    const auto code = [&row](const QString &column) {
-        const QString value = row.text(column);
-        return value.isNull() ? QStringLiteral("null") : value;
-    };
-    const QString text = code(QStringLiteral("homeCurrency")) + QLatin1Char(' ')
-                         + total(QStringLiteral("totalHomeAmount")) + QStringLiteral("||")
-                         + code(QStringLiteral("paidCurrency")) + QLatin1Char(' ')
-                         + total(QStringLiteral("totalAmount"));
-    return text;
-}
-
-// ---- Trips
-
 QList<AllTripDetails> VelmoraDAO::getTrips()
 {
-    return list(QStringLiteral("SELECT * FROM trips ORDER BY title"), {}, &VelmoraDAO::processAllTripDetailsRow);
+    return m_trips.getTrips();
 }
 
 QList<AllTripDetails> VelmoraDAO::getTripsWithBlankOption()
 {
-    QList<AllTripDetails> trips = getTrips();
-    if (!trips.isEmpty())
-        trips.prepend(processAllTripBlankRow());
-    return trips;
+    return m_trips.getTripsWithBlankOption();
 }
 
 QList<Trips> VelmoraDAO::getTrip(const QString &id)
 {
-    return list(QStringLiteral("SELECT * FROM trips WHERE id=?"), {textArg(id)}, &VelmoraDAO::processTripRow);
+    return m_trips.getTrip(id);
 }
 
 std::optional<QString> VelmoraDAO::getHomeCurrency(const QString &tripId)
 {
-    SqliteStatement statement(sqlConnection(), QStringLiteral("SELECT homeCurrency FROM trips WHERE id = ?"),
-                              {textArg(tripId)});
-    if (!statement.next())
-        return std::nullopt;
-    return ResultRow(statement).text(QStringLiteral("homeCurrency"));
+    return m_trips.getHomeCurrency(tripId);
 }
 
 void VelmoraDAO::createTrip(Trips &trip)
 {
-    exec(QStringLiteral("INSERT OR REPLACE INTO trips (title, description, tripDate, homeCurrency, tripCurrency, tripPhoto) VALUES (?,?,?,?,?,?)"),
-         {textArg(trip.title), textArg(trip.description), textArg(trip.tripDate), textArg(trip.homeCurrency),
-          textArg(trip.tripCurrency), textArg(trip.tripPhoto)});
-    trip.loaded = true;
+    const Write write(*this, {{What::Trips, 0}});
+    m_trips.createTrip(trip);
 }
 
 void VelmoraDAO::updateTrip(Trips &trip)
 {
-    exec(QStringLiteral("UPDATE trips SET title=?, description=?, tripDate=?, homeCurrency=?, tripCurrency=?, tripPhoto=? WHERE id=?"),
-         {textArg(trip.title), textArg(trip.description), textArg(trip.tripDate), textArg(trip.homeCurrency),
-          textArg(trip.tripCurrency), textArg(trip.tripPhoto), trip.id});
-    trip.loaded = true;
+    const Write write(*this, {{What::Trips, 0}});
+    m_trips.updateTrip(trip);
 }
 
 void VelmoraDAO::deleteTrip(int id)
 {
-    TransactionGuard transaction(sqlConnection());
-    exec(QStringLiteral("DELETE FROM trips WHERE id = ?"), {id});
-    exec(QStringLiteral("DELETE FROM expenses WHERE trip_id = ?"), {id});
-    exec(QStringLiteral("DELETE FROM planner WHERE trip_id = ?"), {id});
-    transaction.commit();
+    const Write write(*this, {{What::Trips, 0}, {What::Expenses, id}, {What::Plans, id}});
+    m_trips.deleteTrip(id);
 }
 
 TripBudget VelmoraDAO::getTripBudget(const QString &tripId)
 {
-    const QList<TripBudget> budgets = list(
-        QStringLiteral("SELECT tripEndDate, budget, budgetPerDay FROM trips WHERE id = ?"), {textArg(tripId)},
-        &VelmoraDAO::processTripBudgetRow);
-    return budgets.isEmpty() ? TripBudget() : budgets.first();
+    return m_trips.getTripBudget(tripId);
 }
 
 QHash<int, TripBudget> VelmoraDAO::getTripBudgets()
 {
-    SqliteStatement statement(sqlConnection(), QStringLiteral("SELECT id, tripEndDate, budget, budgetPerDay FROM trips"), {});
-    const ResultRow row(statement);
-    QHash<int, TripBudget> budgets;
-    while (statement.next())
-        budgets.insert(row.integer(QStringLiteral("id")), processTripBudgetRow(row));
-    return budgets;
+    return m_trips.getTripBudgets();
 }
 
 void VelmoraDAO::createTripWithBudget(Trips &trip, const TripBudget &budget)
 {
-    TransactionGuard transaction(sqlConnection());
-    createTrip(trip);
-    // The row just inserted on this connection: createTrip reports no id.
-    writeTripBudget(QStringLiteral("id = last_insert_rowid()"), {}, budget);
-    transaction.commit();
+    const Write write(*this, {{What::Trips, 0}});
+    m_trips.createTripWithBudget(trip, budget);
 }
 
 void VelmoraDAO::updateTripWithBudget(Trips &trip, const TripBudget &budget)
 {
-    TransactionGuard transaction(sqlConnection());
-    updateTrip(trip);
-    updateTripBudget(trip.id, budget);
-    transaction.commit();
+    const Write write(*this, {{What::Trips, 0}});
+    m_trips.updateTripWithBudget(trip, budget);
 }
 
 void VelmoraDAO::updateTripBudget(int tripId, const TripBudget &budget)
 {
-    writeTripBudget(QStringLiteral("id = ?"), {tripId}, budget);
+    const Write write(*this, {{What::Trips, 0}});
+    m_trips.updateTripBudget(tripId, budget);
 }
-
-void VelmoraDAO::writeTripBudget(const QString &condition, const QVariantList &args, const TripBudget &budget)
-{
-    QVariantList values = {textArg(budget.endDate.isEmpty() ? QString() : budget.endDate), realArg(budget.amount),
-                           std::isnan(budget.amount) ? QVariant(QMetaType::fromType<int>()) : QVariant(budget.perDay ? 1 : 0)};
-    values.append(args);
-    exec(QStringLiteral("UPDATE trips SET tripEndDate=?, budget=?, budgetPerDay=? WHERE ") + condition, values);
-}
-
-// ---- Expense types
 
 QList<ExpenseType> VelmoraDAO::getExpenseTypes()
 {
-    return list(QStringLiteral("SELECT * FROM expensetype ORDER BY expDesc"), {}, &VelmoraDAO::processExpTypeRow);
+    return m_types.getExpenseTypes();
 }
 
 QList<ExpenseType> VelmoraDAO::getExpenseType(const QString &id)
 {
-    return list(QStringLiteral("SELECT * FROM expensetype WHERE id = ?"), {textArg(id)}, &VelmoraDAO::processExpTypeRow);
+    return m_types.getExpenseType(id);
 }
 
 void VelmoraDAO::createExpenseType(ExpenseType &type)
 {
-    // Id 0 is a new type: NULL lets the database assign the next id.
-    const QVariant id = type.id == 0 ? QVariant(QMetaType::fromType<int>()) : QVariant(type.id);
-    exec(QStringLiteral("INSERT OR REPLACE INTO expensetype (id, expDesc, expIcon) VALUES (?,?,?)"),
-         {id, textArg(type.expDesc), textArg(type.expIcon)});
-    type.loaded = true;
+    const Write write(*this, {{What::ExpenseTypes, 0}});
+    m_types.createExpenseType(type);
 }
 
 void VelmoraDAO::updateExpenseType(ExpenseType &type)
 {
-    exec(QStringLiteral("UPDATE expensetype SET expDesc =?, expIcon = ? WHERE id = ?"),
-         {textArg(type.expDesc), textArg(type.expIcon), type.id});
-    type.loaded = true;
+    const Write write(*this, {{What::ExpenseTypes, 0}, {What::Expenses, 0}});
+    m_types.updateExpenseType(type);
 }
 
 void VelmoraDAO::deleteExpenseType(int id)
 {
-    TransactionGuard transaction(sqlConnection());
-    exec(QStringLiteral("DELETE FROM expensetype WHERE id = ?"), {id});
-    exec(QStringLiteral("DELETE FROM expenses WHERE expType_id = ?"), {id});
-    transaction.commit();
+    const Write write(*this, {{What::ExpenseTypes, 0}, {What::Expenses, 0}});
+    m_types.deleteExpenseType(id);
 }
-
-// ---- Expenses
 
 QList<AllTripDetails> VelmoraDAO::getTripExpenses(const QString &tripId)
 {
-    return list(kTripExpenses + QStringLiteral("WHERE expenses.trip_id= ? ORDER BY expenses.id desc"),
-                {textArg(tripId)}, &VelmoraDAO::processAllTripExpDetailsRow);
+    return m_expenses.getTripExpenses(tripId);
 }
 
 QList<AllTripDetails> VelmoraDAO::getTripExpenseSummary(const QString &tripId)
 {
-    return list(QStringLiteral("SELECT MIN(expenses.paidCurrency) as paidCurrency, MIN(expenses.homeCurrency) as homeCurrency, SUM(ROUND(expenses.amount * expenses.exchangeRate,2)) as homeAmount, SUM(ROUND(expenses.amount,2)) as amount, MIN(expensetype.expDesc) as expDesc FROM expenses INNER JOIN expensetype ON expenses.expType_id=expensetype.id WHERE expenses.trip_id= ? GROUP BY expenses.trip_id, expenses.expType_id ORDER BY expenses.id desc"),
-                {textArg(tripId)}, &VelmoraDAO::processAllTripExpDetailsRow);
+    return m_expenses.getTripExpenseSummary(tripId);
 }
 
 QString VelmoraDAO::getTripExpensesTotal(const QString &tripId)
 {
-    return totalText(QStringLiteral("SELECT expenses.homeCurrency, SUM(ROUND(expenses.amount * expenses.exchangeRate,2)) as totalHomeAmount, expenses.paidCurrency, SUM(ROUND(expenses.amount,2)) as totalAmount FROM expenses WHERE expenses.trip_id= ? ORDER BY expenses.id desc"),
-                     textArg(tripId));
+    return m_expenses.getTripExpensesTotal(tripId);
 }
 
 QList<AllTripDetails> VelmoraDAO::getTripExpensesByType(const QString &expTypeId)
 {
-    return list(kExpensesWithTrip + QStringLiteral("WHERE expenses.expType_id = ? ORDER BY expenses.expDate desc"),
-                {textArg(expTypeId)}, &VelmoraDAO::processAllTripExpDetailsRow2);
+    return m_expenses.getTripExpensesByType(expTypeId);
 }
 
 QString VelmoraDAO::getTripExpensesTotalByType(const QString &expTypeId)
 {
-    return totalText(kTotalByColumns + QStringLiteral("WHERE expenses.expType_id = ? ORDER BY expenses.expDate desc"),
-                     textArg(expTypeId));
+    return m_expenses.getTripExpensesTotalByType(expTypeId);
 }
 
 QList<AllTripDetails> VelmoraDAO::getTripExpensesByDate(const QString &datePart)
 {
-    return list(kExpensesWithTrip + QStringLiteral("WHERE expenses.expDate LIKE ? ORDER BY expenses.expDate desc"),
-                {QStringLiteral("%") + datePart + QStringLiteral("%")}, &VelmoraDAO::processAllTripExpDetailsRow2);
+    return m_expenses.getTripExpensesByDate(datePart);
 }
 
 QString VelmoraDAO::getTripExpensesTotalByDate(const QString &datePart)
 {
-    return totalText(kTotalByColumns + QStringLiteral("WHERE expenses.expDate LIKE ? ORDER BY expenses.expDate desc"),
-                     QStringLiteral("%") + datePart + QStringLiteral("%"));
-}
-
-
-QList<AllTripDetails> VelmoraDAO::getTripExpensesWindow(const QString &tripId, WindowKey &key, int limit)
-{
-    static const QList<SortColumn> order{{QStringLiteral("expenses.id"), QStringLiteral("id"), true}};
-    return window(kTripExpenses, QStringLiteral("WHERE expenses.trip_id= ? "), {textArg(tripId)}, order, key,
-                  limit, &VelmoraDAO::processAllTripExpDetailsRow);
-}
-
-QList<AllTripDetails> VelmoraDAO::getTripExpensesByTypeWindow(const QString &expTypeId, WindowKey &key, int limit)
-{
-    return window(kExpensesWithTrip, QStringLiteral("WHERE expenses.expType_id = ? "), {textArg(expTypeId)},
-                  byDateNewestFirst(), key, limit, &VelmoraDAO::processAllTripExpDetailsRow2);
-}
-
-QList<AllTripDetails> VelmoraDAO::getTripExpensesByDateWindow(const QString &datePart, WindowKey &key, int limit)
-{
-    return window(kExpensesWithTrip, DateTextMatch(datePart).conditions(), byDateNewestFirst(), key, limit,
-                  &VelmoraDAO::processAllTripExpDetailsRow2);
+    return m_expenses.getTripExpensesTotalByDate(datePart);
 }
 
 QList<Expense> VelmoraDAO::getTripExpense(const QString &id)
 {
-    return list(QStringLiteral("SELECT * FROM expenses WHERE expenses.id= ?"), {textArg(id)}, &VelmoraDAO::processTripExpRow);
+    return m_expenses.getTripExpense(id);
+}
+
+bool VelmoraDAO::holdsMoreExpensesThan(int count)
+{
+    return m_expenses.holdsMoreExpensesThan(count);
+}
+
+QList<AllTripDetails> VelmoraDAO::getTripExpensesWindow(const QString &tripId, WindowKey &key, int limit)
+{
+    return m_expenses.getTripExpensesWindow(tripId, key, limit);
+}
+
+QList<AllTripDetails> VelmoraDAO::getTripExpensesByTypeWindow(const QString &expTypeId, WindowKey &key, int limit)
+{
+    return m_expenses.getTripExpensesByTypeWindow(expTypeId, key, limit);
+}
+
+QList<AllTripDetails> VelmoraDAO::getTripExpensesByDateWindow(const QString &datePart, WindowKey &key, int limit)
+{
+    return m_expenses.getTripExpensesByDateWindow(datePart, key, limit);
 }
 
 void VelmoraDAO::createExpense(Expense &expense)
 {
-    QSqlQuery query = run(QStringLiteral("INSERT OR REPLACE INTO expenses (trip_id, expType_id, paidCurrency, homeCurrency, expDate, amount, description, exchangeRate, rateDate) VALUES (?,?,?,?,?,?,?,?,?)"),
-                          {expense.trip_id, expense.expType_id, textArg(expense.paidCurrency), textArg(expense.homeCurrency),
-                           textArg(expense.expDate), realArg(expense.amount), textArg(expense.description),
-                           realArg(expense.exchangeRate), textArg(expense.rateDate)});
-    // This connection's row, whatever another copy of the app inserts meanwhile.
-    expense.id = query.lastInsertId().toInt();
-    query.finish();
-    expense.loaded = true;
+    const Write write(*this, {{What::Expenses, expense.trip_id}});
+    m_expenses.createExpense(expense);
 }
 
 void VelmoraDAO::updateExpense(const Expense &expense)
 {
-    exec(QStringLiteral("UPDATE expenses SET expType_id=?, paidCurrency=?, homeCurrency=?, expDate=?, amount=?, description=?, exchangeRate=?, rateDate=? WHERE id=?"),
-         {expense.expType_id, textArg(expense.paidCurrency), textArg(expense.homeCurrency), textArg(expense.expDate),
-          realArg(expense.amount), textArg(expense.description), realArg(expense.exchangeRate),
-          textArg(expense.rateDate), expense.id});
+    const Write write(*this, {{What::Expenses, 0}});
+    m_expenses.updateExpense(expense);
+}
+
+void VelmoraDAO::deleteTripExpense(int id)
+{
+    const Write write(*this, {{What::Expenses, 0}});
+    m_expenses.deleteTripExpense(id);
 }
 
 QList<Expense> VelmoraDAO::getUnconvertedExpenses(const QString &tripId)
 {
-    // The home currency is the trip's when the expense was saved before one was known.
-    const QString select = QStringLiteral(
-        "SELECT expenses.id, expenses.trip_id, expenses.expType_id, expenses.paidCurrency, "
-        "COALESCE(NULLIF(expenses.homeCurrency, ''), trips.homeCurrency) as homeCurrency, expenses.expDate, "
-        "expenses.amount, expenses.description, expenses.exchangeRate, expenses.rateDate "
-        "FROM expenses INNER JOIN trips ON expenses.trip_id = trips.id WHERE ") + kNotConverted;
-    if (tripId.isEmpty())
-        return list(select + QStringLiteral(" ORDER BY expenses.id"), {}, &VelmoraDAO::processTripExpRow);
-    return list(select + QStringLiteral(" AND expenses.trip_id = ? ORDER BY expenses.id"), {textArg(tripId)},
-                &VelmoraDAO::processTripExpRow);
+    return m_expenses.getUnconvertedExpenses(tripId);
 }
 
 bool VelmoraDAO::saveConversion(const Expense &asked, double rate, const QString &rateDate)
 {
-    // Only while the expense is still what was asked about and still has no rate: an edit
-    // made meanwhile is not overwritten with a rate for another amount.
-    QSqlQuery query = run(QStringLiteral("UPDATE expenses SET homeCurrency=?, exchangeRate=?, rateDate=? "
-                                         "WHERE id=? AND paidCurrency=? AND amount=? AND ") + kNotConverted,
-                          {textArg(asked.homeCurrency), realArg(rate), textArg(rateDate), asked.id,
-                           textArg(asked.paidCurrency), realArg(asked.amount)});
-    const bool saved = query.numRowsAffected() > 0;
-    query.finish();
+    const Write write(*this, {});
+    const bool saved = m_expenses.saveConversion(asked, rate, rateDate);
+    // Told only when it was saved: an edit made meanwhile kept its own.
+    if (saved)
+        m_changes.append({What::Expenses, asked.trip_id});
     return saved;
 }
 
 QList<AllTripDetails> VelmoraDAO::getTripExpenseSummaryPerCurrency(const QString &tripId)
 {
-    const QString homeKey = QStringLiteral("CASE WHEN ") + kNotConverted
-                            + QStringLiteral(" THEN NULL ELSE expenses.homeCurrency END");
-    return list(QStringLiteral("SELECT expenses.expType_id, expenses.paidCurrency, ") + homeKey
-                    + QStringLiteral(" as homeCurrency, SUM(CASE WHEN ") + kNotConverted
-                    + QStringLiteral(" THEN NULL ELSE ROUND(expenses.amount * expenses.exchangeRate,2) END) as homeAmount, "
-                                     "SUM(ROUND(expenses.amount,2)) as amount, SUM(CASE WHEN ") + kNotConverted
-                    + QStringLiteral(" THEN 1 ELSE 0 END) as notConverted, MIN(expensetype.expDesc) as expDesc "
-                                     "FROM expenses INNER JOIN expensetype ON expenses.expType_id=expensetype.id "
-                                     "WHERE expenses.trip_id= ? GROUP BY expenses.expType_id, expenses.paidCurrency, ")
-                    + homeKey + QStringLiteral(" ORDER BY MAX(expenses.id) desc, expenses.paidCurrency"),
-                {textArg(tripId)}, &VelmoraDAO::processAllTripExpDetailsRow);
-}
-
-QList<CurrencyTotal> VelmoraDAO::getTripSpending(const QString &tripId)
-{
-    // Each converted expense counts its home amount as the lists show it, in hundredths (the
-    // rounding of the lists' own sums for any amount below 10^13); those not converted, or
-    // whose amount is out of range, count under ''. Expenses of no known type are not listed.
-    static const QString sql = [] {
-        const QString home = QStringLiteral("ROUND(expenses.amount * expenses.exchangeRate,2)");
-        const QString converted = QStringLiteral("(NOT ") + kNotConverted + QStringLiteral(" AND ABS(COALESCE(") + home
-                                  + QStringLiteral(", 0)) < 9e999)");
-        return QStringLiteral("SELECT CASE WHEN %1 THEN expenses.homeCurrency ELSE '' END AS currency, "
-                              "SUM(CASE WHEN %1 THEN CAST(ROUND(COALESCE(%2, 0) * 100) AS INTEGER) ELSE 0 END) AS cents, "
-                              "COUNT(*) AS count FROM expenses INNER JOIN expensetype ON expenses.expType_id=expensetype.id "
-                              "WHERE expenses.trip_id = ? GROUP BY currency")
-            .arg(converted, home);
-    }();
-    SqliteStatement statement(sqlConnection(), sql, {textArg(tripId)});
-    QList<CurrencyTotal> totals;
-    while (statement.next())
-        totals.append({statement.text(0), statement.integer(1), int(statement.integer(2))});
-    return totals;
+    return m_expenses.getTripExpenseSummaryPerCurrency(tripId);
 }
 
 MoneyTotals VelmoraDAO::getTripTotals(const QString &tripId)
 {
-    return moneyTotals(QStringLiteral("expenses.trip_id = ?"), textArg(tripId));
+    return m_expenses.getTripTotals(tripId);
+}
+
+QList<CurrencyTotal> VelmoraDAO::getTripSpending(const QString &tripId)
+{
+    return m_expenses.getTripSpending(tripId);
 }
 
 MoneyTotals VelmoraDAO::getTotalsByType(const QString &expTypeId)
 {
-    return moneyTotals(QStringLiteral("expenses.expType_id = ?"), textArg(expTypeId));
+    return m_expenses.getTotalsByType(expTypeId);
 }
 
 MoneyTotals VelmoraDAO::getTotalsByDate(const QString &datePart)
 {
-    return moneyTotals(QStringLiteral("expenses.expDate LIKE ?"), QStringLiteral("%") + datePart + QStringLiteral("%"));
+    return m_expenses.getTotalsByDate(datePart);
 }
-
-// Like the totals texts, over every matching expense, whether or not its trip or type exists.
-MoneyTotals VelmoraDAO::moneyTotals(const QString &condition, const QVariant &arg)
-{
-    const auto sums = [&](const QString &currency, const QString &sum, const QString &extra) {
-        QList<CurrencyAmount> amounts;
-        QSqlQuery query = run(QStringLiteral("SELECT %1, SUM(%2) FROM expenses WHERE %3%4 GROUP BY %1 ORDER BY %1")
-                                  .arg(currency, sum, condition, extra),
-                              {arg});
-        while (query.next())
-            amounts.append({query.value(0).toString(), query.value(1).toDouble()});
-        if (query.lastError().isValid())
-            throw DatabaseError(query.lastError());
-        query.finish();
-        return amounts;
-    };
-    MoneyTotals totals;
-    totals.home = sums(QStringLiteral("expenses.homeCurrency"),
-                       QStringLiteral("ROUND(expenses.amount * expenses.exchangeRate,2)"),
-                       QStringLiteral(" AND NOT ") + kNotConverted);
-    totals.paid = sums(QStringLiteral("COALESCE(expenses.paidCurrency, '')"), QStringLiteral("ROUND(expenses.amount,2)"),
-                       QString());
-    QSqlQuery count = run(QStringLiteral("SELECT COUNT(*) FROM expenses WHERE %1 AND ").arg(condition) + kNotConverted,
-                          {arg});
-    if (count.next())
-        totals.notConverted = count.value(0).toInt();
-    count.finish();
-    return totals;
-}
-
-void VelmoraDAO::deleteTripExpense(int id)
-{
-    exec(QStringLiteral("DELETE FROM expenses WHERE id = ?"), {id});
-}
-
-QList<AllTripDetails> VelmoraDAO::getExpensesOfAllTrips()
-{
-    return list(QStringLiteral("SELECT ") + kExpenseColumns
-                    + QStringLiteral(" FROM expenses INNER JOIN expensetype ON expenses.expType_id=expensetype.id ORDER BY expenses.trip_id, expenses.id desc"),
-                {}, &VelmoraDAO::processAllTripExpDetailsRow);
-}
-
-bool VelmoraDAO::holdsMoreExpensesThan(int count)
-{
-    SqliteStatement statement(sqlConnection(), QStringLiteral("SELECT 1 FROM expenses LIMIT 1 OFFSET ?"), {count});
-    return statement.next();
-}
-
-// ---- Currencies
 
 QList<Currency> VelmoraDAO::getCurrencies()
 {
-    return list(QStringLiteral("SELECT * FROM currency ORDER BY code"), {}, &VelmoraDAO::processCurrencyRow);
+    return m_currencies.getCurrencies();
 }
 
 QStringList VelmoraDAO::getCurrenciesArray()
 {
-    QStringList texts;
-    for (const Currency &currency : getCurrencies())
-        texts.append(currency.curName);
-    return texts;
+    return m_currencies.getCurrenciesArray();
 }
 
 void VelmoraDAO::createCurrency(Currency &currency)
 {
-    exec(QStringLiteral("INSERT OR REPLACE INTO currency (id, code, name, last_excRate) VALUES (?,?,?,?)"),
-         {currency.id, textArg(currency.curCode), textArg(currency.curName), realArg(currency.last_excRate)});
-    currency.loaded = true;
+    m_currencies.createCurrency(currency);
 }
 
 void VelmoraDAO::updateCurrencyRate(const QString &code, double rate)
 {
-    exec(QStringLiteral("UPDATE currency SET last_excRate = ? WHERE CODE = ?"), {realArg(rate), textArg(code)});
-}
-
-void VelmoraDAO::updatePairRate(const CurrencyPairRate &rate)
-{
-    // A rate of an earlier day (asked for an older expense) does not replace a newer one.
-    exec(QStringLiteral("INSERT INTO currency_pair_rate (paidCurrency, homeCurrency, rate, rateDate) VALUES (?,?,?,?) "
-                        "ON CONFLICT (paidCurrency, homeCurrency) DO UPDATE SET rate = excluded.rate, rateDate = excluded.rateDate "
-                        "WHERE excluded.rateDate IS NULL OR currency_pair_rate.rateDate IS NULL "
-                        "OR excluded.rateDate >= currency_pair_rate.rateDate"),
-         {textArg(rate.paidCurrency), textArg(rate.homeCurrency), realArg(rate.rate), textArg(rate.rateDate)});
-}
-
-std::optional<CurrencyPairRate> VelmoraDAO::getPairRate(const QString &paid, const QString &home)
-{
-    const auto stored = [this](const QString &from, const QString &to) -> std::optional<CurrencyPairRate> {
-        SqliteStatement statement(sqlConnection(),
-                                  QStringLiteral("SELECT rate, rateDate FROM currency_pair_rate WHERE paidCurrency = ? AND homeCurrency = ?"),
-                                  {textArg(from), textArg(to)});
-        std::optional<CurrencyPairRate> found;
-        if (statement.next() && statement.real(0) > 0) {
-            const ResultRow row(statement);
-            found = CurrencyPairRate{true, from, to, statement.real(0), row.text(QStringLiteral("rateDate"))};
-        }
-        return found;
-    };
-    if (std::optional<CurrencyPairRate> direct = stored(paid, home))
-        return direct;
-    // The reverse pair serves too: a rate of CAD into EUR is the inverse of EUR into CAD.
-    std::optional<CurrencyPairRate> reverse = stored(home, paid);
-    if (!reverse)
-        return std::nullopt;
-    return CurrencyPairRate{true, paid, home, 1.0 / reverse->rate, reverse->rateDate};
+    m_currencies.updateCurrencyRate(code, rate);
 }
 
 std::optional<QString> VelmoraDAO::getLastCurrencyRate(const QString &code)
 {
-    QSqlQuery query = run(QStringLiteral("SELECT last_excRate FROM currency WHERE code = ?"), {textArg(code)});
-    if (!query.next() || query.value(0).isNull())
-        return std::nullopt;
-    const QString rate = plainNumber(query.value(0).toDouble());
-    query.finish();
-    return rate;
+    return m_currencies.getLastCurrencyRate(code);
 }
 
-// ---- Planner
-
-QList<Plan> VelmoraDAO::plans(const QString &condition, const QVariantList &args)
+void VelmoraDAO::updatePairRate(const CurrencyPairRate &rate)
 {
-    return list(kPlanSelect + condition + kPlanOrder, args, &VelmoraDAO::processPlanRow);
+    m_currencies.updatePairRate(rate);
 }
 
-namespace {
-
-struct PlanCondition {
-    const char *condition;
-    // Plans of one moment come as the full list's index gives them.
-    bool newestFirst;
-};
-
-PlanCondition planCondition(PlanScope scope)
+std::optional<CurrencyPairRate> VelmoraDAO::getPairRate(const QString &paid, const QString &home)
 {
-    static const QHash<PlanScope, PlanCondition> scopes{
-        {PlanScope::All, {"", true}},
-        {PlanScope::Trip, {"WHERE planner.trip_id=? ", false}},
-        {PlanScope::Month, {"WHERE planner.when_month=? ", false}},
-        {PlanScope::MonthDay, {"WHERE planner.when_month=? and planner.when_day=? ", true}},
-        {PlanScope::MonthYear, {"WHERE planner.when_month=? and planner.when_year=? ", true}},
-        {PlanScope::Date, {"WHERE planner.when_month=? and planner.when_day=? and planner.when_year=? ", false}},
-        {PlanScope::Day, {"WHERE planner.when_day=? ", false}},
-        {PlanScope::DayYear, {"WHERE planner.when_day=? and planner.when_year=? ", false}},
-        {PlanScope::Year, {"WHERE planner.when_year=? ", false}},
-    };
-    return scopes.value(scope);
-}
-
-QVariantList planArgs(const QVariantList &args)
-{
-    QVariantList bound;
-    for (const QVariant &arg : args)
-        bound.append(arg.typeId() == QMetaType::QString ? textArg(arg.toString()) : arg);
-    return bound;
-}
-
-} // namespace
-
-QList<Plan> VelmoraDAO::getPlansWindow(PlanScope scope, const QVariantList &args, WindowKey &key, int limit)
-{
-    const PlanCondition chosen = planCondition(scope);
-    QList<SortColumn> order;
-    for (const char *part : {"when_year", "when_month", "when_day", "when_hour", "when_minute"}) {
-        const QString column = QString::fromLatin1(part);
-        order.append({QStringLiteral("planner.") + column, column, true});
-    }
-    order.append({QStringLiteral("planner.id"), QStringLiteral("id"), chosen.newestFirst});
-    return window(kPlanSelect, QString::fromLatin1(chosen.condition), planArgs(args), order, key, limit,
-                  &VelmoraDAO::processPlanRow);
-}
-
-int VelmoraDAO::countPlans(PlanScope scope, const QVariantList &args)
-{
-    SqliteStatement statement(sqlConnection(),
-                              QStringLiteral("SELECT COUNT(*) FROM planner INNER JOIN trips ON planner.trip_id=trips.id ")
-                                  + QString::fromLatin1(planCondition(scope).condition),
-                              planArgs(args));
-    return statement.next() ? int(statement.integer(0)) : 0;
+    return m_currencies.getPairRate(paid, home);
 }
 
 QList<Plan> VelmoraDAO::getPlans()
 {
-    return plans(QString(), {});
+    return m_plans.getPlans();
 }
 
 QList<Plan> VelmoraDAO::getTripPlans(int tripId)
 {
-    return plans(QStringLiteral("WHERE planner.trip_id=? "), {tripId});
+    return m_plans.getTripPlans(tripId);
 }
 
 QList<Plan> VelmoraDAO::getTripPlansByMonth(const QString &month)
 {
-    return plans(QStringLiteral("WHERE planner.when_month=? "), {textArg(month)});
+    return m_plans.getTripPlansByMonth(month);
 }
 
 QList<Plan> VelmoraDAO::getTripPlansByMonthDay(const QString &month, const QString &day)
 {
-    return plans(QStringLiteral("WHERE planner.when_month=? and planner.when_day=? "), {textArg(month), textArg(day)});
+    return m_plans.getTripPlansByMonthDay(month, day);
 }
 
 QList<Plan> VelmoraDAO::getTripPlansByMonthYear(const QString &month, const QString &year)
 {
-    return plans(QStringLiteral("WHERE planner.when_month=? and planner.when_year=? "), {textArg(month), textArg(year)});
+    return m_plans.getTripPlansByMonthYear(month, year);
 }
 
 QList<Plan> VelmoraDAO::getTripPlansByDate(const QString &month, const QString &day, const QString &year)
 {
-    return plans(QStringLiteral("WHERE planner.when_month=? and planner.when_day=? and planner.when_year=? "),
-                 {textArg(month), textArg(day), textArg(year)});
+    return m_plans.getTripPlansByDate(month, day, year);
 }
 
 QList<Plan> VelmoraDAO::getTripPlansByDay(const QString &day)
 {
-    return plans(QStringLiteral("WHERE planner.when_day=? "), {textArg(day)});
+    return m_plans.getTripPlansByDay(day);
 }
 
 QList<Plan> VelmoraDAO::getTripPlansByDayYear(const QString &day, const QString &year)
 {
-    return plans(QStringLiteral("WHERE planner.when_day=? and planner.when_year=? "), {textArg(day), textArg(year)});
+    return m_plans.getTripPlansByDayYear(day, year);
 }
 
 QList<Plan> VelmoraDAO::getTripPlansByYear(const QString &year)
 {
-    return plans(QStringLiteral("WHERE planner.when_year=? "), {textArg(year)});
+    return m_plans.getTripPlansByYear(year);
 }
 
 QList<Plan> VelmoraDAO::getPlan(const QString &id)
 {
-    return list(QStringLiteral("SELECT * FROM planner WHERE id=?"), {textArg(id)}, &VelmoraDAO::processPlanRow);
+    return m_plans.getPlan(id);
+}
+
+QList<Plan> VelmoraDAO::getPlansWindow(PlanScope scope, const QVariantList &args, WindowKey &key, int limit)
+{
+    return m_plans.getPlansWindow(scope, args, key, limit);
+}
+
+int VelmoraDAO::countPlans(PlanScope scope, const QVariantList &args)
+{
+    return m_plans.countPlans(scope, args);
 }
 
 void VelmoraDAO::createPlan(Plan &plan)
 {
-    exec(QStringLiteral("INSERT OR REPLACE INTO planner (trip_id, when_day, when_month,when_year,when_hour,when_minute,plan_what,plan_where, info) VALUES (?,?,?,?,?,?,?,?,?)"),
-         {plan.trip_id, textArg(plan.when_day), textArg(plan.when_month), textArg(plan.when_year),
-          textArg(plan.when_hour), textArg(plan.when_minute), textArg(plan.plan_what), textArg(plan.plan_where),
-          textArg(plan.info)});
-    plan.loaded = true;
+    const Write write(*this, {{What::Plans, plan.trip_id}});
+    m_plans.createPlan(plan);
 }
 
 void VelmoraDAO::updatePlan(Plan &plan)
 {
-    exec(QStringLiteral("UPDATE planner SET trip_id=?,when_day=?,when_month=?,when_year=?,when_hour=?,when_minute=?,plan_what=?,plan_where=?,info=? WHERE id=?"),
-         {plan.trip_id, textArg(plan.when_day), textArg(plan.when_month), textArg(plan.when_year),
-          textArg(plan.when_hour), textArg(plan.when_minute), textArg(plan.plan_what), textArg(plan.plan_where),
-          textArg(plan.info), plan.id});
-    plan.loaded = true;
+    const Write write(*this, {{What::Plans, 0}});
+    m_plans.updatePlan(plan);
 }
 
 void VelmoraDAO::deletePlan(int id)
 {
-    exec(QStringLiteral("DELETE FROM planner WHERE id = ?"), {id});
+    const Write write(*this, {{What::Plans, 0}});
+    m_plans.deletePlan(id);
 }
-
-// ---- Packing list, links, contacts, languages
 
 QList<Packlist> VelmoraDAO::getPacklist(const QString &tripId)
 {
-    return list(QStringLiteral("SELECT * FROM packlist WHERE trip_id = ? ORDER BY item"), {textArg(tripId)},
-                &VelmoraDAO::processPacklistRow);
+    return m_packlist.getPacklist(tripId);
 }
 
 void VelmoraDAO::createPacklistItem(Packlist &item)
 {
-    exec(QStringLiteral("INSERT INTO packlist (trip_id,item,done) VALUES (?,?,?)"),
-         {item.trip_id, textArg(item.item), item.done});
-    item.loaded = true;
+    const Write write(*this, {{What::Packlist, item.trip_id}});
+    m_packlist.createPacklistItem(item);
 }
 
 void VelmoraDAO::markPacklistItemDone(int id, int done)
 {
-    exec(QStringLiteral("UPDATE packlist SET done=? WHERE id=?"), {done, id});
+    const Write write(*this, {{What::Packlist, 0}});
+    m_packlist.markPacklistItemDone(id, done);
 }
 
 void VelmoraDAO::deletePackList(int id)
 {
-    exec(QStringLiteral("DELETE FROM packlist WHERE id = ?"), {id});
+    const Write write(*this, {{What::Packlist, 0}});
+    m_packlist.deletePackList(id);
 }
 
 QList<Link> VelmoraDAO::getLinks()
 {
-    return list(QStringLiteral("SELECT * FROM links ORDER BY name"), {}, &VelmoraDAO::processLinkRow);
+    return m_links.getLinks();
 }
 
 void VelmoraDAO::createLink(Link &link)
 {
-    exec(QStringLiteral("INSERT INTO links (name,url) VALUES (?,?)"), {textArg(link.name), textArg(link.url)});
-    link.loaded = true;
+    const Write write(*this, {{What::Links, 0}});
+    m_links.createLink(link);
 }
 
 void VelmoraDAO::deleteLink(int id)
 {
-    exec(QStringLiteral("DELETE FROM links WHERE id = ?"), {id});
+    const Write write(*this, {{What::Links, 0}});
+    m_links.deleteLink(id);
 }
 
 QList<Contact> VelmoraDAO::getContacts(const QString &tripId)
 {
-    if (tripId.isEmpty())
-        return list(QStringLiteral("SELECT * FROM contacts WHERE trip_id=0 ORDER BY name"), {}, &VelmoraDAO::processContactRow);
-    return list(QStringLiteral("SELECT * FROM contacts WHERE trip_id = ? OR trip_id=0 ORDER BY name"), {textArg(tripId)},
-                &VelmoraDAO::processContactRow);
+    return m_contacts.getContacts(tripId);
 }
 
 void VelmoraDAO::createContact(Contact &contact)
 {
-    exec(QStringLiteral("INSERT INTO contacts (trip_id,name,phone) VALUES (?,?,?)"),
-         {contact.trip_id, textArg(contact.name), textArg(contact.phone)});
-    contact.loaded = true;
+    const Write write(*this, {{What::Contacts, contact.trip_id}});
+    m_contacts.createContact(contact);
 }
 
 void VelmoraDAO::deleteContact(int id)
 {
-    exec(QStringLiteral("DELETE FROM contacts WHERE id = ?"), {id});
+    const Write write(*this, {{What::Contacts, 0}});
+    m_contacts.deleteContact(id);
 }
 
 void VelmoraDAO::createLanguage(Language &language)
 {
-    exec(QStringLiteral("INSERT OR REPLACE INTO language (id, code, name) VALUES (?,?,?)"),
-         {language.id, textArg(language.code), textArg(language.name)});
-    language.loaded = true;
-}
-
-// ---- Row mappings
-
-// The trip columns, each or empty, as both trip records carry them.
-template <typename TripRecord>
-TripRecord tripFromRow(const ResultRow &row)
-{
-    TripRecord trip;
-    trip.loaded = true;
-    trip.id = row.integer(QStringLiteral("id"));
-    trip.title = row.textOrEmpty(QStringLiteral("title"));
-    trip.description = row.textOrEmpty(QStringLiteral("description"));
-    trip.tripDate = row.textOrEmpty(QStringLiteral("tripDate"));
-    trip.homeCurrency = row.textOrEmpty(QStringLiteral("homeCurrency"));
-    trip.tripCurrency = row.textOrEmpty(QStringLiteral("tripCurrency"));
-    trip.tripPhoto = row.textOrEmpty(QStringLiteral("tripPhoto"));
-    return trip;
-}
-
-Trips VelmoraDAO::processTripRow(const ResultRow &row) const
-{
-    return tripFromRow<Trips>(row);
-}
-
-AllTripDetails VelmoraDAO::processAllTripDetailsRow(const ResultRow &row) const
-{
-    AllTripDetails trip = tripFromRow<AllTripDetails>(row);
-    trip.width = QString::number(getScreenWidth() - 150);
-    return trip;
-}
-
-AllTripDetails VelmoraDAO::processAllTripBlankRow() const
-{
-    AllTripDetails blank;
-    blank.loaded = true;
-    blank.id = 0;
-    blank.title = QStringLiteral("Select All");
-    blank.description = ResultRow::emptyText();
-    blank.tripDate = ResultRow::emptyText();
-    blank.homeCurrency = ResultRow::emptyText();
-    blank.tripCurrency = ResultRow::emptyText();
-    blank.tripPhoto = ResultRow::emptyText();
-    return blank;
-}
-
-TripBudget VelmoraDAO::processTripBudgetRow(const ResultRow &row) const
-{
-    TripBudget budget;
-    budget.endDate = row.textOrEmpty(QStringLiteral("tripEndDate"));
-    if (!row.text(QStringLiteral("budget")).isNull())
-        budget.amount = row.real(QStringLiteral("budget"));
-    budget.perDay = row.integer(QStringLiteral("budgetPerDay")) != 0;
-    return budget;
-}
-
-AllTripDetails VelmoraDAO::processAllTripExpDetailsRow(const ResultRow &row) const
-{
-    AllTripDetails expense;
-    expense.loaded = true;
-    expense.id = row.integer(QStringLiteral("id"));
-    expense.description = row.textOrEmpty(QStringLiteral("description"));
-    expense.homeCurrency = row.text(QStringLiteral("homeCurrency"));
-    expense.trip_id = row.integer(QStringLiteral("trip_id"));
-    expense.expType_id = row.integer(QStringLiteral("expType_id"));
-    expense.paidCurrency = row.text(QStringLiteral("paidCurrency"));
-    expense.expDate = row.textOrEmpty(QStringLiteral("expDate"));
-    expense.amount = row.real(QStringLiteral("amount"));
-    // Rounded as the screens show it, so a report sends 0.0000416 where four decimals say 0.
-    expense.exchangeRate = RateDigits::rounded(row.real(QStringLiteral("excRate")));
-    expense.expDesc = row.textOrEmpty(QStringLiteral("expDesc"));
-    expense.expIcon = row.textOrEmpty(QStringLiteral("expIcon"));
-    expense.homeAmount = row.real(QStringLiteral("homeAmount"));
-    expense.rateDate = row.textOrEmpty(QStringLiteral("rateDate"));
-    expense.notConverted = row.integer(QStringLiteral("notConverted"));
-    expense.exactRate = row.real(QStringLiteral("exactRate"));
-    // Not zero: unknown until the expense is converted.
-    if (expense.notConverted > 0)
-        expense.homeAmount = velmora::NaN;
-    return expense;
-}
-
-AllTripDetails VelmoraDAO::processAllTripExpDetailsRow2(const ResultRow &row) const
-{
-    AllTripDetails expense = processAllTripExpDetailsRow(row);
-    expense.title = row.text(QStringLiteral("title"));
-    return expense;
-}
-
-Expense VelmoraDAO::processTripExpRow(const ResultRow &row) const
-{
-    Expense expense;
-    expense.loaded = true;
-    expense.id = row.integer(QStringLiteral("id"));
-    expense.trip_id = row.integer(QStringLiteral("trip_id"));
-    expense.expType_id = row.integer(QStringLiteral("expType_id"));
-    expense.homeCurrency = row.text(QStringLiteral("homeCurrency"));
-    expense.paidCurrency = row.text(QStringLiteral("paidCurrency"));
-    expense.expDate = row.textOrEmpty(QStringLiteral("expDate"));
-    expense.amount = row.real(QStringLiteral("amount"));
-    expense.description = row.textOrEmpty(QStringLiteral("description"));
-    expense.exchangeRate = row.real(QStringLiteral("exchangeRate"));
-    expense.expDesc = row.textOrEmpty(QStringLiteral("expDesc"));
-    expense.rateDate = row.textOrEmpty(QStringLiteral("rateDate"));
-    return expense;
-}
-
-Plan VelmoraDAO::processPlanRow(const ResultRow &row) const
-{
-    Plan plan;
-    plan.loaded = true;
-    plan.id = row.integer(QStringLiteral("id"));
-    plan.trip_id = row.integer(QStringLiteral("trip_id"));
-    plan.trip_title = row.text(QStringLiteral("title"));
-    plan.when_day = row.text(QStringLiteral("when_day"));
-    plan.when_month = row.text(QStringLiteral("when_month"));
-    plan.when_year = row.text(QStringLiteral("when_year"));
-    plan.when_hour = row.text(QStringLiteral("when_hour"));
-    plan.when_minute = row.text(QStringLiteral("when_minute"));
-    plan.plan_what = row.textOrEmpty(QStringLiteral("plan_what"));
-    plan.plan_where = row.textOrEmpty(QStringLiteral("plan_where"));
-    plan.info = row.textOrEmpty(QStringLiteral("info"));
-    return plan;
-}
-
-Currency VelmoraDAO::processCurrencyRow(const ResultRow &row) const
-{
-    Currency currency;
-    currency.loaded = true;
-    currency.id = row.integer(QStringLiteral("id"));
-    currency.curCode = row.textOrEmpty(QStringLiteral("code"));
-    currency.curName = currency.curCode + QStringLiteral(" - ") + row.textOrEmpty(QStringLiteral("name"));
-    return currency;
-}
-
-ExpenseType VelmoraDAO::processExpTypeRow(const ResultRow &row) const
-{
-    ExpenseType type;
-    type.loaded = true;
-    type.id = row.integer(QStringLiteral("id"));
-    type.expDesc = row.textOrEmpty(QStringLiteral("expDesc"));
-    type.expIcon = row.textOrEmpty(QStringLiteral("expIcon"));
-    return type;
-}
-
-Packlist VelmoraDAO::processPacklistRow(const ResultRow &row) const
-{
-    Packlist item;
-    item.loaded = true;
-    item.id = row.integer(QStringLiteral("id"));
-    item.trip_id = row.integer(QStringLiteral("trip_id"));
-    item.item = row.textOrEmpty(QStringLiteral("item"));
-    item.done = row.integer(QStringLiteral("done")) != 0 ? 1 : 0;
-    return item;
-}
-
-Link VelmoraDAO::processLinkRow(const ResultRow &row) const
-{
-    Link link;
-    link.loaded = true;
-    link.id = row.integer(QStringLiteral("id"));
-    link.name = row.textOrEmpty(QStringLiteral("name"));
-    link.url = row.textOrEmpty(QStringLiteral("url"));
-    return link;
-}
-
-Contact VelmoraDAO::processContactRow(const ResultRow &row) const
-{
-    Contact contact;
-    contact.loaded = true;
-    contact.id = row.integer(QStringLiteral("id"));
-    contact.trip_id = row.integer(QStringLiteral("trip_id"));
-    contact.name = row.textOrEmpty(QStringLiteral("name"));
-    contact.phone = row.textOrEmpty(QStringLiteral("phone"));
-    return contact;
+    m_currencies.createLanguage(language);
 }

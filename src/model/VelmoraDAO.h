@@ -1,5 +1,16 @@
 #pragma once
 
+#include "model/ContactStore.h"
+#include "model/CurrencyStore.h"
+#include "model/DataEvents.h"
+#include "model/ExpenseStore.h"
+#include "model/ExpenseTypeStore.h"
+#include "model/LinkStore.h"
+#include "model/PacklistStore.h"
+#include "model/PlanStore.h"
+#include "model/StoreSql.h"
+#include "model/TripStore.h"
+#include "model/WindowedList.h"
 #include "model/Records.h"
 #include "model/SqlCondition.h"
 #include "model/TripBudget.h"
@@ -12,11 +23,11 @@
 #include <QString>
 #include <optional>
 
-class QSqlQuery;
-class ResultRow;
 
-// The one data access class: every query and update of the app is one of its operations.
-// Each instance owns its own connection to VelmoraSS.db, opened on first use.
+// The one data access class: every query and update of the app is one of its operations,
+// each handed to the store of its kind (trips, expenses, plans ...), which holds its SQL.
+// Each instance owns its own connection to VelmoraSS.db, opened on first use; each write
+// tells DataEvents what it changed once it has committed.
 // A list query returns an empty list when no row matches ("nothing"); errors are thrown
 // as DatabaseError and never caught here.
 class VelmoraDAO {
@@ -39,11 +50,7 @@ public:
     static void setSeedRoot(const QString &root);
 
     // One column of a windowed list's order.
-    struct SortColumn {
-        QString expression; // as the condition names it
-        QString name;       // its result column
-        bool descending;
-    };
+    using SortColumn = ::SortColumn;
 
     QSqlDatabase sqlConnection();
     // Opens file, creating and seeding it when new, waiting out other processes that open it
@@ -85,8 +92,6 @@ public:
     QList<AllTripDetails> getTripExpensesByDate(const QString &datePart);
     QString getTripExpensesTotalByDate(const QString &datePart);
     QList<Expense> getTripExpense(const QString &id);
-    // The expense rows of every trip (as getTripExpenses gives them), by trip, newest first.
-    QList<AllTripDetails> getExpensesOfAllTrips();
     // Whether the store holds more than count expenses, found without counting them all.
     bool holdsMoreExpensesThan(int count);
     // The same lists in windows of at most `limit` rows, continued after `key` (which each
@@ -178,41 +183,22 @@ private:
     void seedCurrencies(const QString &root);
     void seedLanguages(const QString &root);
 
-    QSqlQuery run(const QString &sql, const QVariantList &args);
-    void exec(const QString &sql, const QVariantList &args = {});
-    template <typename Record>
-    QList<Record> list(const QString &sql, const QVariantList &args,
-                       Record (VelmoraDAO::*mapping)(const ResultRow &) const);
-    QList<Plan> plans(const QString &condition, const QVariantList &args);
-    template <typename Record>
-    QList<Record> window(const QString &select, const QString &condition, QVariantList args,
-                         const QList<SortColumn> &order, WindowKey &key, int limit,
-                         Record (VelmoraDAO::*mapping)(const ResultRow &) const);
-    // Pieces whose rows are disjoint and all have the leading sort column set.
-    template <typename Record>
-    QList<Record> window(const QString &select, const QList<SqlCondition> &pieces, const QList<SortColumn> &order,
-                         WindowKey &key, int limit, Record (VelmoraDAO::*mapping)(const ResultRow &) const);
-    template <typename Record>
-    QList<Record> windowRows(QString sql, QVariantList args, const QList<SortColumn> &order, WindowKey &key,
-                             int limit, Record (VelmoraDAO::*mapping)(const ResultRow &) const);
-    QString totalText(const QString &sql, const QVariant &arg);
-    MoneyTotals moneyTotals(const QString &condition, const QVariant &arg);
-
-    void writeTripBudget(const QString &condition, const QVariantList &args, const TripBudget &budget);
-    TripBudget processTripBudgetRow(const ResultRow &row) const;
-    Trips processTripRow(const ResultRow &row) const;
-    AllTripDetails processAllTripDetailsRow(const ResultRow &row) const;
-    AllTripDetails processAllTripBlankRow() const;
-    AllTripDetails processAllTripExpDetailsRow(const ResultRow &row) const;
-    AllTripDetails processAllTripExpDetailsRow2(const ResultRow &row) const;
-    Expense processTripExpRow(const ResultRow &row) const;
-    Plan processPlanRow(const ResultRow &row) const;
-    Currency processCurrencyRow(const ResultRow &row) const;
-    ExpenseType processExpTypeRow(const ResultRow &row) const;
-    Packlist processPacklistRow(const ResultRow &row) const;
-    Link processLinkRow(const ResultRow &row) const;
-    Contact processContactRow(const ResultRow &row) const;
+    // Notes what a write operation changed; told when the outermost one ends without error.
+    class Write;
+    friend class Write;
 
     QString m_connectionName;
     bool m_open = false;
+    int m_writeDepth = 0;
+    QList<DataEvents::Change> m_changes;
+    // One store per kind of record, each with its SQL, on this connection.
+    StoreSql m_sql;
+    TripStore m_trips;
+    ExpenseTypeStore m_types;
+    ExpenseStore m_expenses;
+    CurrencyStore m_currencies;
+    PlanStore m_plans;
+    PacklistStore m_packlist;
+    LinkStore m_links;
+    ContactStore m_contacts;
 };

@@ -1,6 +1,6 @@
 #include "views/common/RestoreTask.h"
 
-#include "backup/DataEvents.h"
+#include "model/DataEvents.h"
 #include "views/common/TabView.h"
 #include "views/components/ProgressPopup.h"
 

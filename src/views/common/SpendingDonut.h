@@ -1,6 +1,6 @@
 #pragma once
 
-#include "views/helpers/SpendingSummary.h"
+#include "trips/SpendingSummary.h"
 
 #include <QHash>
 #include <QWidget>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "views/helpers/BudgetCalculator.h"
-#include "views/helpers/SpendingSummary.h"
+#include "trips/BudgetCalculator.h"
+#include "trips/SpendingSummary.h"
 
 #include <QCoreApplication>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "views/expenses/CalculatorOverlay.h"
 
-#include "SimpleCalculator.h"
+#include "views/expenses/SimpleCalculator.h"
 #include "views/expenses/FormParts.h"
 #include "views/common/IconButton.h"
 

@@ -6,8 +6,9 @@
 #include "views/common/IconButton.h"
 #include "views/common/NumberFormat.h"
 #include "views/expenses/DateField.h"
-#include "views/helpers/RateDate.h"
-#include "views/helpers/TypedAmount.h"
+#include "views/expenses/TapField.h"
+#include "trips/RateDate.h"
+#include "trips/TypedAmount.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

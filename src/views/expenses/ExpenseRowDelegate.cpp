@@ -4,7 +4,7 @@
 
 #include "views/components/Theme.h"
 #include "views/common/NumberFormat.h"
-#include "views/helpers/RateDate.h"
+#include "trips/RateDate.h"
 #include "views/helpers/ViewHelpers.h"
 
 #include <QIcon>

@@ -1,6 +1,7 @@
 #include "views/expenses/ExpensesView.h"
 
 #include "views/helpers/ExpenseTypeName.h"
+#include "model/DataEvents.h"
 #include "platform/Clock.h"
 
 #include "backup/PhotoStore.h"
@@ -32,9 +33,9 @@
 #include "views/expenses/TripForm.h"
 #include "views/expenses/TripSpendingHeader.h"
 #include "views/common/SpendingText.h"
-#include "views/helpers/RateDate.h"
-#include "views/helpers/TripFigures.h"
-#include "views/helpers/TypedAmount.h"
+#include "trips/RateDate.h"
+#include "trips/TripFigures.h"
+#include "trips/TypedAmount.h"
 #include "views/helpers/ViewHelpers.h"
 #include "views/components/Confirm.h"
 #include "views/components/DatePicker.h"
@@ -162,11 +163,7 @@ ExpensesView::ExpensesView(QWidget *parent)
         guarded([&] { exsrv_result(answer); });
     });
     connect(exsrv, &FormService::failed, this, &ExpensesView::conversionFault);
-    m_convertedRefresh = new QTimer(this);
-    m_convertedRefresh->setSingleShot(true);
-    m_convertedRefresh->setInterval(250);
-    connect(m_convertedRefresh, &QTimer::timeout, this, &ExpensesView::showConverted);
-    connect(pendingConversions, &PendingConversions::converted, this, &ExpensesView::tripConverted);
+    listenToStore();
 
     m_tripsModel->setRecords(dsTrips);
     showPanel(pnlTrips);
@@ -194,8 +191,8 @@ void ExpensesView::onActivated()
         showStartAdvice();
     showTrips(dsTrips);
     // Back from the charts or another tab: expenses may have changed meanwhile.
-    if (!pnlTripExpenses->isHidden())
-        showExpenses(lblTripID2->text());
+    if (!pnlTripExpenses->isHidden() && m_openTrip)
+        showExpenses(QString::number(*m_openTrip));
 }
 
 // ---- Building
@@ -436,7 +433,7 @@ void ExpensesView::handlePanels(Panel n)
         showPanel(pnlTripExpenses);
         imgTripPhoto->show();
         pnlQuickAdd->setTripFieldVisible(false);
-        showExpenses(lblTripID2->text());
+        showExpenses(m_openTrip ? QString::number(*m_openTrip) : QString());
         break;
     case Panel::ExpenseForm:
         showPanel(pnlQuickAdd);
@@ -675,12 +672,13 @@ void ExpensesView::lstTrips_clickHandler()
 void ExpensesView::showTripExpenses(const AllTripDetails &trip)
 {
     setPanelTitle(pnlTripExpenses, tr("%1 - Expenses").arg(trip.title));
+    m_openTrip = trip.id;
     lblTripID2->setText(QString::number(trip.id));
     FormParts::showBanner(imgTripPhoto, trip.tripPhoto, QSize(width(), TRIP_PHOTO_HEIGHT));
     // Without a photo the expenses take the room.
     imgTripPhoto->setFixedHeight(imgTripPhoto->pixmap().isNull() ? 0 : TRIP_PHOTO_HEIGHT);
     handlePanels(Panel::TripExpenses);
-    pendingConversions->convertTrip(lblTripID2->text());
+    pendingConversions->convertTrip(QString::number(trip.id));
 }
 
 // The end date may not come before the trip's date; a refused pick keeps the field as it was.
@@ -749,7 +747,6 @@ void ExpensesView::deleteTrip()
                   tr("Are you sure you want to delete this trip? \nNOTE:\nAll related expenses and plans will\nalso be deleted."),
                   [this, id = trip->id] {
                       dbsrv.deleteTrip(id);
-                      showTrips(dbsrv.getTrips());
                   });
 }
 
@@ -763,7 +760,7 @@ void ExpensesView::addExpense()
     }
     pnlQuickAdd->clear();
     setPanelTitle(pnlQuickAdd, tr("%1: Add").arg(pnlTripExpenses->windowTitle()));
-    pnlQuickAdd->lblTripID->setText(lblTripID2->text());
+    pnlQuickAdd->lblTripID->setText(m_openTrip ? QString::number(*m_openTrip) : QString());
     handlePanels(Panel::ExpenseForm);
     presetNewExpense();
 }
@@ -817,14 +814,12 @@ void ExpensesView::deleteTripExpense()
     if (!expense)
         return;
     confirmDelete(tr("Delete Expense"), tr("Are you sure you want to\ndelete this trip expense?"),
-                  [this, id = expense->id, tripId = expense->trip_id] {
-                      dbsrv.deleteTripExpense(id);
-                      showExpenses(QString::number(tripId));
-                  });
+                  [this, id = expense->id] { dbsrv.deleteTripExpense(id); });
 }
 
 void ExpensesView::showExpenses(const QString &tripId)
 {
+    m_expensesStale = false;
     // Receipts are few beside expenses: their marks are known before the first window.
     const QSet<int> withReceipts = ReceiptStore(dbsrv.sqlConnection()).expensesWithReceipts();
     m_expensesModel->setWindows(storeWindows<AllTripDetails>([this, tripId, withReceipts](WindowKey &key, int limit) {
@@ -841,7 +836,7 @@ void ExpensesView::showExpenses(const QString &tripId)
 // The open trip's total and budget, from the same rows the list shows.
 void ExpensesView::showTripSpending()
 {
-    const QString tripId = lblTripID2->text();
+    const QString tripId = m_openTrip ? QString::number(*m_openTrip) : QString();
     const int generation = ++m_spendingGeneration;
     const QList<Trips> trips = dbsrv.getTrip(tripId);
     const Trips trip = trips.isEmpty() ? Trips() : trips.first();
@@ -870,7 +865,14 @@ void ExpensesView::showTripSpending()
 
 void ExpensesView::showTrips(const QList<AllTripDetails> &trips)
 {
+    m_tripsStale = false;
     m_tripsModel->setRecords(trips);
+    readSpentLines(trips);
+}
+
+void ExpensesView::readSpentLines(const QList<AllTripDetails> &trips)
+{
+    m_spentStale = false;
     const int generation = ++m_spentGeneration;
     const QHash<int, TripBudget> budgets = dbsrv.getTripBudgets();
     if (!dbsrv.holdsMoreExpensesThan(SPENT_LINES_AT_ONCE)) {
@@ -916,26 +918,50 @@ void ExpensesView::showSpentLines(const QHash<int, QString> &lines)
 
 void ExpensesView::openSpending()
 {
-    const QList<Trips> trips = dbsrv.getTrip(lblTripID2->text());
+    const QList<Trips> trips = m_openTrip ? dbsrv.getTrip(QString::number(*m_openTrip)) : QList<Trips>();
     TabNavigator *stack = navigator();
     if (!trips.isEmpty() && stack)
         stack->pushView(new SpendingView(trips.first()));
 }
 
-void ExpensesView::tripConverted(int tripId)
+void ExpensesView::listenToStore()
 {
-    m_convertedTrips.insert(tripId);
-    m_convertedRefresh->start();
+    m_refresh = new QTimer(this);
+    m_refresh->setSingleShot(true);
+    m_refresh->setInterval(0);
+    connect(m_refresh, &QTimer::timeout, this, [this] { guarded([this] { refreshChanged(); }); });
+    DataEvents *events = DataEvents::instance();
+    connect(events, &DataEvents::tripsChanged, this, [this] {
+        m_tripsStale = true;
+        m_refresh->start();
+    });
+    connect(events, &DataEvents::expensesChanged, this, [this](int tripId) {
+        m_spentStale = true;
+        m_expensesStale = m_expensesStale || tripId == 0 || tripId == m_openTrip;
+        m_refresh->start();
+    });
+    connect(events, &DataEvents::expenseTypesChanged, this, [this] {
+        m_typesStale = true;
+        m_expensesStale = true;
+        m_refresh->start();
+    });
 }
 
-void ExpensesView::showConverted()
+void ExpensesView::refreshChanged()
 {
-    const QSet<int> trips = std::exchange(m_convertedTrips, {});
-    if (!pnlTripExpenses->isHidden() && trips.contains(lblTripID2->text().toInt()))
-        guarded([this] { showExpenses(lblTripID2->text()); });
-    // The trips list's spent line counts the expense now converted.
-    else if (!pnlTrips->isHidden())
-        guarded([this] { showTrips(dsTrips); });
+    // dsTrips stays as the screen's own steps last read it; the list shows the store's trips.
+    if (m_tripsStale)
+        showTrips(dbsrv.getTrips());
+    else if (m_spentStale)
+        readSpentLines(m_tripsModel->records());
+    if (std::exchange(m_typesStale, false)) {
+        ddExpType = dbsrv.getExpenseTypes();
+        if (!pnlExpType->isHidden())
+            m_typesModel->setRecords(ddExpType);
+    }
+    if (m_expensesStale && m_openTrip && !pnlTripExpenses->isHidden())
+        showExpenses(QString::number(*m_openTrip));
+    m_expensesStale = false;
 }
 
 // ---- Conversion
@@ -1072,8 +1098,6 @@ void ExpensesView::deleteExpenseType()
                   tr("Are you sure you want \nto delete this expense type? \nNOTE:\nAll related expenses will also be deleted."),
                   [this, id = type->id] {
                       dbsrv.deleteExpenseType(id);
-                      ddExpType = dbsrv.getExpenseTypes();
-                      m_typesModel->setRecords(ddExpType);
                   });
 }
 
@@ -1096,7 +1120,7 @@ std::optional<ExpenseType> ExpensesView::selectedExpenseType() const
 
 CsvTable ExpensesView::tripExpensesTable()
 {
-    CsvTable table = DataExport(dbsrv.sqlConnection()).tripExpenses(lblTripID2->text().toInt());
+    CsvTable table = DataExport(dbsrv.sqlConnection()).tripExpenses(m_openTrip.value_or(0));
     table.name = pnlTripExpenses->windowTitle();
     return table;
 }

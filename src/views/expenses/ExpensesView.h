@@ -149,6 +149,8 @@ private:
     static QHash<int, QString> spentLines(VelmoraDAO &store, const QList<AllTripDetails> &trips,
                                           const QHash<int, TripBudget> &budgets, const std::atomic_bool &closing);
     void showSpentLines(const QHash<int, QString> &lines);
+    // The spent lines of the trips listed, read again; the rows stay as they are.
+    void readSpentLines(const QList<AllTripDetails> &trips);
     void chooseTripEndDate();
     void pushPlanner(const AllTripDetails &trip);
     void chooseTripPhoto();
@@ -157,8 +159,10 @@ private:
     bool formShowsAsked() const;
     void useRememberedRate();
     void conversionFault(quint64 request);
-    void tripConverted(int tripId);
-    void showConverted();
+    // What the store says changed, read again on the next turn of the loop, once for a run
+    // of changes, unless the screen has read it meanwhile.
+    void listenToStore();
+    void refreshChanged();
     void useCalculatorDisplay(const QString &displayText);
 
     std::optional<AllTripDetails> selectedTrip() const;
@@ -208,10 +212,13 @@ private:
     // Figures read for a trip or trips list left meanwhile are not shown.
     int m_spendingGeneration = 0;
     int m_spentGeneration = 0;
-    // Trips with expenses converted in the background since the list was last read: one
-    // read for a run of answers, not one per answer.
-    QSet<int> m_convertedTrips;
-    QTimer *m_convertedRefresh;
+    // The trip whose expenses are open; lblTripID2 shows its id.
+    std::optional<int> m_openTrip;
+    QTimer *m_refresh;
+    bool m_tripsStale = false;
+    bool m_spentStale = false;
+    bool m_expensesStale = false;
+    bool m_typesStale = false;
     // Set as the screen goes, for what its threads still add up.
     std::shared_ptr<std::atomic_bool> m_closing = std::make_shared<std::atomic_bool>(false);
 

@@ -4,8 +4,8 @@
 #include "model/VelmoraDAO.h"
 #include "platform/Settings.h"
 #include "views/common/ExchangeText.h"
-#include "views/helpers/RateDate.h"
-#include "views/helpers/TypedAmount.h"
+#include "trips/RateDate.h"
+#include "trips/TypedAmount.h"
 
 #include <cmath>
 

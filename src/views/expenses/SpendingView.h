@@ -3,7 +3,7 @@
 #include "model/Records.h"
 #include "views/common/RecordListModel.h"
 #include "views/common/TabView.h"
-#include "views/helpers/TripFigures.h"
+#include "trips/TripFigures.h"
 
 #include <QDate>
 

@@ -5,7 +5,7 @@
 #include "views/common/IconButton.h"
 #include "views/expenses/DateField.h"
 #include "views/common/NumberFormat.h"
-#include "views/helpers/TypedAmount.h"
+#include "trips/TypedAmount.h"
 #include "views/helpers/ViewHelpers.h"
 
 #include <QHBoxLayout>

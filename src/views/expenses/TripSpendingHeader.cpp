@@ -2,7 +2,7 @@
 
 #include "views/components/Theme.h"
 #include "views/common/SpendingText.h"
-#include "views/helpers/TripFigures.h"
+#include "trips/TripFigures.h"
 
 #include <QGridLayout>
 #include <QIcon>

@@ -1,4 +1,5 @@
 #include "views/planner/PlannerView.h"
+#include "model/DataEvents.h"
 #include "platform/Clock.h"
 
 #include "views/components/Theme.h"
@@ -71,6 +72,7 @@ PlannerView::PlannerView(const std::optional<AllTripDetails> &trip, QWidget *par
     , m_dates(nullptr)
     , m_form(nullptr)
 {
+    m_follower = new ChangeFollower(this, [this] { showPlans(m_shownScope, m_shownArgs, m_shownScopeText); });
     loadAtCreation();
     Theme::style(this, PLANNER_STYLE);
     m_plans = new PlansPanel(this);
@@ -93,6 +95,9 @@ PlannerView::PlannerView(const std::optional<AllTripDetails> &trip, QWidget *par
     if (!setDef)
         showCount(PlanScope::All, {}, tr("All plans"));
     connectControls();
+    connect(DataEvents::instance(), &DataEvents::plansChanged, m_follower, &ChangeFollower::request);
+    // A trip's new title shows in its plans' rows.
+    connect(DataEvents::instance(), &DataEvents::tripsChanged, m_follower, &ChangeFollower::request);
 }
 
 void PlannerView::connectControls()
@@ -469,6 +474,10 @@ RecordListModel<Plan>::WindowFunction PlannerView::planWindows(PlanScope scope, 
 
 void PlannerView::showPlans(PlanScope scope, const QVariantList &args, const QString &scopeText)
 {
+    m_follower->cancel();
+    m_shownScope = scope;
+    m_shownArgs = args;
+    m_shownScopeText = scopeText;
     m_plans->showPlans(planWindows(scope, args), scopeText);
     showCount(scope, args, scopeText);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "views/common/ChangeFollower.h"
+
 #include "model/Records.h"
 #include "views/common/RecordListModel.h"
 #include "views/common/TabView.h"
@@ -109,4 +111,9 @@ private:
     // Continues the rows loadData read; a count reports only for the list it was asked for.
     RecordListModel<Plan>::WindowFunction m_loadedWindows;
     int m_listGeneration = 0;
+    // The plan list shown, read again when the store says plans changed.
+    PlanScope m_shownScope = PlanScope::All;
+    QVariantList m_shownArgs;
+    QString m_shownScopeText;
+    ChangeFollower *m_follower;
 };

@@ -16,7 +16,7 @@
 #include "views/reports/ReportFilterPanel.h"
 #include "views/reports/ReportGroup.h"
 #include "views/common/SpendingDonut.h"
-#include "views/helpers/SpendingSummary.h"
+#include "trips/SpendingSummary.h"
 #include "views/helpers/ViewHelpers.h"
 #include "views/components/Confirm.h"
 #include "views/components/ListSelector.h"

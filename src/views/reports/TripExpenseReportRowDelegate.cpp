@@ -3,7 +3,7 @@
 #include "views/helpers/ExpenseTypeName.h"
 
 #include "views/common/NumberFormat.h"
-#include "views/helpers/RateDate.h"
+#include "trips/RateDate.h"
 #include "views/helpers/ViewHelpers.h"
 
 #include <cmath>

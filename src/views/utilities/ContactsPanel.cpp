@@ -24,6 +24,7 @@ ContactsPanel::ContactsPanel(TabView *outerDocument)
     , m_lstContacts(new QListView)
     , m_model(new RecordListModel<Contact>(&ContactRowDelegate::lines, this))
 {
+    m_follower = followList(DataEvents::ListKind::Contacts, [this] { loadContacts(tripCID); });
     m_lblTripID2->setObjectName(QStringLiteral("lblTripID2"));
     m_lblTripID2->hide();
     m_txtNewPhone->setInputMethodHints(Qt::ImhDialableCharactersOnly);
@@ -52,6 +53,7 @@ ContactsPanel::ContactsPanel(TabView *outerDocument)
 
 void ContactsPanel::loadContacts(const QString &tripId)
 {
+    m_follower->cancel();
     m_model->setRecords(outerDocument()->dbsrv.getContacts(tripId));
 }
 

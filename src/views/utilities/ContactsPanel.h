@@ -42,4 +42,5 @@ private:
     QToolButton *m_btnSaveCont;
     QListView *m_lstContacts;
     RecordListModel<Contact> *m_model;
+    ChangeFollower *m_follower;
 };

@@ -4,8 +4,8 @@
 #include "platform/Settings.h"
 #include "views/common/ExchangeText.h"
 #include "views/common/NumberFormat.h"
-#include "views/helpers/RateDate.h"
-#include "views/helpers/TypedAmount.h"
+#include "trips/RateDate.h"
+#include "trips/TypedAmount.h"
 #include "views/common/SelectorButton.h"
 
 #include <QGridLayout>

@@ -33,6 +33,7 @@ LinksPanel::LinksPanel(TabView *outerDocument)
     , m_lstLinks(new QListView)
     , m_model(new RecordListModel<Link>(&LinkRowDelegate::lines, this))
 {
+    m_follower = followList(DataEvents::ListKind::Links, [this] { loadLinks(); });
     m_txtNewLinkURL->setInputMethodHints(Qt::ImhUrlCharactersOnly | Qt::ImhNoAutoUppercase);
     m_model->setPictureFunction(&LinkRowDelegate::picture);
     m_lstLinks->setObjectName(QStringLiteral("lstLinks"));
@@ -56,6 +57,7 @@ LinksPanel::LinksPanel(TabView *outerDocument)
 
 void LinksPanel::loadLinks()
 {
+    m_follower->cancel();
     m_model->setRecords(outerDocument()->dbsrv.getLinks());
 }
 

@@ -27,4 +27,5 @@ private:
     QToolButton *m_btnSaveLink;
     QListView *m_lstLinks;
     RecordListModel<Link> *m_model;
+    ChangeFollower *m_follower;
 };

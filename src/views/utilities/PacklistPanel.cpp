@@ -22,6 +22,7 @@ PacklistPanel::PacklistPanel(TabView *outerDocument)
     , m_lstPacking(new QListView)
     , m_model(new RecordListModel<Packlist>(&PackItemRowDelegate::lines, this))
 {
+    m_follower = followList(DataEvents::ListKind::Packlist, [this] { loadPacklist(); });
     m_lblTripID->setObjectName(QStringLiteral("lblTripID"));
     m_lblTripID->hide();
     m_model->setCheckedFunction(&PackItemRowDelegate::isPacked);
@@ -66,6 +67,7 @@ void PacklistPanel::tripPicked(const QString &title, const QString &id)
 
 void PacklistPanel::loadPacklist()
 {
+    m_follower->cancel();
     m_model->setRecords(outerDocument()->dbsrv.getPacklist(m_lblTripID->text()));
     m_emptyHint->setText(m_lblTripID->text().isEmpty()
                              ? tr("Pick a trip to see its packing list.")

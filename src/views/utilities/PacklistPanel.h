@@ -39,5 +39,6 @@ private:
     QToolButton *m_btnSaveItem;
     QListView *m_lstPacking;
     RecordListModel<Packlist> *m_model;
+    ChangeFollower *m_follower;
     QLabel *m_emptyHint;
 };

@@ -87,3 +87,13 @@ QPushButton *UtilitiesPanel::makeTripButton(const QString &name, const QString &
     button->setIconSize(QSize(22, 22));
     return button;
 }
+
+ChangeFollower *UtilitiesPanel::followList(DataEvents::ListKind kind, std::function<void()> read)
+{
+    auto *follower = new ChangeFollower(m_outerDocument, std::move(read));
+    connect(DataEvents::instance(), &DataEvents::listsChanged, follower, [follower, kind](DataEvents::ListKind changed) {
+        if (changed == kind)
+            follower->request();
+    });
+    return follower;
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/DataEvents.h"
+#include "views/common/ChangeFollower.h"
 #include "views/common/TabView.h"
 #include "views/components/ListSelector.h"
 
@@ -40,6 +42,9 @@ protected:
         selector->setDisplayField(displayField);
         openListSelector(selector, std::move(onSet));
     }
+
+    // Reads the panel's list again whenever the store says a list of kind changed.
+    ChangeFollower *followList(DataEvents::ListKind kind, std::function<void()> read);
 
     // Asks before a deletion; onConfirmed runs only when the user accepts.
     void confirmDelete(const QString &title, const QString &message,

@@ -1,4 +1,4 @@
-#include "views/helpers/TypedAmount.h"
+#include "trips/TypedAmount.h"
 
 #include "model/PlainNumber.h"
 

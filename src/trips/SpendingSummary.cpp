@@ -1,4 +1,4 @@
-#include "views/helpers/SpendingSummary.h"
+#include "trips/SpendingSummary.h"
 
 #include "views/helpers/ExpenseTypeName.h"
 

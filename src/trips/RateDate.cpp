@@ -1,4 +1,4 @@
-#include "views/helpers/RateDate.h"
+#include "trips/RateDate.h"
 
 #include "views/helpers/ViewHelpers.h"
 

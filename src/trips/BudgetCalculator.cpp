@@ -1,4 +1,4 @@
-#include "views/helpers/BudgetCalculator.h"
+#include "trips/BudgetCalculator.h"
 
 #include <algorithm>
 #include <cmath>

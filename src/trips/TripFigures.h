@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/TripBudget.h"
-#include "views/helpers/BudgetCalculator.h"
-#include "views/helpers/SpendingSummary.h"
+#include "trips/BudgetCalculator.h"
+#include "trips/SpendingSummary.h"
 
 #include <QDate>
 #include <QList>

@@ -1,4 +1,4 @@
-#include "views/helpers/TripFigures.h"
+#include "trips/TripFigures.h"
 
 #include "views/helpers/ViewHelpers.h"
 

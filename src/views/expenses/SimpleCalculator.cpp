@@ -1,4 +1,4 @@
-#include "SimpleCalculator.h"
+#include "views/expenses/SimpleCalculator.h"
 
 #include "views/common/NumberFormat.h"
 

@@ -1,7 +1,0 @@
-#include "backup/DataEvents.h"
-
-DataEvents *DataEvents::instance()
-{
-    static DataEvents events;
-    return &events;
-}

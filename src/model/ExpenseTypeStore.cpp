@@ -1,0 +1,65 @@
+#include "model/ExpenseTypeStore.h"
+
+#include "model/DatabaseError.h"
+#include "model/DateTextMatch.h"
+#include "model/PlainNumber.h"
+#include "model/SqliteStatement.h"
+#include "model/TransactionGuard.h"
+#include "model/WindowedList.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <cmath>
+
+namespace {
+
+ExpenseType expTypeRow(const ResultRow &row)
+{
+    ExpenseType type;
+    type.loaded = true;
+    type.id = row.integer(QStringLiteral("id"));
+    type.expDesc = row.textOrEmpty(QStringLiteral("expDesc"));
+    type.expIcon = row.textOrEmpty(QStringLiteral("expIcon"));
+    return type;
+}
+
+} // namespace
+
+ExpenseTypeStore::ExpenseTypeStore(const StoreSql &sql)
+    : m_sql(sql)
+{
+}
+
+QList<ExpenseType> ExpenseTypeStore::getExpenseTypes()
+{
+    return m_sql.list(QStringLiteral("SELECT * FROM expensetype ORDER BY expDesc"), {}, expTypeRow);
+}
+
+QList<ExpenseType> ExpenseTypeStore::getExpenseType(const QString &id)
+{
+    return m_sql.list(QStringLiteral("SELECT * FROM expensetype WHERE id = ?"), {textArg(id)}, expTypeRow);
+}
+
+void ExpenseTypeStore::createExpenseType(ExpenseType &type)
+{
+    // Id 0 is a new type: NULL lets the database assign the next id.
+    const QVariant id = type.id == 0 ? QVariant(QMetaType::fromType<int>()) : QVariant(type.id);
+    m_sql.exec(QStringLiteral("INSERT OR REPLACE INTO expensetype (id, expDesc, expIcon) VALUES (?,?,?)"),
+         {id, textArg(type.expDesc), textArg(type.expIcon)});
+    type.loaded = true;
+}
+
+void ExpenseTypeStore::updateExpenseType(ExpenseType &type)
+{
+    m_sql.exec(QStringLiteral("UPDATE expensetype SET expDesc =?, expIcon = ? WHERE id = ?"),
+         {textArg(type.expDesc), textArg(type.expIcon), type.id});
+    type.loaded = true;
+}
+
+void ExpenseTypeStore::deleteExpenseType(int id)
+{
+    TransactionGuard transaction(m_sql.db());
+    m_sql.exec(QStringLiteral("DELETE FROM expensetype WHERE id = ?"), {id});
+    m_sql.exec(QStringLiteral("DELETE FROM expenses WHERE expType_id = ?"), {id});
+    transaction.commit();
+}
