@@ -6,6 +6,7 @@
 #include "model/PlainNumber.h"
 #include "model/SchemaMigration.h"
 #include "model/SqliteStatement.h"
+#include "trips/MoneyRounding.h"
 #include "model/TransactionGuard.h"
 #include "platform/Platform.h"
 
@@ -298,6 +299,9 @@ QSqlDatabase VelmoraDAO::connectTo(const QString &name, const QString &options)
     db.setConnectOptions(options);
     if (!db.open())
         throw DatabaseError(db.lastError());
+    // Every home amount the statements work out is rounded by the app's one money rule.
+    if (!MoneyRounding::installInto(SqliteStatement::handleOf(db)))
+        throw DatabaseError(QStringLiteral("The database refused the money rounding function"));
     return db;
 }
 

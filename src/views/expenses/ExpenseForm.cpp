@@ -6,6 +6,7 @@
 #include "views/common/IconButton.h"
 #include "views/common/NumberFormat.h"
 #include "views/expenses/TapField.h"
+#include "trips/MoneyRounding.h"
 #include "views/helpers/RateDate.h"
 #include "views/helpers/TypedAmount.h"
 
@@ -36,7 +37,7 @@ QLineEdit *hiddenField(const QString &objectName, QWidget *parent)
 // A home amount rounded to the cent, as the lists round amount × rate.
 double homeAmount(double amount, double rate)
 {
-    return NumberFormat::plain(amount * rate, 2).toDouble();
+    return MoneyRounding::round(amount * rate, 2);
 }
 
 QString rememberedNote()

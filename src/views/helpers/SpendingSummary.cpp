@@ -1,5 +1,6 @@
 #include "views/helpers/SpendingSummary.h"
 
+#include "trips/MoneyRounding.h"
 #include "views/helpers/ViewHelpers.h"
 
 #include <QMap>
@@ -18,7 +19,7 @@ bool SpendingSummary::isConverted(const AllTripDetails &expense)
 
 qint64 SpendingSummary::toCents(double amount)
 {
-    return std::isfinite(amount) ? qint64(std::llround(amount * 100)) : 0;
+    return MoneyRounding::minorUnits(amount, 2);
 }
 
 double SpendingSummary::toAmount(qint64 cents)
