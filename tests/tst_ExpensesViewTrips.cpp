@@ -8,6 +8,7 @@
 #include "views/helpers/ViewHelpers.h"
 #include "views/components/Confirm.h"
 #include "views/components/Popup.h"
+#include "views/components/Theme.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -16,6 +17,8 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
@@ -49,6 +52,8 @@ private slots:
     void keysSaveTheFormAndGoBack_data();
     void keysSaveTheFormAndGoBack();
     void controlsAreNamedByTheirCaptions();
+    void keyboardOpensTheHighlightedRow_data();
+    void keyboardOpensTheHighlightedRow();
     void tabletKeepsTheTripsBesideTheirExpenses_data();
     void tabletKeepsTheTripsBesideTheirExpenses();
 
@@ -429,6 +434,46 @@ void tst_ExpensesViewTrips::keysSaveTheFormAndGoBack_data()
     QTest::newRow("Escape") << QKeySequence(Qt::Key_Escape);
     QTest::newRow("Alt+Left") << QKeySequence(Qt::ALT | Qt::Key_Left);
     QTest::newRow("the device's back key") << QKeySequence(Qt::Key_Back);
+}
+
+void tst_ExpensesViewTrips::keyboardOpensTheHighlightedRow_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Enter") << int(Qt::Key_Enter);
+    QTest::newRow("Space") << int(Qt::Key_Space);
+}
+
+void tst_ExpensesViewTrips::keyboardOpensTheHighlightedRow()
+{
+    QFETCH(int, key);
+    VelmoraDAO dao;
+    ExpensesData::addTrip(dao, QStringLiteral("Bergen"));
+    ExpensesData::addTrip(dao, QStringLiteral("Oslo"));
+    ExpensesScreenDriver screen;
+    screen.view()->window()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(screen.view()->window()));
+    auto *list = screen.find<QListView>(QStringLiteral("lstTrips"));
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(list->currentIndex().row(), 1);
+    // The highlighted row is outlined in the accent colour.
+    const QImage shown = list->viewport()->grab().toImage();
+    const QRect row = list->visualRect(list->currentIndex());
+    QCOMPARE(shown.pixelColor(row.left() + 1, row.center().y()), Theme::color(Theme::Accent));
+
+    QTest::keyClick(list, Qt::Key(key));
+    QCOMPARE(screen.panel(), QStringLiteral("pnlTripExpenses"));
+    QCOMPARE(screen.text(QStringLiteral("lblPanelTitle")), QStringLiteral("Oslo - Expenses"));
+
+    // Back from the expense form by Escape: the focused add button keeps its "+".
+    QVERIFY(screen.tap(QStringLiteral("btnAddTripExp")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QCOMPARE(screen.panel(), QStringLiteral("pnlTripExpenses"));
+    auto *add = screen.find<QPushButton>(QStringLiteral("btnAddTripExp"));
+    QCOMPARE(add->icon().pixmap(add->iconSize(), QIcon::Active).toImage(),
+             add->icon().pixmap(add->iconSize(), QIcon::Normal).toImage());
 }
 
 void tst_ExpensesViewTrips::keysSaveTheFormAndGoBack()
