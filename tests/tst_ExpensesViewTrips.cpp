@@ -19,6 +19,8 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
@@ -52,6 +54,7 @@ private slots:
     void keysSaveTheFormAndGoBack_data();
     void keysSaveTheFormAndGoBack();
     void controlsAreNamedByTheirCaptions();
+    void formsOpenAtTheirTop();
     void keyboardOpensTheHighlightedRow_data();
     void keyboardOpensTheHighlightedRow();
     void tabletKeepsTheTripsBesideTheirExpenses_data();
@@ -434,6 +437,36 @@ void tst_ExpensesViewTrips::keysSaveTheFormAndGoBack_data()
     QTest::newRow("Escape") << QKeySequence(Qt::Key_Escape);
     QTest::newRow("Alt+Left") << QKeySequence(Qt::ALT | Qt::Key_Left);
     QTest::newRow("the device's back key") << QKeySequence(Qt::Key_Back);
+}
+
+void tst_ExpensesViewTrips::formsOpenAtTheirTop()
+{
+    VelmoraDAO dao;
+    ExpensesData::addTrip(dao, QStringLiteral("Oslo"));
+    ExpensesScreenDriver screen;
+    screen.view()->window()->resize(400, 500);
+    screen.view()->window()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(screen.view()->window()));
+    const auto page = [&](const QString &field) {
+        QWidget *w = screen.find(field);
+        while (w && !qobject_cast<QScrollArea *>(w))
+            w = w->parentWidget();
+        return static_cast<QScrollArea *>(w);
+    };
+    screen.menu(QStringLiteral("mnuAdd"));
+    QScrollArea *trip = page(QStringLiteral("txtTitle"));
+    QVERIFY(trip && trip->verticalScrollBar()->maximum() > 0);
+    trip->verticalScrollBar()->setValue(trip->verticalScrollBar()->maximum());
+    QVERIFY(screen.tap(QStringLiteral("btnBack")));
+    screen.menu(QStringLiteral("mnuAdd"));
+    QCOMPARE(trip->verticalScrollBar()->value(), 0);
+    // The same for the expense form, opened from a scrolled one.
+    screen.menu(QStringLiteral("mnuAddExp"));
+    QScrollArea *expense = page(QStringLiteral("txtAmount"));
+    expense->verticalScrollBar()->setValue(expense->verticalScrollBar()->maximum());
+    QVERIFY(screen.tap(QStringLiteral("btnBack1")));
+    screen.menu(QStringLiteral("mnuAddExp"));
+    QCOMPARE(expense->verticalScrollBar()->value(), 0);
 }
 
 void tst_ExpensesViewTrips::keyboardOpensTheHighlightedRow_data()

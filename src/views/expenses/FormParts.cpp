@@ -1,5 +1,6 @@
 #include "views/expenses/FormParts.h"
 #include "views/common/IconButton.h"
+#include "views/common/PageStart.h"
 
 #include "views/components/Theme.h"
 #include "views/common/WideLayout.h"
@@ -91,6 +92,7 @@ QScrollArea *scrollingPage(QWidget *content, QWidget *parent)
     area->setFrameShape(QFrame::NoFrame);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     WideLayout::readableWidth(area);
+    PageStart::atTopWhenShown(area);
     QScroller::grabGesture(area->viewport(), QScroller::TouchGesture);
     return area;
 }
