@@ -85,7 +85,7 @@ QString SpendingText::tripLine(const SpendingTotals &spending, const BudgetCalcu
 
 QString SpendingText::share(const TypeShare &type)
 {
-    return QLocale().toString(std::lround(type.share * 100)) + QLatin1Char('%');
+    return QLocale().toString(type.percent) + QLatin1Char('%');
 }
 
 QString SpendingText::typeShare(const TypeShare &type, const QString &currency)
