@@ -1,6 +1,7 @@
 #include "TestEnvironment.h"
 #include "trips/BudgetCalculator.h"
 #include "trips/SpendingSummary.h"
+#include "views/common/SpendingText.h"
 #include "views/helpers/ViewHelpers.h"
 
 #include <QApplication>
@@ -52,6 +53,8 @@ private slots:
     void dateTextReadsBack();
     void sumsArePerCurrencyAndExact();
     void daysWithoutSpendingAreGaps();
+    void sharesAddUpToAHundred_data();
+    void sharesAddUpToAHundred();
 };
 
 // Trip of June 1 to 10 unless a row says otherwise; amounts in hundredths.
@@ -194,6 +197,29 @@ void tst_BudgetCalculator::sumsArePerCurrencyAndExact()
     QCOMPARE(cad[0].cents, qint64(100));
     QCOMPARE(cad[1].cents, qint64(12045));
     QCOMPARE(cad[0].share + cad[1].share, 1.0);
+}
+
+void tst_BudgetCalculator::sharesAddUpToAHundred_data()
+{
+    QTest::addColumn<QList<double>>("amounts");
+    QTest::addColumn<QStringList>("shown");
+    QTest::newRow("an eighth, an eighth, three quarters") << QList<double>{12.5, 12.5, 75} << QStringList{"13%", "12%", "75%"};
+    QTest::newRow("thirds") << QList<double>{10, 10, 10} << QStringList{"34%", "33%", "33%"};
+    QTest::newRow("one type") << QList<double>{4.2} << QStringList{"100%"};
+    QTest::newRow("a sliver") << QList<double>{999.9, 0.1} << QStringList{"100%", "0%"};
+}
+
+void tst_BudgetCalculator::sharesAddUpToAHundred()
+{
+    QFETCH(QList<double>, amounts);
+    QFETCH(QStringList, shown);
+    QList<AllTripDetails> rows;
+    for (qsizetype i = 0; i < amounts.size(); ++i)
+        rows.append(expense(int(i) + 1, QString("Type %1").arg(i), "June 1, 2026", amounts[i], "CAD", 1.0));
+    QStringList percents;
+    for (const TypeShare &type : SpendingSummary(rows).byType("CAD"))
+        percents.append(SpendingText::share(type));
+    QCOMPARE(percents, shown);
 }
 
 void tst_BudgetCalculator::daysWithoutSpendingAreGaps()

@@ -1,4 +1,5 @@
 #include "platform/Clock.h"
+#include "ScreenDriver.h"
 #include "StoreFixture.h"
 #include "TestEnvironment.h"
 
@@ -500,12 +501,15 @@ void tst_DataBackup::backUpNowWritesWhereTheTravellerChooses()
         return chosen;
     });
     VelmoraApp app;
+    app.mainWindow()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(app.mainWindow()));
     auto *utilities = static_cast<UtilitiesView *>(app.navigator(VelmoraApp::UtilitiesTab)->topView());
     utilities->dataActions()->mnuBackUp->trigger();
     Platform::setSaveFileChooser({});
     QVERIFY(suggested.startsWith(QLatin1String("velmora-backup-")));
     const QString written = chosen + QStringLiteral(".zip");
     QCOMPARE(utilities->alertPopup->message(), QStringLiteral("Backup saved to ") + written);
+    QCOMPARE(ScreenDriver::paintedGrey(utilities->alertPopup), true);
     QCOMPARE(DataBackup::check(written), QString());
     QCOMPARE(dump(databaseOf(written, m_files->path())).value(QStringLiteral("trips")).size(), 1);
 }

@@ -5,6 +5,8 @@
 #include "TestFormServer.h"
 
 #include "platform/Settings.h"
+#include "trips/MoneyRounding.h"
+#include "views/common/ExchangeText.h"
 #include "views/common/NumberFormat.h"
 #include "views/expenses/PendingConversions.h"
 #include "views/reports/ReportFigure.h"
@@ -37,6 +39,10 @@ private slots:
     void shownConversionIsWhatTheListShows();
     void typedAmountIsReadAsWritten_data();
     void typedAmountIsReadAsWritten();
+    void rateTheServiceUsedIsKept_data();
+    void rateTheServiceUsedIsKept();
+    void unconvertedTinyAmountIsConvertedAtTheRateUsed();
+    void realServicesStateTheRateUsed();
     void rememberedRateKeepsItsFullPrecision();
     void reversePairServesAsItsInverse();
     void expenseDateIsAskedForAndTheRateDateShown_data();
@@ -187,6 +193,96 @@ void tst_ExpensesMoney::typedAmountIsReadAsWritten()
     QVERIFY(screen.tap(QStringLiteral("btnSave1")));
     VelmoraDAO dao;
     QCOMPARE(dao.getTripExpenses(QString::number(tripId)).first().amount, sent.toDouble());
+}
+
+// Rupiah into dollars at 0.0000560193, yen at 0.0054054: answers rounded to the cent no
+// longer tell the rate, so the rate the service names beside them is kept and remembered.
+void tst_ExpensesMoney::rateTheServiceUsedIsKept_data()
+{
+    QTest::addColumn<QString>("paid");
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<double>("rate");
+    QTest::addColumn<QString>("converted");
+    QTest::newRow("IDR 50, under a cent") << "IDR" << "50" << QByteArray("0.00") << 0.0000560193 << "0.00";
+    QTest::newRow("IDR 1,000") << "IDR" << "1000" << QByteArray("0.06") << 0.0000560193 << "0.06";
+    QTest::newRow("IDR 10,000,000") << "IDR" << "10000000" << QByteArray("560.19") << 0.0000560193 << "560.19";
+    QTest::newRow("JPY 1") << "JPY" << "1" << QByteArray("0.01") << 0.0054054 << "0.01";
+}
+
+void tst_ExpensesMoney::rateTheServiceUsedIsKept()
+{
+    QFETCH(QString, paid);
+    QFETCH(QString, amount);
+    QFETCH(QByteArray, answer);
+    QFETCH(double, rate);
+    QFETCH(QString, converted);
+    const int tripId = addTrip(QStringLiteral("USD"), paid);
+    m_server->setHandler([answer, rate](const QUrlQuery &) {
+        return TestFormServer::Answer{answer, 200, QByteArrayLiteral("2026-12-21"), QByteArray::number(rate, 'g', 17)};
+    });
+    ExpensesScreenDriver screen;
+    QVERIFY(screen.tapRow(QStringLiteral("lstTrips"), 0));
+    enterExpense(screen, paid, amount);
+    QTRY_VERIFY(!screen.text(QStringLiteral("lblExcRate")).isEmpty());
+    QCOMPARE(screen.text(QStringLiteral("lblConvAmt")), converted);
+    QVERIFY(screen.tap(QStringLiteral("btnSave1")));
+    VelmoraDAO dao;
+    const AllTripDetails saved = dao.getTripExpenses(QString::number(tripId)).first();
+    QCOMPARE(saved.exactRate, rate);
+    QCOMPARE(NumberFormat::amount(saved.homeAmount, QStringLiteral("USD")), converted);
+    // A zero home amount at a true rate is converted, not waiting to be asked again.
+    QVERIFY(dao.getUnconvertedExpenses(QString()).isEmpty());
+    QCOMPARE(screen.text(QStringLiteral("lblTripTotal")), QStringLiteral("Total: USD ") + converted);
+    QCOMPARE(dao.getPairRate(paid, QStringLiteral("USD"))->rate, rate);
+
+    // Offline, ten million rupiah at the remembered rate is what the service would give.
+    Settings::setConversionServiceUrl(TestFormServer::refusedUrl(QStringLiteral("/convert")));
+    enterExpense(screen, paid, QStringLiteral("10000000"));
+    QTRY_VERIFY(screen.text(QStringLiteral("lblExcRate")).endsWith(QLatin1Char('*')));
+    QCOMPARE(screen.text(QStringLiteral("lblConvAmt")),
+             NumberFormat::amount(MoneyRounding::round(10000000 * rate, 2), QStringLiteral("USD")));
+}
+
+void tst_ExpensesMoney::unconvertedTinyAmountIsConvertedAtTheRateUsed()
+{
+    const int tripId = addTrip(QStringLiteral("USD"), QStringLiteral("IDR"));
+    addUnconverted(tripId, 50, QStringLiteral("IDR"));
+    m_server->setHandler([](const QUrlQuery &) {
+        return TestFormServer::Answer{QByteArrayLiteral("0.00"), 200, QByteArrayLiteral("2026-12-01"),
+                                      QByteArrayLiteral("0.0000560193")};
+    });
+    ExpensesScreenDriver screen;
+    VelmoraDAO dao;
+    QTRY_VERIFY(dao.getUnconvertedExpenses(QString()).isEmpty());
+    const AllTripDetails saved = dao.getTripExpenses(QString::number(tripId)).first();
+    QCOMPARE(saved.exactRate, 0.0000560193);
+    QCOMPARE(saved.homeAmount, 0.0);
+    QVERIFY(screen.tapRow(QStringLiteral("lstTrips"), 0));
+    QCOMPARE(screen.text(QStringLiteral("lblTripTotal")), QStringLiteral("Total: USD 0.00"));
+}
+
+void tst_ExpensesMoney::realServicesStateTheRateUsed()
+{
+    ServiceProcess service;
+    QVERIFY2(service.start(), qPrintable(service.errorString()));
+    Settings::setConversionServiceUrl(service.conversionUrl());
+    FormService probe(service.conversionUrl());
+    std::optional<FormService::Answer> answer;
+    connect(&probe, &FormService::answered, this, [&answer](const FormService::Answer &a) { answer = a; });
+    probe.send({{QStringLiteral("fr"), QStringLiteral("IDR")}, {QStringLiteral("to"), QStringLiteral("USD")},
+                {QStringLiteral("amt"), QStringLiteral("50")}});
+    QTRY_VERIFY_WITH_TIMEOUT(answer.has_value(), 5000);
+    const std::optional<double> stated = ExchangeText::readRate(answer->header("X-Rate"));
+    if (!stated)
+        QSKIP("These services do not state the rate they used yet");
+
+    const int tripId = addTrip(QStringLiteral("USD"), QStringLiteral("IDR"));
+    addUnconverted(tripId, 50, QStringLiteral("IDR"));
+    ExpensesScreenDriver screen;
+    VelmoraDAO dao;
+    QTRY_VERIFY_WITH_TIMEOUT(dao.getUnconvertedExpenses(QString()).isEmpty(), 5000);
+    QCOMPARE(dao.getTripExpenses(QString::number(tripId)).first().exactRate, *stated);
 }
 
 void tst_ExpensesMoney::rememberedRateKeepsItsFullPrecision()

@@ -1,6 +1,8 @@
 #include "ExpensesScreenDriver.h"
+#include "StoreFixture.h"
 #include "TestFormServer.h"
 
+#include "platform/Clock.h"
 #include "platform/Settings.h"
 #include "views/common/NumberFormat.h"
 #include "trips/TypedAmount.h"
@@ -28,6 +30,7 @@ private slots:
     void headerFollowsAddEditDelete();
     void notConvertedExpensesAreCountedApart();
     void tripsListShowsSpentAgainstBudget();
+    void dailyBudgetWithoutEndShowsTodayAgainstTheDay();
     void tripFormStoresEndDateAndBudget();
     void endDateBeforeStartIsRefused();
     void budgetThatIsNoAmountIsRefused_data();
@@ -124,6 +127,9 @@ void tst_ExpensesViewBudget::notConvertedExpensesAreCountedApart()
     StoreFixture::addExpense(dao, m_tripId, 3, QStringLiteral("March 5, 2001"), 20, QStringLiteral("EUR"), QString(),
                              velmora::NaN, QStringLiteral("Before any rate"));
     ExpensesScreenDriver screen;
+    // The trips list says so too: the spent figure holds none of it.
+    QCOMPARE(screen.rows(QStringLiteral("lstTrips")).first().value(2),
+             cad(0) + QStringLiteral(" of ") + NumberFormat::amount(400) + QStringLiteral(" spent · 1 not converted"));
     QVERIFY(screen.tapRow(QStringLiteral("lstTrips"), 0));
     QCOMPARE(screen.text(QStringLiteral("lblTripTotal")), QStringLiteral("Total: 1 not converted"));
     QCOMPARE(screen.text(QStringLiteral("lblTripDetails")), QStringLiteral("1 expense"));
@@ -159,6 +165,29 @@ void tst_ExpensesViewBudget::tripsListShowsSpentAgainstBudget()
     QCOMPARE(rows.at(2).value(2), cad(150) + QStringLiteral(" of ") + NumberFormat::amount(100) + QStringLiteral(" · over"));
     // Without a budget, each currency's total on its own.
     QCOMPARE(rows.at(3).value(2), cad(15) + QStringLiteral(" · USD ") + NumberFormat::amount(9));
+}
+
+// A daily budget with no end date grows each day; the day's own allowance is what a traveller
+// keeps an eye on.
+void tst_ExpensesViewBudget::dailyBudgetWithoutEndShowsTodayAgainstTheDay()
+{
+    VelmoraDAO dao;
+    const QString yesterday = ViewHelpers::formatDateText(Clock::today().addDays(-1).startOfDay());
+    const QString today = ViewHelpers::formatDateText(Clock::today().startOfDay());
+    const int trip = ExpensesData::addTrip(dao, QStringLiteral("Alps"), QStringLiteral("CAD"), QStringLiteral("EUR"), yesterday);
+    TripBudget daily;
+    daily.amount = 100;
+    daily.perDay = true;
+    dao.updateTripBudget(trip, daily);
+    StoreFixture::addExpense(dao, trip, 3, yesterday, 20, QStringLiteral("EUR"), QStringLiteral("CAD"), 1.5,
+                             QStringLiteral("Bus"));
+    StoreFixture::addExpense(dao, trip, 3, today, 10, QStringLiteral("EUR"), QStringLiteral("CAD"), 1.5,
+                             QStringLiteral("Lift"));
+    ExpensesScreenDriver screen;
+    QVERIFY(screen.tapRow(QStringLiteral("lstTrips"), 0));
+    QCOMPARE(screen.text(QStringLiteral("lblBudget")),
+             cad(155) + QStringLiteral(" left of ") + NumberFormat::amount(200) + QStringLiteral(" · today ") + cad(15)
+                 + QStringLiteral(" of ") + NumberFormat::amount(100) + QStringLiteral(" a day"));
 }
 
 void tst_ExpensesViewBudget::tripFormStoresEndDateAndBudget()

@@ -8,6 +8,7 @@
 #include "views/helpers/ViewHelpers.h"
 #include "views/components/Confirm.h"
 #include "views/components/Popup.h"
+#include "views/components/Theme.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -16,6 +17,10 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
@@ -49,6 +54,9 @@ private slots:
     void keysSaveTheFormAndGoBack_data();
     void keysSaveTheFormAndGoBack();
     void controlsAreNamedByTheirCaptions();
+    void formsOpenAtTheirTop();
+    void keyboardOpensTheHighlightedRow_data();
+    void keyboardOpensTheHighlightedRow();
     void tabletKeepsTheTripsBesideTheirExpenses_data();
     void tabletKeepsTheTripsBesideTheirExpenses();
 
@@ -429,6 +437,76 @@ void tst_ExpensesViewTrips::keysSaveTheFormAndGoBack_data()
     QTest::newRow("Escape") << QKeySequence(Qt::Key_Escape);
     QTest::newRow("Alt+Left") << QKeySequence(Qt::ALT | Qt::Key_Left);
     QTest::newRow("the device's back key") << QKeySequence(Qt::Key_Back);
+}
+
+void tst_ExpensesViewTrips::formsOpenAtTheirTop()
+{
+    VelmoraDAO dao;
+    ExpensesData::addTrip(dao, QStringLiteral("Oslo"));
+    ExpensesScreenDriver screen;
+    screen.view()->window()->resize(400, 500);
+    screen.view()->window()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(screen.view()->window()));
+    const auto page = [&](const QString &field) {
+        QWidget *w = screen.find(field);
+        while (w && !qobject_cast<QScrollArea *>(w))
+            w = w->parentWidget();
+        return static_cast<QScrollArea *>(w);
+    };
+    screen.menu(QStringLiteral("mnuAdd"));
+    QScrollArea *trip = page(QStringLiteral("txtTitle"));
+    QVERIFY(trip && trip->verticalScrollBar()->maximum() > 0);
+    trip->verticalScrollBar()->setValue(trip->verticalScrollBar()->maximum());
+    QVERIFY(screen.tap(QStringLiteral("btnBack")));
+    screen.menu(QStringLiteral("mnuAdd"));
+    QCOMPARE(trip->verticalScrollBar()->value(), 0);
+    // The same for the expense form, opened from a scrolled one.
+    screen.menu(QStringLiteral("mnuAddExp"));
+    QScrollArea *expense = page(QStringLiteral("txtAmount"));
+    expense->verticalScrollBar()->setValue(expense->verticalScrollBar()->maximum());
+    QVERIFY(screen.tap(QStringLiteral("btnBack1")));
+    screen.menu(QStringLiteral("mnuAddExp"));
+    QCOMPARE(expense->verticalScrollBar()->value(), 0);
+}
+
+void tst_ExpensesViewTrips::keyboardOpensTheHighlightedRow_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Enter") << int(Qt::Key_Enter);
+    QTest::newRow("Space") << int(Qt::Key_Space);
+}
+
+void tst_ExpensesViewTrips::keyboardOpensTheHighlightedRow()
+{
+    QFETCH(int, key);
+    VelmoraDAO dao;
+    ExpensesData::addTrip(dao, QStringLiteral("Bergen"));
+    ExpensesData::addTrip(dao, QStringLiteral("Oslo"));
+    ExpensesScreenDriver screen;
+    screen.view()->window()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(screen.view()->window()));
+    auto *list = screen.find<QListView>(QStringLiteral("lstTrips"));
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(list->currentIndex().row(), 1);
+    // The highlighted row is outlined in the accent colour.
+    const QImage shown = list->viewport()->grab().toImage();
+    const QRect row = list->visualRect(list->currentIndex());
+    QCOMPARE(shown.pixelColor(row.left() + 1, row.center().y()), Theme::color(Theme::Accent));
+
+    QTest::keyClick(list, Qt::Key(key));
+    QCOMPARE(screen.panel(), QStringLiteral("pnlTripExpenses"));
+    QCOMPARE(screen.text(QStringLiteral("lblPanelTitle")), QStringLiteral("Oslo - Expenses"));
+
+    // Back from the expense form by Escape: the focused add button keeps its "+".
+    QVERIFY(screen.tap(QStringLiteral("btnAddTripExp")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QCOMPARE(screen.panel(), QStringLiteral("pnlTripExpenses"));
+    auto *add = screen.find<QPushButton>(QStringLiteral("btnAddTripExp"));
+    QCOMPARE(add->icon().pixmap(add->iconSize(), QIcon::Active).toImage(),
+             add->icon().pixmap(add->iconSize(), QIcon::Normal).toImage());
 }
 
 void tst_ExpensesViewTrips::keysSaveTheFormAndGoBack()

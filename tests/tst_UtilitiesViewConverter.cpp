@@ -202,8 +202,9 @@ private slots:
     void aFailedConversion_keepsTheLastResult()
     {
         QFETCH(QString, failure);
-        m_server->setHandler([failure](const QUrlQuery &form) -> TestFormServer::Answer {
-            if (form.queryItemValue(QStringLiteral("amt")) == QLatin1String("10"))
+        auto answered = std::make_shared<int>(0);
+        m_server->setHandler([failure, answered](const QUrlQuery &) -> TestFormServer::Answer {
+            if ((*answered)++ == 0)
                 return {QByteArrayLiteral("10.90")};
             if (failure == QLatin1String("500"))
                 return {QByteArrayLiteral("rates unavailable"), 500};
@@ -221,8 +222,9 @@ private slots:
         } else if (failure == QLatin1String("refused")) {
             service(*driver)->setEndpoint(TestFormServer::refusedUrl(QStringLiteral("/convert")));
         }
-        convert(*driver, QString(), QString(), QStringLiteral("20"));
-        QCOMPARE(driver->text("lblConv"), QStringLiteral("EUR 20.00 = "));
+        // Asked again for the same amount: the failure shows nothing new.
+        QVERIFY(driver->tap("btnConvert"));
+        QCOMPARE(driver->text("lblConv"), QStringLiteral("EUR 10.00 = "));
         QTRY_COMPARE(driver->message(), FAILED);
         QCOMPARE(driver->text("lblConvAmt"), QStringLiteral("USD 10.90"));
     }
@@ -291,6 +293,8 @@ private slots:
         QTest::newRow("swap") << "swap";
         QTest::newRow("new from-currency") << "from";
         QTest::newRow("new to-currency") << "to";
+        QTest::newRow("amount edited") << "amount";
+        QTest::newRow("amount emptied") << "emptied";
     }
 
     void aResultClearsWhenWhatItAnsweredChanges()
@@ -302,6 +306,10 @@ private slots:
         QTRY_COMPARE(driver->text("lblConvAmt"), QStringLiteral("USD 10.90"));
         if (change == QLatin1String("swap"))
             QVERIFY(driver->tap("btnSwapCurr"));
+        else if (change == QLatin1String("amount"))
+            driver->type("txtAmount", QStringLiteral("0"));
+        else if (change == QLatin1String("emptied"))
+            QTest::keyClick(driver->find<QLineEdit>(QStringLiteral("txtAmount")), Qt::Key_Backspace);
         else
             QVERIFY(driver->choose(change == QLatin1String("from") ? "btnFromCurr" : "btnToCurr", JPY));
         QCOMPARE(driver->text("lblConv"), QString());

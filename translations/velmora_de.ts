@@ -1241,6 +1241,10 @@ Die beschädigte Datei bleibt im Sicherungsordner.</translation>
         <translation>%1 von %2 übrig</translation>
     </message>
     <message>
+        <source>today %1 of %2 a day</source>
+        <translation>heute %1 von %2 pro Tag</translation>
+    </message>
+    <message>
         <source>trip ended</source>
         <translation>Reise beendet</translation>
     </message>

@@ -1241,6 +1241,10 @@ Le fichier endommagé est conservé dans le dossier des sauvegardes.</translatio
         <translation>Reste %1 sur %2</translation>
     </message>
     <message>
+        <source>today %1 of %2 a day</source>
+        <translation>aujourd&apos;hui %1 sur %2 par jour</translation>
+    </message>
+    <message>
         <source>trip ended</source>
         <translation>voyage terminé</translation>
     </message>

@@ -7,9 +7,7 @@
 #include <QSqlDriver>
 #include <sqlite3.h>
 
-namespace {
-
-sqlite3 *handleOf(QSqlDatabase db)
+sqlite3 *SqliteStatement::handleOf(QSqlDatabase db)
 {
     const QVariant handle = db.driver()->handle();
     if (qstrcmp(handle.typeName(), "sqlite3*") != 0 || !handle.isValid())
@@ -19,6 +17,8 @@ sqlite3 *handleOf(QSqlDatabase db)
         throw DatabaseError(QStringLiteral("The database is not open"));
     return raw;
 }
+
+namespace {
 
 int bind(sqlite3_stmt *stmt, int position, const QVariant &arg)
 {

@@ -17,6 +17,8 @@ public:
     // Throws DatabaseError with SQLite's own text when the statement does not prepare or bind.
     SqliteStatement(QSqlDatabase db, const QString &sql, const QVariantList &args);
     ~SqliteStatement();
+    // The open connection's SQLite handle; throws DatabaseError when it has none.
+    static sqlite3 *handleOf(QSqlDatabase db);
     SqliteStatement(const SqliteStatement &) = delete;
     SqliteStatement &operator=(const SqliteStatement &) = delete;
 

@@ -8,6 +8,7 @@
 #include "model/SchemaMigration.h"
 #include "model/SeedReader.h"
 #include "model/SqliteStatement.h"
+#include "trips/MoneyRounding.h"
 #include "model/TransactionGuard.h"
 #include "platform/Platform.h"
 
@@ -227,6 +228,9 @@ QSqlDatabase VelmoraDAO::connectTo(const QString &name, const QString &options)
     db.setConnectOptions(options);
     if (!db.open())
         throw DatabaseError(db.lastError());
+    // Every home amount the statements work out is rounded by the app's one money rule.
+    if (!MoneyRounding::installInto(SqliteStatement::handleOf(db)))
+        throw DatabaseError(QStringLiteral("The database refused the money rounding function"));
     return db;
 }
 

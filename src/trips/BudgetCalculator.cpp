@@ -57,6 +57,10 @@ BudgetCalculator::Status BudgetCalculator::compute(const Input &input)
         const int days = plannedDays(input.start, input.end)
                              .value_or(std::max(1, daysSoFar(input.start, input.end, input.today)));
         status.budgetCents = *input.budgetCents * days;
+        if (!input.end.isValid() && status.stage == Stage::InProgress) {
+            status.dayAllowanceCents = *input.budgetCents;
+            status.todaySpentCents = input.todaySpentCents;
+        }
     } else {
         status.budgetCents = *input.budgetCents;
     }

@@ -20,6 +20,8 @@ public:
         std::optional<qint64> budgetCents;
         bool perDay = false;
         qint64 spentCents = 0;
+        // Spent on `today`, in hundredths.
+        qint64 todaySpentCents = 0;
     };
 
     struct Status {
@@ -35,6 +37,10 @@ public:
         std::optional<int> remainingDays;
         // What is left spread over the remaining days; absent when nothing is left or no day remains.
         std::optional<qint64> leftPerDayCents;
+        // A daily budget with no end date, on a day of the trip: each day's allowance and what
+        // was spent today against it; absent otherwise, where the days left tell the story.
+        std::optional<qint64> dayAllowanceCents;
+        qint64 todaySpentCents = 0;
     };
 
     static Status compute(const Input &input);

@@ -2,10 +2,12 @@
 
 #include "views/helpers/ExpenseTypeName.h"
 
+#include "trips/MoneyRounding.h"
 #include "views/helpers/ViewHelpers.h"
 
 #include <QMap>
 
+#include <algorithm>
 #include <cmath>
 
 SpendingSummary::SpendingSummary(const QList<AllTripDetails> &expenses)
@@ -20,7 +22,7 @@ bool SpendingSummary::isConverted(const AllTripDetails &expense)
 
 qint64 SpendingSummary::toCents(double amount)
 {
-    return std::isfinite(amount) ? qint64(std::llround(amount * 100)) : 0;
+    return MoneyRounding::minorUnits(amount, 2);
 }
 
 double SpendingSummary::toAmount(qint64 cents)
@@ -124,7 +126,33 @@ QList<TypeShare> SpendingSummary::byType(const QString &currency) const
     QList<TypeShare> shares = byId.values();
     for (TypeShare &type : shares)
         type.share = all == 0 ? 0 : double(type.cents) / double(all);
+    givePercents(shares, all);
     return shares;
+}
+
+// Whole percents that add up to 100: each share's whole part, and the points still missing
+// to the largest remainders (the first of equal ones). With refunds the parts are no shares
+// of a whole, and each is only rounded.
+void SpendingSummary::givePercents(QList<TypeShare> &shares, qint64 all)
+{
+    const bool parts = all > 0 && std::all_of(shares.cbegin(), shares.cend(), [](const TypeShare &t) { return t.cents >= 0; });
+    if (!parts) {
+        for (TypeShare &type : shares)
+            type.percent = int(std::lround(type.share * 100));
+        return;
+    }
+    QList<qsizetype> order;
+    int given = 0;
+    for (qsizetype i = 0; i < shares.size(); ++i) {
+        shares[i].percent = int(shares[i].cents * 100 / all);
+        given += shares[i].percent;
+        order.append(i);
+    }
+    std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
+        return shares[a].cents * 100 % all > shares[b].cents * 100 % all;
+    });
+    for (qsizetype i = 0; given < 100 && i < order.size(); ++i, ++given)
+        ++shares[order[i]].percent;
 }
 
 QList<DaySpending> SpendingSummary::byDay(const QString &currency, const QDate &first, const QDate &last) const

@@ -13,6 +13,8 @@ struct TypeShare {
     qint64 cents = 0;
     // Of the currency's total, 0 to 1.
     double share = 0;
+    // The share in whole percents, which add up to 100 over a currency's types.
+    int percent = 0;
 };
 
 struct DaySpending {
@@ -69,6 +71,7 @@ public:
     QList<AllTripDetails> onDay(const QString &currency, const QDate &day) const;
 
 private:
+    static void givePercents(QList<TypeShare> &shares, qint64 all);
     QList<AllTripDetails> inCurrency(const QString &currency) const;
 
     QList<AllTripDetails> m_expenses;

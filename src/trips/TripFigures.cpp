@@ -28,7 +28,10 @@ TripFigures TripFigures::of(const QList<AllTripDetails> &expenses, const QString
     figures.start = ViewHelpers::parseDateText(tripDate);
     figures.end = ViewHelpers::parseDateText(budget.endDate);
     // The budget is in the home currency; spending in any other adds nothing to it.
-    figures.budget = budgetOf(tripDate, budget, figures.summary.totalIn(homeCurrency), today);
+    qint64 spentToday = 0;
+    for (const AllTripDetails &expense : figures.summary.onDay(homeCurrency, today))
+        spentToday += SpendingSummary::toCents(expense.homeAmount);
+    figures.budget = budgetOf(tripDate, budget, figures.summary.totalIn(homeCurrency), today, spentToday);
     const QDate first = figures.summary.firstDate();
     figures.days = figures.start.isValid()
                        ? BudgetCalculator::daysSoFar(figures.start, figures.end, today)
@@ -37,7 +40,7 @@ TripFigures TripFigures::of(const QList<AllTripDetails> &expenses, const QString
 }
 
 BudgetCalculator::Status TripFigures::budgetOf(const QString &tripDate, const TripBudget &budget, qint64 spentCents,
-                                               const QDate &today)
+                                               const QDate &today, qint64 todaySpentCents)
 {
     BudgetCalculator::Input input;
     input.start = ViewHelpers::parseDateText(tripDate);
@@ -47,6 +50,7 @@ BudgetCalculator::Status TripFigures::budgetOf(const QString &tripDate, const Tr
         input.budgetCents = SpendingSummary::toCents(budget.amount);
     input.perDay = budget.perDay;
     input.spentCents = spentCents;
+    input.todaySpentCents = todaySpentCents;
     return BudgetCalculator::compute(input);
 }
 

@@ -27,7 +27,7 @@ struct TripFigures {
                           const QString &homeCurrency, const TripBudget &budget, const QDate &today);
     // The budget's state for what was spent in the home currency.
     static BudgetCalculator::Status budgetOf(const QString &tripDate, const TripBudget &budget, qint64 spentCents,
-                                             const QDate &today);
+                                             const QDate &today, qint64 todaySpentCents = 0);
     // The charts' days: the trip's, widened to every dated expense.
     QDate firstChartDay() const;
     QDate lastChartDay() const;

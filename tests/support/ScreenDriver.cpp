@@ -11,6 +11,7 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -245,4 +246,14 @@ bool ScreenDriver::tapRow(const QString &name, int row, RowPart part) const
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(x, rect.center().y()));
     settle();
     return true;
+}
+
+std::optional<bool> ScreenDriver::paintedGrey(Popup *popup)
+{
+    if (!popup || !popup->isOpen())
+        return std::nullopt;
+    // The card's middle row, beside its text: the gradient's colour there.
+    const QImage card = popup->grab().toImage();
+    const QColor c = card.pixelColor(6, card.height() / 2);
+    return std::abs(c.red() - c.green()) < 16 && std::abs(c.red() - c.blue()) < 16;
 }

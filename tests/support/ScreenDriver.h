@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -48,6 +50,9 @@ public:
 
     // The message pop-up while it is open, else null.
     Popup *openMessage() const;
+    // Whether the message pop-up, as painted, is in the grey of advice and news of a success
+    // (true), the red of a refusal or failure (false); none while no pop-up is open.
+    static std::optional<bool> paintedGrey(Popup *popup);
     // The message pop-up's text while it is open, else a null text.
     QString message() const;
     bool closeMessage() const;

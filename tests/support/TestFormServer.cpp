@@ -63,11 +63,14 @@ void TestFormServer::respond(const QUrlQuery &form, QHttpServerResponder &respon
     const Answer a = m_handler(form);
     const auto status = static_cast<QHttpServerResponder::StatusCode>(a.status);
     const QByteArray type = QByteArrayLiteral("text/plain; charset=utf-8");
-    if (a.rateDate.isEmpty())
-        responder.write(a.body, type, status);
-    else
-        responder.write(a.body, {{QByteArrayLiteral("Content-Type"), type}, {QByteArrayLiteral("X-Rate-Date"), a.rateDate}},
-                        status);
+    responder.writeStatusLine(status);
+    responder.writeHeader(QByteArrayLiteral("Content-Type"), type);
+    responder.writeHeader(QByteArrayLiteral("Content-Length"), QByteArray::number(a.body.size()));
+    if (!a.rateDate.isEmpty())
+        responder.writeHeader(QByteArrayLiteral("X-Rate-Date"), a.rateDate);
+    if (!a.rate.isEmpty())
+        responder.writeHeader(QByteArrayLiteral("X-Rate"), a.rate);
+    responder.writeBody(a.body);
 }
 
 void TestFormServer::releaseOne(int index)

@@ -20,6 +20,8 @@ public:
         int status = 200;
         // Sent as the X-Rate-Date header when not empty, as the conversion service does.
         QByteArray rateDate;
+        // Sent as the X-Rate header (the full-precision rate used) when not empty.
+        QByteArray rate;
     };
     using Handler = std::function<Answer(const QUrlQuery &form)>;
 

@@ -1,6 +1,6 @@
 #include "views/common/ExchangeText.h"
 
-#include "views/common/NumberFormat.h"
+#include "trips/MoneyRounding.h"
 
 #include <QLocale>
 
@@ -14,11 +14,21 @@ QString currencyCode(const QString &currencyText)
     return separator < 0 ? currencyText : currencyText.left(separator);
 }
 
-Conversion conversionOf(double answered, double amount)
+Conversion conversionOf(double answered, double amount, std::optional<double> usedRate)
 {
-    const double rounded = NumberFormat::plain(answered, 2).toDouble();
+    if (usedRate)
+        return {MoneyRounding::round(amount * *usedRate, 2), *usedRate};
+    const double rounded = MoneyRounding::round(answered, 2);
     // An answer under a cent still tells the rate: a tiny rate is not a rate of zero.
     return {rounded, (rounded != 0 ? rounded : answered) / amount};
+}
+
+std::optional<double> readRate(const QString &header)
+{
+    const std::optional<double> rate = readAnswer(header);
+    if (!rate || !(*rate > 0))
+        return std::nullopt;
+    return rate;
 }
 
 std::optional<double> readAnswer(const QString &answer)

@@ -7,6 +7,7 @@
 #include <QAbstractItemView>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -48,6 +49,7 @@ RowDelegate::RowDelegate(QAbstractItemView *view)
 {
     view->setItemDelegate(this);
     m_viewport->installEventFilter(this);
+    view->installEventFilter(this);
 }
 
 void RowDelegate::setTrailingIcon(const QIcon &icon)
@@ -131,6 +133,12 @@ void RowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
     painter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
     paintLeading(painter, leadingRect(option.rect), index);
     paintLines(painter, option, index);
+    // The keyboard's row: Return, Enter or Space opens it, so it must be seen.
+    if ((option.state & QStyle::State_HasFocus) && m_view->hasFocus()) {
+        painter->setPen(QPen(Theme::color(Theme::Accent), 2));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(QRectF(option.rect).adjusted(1, 1, -1, -1));
+    }
     if (!m_trailingIcon.isNull()) {
         const QRect area = iconRect(option.rect);
         QRect icon(0, 0, ICON_SIZE, ICON_SIZE);
@@ -211,8 +219,23 @@ bool RowDelegate::eventFilter(QObject *watched, QEvent *event)
         default:
             break;
         }
+    } else if (watched == m_view && event->type() == QEvent::KeyPress) {
+        if (openWithKey(static_cast<QKeyEvent *>(event)))
+            return true;
     }
     return QStyledItemDelegate::eventFilter(watched, event);
+}
+
+// Return, Enter or Space on the highlighted row does what a tap on it does.
+bool RowDelegate::openWithKey(QKeyEvent *key)
+{
+    const bool opens = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Space;
+    const QModelIndex index = m_view->currentIndex();
+    if (!opens || (key->modifiers() & ~Qt::KeypadModifier) || !index.isValid())
+        return false;
+    m_view->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    emit m_view->clicked(index);
+    return true;
 }
 
 // The view never sees a tap on a row's check box or icon, so it emits neither clicked

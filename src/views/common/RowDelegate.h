@@ -5,6 +5,7 @@
 #include <QStyledItemDelegate>
 
 class QAbstractItemView;
+class QKeyEvent;
 
 // Paints a record row of a touch list: an optional picture or check box at the left,
 // the text lines (first in bold) and an optional trailing icon (menu, delete ...).
@@ -48,6 +49,7 @@ private:
     void paintLines(QPainter *painter, const QStyleOptionViewItem &option,
                     const QModelIndex &index) const;
     bool handleMouse(QEvent *event);
+    bool openWithKey(QKeyEvent *key);
 
     QAbstractItemView *m_view;
     QObject *m_viewport;

@@ -52,10 +52,15 @@ QString SpendingText::budget(const BudgetCalculator::Status &status, const QStri
 {
     if (!status.hasBudget)
         return QString();
-    if (status.over)
-        return tr("Over budget by %1").arg(money(currency, -status.leftCents));
-    QString text = tr("%1 left of %2").arg(money(currency, status.leftCents), amount(status.budgetCents, currency));
-    if (status.leftPerDayCents)
+    QString text = status.over ? tr("Over budget by %1").arg(money(currency, -status.leftCents))
+                               : tr("%1 left of %2").arg(money(currency, status.leftCents),
+                                                         amount(status.budgetCents, currency));
+    if (status.dayAllowanceCents)
+        text += SEPARATOR + tr("today %1 of %2 a day").arg(money(currency, status.todaySpentCents),
+                                                           amount(*status.dayAllowanceCents, currency));
+    else if (status.over)
+        return text;
+    else if (status.leftPerDayCents)
         text += SEPARATOR + tr("%1 a day").arg(money(currency, *status.leftPerDayCents)) + QLatin1Char(' ')
                 + forDays(*status.remainingDays);
     else if (status.stage == BudgetCalculator::Stage::Ended)
@@ -67,10 +72,13 @@ QString SpendingText::tripLine(const SpendingTotals &spending, const BudgetCalcu
                                const QString &currency)
 {
     const qint64 spent = spending.in(currency);
+    // Money not converted yet is in no figure: the line says so, as the trip's header does.
+    const QString unconverted = spending.notConverted > 0 ? SEPARATOR + NumberFormat::notConverted(spending.notConverted)
+                                                          : QString();
     if (status.hasBudget && status.over)
-        return tr("%1 of %2 · over").arg(money(currency, spent), amount(status.budgetCents, currency));
+        return tr("%1 of %2 · over").arg(money(currency, spent), amount(status.budgetCents, currency)) + unconverted;
     if (status.hasBudget)
-        return tr("%1 of %2 spent").arg(money(currency, spent), amount(status.budgetCents, currency));
+        return tr("%1 of %2 spent").arg(money(currency, spent), amount(status.budgetCents, currency)) + unconverted;
     if (spending.count == 0)
         return tr("Nothing spent yet");
     return NumberFormat::homeTotals(spending.moneyTotals());
@@ -78,7 +86,7 @@ QString SpendingText::tripLine(const SpendingTotals &spending, const BudgetCalcu
 
 QString SpendingText::share(const TypeShare &type)
 {
-    return QLocale().toString(std::lround(type.share * 100)) + QLatin1Char('%');
+    return QLocale().toString(type.percent) + QLatin1Char('%');
 }
 
 QString SpendingText::typeShare(const TypeShare &type, const QString &currency)

@@ -7,6 +7,7 @@
 #include "views/common/NumberFormat.h"
 #include "views/expenses/DateField.h"
 #include "views/expenses/TapField.h"
+#include "trips/MoneyRounding.h"
 #include "trips/RateDate.h"
 #include "trips/TypedAmount.h"
 
@@ -37,7 +38,7 @@ QLineEdit *hiddenField(const QString &objectName, QWidget *parent)
 // A home amount rounded to the cent, as the lists round amount × rate.
 double homeAmount(double amount, double rate)
 {
-    return NumberFormat::plain(amount * rate, 2).toDouble();
+    return MoneyRounding::round(amount * rate, 2);
 }
 
 QString rememberedNote()

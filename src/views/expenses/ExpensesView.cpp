@@ -1009,7 +1009,8 @@ void ExpensesView::exsrv_result(const FormService::Answer &answer)
         useRememberedRate();
         return;
     }
-    const ExchangeText::Conversion conversion = ExchangeText::conversionOf(*converted, m_asked.amount);
+    const ExchangeText::Conversion conversion =
+        ExchangeText::conversionOf(*converted, m_asked.amount, ExchangeText::readRate(answer.header("X-Rate")));
     const QString rateDay = RateDate::answeredDay(answer.header("X-Rate-Date"));
     pnlQuickAdd->showConversion(conversion.converted, conversion.rate, rateDay);
     if (std::isfinite(conversion.rate) && conversion.rate > 0) {

@@ -1,4 +1,6 @@
 #include "views/expenses/FormParts.h"
+#include "views/common/IconButton.h"
+#include "views/common/PageStart.h"
 
 #include "views/components/Theme.h"
 #include "views/common/WideLayout.h"
@@ -45,8 +47,11 @@ QPushButton *button(const QString &objectName, const QString &text, const QStrin
     auto *button = new QPushButton(text, parent);
     button->setObjectName(objectName);
     if (!iconName.isEmpty()) {
-        button->setIcon(Theme::icon(iconName));
-        button->setIconSize(QSize(22, 22));
+        // On the accent a focused button's accent-coloured icon would vanish: a primary
+        // button's icon is white in every state.
+        const QSize size(22, 22);
+        button->setIcon(primary ? whiteIcon(Theme::icon(iconName), size) : Theme::icon(iconName));
+        button->setIconSize(size);
     }
     button->setProperty("primary", primary);
     button->setMinimumHeight(48);
@@ -87,6 +92,7 @@ QScrollArea *scrollingPage(QWidget *content, QWidget *parent)
     area->setFrameShape(QFrame::NoFrame);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     WideLayout::readableWidth(area);
+    PageStart::atTopWhenShown(area);
     QScroller::grabGesture(area->viewport(), QScroller::TouchGesture);
     return area;
 }

@@ -62,7 +62,8 @@ void PendingConversions::answered(const FormService::Answer &answer)
     const Expense asked = *m_asking;
     m_queued.remove(asked.id);
     const std::optional<double> value = ExchangeText::readAnswer(answer.text);
-    const ExchangeText::Conversion conversion = ExchangeText::conversionOf(value.value_or(0), asked.amount);
+    const ExchangeText::Conversion conversion = ExchangeText::conversionOf(
+        value.value_or(0), asked.amount, ExchangeText::readRate(answer.header("X-Rate")));
     if (value && std::isfinite(conversion.rate) && conversion.rate > 0) {
         bool saved = false;
         try {

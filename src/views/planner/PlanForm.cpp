@@ -2,6 +2,7 @@
 
 #include "views/common/IconButton.h"
 #include "views/common/ScreenHeader.h"
+#include "views/common/PageStart.h"
 #include "views/common/WideLayout.h"
 
 #include <QEvent>
@@ -134,6 +135,7 @@ QWidget *PlanForm::buildFields()
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidget(fields);
     WideLayout::readableWidth(scroll);
+    PageStart::atTopWhenShown(scroll);
     QScroller::grabGesture(scroll->viewport(), QScroller::TouchGesture);
     return scroll;
 }

@@ -106,6 +106,8 @@ CurrencyConverter::CurrencyConverter(TabView *outerDocument, const QList<Currenc
     connect(m_btnSwap, &QToolButton::clicked, this, &CurrencyConverter::swapCurrencies);
     connect(m_btnConvert, &QPushButton::clicked, this, &CurrencyConverter::convert);
     connect(m_txtAmount, &QLineEdit::returnPressed, this, &CurrencyConverter::convert);
+    // A result answers one amount: beside an edited one it would read as its conversion.
+    connect(m_txtAmount, &QLineEdit::textEdited, this, &CurrencyConverter::clearResult);
     connect(currsrv, &FormService::answered, this, &CurrencyConverter::currsrv_result);
     connect(currsrv, &FormService::failed, this, &CurrencyConverter::currsrv_fault);
 }
@@ -135,7 +137,7 @@ void CurrencyConverter::setToCurr(const QString &curName)
     m_btnToCurr->setText(toCurr);
 }
 
-// A result answers one pair of currencies; under another pair it would be read as theirs.
+// A result answers one amount in one pair of currencies; under another it would be read as theirs.
 void CurrencyConverter::clearResult()
 {
     m_lblConv->clear();
