@@ -1,5 +1,9 @@
 #include "ServiceClock.h"
 
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+
 #include <atomic>
 #include <limits>
 
@@ -7,9 +11,21 @@ namespace {
 using Ticks = ServiceClock::TimePoint::rep;
 constexpr Ticks kRunning = std::numeric_limits<Ticks>::min();
 
+// VELMORA_CLOCK (an ISO date-time) stands the clock still for a whole process, as the app's own
+// does: tests run the real program on a day of their choosing.
+Ticks fromEnvironment()
+{
+    const QByteArray fixed = qgetenv("VELMORA_CLOCK");
+    const QDateTime instant = QDateTime::fromString(QString::fromLatin1(fixed), Qt::ISODate);
+    if (fixed.isEmpty() || !instant.isValid())
+        return kRunning;
+    const auto since = std::chrono::milliseconds(instant.toMSecsSinceEpoch());
+    return std::chrono::duration_cast<ServiceClock::TimePoint::duration>(since).count();
+}
+
 std::atomic<Ticks> &fixedAt()
 {
-    static std::atomic<Ticks> at{kRunning};
+    static std::atomic<Ticks> at{fromEnvironment()};
     return at;
 }
 } // namespace

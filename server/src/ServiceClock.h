@@ -4,7 +4,8 @@
 #include <ctime>
 
 // The services' one source of "now": the log's stamps, a message's Date, outbox names and how
-// old the rates are. Tests fix it; safe to call from every worker.
+// old the rates are. Tests fix it (in the process, or through VELMORA_CLOCK); safe to call
+// from every worker.
 class ServiceClock {
 public:
     using TimePoint = std::chrono::system_clock::time_point;
