@@ -183,8 +183,12 @@ void tst_HttpDetails::answers()
         config.connectionsPerClient = 1;
     const ServerFixture server(config);
     RawClient holder(server.port());
-    if (setup == "one connection each")
+    if (setup == "one connection each") {
         QVERIFY(holder.send("GET /date"));
+        // The held connection must be the server's before the next one arrives, also on a
+        // busy machine.
+        QTest::qWait(500);
+    }
     RawClient client(server.port());
     QVERIFY(client.send(request.toStdString()));
     // Well within the five seconds the server waits for a body or the next request.
