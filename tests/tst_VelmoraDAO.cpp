@@ -262,6 +262,14 @@ void tst_VelmoraDAO::fileWithSomeTablesOpensAsAFreshOne_data()
         << trips + LastReleaseFile::statementsOf(QStringLiteral("currency"))
                + LastReleaseFile::statementsOf(QStringLiteral("language"))
         << 14;
+    // Stamped with this build's level, yet cut down to the first tables: what the levels added
+    // comes back too.
+    QStringList stamped = LastReleaseFile::schema();
+    stamped.removeIf([](const QString &sql) { return sql.contains(QStringLiteral("INSERT")); });
+    QTest::newRow("every first table, stamped with this level")
+        << stamped + QStringList{QStringLiteral("INSERT INTO trips VALUES (1, 'Rome', 'Forum', 'March 5, 2001', 'CAD', 'EUR', '')"),
+                                 QStringLiteral("PRAGMA user_version = %1").arg(SchemaMigration::currentVersion())}
+        << 0;
 }
 
 void tst_VelmoraDAO::fileWithSomeTablesOpensAsAFreshOne()

@@ -189,10 +189,24 @@ int SchemaMigration::fileVersion(QSqlDatabase db)
     return query.value(0).toInt();
 }
 
+// The tables the steps add: a file stamped with this level that lacks one of them (cut down by
+// hand or by another tool) gains it again.
+static bool lacksAStepTable(QSqlDatabase db)
+{
+    static const QStringList tables = {QStringLiteral("currency_pair_rate"), QStringLiteral("receipts"),
+                                       QStringLiteral("trip_member"), QStringLiteral("expense_split"),
+                                       QStringLiteral("expense_share"), QStringLiteral("settlement")};
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name IN ('%1')")
+                        .arg(tables.join(QStringLiteral("', '")))) || !query.next())
+        throw DatabaseError(query.lastError());
+    return query.value(0).toInt() < tables.size();
+}
+
 void SchemaMigration::migrate(QSqlDatabase db, bool fileLackedTables)
 {
     const int version = fileVersion(db);
-    if (version >= currentVersion() && !fileLackedTables)
+    if (version >= currentVersion() && !fileLackedTables && !lacksAStepTable(db))
         return;
     // Every step is harmless on a file that has what it adds, so all run: a file stamped by a
     // build that knew a later level but not an earlier one still gains what it lacks.
