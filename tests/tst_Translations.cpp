@@ -19,6 +19,9 @@
 #include <QDir>
 #include <QInputMethodEvent>
 #include <QListView>
+#include <QProcess>
+#include <QSet>
+#include <QTemporaryDir>
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QXmlStreamReader>
@@ -150,6 +153,25 @@ QStringList placeholders(const QString &text)
     return found;
 }
 
+// Each message of a translation file as "context / source".
+QSet<QString> messagesOf(const QString &path)
+{
+    QFile file(path);
+    QSet<QString> found;
+    if (!file.open(QIODevice::ReadOnly))
+        return found;
+    QXmlStreamReader xml(&file);
+    QString context;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == QLatin1String("name"))
+            context = xml.readElementText();
+        else if (xml.isStartElement() && xml.name() == QLatin1String("source"))
+            found.insert(context + QStringLiteral(" / ") + xml.readElementText());
+    }
+    return found;
+}
+
 } // namespace
 
 // Data-driven over the translation files in the source tree, so each language is checked
@@ -165,9 +187,25 @@ void tst_Translations::everyTextIsTranslated_data()
 void tst_Translations::everyTextIsTranslated()
 {
     QFETCH(QString, path);
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::ReadOnly));
     const QString code = QFileInfo(path).completeBaseName().section(QLatin1Char('_'), 1);
+    // The file as lupdate makes it from today's sources, so a text added to the code but never
+    // brought into the file counts as unfinished, and one gone from the code as vanished.
+    QTemporaryDir work;
+    QVERIFY(work.isValid());
+    const QString updated = work.filePath(QFileInfo(path).fileName());
+    QVERIFY(QFile::copy(path, updated));
+    QProcess lupdate;
+    lupdate.setProcessChannelMode(QProcess::MergedChannels);
+    lupdate.start(QStringLiteral(VELMORA_LUPDATE_BIN),
+                  {QStringLiteral("-no-obsolete"), QStringLiteral("-locations"), QStringLiteral("none"),
+                   QStringLiteral(VELMORA_SOURCE_DIR "/src"), QStringLiteral("-ts"), updated});
+    QVERIFY2(lupdate.waitForFinished(60000), qPrintable(lupdate.errorString()));
+    QVERIFY2(lupdate.exitCode() == 0, lupdate.readAll().constData());
+    const QStringList vanished = messagesOf(path).subtract(messagesOf(updated)).values();
+    QVERIFY2(vanished.isEmpty(), qPrintable(QStringLiteral("No longer in the code (run scripts/update-translations.sh):\n")
+                                            + vanished.join(QLatin1Char('\n'))));
+    QFile file(updated);
+    QVERIFY(file.open(QIODevice::ReadOnly));
     QXmlStreamReader xml(&file);
     QString context, source;
     QStringList forms;
@@ -213,7 +251,7 @@ void tst_Translations::everyTextIsTranslated()
     // A file the lupdate run set up, whose translation has not come in yet.
     if (finished == 0)
         QSKIP("Not translated yet");
-    QVERIFY2(notDone.isEmpty(), qPrintable(notDone.join(QLatin1Char('\n'))));
+    QVERIFY2(notDone.isEmpty(), qPrintable(QStringLiteral("Not translated in %1:\n").arg(code) + notDone.join(QLatin1Char('\n'))));
     // The compiled texts are in the app and load for the language.
     QVERIFY(VelmoraApp::installTranslations(*qApp, QLocale(code)));
 }
