@@ -7,6 +7,9 @@
 #include "views/common/CurrencyName.h"
 #include "views/common/RowDelegate.h"
 #include "views/components/AppLanguage.h"
+#include "views/components/Theme.h"
+#include "views/common/SpendingDayBars.h"
+#include "SimpleCalculator.h"
 #include "views/helpers/ExpenseTypeName.h"
 #include "views/helpers/RateDate.h"
 #include "views/helpers/TypedAmount.h"
@@ -18,6 +21,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QInputMethodEvent>
+#include <QAbstractAxis>
+#include <QBarCategoryAxis>
+#include <QBarSet>
+#include <QChart>
 #include <QListView>
 #include <QProcess>
 #include <QSet>
@@ -46,6 +53,7 @@ private slots:
     void namesAndDatesFollowTheLanguage();
     void chosenLanguageRebuildsTheScreens();
     void arabicMirrorsTheScreens();
+    void rightToLeftMirrorsArrowsAndChartsButNotTheKeypad();
 
 private:
     void useLocale(QLocale::Language language);
@@ -330,6 +338,36 @@ void tst_Translations::arabicMirrorsTheScreens()
     QCoreApplication::sendEvent(amount, &typed);
     screen.leave(QStringLiteral("txtAmount"));
     QCOMPARE(TypedAmount::read(screen.text(QStringLiteral("txtAmount"))), std::optional<double>(1250.5));
+}
+
+void tst_Translations::rightToLeftMirrorsArrowsAndChartsButNotTheKeypad()
+{
+    const QImage back = Theme::icon(QStringLiteral("back")).pixmap(24, 24).toImage();
+    const QImage calendar = Theme::icon(QStringLiteral("calendar")).pixmap(24, 24).toImage();
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    // The back arrow points the way back, to the right; a picture of a thing stays as it is.
+    QCOMPARE(Theme::icon(QStringLiteral("back")).pixmap(24, 24).toImage(), back.mirrored(true, false));
+    QCOMPARE(Theme::icon(QStringLiteral("calendar")).pixmap(24, 24).toImage(), calendar);
+
+    // The days run from the right, their amounts stand at the right.
+    SpendingDayBars bars;
+    bars.showDays({{QDate(2026, 7, 4), 1850}, {QDate(2026, 7, 5), 4280}}, QStringLiteral("EUR"));
+    QCOMPARE(bars.bars()->at(0), 42.8);
+    QCOMPARE(qobject_cast<QBarCategoryAxis *>(bars.chart()->axes(Qt::Horizontal).first())->categories(),
+             QStringList({QStringLiteral("5"), QStringLiteral("4")}));
+    QCOMPARE(bars.chart()->axes(Qt::Vertical).first()->alignment(), Qt::AlignRight);
+
+    // The keypad reads as calculators do everywhere: 7 8 9 from left to right, + on the right.
+    SimpleCalculator calculator;
+    calculator.resize(320, 480);
+    calculator.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&calculator));
+    const auto x = [&calculator](const char *name) {
+        return calculator.findChild<QWidget *>(QString::fromLatin1(name))->geometry().center().x();
+    };
+    QCOMPARE_LT(x("btn7"), x("btn8"));
+    QCOMPARE_LT(x("btn8"), x("btn9"));
+    QCOMPARE_LT(x("btn9"), x("btnPlus"));
 }
 
 VELMORA_TEST_MAIN(tst_Translations)
