@@ -16,6 +16,7 @@
 #include "views/common/NumberFormat.h"
 #include "views/common/PlanWhenText.h"
 #include "views/expenses/ExpensesView.h"
+#include "views/planner/PlanForm.h"
 #include "views/helpers/ViewHelpers.h"
 
 #include <QApplication>
@@ -283,6 +284,11 @@ void tst_Translations::namesAndDatesFollowTheLanguage()
     date->setText(QStringLiteral("January 1, 2027"));
     QCOMPARE(date->text(), QStringLiteral("1. Januar 2027"));
     QCOMPARE(static_cast<DateField *>(date)->text(), QStringLiteral("January 1, 2027"));
+    // So does a plan's date and time.
+    PlanForm plan;
+    plan.txtWhen->setText(QStringLiteral("March 5, 2012 14:30"));
+    QCOMPARE(static_cast<QLineEdit *>(plan.txtWhen)->text(), QStringLiteral("5. März 2012 14:30"));
+    QCOMPARE(plan.txtWhen->text(), QStringLiteral("March 5, 2012 14:30"));
 }
 
 void tst_Translations::chosenLanguageRebuildsTheScreens()
