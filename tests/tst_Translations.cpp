@@ -10,6 +10,7 @@
 #include "views/components/Theme.h"
 #include "views/common/SpendingDayBars.h"
 #include "SimpleCalculator.h"
+#include "views/common/IconButton.h"
 #include "views/helpers/ExpenseTypeName.h"
 #include "views/helpers/RateDate.h"
 #include "views/helpers/TypedAmount.h"
@@ -27,6 +28,7 @@
 #include <QBarSet>
 #include <QChart>
 #include <QListView>
+#include <QToolButton>
 #include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
@@ -350,7 +352,17 @@ void tst_Translations::rightToLeftMirrorsArrowsAndChartsButNotTheKeypad()
 {
     const QImage back = Theme::icon(QStringLiteral("back")).pixmap(24, 24).toImage();
     const QImage calendar = Theme::icon(QStringLiteral("calendar")).pixmap(24, 24).toImage();
+    // A header's back button as drawn, not only its icon.
+    const auto backButton = [] {
+        std::unique_ptr<QToolButton> button(makeIconButton(QStringLiteral("btnBack"), QStringLiteral("back"), QStringLiteral("Back"), nullptr));
+        button->resize(48, 48);
+        return button->grab().toImage();
+    };
+    const QImage drawn = backButton();
     QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    // Its middle, where the arrow is (the button's shading is lit from one side).
+    const QRect arrow(12, 12, 24, 24);
+    QCOMPARE(backButton().copy(arrow), drawn.mirrored(true, false).copy(arrow));
     // The back arrow points the way back, to the right; a picture of a thing stays as it is.
     QCOMPARE(Theme::icon(QStringLiteral("back")).pixmap(24, 24).toImage(), back.mirrored(true, false));
     QCOMPARE(Theme::icon(QStringLiteral("calendar")).pixmap(24, 24).toImage(), calendar);
