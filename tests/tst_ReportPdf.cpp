@@ -48,6 +48,8 @@ private slots:
     void showsTheReportsWordsAndFormattedMoney_data();
     void showsTheReportsWordsAndFormattedMoney();
     void emojiRender();
+    void otherScriptsComeBackAsText_data();
+    void otherScriptsComeBackAsText();
 
 private:
     QString answerSaveDialog(const QString &fileName);
@@ -241,6 +243,36 @@ void tst_ReportPdf::emojiRender()
         }
     }
     QVERIFY2(coloured > 200, qPrintable(QString::number(coloured)));
+}
+
+// Japanese, Chinese and Arabic texts are written in fonts that have them (fonts-noto-cjk,
+// fonts-noto-core) and come back as the same text, not as boxes.
+void tst_ReportPdf::otherScriptsComeBackAsText_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("what");
+    QTest::newRow("Japanese") << "ja_JP" << QStringLiteral("京都の旅館");
+    QTest::newRow("Chinese") << "zh_CN" << QStringLiteral("北京烤鸭");
+    QTest::newRow("Arabic") << "ar_EG" << QStringLiteral("فندق القاهرة");
+}
+
+void tst_ReportPdf::otherScriptsComeBackAsText()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, what);
+    ReportDocument report;
+    report.title = what;
+    report.made = Clock::now();
+    report.table.header = {QStringLiteral("what")};
+    report.table.rows = {{what}};
+    const QString path = m_out->filePath(locale + QStringLiteral(".pdf"));
+    report.writePdf(path, QLocale(locale));
+    // pdftotext gives Arabic back in its shaped presentation forms, wrapped in direction marks.
+    QString text = runTool(QStringLiteral("pdftotext"), {path, QStringLiteral("-")}).normalized(QString::NormalizationForm_KC);
+    text.remove(QRegularExpression(QStringLiteral("[\\x{200E}\\x{200F}\\x{202A}-\\x{202E}\\x{2066}-\\x{2069}]")));
+    QCOMPARE(text.count(what), 2);
+    const QString fonts = runTool(QStringLiteral("pdffonts"), {path});
+    QVERIFY2(fonts.contains(QLatin1String("Noto")), qPrintable(fonts));
 }
 
 VELMORA_TEST_MAIN(tst_ReportPdf)

@@ -70,12 +70,51 @@ bool allWhite(const QImage &image, const QRect &area)
     return true;
 }
 
+// The left and right ends of what is drawn in the band of rows top..bottom, left of column end.
+QPair<int, int> inkSpan(const QImage &image, int top, int bottom, int end)
+{
+    int left = end;
+    int right = -1;
+    for (int y = top; y <= bottom; ++y) {
+        for (int x = 0; x < end; ++x) {
+            if (qGray(image.pixel(x, y)) < 160) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    }
+    return {left, right};
+}
+
 } // namespace
 
 class tst_RowDelegate : public QObject {
     Q_OBJECT
 
 private slots:
+    // Hebrew typed into an English interface: the row keeps its layout (menu icon at the
+    // right) and the Hebrew title starts at the right of its room, as Hebrew is read.
+    void hebrewTitleReadsFromTheRight()
+    {
+        RowList list;
+        list.model.setRecords({{QStringLiteral("טיול לתל אביב"), QStringLiteral("documents")},
+                               {QStringLiteral("Passport trip"), QStringLiteral("documents")}});
+        QVERIFY(QTest::qWaitForWindowExposed(&list.view));
+        QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+        const QSize size = list.rowRect(0).size();
+        const QRect row(QPoint(0, 0), size);
+        int iconStart = size.width() - 1;
+        while (iconStart > 0 && list.delegate->hitTest(row, QPoint(iconStart - 1, size.height() / 2)) == RowDelegate::Part::Icon)
+            --iconStart;
+        QVERIFY(iconStart > size.width() / 2 && iconStart < size.width() - 1);
+        const auto title = [&](int index) {
+            return inkSpan(paintRow(list.delegate, list.model.index(index), size), 0, size.height() / 2 - 1, iconStart);
+        };
+        const QPair<int, int> hebrew = title(0);
+        const QPair<int, int> english = title(1);
+        QVERIFY2(hebrew.second > iconStart - 24, qPrintable(QStringLiteral("%1 %2").arg(hebrew.second).arg(iconStart)));
+        QCOMPARE_GT(hebrew.first, english.first + 40);
+    }
     void tapOnIcon_selectsTheRowAndGoesNoFurther()
     {
         RowList list;

@@ -7,18 +7,31 @@
 #include "views/common/CurrencyName.h"
 #include "views/common/RowDelegate.h"
 #include "views/components/AppLanguage.h"
+#include "views/components/Theme.h"
+#include "views/common/SpendingDayBars.h"
+#include "SimpleCalculator.h"
+#include "views/common/IconButton.h"
 #include "views/helpers/ExpenseTypeName.h"
 #include "trips/RateDate.h"
 #include "trips/TypedAmount.h"
 #include "views/common/NumberFormat.h"
 #include "views/common/PlanWhenText.h"
 #include "views/expenses/ExpensesView.h"
+#include "views/planner/PlanForm.h"
 #include "views/helpers/ViewHelpers.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QInputMethodEvent>
+#include <QAbstractAxis>
+#include <QBarCategoryAxis>
+#include <QBarSet>
+#include <QChart>
 #include <QListView>
+#include <QToolButton>
+#include <QProcess>
+#include <QSet>
+#include <QTemporaryDir>
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QXmlStreamReader>
@@ -43,6 +56,7 @@ private slots:
     void namesAndDatesFollowTheLanguage();
     void chosenLanguageRebuildsTheScreens();
     void arabicMirrorsTheScreens();
+    void rightToLeftMirrorsArrowsAndChartsButNotTheKeypad();
 
 private:
     void useLocale(QLocale::Language language);
@@ -150,6 +164,25 @@ QStringList placeholders(const QString &text)
     return found;
 }
 
+// Each message of a translation file as "context / source".
+QSet<QString> messagesOf(const QString &path)
+{
+    QFile file(path);
+    QSet<QString> found;
+    if (!file.open(QIODevice::ReadOnly))
+        return found;
+    QXmlStreamReader xml(&file);
+    QString context;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == QLatin1String("name"))
+            context = xml.readElementText();
+        else if (xml.isStartElement() && xml.name() == QLatin1String("source"))
+            found.insert(context + QStringLiteral(" / ") + xml.readElementText());
+    }
+    return found;
+}
+
 } // namespace
 
 // Data-driven over the translation files in the source tree, so each language is checked
@@ -165,9 +198,25 @@ void tst_Translations::everyTextIsTranslated_data()
 void tst_Translations::everyTextIsTranslated()
 {
     QFETCH(QString, path);
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::ReadOnly));
     const QString code = QFileInfo(path).completeBaseName().section(QLatin1Char('_'), 1);
+    // The file as lupdate makes it from today's sources, so a text added to the code but never
+    // brought into the file counts as unfinished, and one gone from the code as vanished.
+    QTemporaryDir work;
+    QVERIFY(work.isValid());
+    const QString updated = work.filePath(QFileInfo(path).fileName());
+    QVERIFY(QFile::copy(path, updated));
+    QProcess lupdate;
+    lupdate.setProcessChannelMode(QProcess::MergedChannels);
+    lupdate.start(QStringLiteral(VELMORA_LUPDATE_BIN),
+                  {QStringLiteral("-no-obsolete"), QStringLiteral("-locations"), QStringLiteral("none"),
+                   QStringLiteral(VELMORA_SOURCE_DIR "/src"), QStringLiteral("-ts"), updated});
+    QVERIFY2(lupdate.waitForFinished(60000), qPrintable(lupdate.errorString()));
+    QVERIFY2(lupdate.exitCode() == 0, lupdate.readAll().constData());
+    const QStringList vanished = messagesOf(path).subtract(messagesOf(updated)).values();
+    QVERIFY2(vanished.isEmpty(), qPrintable(QStringLiteral("No longer in the code (run scripts/update-translations.sh):\n")
+                                            + vanished.join(QLatin1Char('\n'))));
+    QFile file(updated);
+    QVERIFY(file.open(QIODevice::ReadOnly));
     QXmlStreamReader xml(&file);
     QString context, source;
     QStringList forms;
@@ -213,7 +262,7 @@ void tst_Translations::everyTextIsTranslated()
     // A file the lupdate run set up, whose translation has not come in yet.
     if (finished == 0)
         QSKIP("Not translated yet");
-    QVERIFY2(notDone.isEmpty(), qPrintable(notDone.join(QLatin1Char('\n'))));
+    QVERIFY2(notDone.isEmpty(), qPrintable(QStringLiteral("Not translated in %1:\n").arg(code) + notDone.join(QLatin1Char('\n'))));
     // The compiled texts are in the app and load for the language.
     QVERIFY(VelmoraApp::installTranslations(*qApp, QLocale(code)));
 }
@@ -237,6 +286,11 @@ void tst_Translations::namesAndDatesFollowTheLanguage()
     date->setText(QStringLiteral("January 1, 2027"));
     QCOMPARE(date->text(), QStringLiteral("1. Januar 2027"));
     QCOMPARE(static_cast<DateField *>(date)->text(), QStringLiteral("January 1, 2027"));
+    // So does a plan's date and time.
+    PlanForm plan;
+    plan.txtWhen->setText(QStringLiteral("March 5, 2012 14:30"));
+    QCOMPARE(static_cast<QLineEdit *>(plan.txtWhen)->text(), QStringLiteral("5. März 2012 14:30"));
+    QCOMPARE(plan.txtWhen->text(), QStringLiteral("March 5, 2012 14:30"));
 }
 
 void tst_Translations::chosenLanguageRebuildsTheScreens()
@@ -292,6 +346,46 @@ void tst_Translations::arabicMirrorsTheScreens()
     QCoreApplication::sendEvent(amount, &typed);
     screen.leave(QStringLiteral("txtAmount"));
     QCOMPARE(TypedAmount::read(screen.text(QStringLiteral("txtAmount"))), std::optional<double>(1250.5));
+}
+
+void tst_Translations::rightToLeftMirrorsArrowsAndChartsButNotTheKeypad()
+{
+    const QImage back = Theme::icon(QStringLiteral("back")).pixmap(24, 24).toImage();
+    const QImage calendar = Theme::icon(QStringLiteral("calendar")).pixmap(24, 24).toImage();
+    // A header's back button as drawn, not only its icon.
+    const auto backButton = [] {
+        std::unique_ptr<QToolButton> button(makeIconButton(QStringLiteral("btnBack"), QStringLiteral("back"), QStringLiteral("Back"), nullptr));
+        button->resize(48, 48);
+        return button->grab().toImage();
+    };
+    const QImage drawn = backButton();
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    // Its middle, where the arrow is (the button's shading is lit from one side).
+    const QRect arrow(12, 12, 24, 24);
+    QCOMPARE(backButton().copy(arrow), drawn.mirrored(true, false).copy(arrow));
+    // The back arrow points the way back, to the right; a picture of a thing stays as it is.
+    QCOMPARE(Theme::icon(QStringLiteral("back")).pixmap(24, 24).toImage(), back.mirrored(true, false));
+    QCOMPARE(Theme::icon(QStringLiteral("calendar")).pixmap(24, 24).toImage(), calendar);
+
+    // The days run from the right, their amounts stand at the right.
+    SpendingDayBars bars;
+    bars.showDays({{QDate(2026, 7, 4), 1850}, {QDate(2026, 7, 5), 4280}}, QStringLiteral("EUR"));
+    QCOMPARE(bars.bars()->at(0), 42.8);
+    QCOMPARE(qobject_cast<QBarCategoryAxis *>(bars.chart()->axes(Qt::Horizontal).first())->categories(),
+             QStringList({QStringLiteral("5"), QStringLiteral("4")}));
+    QCOMPARE(bars.chart()->axes(Qt::Vertical).first()->alignment(), Qt::AlignRight);
+
+    // The keypad reads as calculators do everywhere: 7 8 9 from left to right, + on the right.
+    SimpleCalculator calculator;
+    calculator.resize(320, 480);
+    calculator.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&calculator));
+    const auto x = [&calculator](const char *name) {
+        return calculator.findChild<QWidget *>(QString::fromLatin1(name))->geometry().center().x();
+    };
+    QCOMPARE_LT(x("btn7"), x("btn8"));
+    QCOMPARE_LT(x("btn8"), x("btn9"));
+    QCOMPARE_LT(x("btn9"), x("btnPlus"));
 }
 
 VELMORA_TEST_MAIN(tst_Translations)

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar">
 <context>
+    <name>AppLanguage</name>
+    <message>
+        <source>As the system</source>
+        <translation>مثل النظام</translation>
+    </message>
+</context>
+<context>
     <name>CalculatorOverlay</name>
     <message>
         <source>Close the calculator</source>
@@ -14,6 +21,13 @@
     <message>
         <source>Calculator</source>
         <translation>الآلة الحاسبة</translation>
+    </message>
+</context>
+<context>
+    <name>CandidateDatabase</name>
+    <message>
+        <source>%1, so nothing was restored.</source>
+        <translation>%1، لذا لم يُستعَد أي شيء.</translation>
     </message>
 </context>
 <context>
@@ -159,16 +173,20 @@ Your current data is backed up first.</source>
         <translation>هل تريد استبدال كل بياناتك بـ %1؟
 تُنسخ بياناتك الحالية احتياطيًا أولًا.</translation>
     </message>
+    <message>
+        <source>Export all data for spreadsheets</source>
+        <translation>تصدير كل البيانات لجداول البيانات</translation>
+    </message>
+    <message>
+        <source>Left out, being larger than a backup can take: %1</source>
+        <translation>استُبعد لأنه أكبر مما تتسع له النسخة الاحتياطية: %1</translation>
+    </message>
 </context>
 <context>
     <name>DataBackup</name>
     <message>
         <source>Cannot read %1: %2</source>
         <translation>تتعذّر قراءة %1: %2</translation>
-    </message>
-    <message>
-        <source>Cannot write %1: %2</source>
-        <translation>تتعذّر الكتابة في %1: %2</translation>
     </message>
     <message>
         <source>This file is damaged or is no database, so nothing was restored (%1).</source>
@@ -183,36 +201,20 @@ Your current data is backed up first.</source>
         <translation>أُنشئت هذه النسخة الاحتياطية بإصدار أحدث من Velmora (مستوى البيانات %1، وهذا الإصدار يقرأ حتى %2). حدِّث التطبيق لاستعادتها؛ لم يُستعَد أي شيء.</translation>
     </message>
     <message>
-        <source>This archive is no Velmora backup (it holds no %1), so nothing was restored.</source>
-        <translation>هذا الأرشيف ليس نسخة احتياطية من Velmora (لا يحتوي على %1)، لذا لم يُستعَد أي شيء.</translation>
-    </message>
-    <message>
         <source>No room for a temporary copy: %1</source>
         <translation>لا توجد مساحة لنسخة مؤقتة: %1</translation>
-    </message>
-    <message>
-        <source>%1 cannot be read: %2</source>
-        <translation>تتعذّر قراءة %1: %2</translation>
-    </message>
-    <message>
-        <source>This file is neither a Velmora backup nor a database, so nothing was restored.</source>
-        <translation>هذا الملف ليس نسخة احتياطية من Velmora ولا قاعدة بيانات، لذا لم يُستعَد أي شيء.</translation>
-    </message>
-    <message>
-        <source>The current data could not be backed up first, so nothing was restored.</source>
-        <translation>تعذّر النسخ الاحتياطي للبيانات الحالية أولًا، لذا لم يُستعَد أي شيء.</translation>
-    </message>
-    <message>
-        <source>The restored data could not be written to %1.</source>
-        <translation>تعذّرت كتابة البيانات المستعادة في %1.</translation>
     </message>
     <message>
         <source>There is no data to back up yet.</source>
         <translation>لا توجد بيانات لنسخها احتياطيًا بعد.</translation>
     </message>
     <message>
-        <source>Your data was restored from %1.</source>
-        <translation>استُعيدت بياناتك من %1.</translation>
+        <source>%1, so nothing was restored.</source>
+        <translation>%1، لذا لم يُستعَد أي شيء.</translation>
+    </message>
+    <message>
+        <source>The data is larger than a backup can hold (%1 MB).</source>
+        <translation>البيانات أكبر مما تتسع له النسخة الاحتياطية (%1 ميغابايت).</translation>
     </message>
 </context>
 <context>
@@ -349,6 +351,65 @@ Your current data is backed up first.</source>
     <message>
         <source>(stale rate)</source>
         <translation>(سعر صرف قديم)</translation>
+    </message>
+</context>
+<context>
+    <name>ExpenseTypeName</name>
+    <message>
+        <source>Air Transporatation</source>
+        <translation>الطيران</translation>
+    </message>
+    <message>
+        <source>Cash Withdrawl</source>
+        <translation>سحب نقدي</translation>
+    </message>
+    <message>
+        <source>Taxi</source>
+        <translation>سيارة أجرة</translation>
+    </message>
+    <message>
+        <source>Local Transporatation</source>
+        <translation>المواصلات المحلية</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>الفندق</translation>
+    </message>
+    <message>
+        <source>Camping</source>
+        <translation>التخييم</translation>
+    </message>
+    <message>
+        <source>Fuel</source>
+        <translation>الوقود</translation>
+    </message>
+    <message>
+        <source>Road Tolls</source>
+        <translation>رسوم الطرق</translation>
+    </message>
+    <message>
+        <source>Souvenirs</source>
+        <translation>الهدايا التذكارية</translation>
+    </message>
+    <message>
+        <source>Food and Drink</source>
+        <translation>الطعام والشراب</translation>
+    </message>
+    <message>
+        <source>Hospital Treatment</source>
+        <translation>العلاج</translation>
+    </message>
+    <message>
+        <source>Shopping</source>
+        <translation>التسوق</translation>
+    </message>
+    <message>
+        <source>Entertainment</source>
+        <translation>الترفيه</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>أخرى</translation>
     </message>
 </context>
 <context>
@@ -562,6 +623,10 @@ All related expenses will also be deleted.</source>
 ملاحظة:
 ستُحذف أيضًا كل المصروفات المرتبطة به.</translation>
     </message>
+    <message>
+        <source>Export for spreadsheets</source>
+        <translation>تصدير لجداول البيانات</translation>
+    </message>
 </context>
 <context>
     <name>FileExport</name>
@@ -588,6 +653,10 @@ All related expenses will also be deleted.</source>
     <message>
         <source>PDF documents</source>
         <translation>مستندات PDF</translation>
+    </message>
+    <message>
+        <source>Spreadsheets</source>
+        <translation>جداول البيانات</translation>
     </message>
 </context>
 <context>
@@ -628,6 +697,10 @@ Add a name and its address above.</source>
     <message>
         <source>Are you sure you want to delete this link?</source>
         <translation>هل تريد بالتأكيد حذف هذا الرابط؟</translation>
+    </message>
+    <message>
+        <source>“%1” cannot be opened as a web address.</source>
+        <translation>لا يمكن فتح «%1» عنوانَ ويب.</translation>
     </message>
 </context>
 <context>
@@ -728,12 +801,28 @@ list item is required.</source>
 <context>
     <name>PhotoStore</name>
     <message>
-        <source>The photo %1 cannot be read: %2</source>
-        <translation>تتعذّر قراءة الصورة %1: %2</translation>
-    </message>
-    <message>
         <source>The photo cannot be kept in %1: %2</source>
         <translation>يتعذّر حفظ الصورة في %1: %2</translation>
+    </message>
+    <message>
+        <source>The photo %1 cannot be read.</source>
+        <translation>تتعذّر قراءة الصورة %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not a picture file, so it was not taken.</source>
+        <translation>%1 ليس ملف صورة، لذا لم يُضَف.</translation>
+    </message>
+    <message>
+        <source>The photo %1 is larger than %2 MB, so it was not taken.</source>
+        <translation>الصورة %1 أكبر من %2 ميغابايت، لذا لم تُضَف.</translation>
+    </message>
+    <message>
+        <source>%1 is not a picture the app can show, so it was not taken.</source>
+        <translation>%1 ليس صورة يستطيع التطبيق عرضها، لذا لم يُضَف.</translation>
+    </message>
+    <message>
+        <source>The photo %1 cannot be kept in %2: %3</source>
+        <translation>يتعذّر حفظ الصورة %1 في %2: %3</translation>
     </message>
 </context>
 <context>
@@ -883,16 +972,30 @@ delete this plan?</source>
         <translation>اختر رحلة</translation>
     </message>
     <message>
-        <source>1 plan</source>
-        <translation>خطة واحدة</translation>
-    </message>
-    <message>
-        <source>%1 plans</source>
-        <translation>عدد الخطط: %1</translation>
-    </message>
-    <message>
         <source>Trip: %1</source>
         <translation>الرحلة: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n plan</source>
+        <translation>
+            <numerusform>%n خطة</numerusform>
+            <numerusform>%n خطة</numerusform>
+            <numerusform>%n خطتان</numerusform>
+            <numerusform>%n خطط</numerusform>
+            <numerusform>%n خطة</numerusform>
+            <numerusform>%n خطة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n plans</source>
+        <translation>
+            <numerusform>%n خطة</numerusform>
+            <numerusform>%n خطة</numerusform>
+            <numerusform>%n خطتان</numerusform>
+            <numerusform>%n خطط</numerusform>
+            <numerusform>%n خطة</numerusform>
+            <numerusform>%n خطة</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -935,6 +1038,10 @@ delete this plan?</source>
         <source>rate of %1</source>
         <translation>سعر يوم %1</translation>
     </message>
+    <message>
+        <source>rate remembered from an earlier expense</source>
+        <translation>سعر صرف محفوظ من مصروف سابق</translation>
+    </message>
 </context>
 <context>
     <name>ReceiptField</name>
@@ -964,6 +1071,85 @@ delete this plan?</source>
     <message>
         <source>The PDF could not be written to %1: %2</source>
         <translation>تعذّرت كتابة ملف PDF في %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ReportExport</name>
+    <message>
+        <source>Date as written</source>
+        <translation>التاريخ كما كُتب</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>التاريخ</translation>
+    </message>
+    <message>
+        <source>Trip</source>
+        <translation>الرحلة</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>الوصف</translation>
+    </message>
+    <message>
+        <source>Home currency</source>
+        <translation>العملة الأساسية</translation>
+    </message>
+    <message>
+        <source>Trip currency</source>
+        <translation>عملة الرحلة</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>النوع</translation>
+    </message>
+    <message>
+        <source>Home amount</source>
+        <translation>المبلغ بالعملة الأساسية</translation>
+    </message>
+    <message>
+        <source>Paid currency</source>
+        <translation>عملة الدفع</translation>
+    </message>
+    <message>
+        <source>Paid</source>
+        <translation>المدفوع</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>سعر الصرف</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>السنة</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>الشهر</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>اليوم</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>الساعة</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>الدقيقة</translation>
+    </message>
+    <message>
+        <source>What</source>
+        <translation>ماذا</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>أين</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>معلومات</translation>
     </message>
 </context>
 <context>
@@ -1050,6 +1236,10 @@ delete this plan?</source>
     <message>
         <source>Reports</source>
         <translation>التقارير</translation>
+    </message>
+    <message>
+        <source>Export for spreadsheets</source>
+        <translation>تصدير لجداول البيانات</translation>
     </message>
 </context>
 <context>
@@ -1151,23 +1341,18 @@ The damaged file is kept in the backups folder.</source>
     </message>
 </context>
 <context>
+    <name>RestoreTask</name>
+    <message>
+        <source>Checking the backup…</source>
+        <translation>جارٍ فحص النسخة الاحتياطية…</translation>
+    </message>
+    <message>
+        <source>Restoring your data…</source>
+        <translation>جارٍ استعادة بياناتك…</translation>
+    </message>
+</context>
+<context>
     <name>SpendingText</name>
-    <message>
-        <source>1 expense</source>
-        <translation>مصروف واحد</translation>
-    </message>
-    <message>
-        <source>%1 expenses</source>
-        <translation>عدد المصروفات: %1</translation>
-    </message>
-    <message>
-        <source>for 1 day</source>
-        <translation>(يوم واحد)</translation>
-    </message>
-    <message>
-        <source>for %1 days</source>
-        <translation>(عدد الأيام: %1)</translation>
-    </message>
     <message>
         <source>%1 a day</source>
         <translation>%1 يوميًا</translation>
@@ -1195,6 +1380,50 @@ The damaged file is kept in the backups folder.</source>
     <message>
         <source>Nothing spent yet</source>
         <translation>لم يُنفَق شيء بعد</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n expense</source>
+        <translation>
+            <numerusform>%n مصروف</numerusform>
+            <numerusform>%n مصروف</numerusform>
+            <numerusform>%n مصروفان</numerusform>
+            <numerusform>%n مصروفات</numerusform>
+            <numerusform>%n مصروفًا</numerusform>
+            <numerusform>%n مصروف</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n expenses</source>
+        <translation>
+            <numerusform>%n مصروف</numerusform>
+            <numerusform>%n مصروف</numerusform>
+            <numerusform>%n مصروفان</numerusform>
+            <numerusform>%n مصروفات</numerusform>
+            <numerusform>%n مصروفًا</numerusform>
+            <numerusform>%n مصروف</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>for %n day</source>
+        <translation>
+            <numerusform>(%n يوم)</numerusform>
+            <numerusform>(%n يوم)</numerusform>
+            <numerusform>(%n يومان)</numerusform>
+            <numerusform>(%n أيام)</numerusform>
+            <numerusform>(%n يومًا)</numerusform>
+            <numerusform>(%n يوم)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>for %n days</source>
+        <translation>
+            <numerusform>(%n يوم)</numerusform>
+            <numerusform>(%n يوم)</numerusform>
+            <numerusform>(%n يومان)</numerusform>
+            <numerusform>(%n أيام)</numerusform>
+            <numerusform>(%n يومًا)</numerusform>
+            <numerusform>(%n يوم)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1245,6 +1474,17 @@ The damaged file is kept in the backups folder.</source>
     </message>
 </context>
 <context>
+    <name>SpreadsheetFile</name>
+    <message>
+        <source>The spreadsheet could not be made.</source>
+        <translation>تعذّر إنشاء جدول البيانات.</translation>
+    </message>
+    <message>
+        <source>The spreadsheet could not be made: %1</source>
+        <translation>تعذّر إنشاء جدول البيانات: %1</translation>
+    </message>
+</context>
+<context>
     <name>StoreErrorText</name>
     <message>
         <source>The data file is damaged and cannot be read.</source>
@@ -1267,6 +1507,12 @@ Free some space and try again.</source>
 Please try again.</source>
         <translation>نسخة أخرى من Velmora تستخدم البيانات الآن.
 يُرجى المحاولة مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>The disk could not be read or written, so nothing was saved.
+Check the disk and try again.</source>
+        <translation>تعذّرت القراءة من القرص أو الكتابة عليه، لذا لم يُحفظ أي شيء.
+افحص القرص ثم حاول مرة أخرى.</translation>
     </message>
 </context>
 <context>
@@ -1488,6 +1734,10 @@ Write it like 1250.00 or 1,250.00.</source>
         <source>Appearance</source>
         <translation>المظهر</translation>
     </message>
+    <message>
+        <source>Language</source>
+        <translation>اللغة</translation>
+    </message>
 </context>
 <context>
     <name>ZipArchive</name>
@@ -1510,6 +1760,10 @@ Write it like 1250.00 or 1,250.00.</source>
     <message>
         <source>%1 is damaged: %2</source>
         <translation>%1 تالف: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be read to the end</source>
+        <translation>تعذّرت قراءة %1 حتى النهاية</translation>
     </message>
 </context>
 </TS>

@@ -24,6 +24,13 @@
     </message>
 </context>
 <context>
+    <name>CandidateDatabase</name>
+    <message>
+        <source>%1, so nothing was restored.</source>
+        <translation>%1, daher wurde nichts wiederhergestellt.</translation>
+    </message>
+</context>
+<context>
     <name>Confirm</name>
     <message>
         <source>OK</source>
@@ -166,16 +173,20 @@ Your current data is backed up first.</source>
         <translation>Alle Daten durch %1 ersetzen?
 Die aktuellen Daten werden vorher gesichert.</translation>
     </message>
+    <message>
+        <source>Export all data for spreadsheets</source>
+        <translation>Alle Daten als Tabelle exportieren</translation>
+    </message>
+    <message>
+        <source>Left out, being larger than a backup can take: %1</source>
+        <translation>Weggelassen, da größer, als eine Sicherung fassen kann: %1</translation>
+    </message>
 </context>
 <context>
     <name>DataBackup</name>
     <message>
         <source>Cannot read %1: %2</source>
         <translation>%1 kann nicht gelesen werden: %2</translation>
-    </message>
-    <message>
-        <source>Cannot write %1: %2</source>
-        <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <source>This file is damaged or is no database, so nothing was restored (%1).</source>
@@ -190,36 +201,20 @@ Die aktuellen Daten werden vorher gesichert.</translation>
         <translation>Diese Sicherung stammt von einer neueren Velmora-Version (Datenstand %1; diese liest bis %2). Bitte die App aktualisieren; es wurde nichts wiederhergestellt.</translation>
     </message>
     <message>
-        <source>This archive is no Velmora backup (it holds no %1), so nothing was restored.</source>
-        <translation>Dieses Archiv ist keine Velmora-Sicherung (es enthält kein %1), daher wurde nichts wiederhergestellt.</translation>
-    </message>
-    <message>
         <source>No room for a temporary copy: %1</source>
         <translation>Kein Platz für eine vorläufige Kopie: %1</translation>
-    </message>
-    <message>
-        <source>%1 cannot be read: %2</source>
-        <translation>%1 kann nicht gelesen werden: %2</translation>
-    </message>
-    <message>
-        <source>This file is neither a Velmora backup nor a database, so nothing was restored.</source>
-        <translation>Diese Datei ist weder eine Velmora-Sicherung noch eine Datenbank, daher wurde nichts wiederhergestellt.</translation>
-    </message>
-    <message>
-        <source>The current data could not be backed up first, so nothing was restored.</source>
-        <translation>Die aktuellen Daten konnten nicht vorher gesichert werden, daher wurde nichts wiederhergestellt.</translation>
-    </message>
-    <message>
-        <source>The restored data could not be written to %1.</source>
-        <translation>Die wiederhergestellten Daten konnten nicht nach %1 geschrieben werden.</translation>
     </message>
     <message>
         <source>There is no data to back up yet.</source>
         <translation>Es gibt noch keine Daten zu sichern.</translation>
     </message>
     <message>
-        <source>Your data was restored from %1.</source>
-        <translation>Ihre Daten wurden aus %1 wiederhergestellt.</translation>
+        <source>%1, so nothing was restored.</source>
+        <translation>%1, daher wurde nichts wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source>The data is larger than a backup can hold (%1 MB).</source>
+        <translation>Die Daten sind größer, als eine Sicherung fassen kann (%1 MB).</translation>
     </message>
 </context>
 <context>
@@ -628,6 +623,10 @@ Alle zugehörigen Ausgaben werden ebenfalls gelöscht.</translation>
         <source>The trip cannot end before it starts.</source>
         <translation>Die Reise kann nicht vor ihrem Beginn enden.</translation>
     </message>
+    <message>
+        <source>Export for spreadsheets</source>
+        <translation>Als Tabelle exportieren</translation>
+    </message>
 </context>
 <context>
     <name>FileExport</name>
@@ -654,6 +653,10 @@ Alle zugehörigen Ausgaben werden ebenfalls gelöscht.</translation>
     <message>
         <source>PDF documents</source>
         <translation>PDF-Dokumente</translation>
+    </message>
+    <message>
+        <source>Spreadsheets</source>
+        <translation>Tabellen</translation>
     </message>
 </context>
 <context>
@@ -794,12 +797,28 @@ sind erforderlich.</translation>
 <context>
     <name>PhotoStore</name>
     <message>
-        <source>The photo %1 cannot be read: %2</source>
-        <translation>Das Foto %1 kann nicht gelesen werden: %2</translation>
-    </message>
-    <message>
         <source>The photo cannot be kept in %1: %2</source>
         <translation>Das Foto kann nicht in %1 abgelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>The photo %1 cannot be read.</source>
+        <translation>Das Foto %1 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>%1 is not a picture file, so it was not taken.</source>
+        <translation>%1 ist keine Bilddatei und wurde daher nicht übernommen.</translation>
+    </message>
+    <message>
+        <source>The photo %1 is larger than %2 MB, so it was not taken.</source>
+        <translation>Das Foto %1 ist größer als %2 MB und wurde daher nicht übernommen.</translation>
+    </message>
+    <message>
+        <source>%1 is not a picture the app can show, so it was not taken.</source>
+        <translation>%1 ist kein Bild, das die App zeigen kann, und wurde daher nicht übernommen.</translation>
+    </message>
+    <message>
+        <source>The photo %1 cannot be kept in %2: %3</source>
+        <translation>Das Foto %1 kann nicht in %2 abgelegt werden: %3</translation>
     </message>
 </context>
 <context>
@@ -1043,6 +1062,85 @@ löschen?</translation>
     </message>
 </context>
 <context>
+    <name>ReportExport</name>
+    <message>
+        <source>Date as written</source>
+        <translation>Datum wie geschrieben</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Trip</source>
+        <translation>Reise</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Home currency</source>
+        <translation>Heimatwährung</translation>
+    </message>
+    <message>
+        <source>Trip currency</source>
+        <translation>Reisewährung</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Home amount</source>
+        <translation>Betrag in Heimatwährung</translation>
+    </message>
+    <message>
+        <source>Paid currency</source>
+        <translation>Bezahlte Währung</translation>
+    </message>
+    <message>
+        <source>Paid</source>
+        <translation>Bezahlt</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Kurs</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Jahr</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Monat</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Stunde</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minute</translation>
+    </message>
+    <message>
+        <source>What</source>
+        <translation>Was</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>Wo</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informationen</translation>
+    </message>
+</context>
+<context>
     <name>ReportFilterPanel</name>
     <message>
         <source>All trips</source>
@@ -1126,6 +1224,10 @@ löschen?</translation>
     <message>
         <source>Preparing the e-mail</source>
         <translation>E-Mail wird vorbereitet</translation>
+    </message>
+    <message>
+        <source>Export for spreadsheets</source>
+        <translation>Als Tabelle exportieren</translation>
     </message>
 </context>
 <context>
@@ -1224,6 +1326,17 @@ des Empfängers eingeben:</translation>
 The damaged file is kept in the backups folder.</source>
         <translation>Die automatische Sicherung vom %1 anstelle der beschädigten Daten verwenden?
 Die beschädigte Datei bleibt im Sicherungsordner.</translation>
+    </message>
+</context>
+<context>
+    <name>RestoreTask</name>
+    <message>
+        <source>Checking the backup…</source>
+        <translation>Sicherung wird geprüft…</translation>
+    </message>
+    <message>
+        <source>Restoring your data…</source>
+        <translation>Ihre Daten werden wiederhergestellt…</translation>
     </message>
 </context>
 <context>
@@ -1337,6 +1450,17 @@ Die beschädigte Datei bleibt im Sicherungsordner.</translation>
     </message>
 </context>
 <context>
+    <name>SpreadsheetFile</name>
+    <message>
+        <source>The spreadsheet could not be made.</source>
+        <translation>Die Tabelle konnte nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <source>The spreadsheet could not be made: %1</source>
+        <translation>Die Tabelle konnte nicht erstellt werden: %1</translation>
+    </message>
+</context>
+<context>
     <name>StoreErrorText</name>
     <message>
         <source>The data file is damaged and cannot be read.</source>
@@ -1359,6 +1483,12 @@ Bitte Platz schaffen und erneut versuchen.</translation>
 Please try again.</source>
         <translation>Eine andere Velmora-Instanz arbeitet gerade mit den Daten.
 Bitte erneut versuchen.</translation>
+    </message>
+    <message>
+        <source>The disk could not be read or written, so nothing was saved.
+Check the disk and try again.</source>
+        <translation>Der Speicher konnte nicht gelesen oder beschrieben werden, daher wurde nichts gespeichert.
+Bitte den Speicher prüfen und erneut versuchen.</translation>
     </message>
 </context>
 <context>
@@ -1606,6 +1736,10 @@ Schreiben Sie ihn etwa als 1.250,00 oder 1250,00.</translation>
     <message>
         <source>%1 is damaged: %2</source>
         <translation>%1 ist beschädigt: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be read to the end</source>
+        <translation>%1 konnte nicht bis zum Ende gelesen werden</translation>
     </message>
 </context>
 </TS>

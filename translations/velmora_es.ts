@@ -24,6 +24,13 @@
     </message>
 </context>
 <context>
+    <name>CandidateDatabase</name>
+    <message>
+        <source>%1, so nothing was restored.</source>
+        <translation>%1, así que no se ha restaurado nada.</translation>
+    </message>
+</context>
+<context>
     <name>Confirm</name>
     <message>
         <source>OK</source>
@@ -166,16 +173,20 @@ Your current data is backed up first.</source>
         <translation>¿Sustituir todos tus datos por %1?
 Antes se hace una copia de los datos actuales.</translation>
     </message>
+    <message>
+        <source>Export all data for spreadsheets</source>
+        <translation>Exportar todos los datos para hoja de cálculo</translation>
+    </message>
+    <message>
+        <source>Left out, being larger than a backup can take: %1</source>
+        <translation>Se han dejado fuera por ser más grandes de lo que cabe en una copia: %1</translation>
+    </message>
 </context>
 <context>
     <name>DataBackup</name>
     <message>
         <source>Cannot read %1: %2</source>
         <translation>No se puede leer %1: %2</translation>
-    </message>
-    <message>
-        <source>Cannot write %1: %2</source>
-        <translation>No se puede escribir %1: %2</translation>
     </message>
     <message>
         <source>This file is damaged or is no database, so nothing was restored (%1).</source>
@@ -190,36 +201,20 @@ Antes se hace una copia de los datos actuales.</translation>
         <translation>Esta copia es de una versión más reciente de Velmora (nivel de datos %1; esta lee hasta el %2). Actualiza la app para restaurarla; no se ha restaurado nada.</translation>
     </message>
     <message>
-        <source>This archive is no Velmora backup (it holds no %1), so nothing was restored.</source>
-        <translation>Este archivo no es una copia de Velmora (no contiene %1), así que no se ha restaurado nada.</translation>
-    </message>
-    <message>
         <source>No room for a temporary copy: %1</source>
         <translation>No hay espacio para una copia temporal: %1</translation>
-    </message>
-    <message>
-        <source>%1 cannot be read: %2</source>
-        <translation>No se puede leer %1: %2</translation>
-    </message>
-    <message>
-        <source>This file is neither a Velmora backup nor a database, so nothing was restored.</source>
-        <translation>Este archivo no es ni una copia de Velmora ni una base de datos, así que no se ha restaurado nada.</translation>
-    </message>
-    <message>
-        <source>The current data could not be backed up first, so nothing was restored.</source>
-        <translation>No se pudo hacer antes una copia de los datos actuales, así que no se ha restaurado nada.</translation>
-    </message>
-    <message>
-        <source>The restored data could not be written to %1.</source>
-        <translation>No se pudieron escribir los datos restaurados en %1.</translation>
     </message>
     <message>
         <source>There is no data to back up yet.</source>
         <translation>Aún no hay datos que copiar.</translation>
     </message>
     <message>
-        <source>Your data was restored from %1.</source>
-        <translation>Tus datos se han restaurado desde %1.</translation>
+        <source>%1, so nothing was restored.</source>
+        <translation>%1, así que no se ha restaurado nada.</translation>
+    </message>
+    <message>
+        <source>The data is larger than a backup can hold (%1 MB).</source>
+        <translation>Los datos son más grandes de lo que cabe en una copia (%1 MB).</translation>
     </message>
 </context>
 <context>
@@ -628,6 +623,10 @@ este tipo de gasto?
 NOTA:
 También se eliminarán todos sus gastos.</translation>
     </message>
+    <message>
+        <source>Export for spreadsheets</source>
+        <translation>Exportar para hoja de cálculo</translation>
+    </message>
 </context>
 <context>
     <name>FileExport</name>
@@ -654,6 +653,10 @@ También se eliminarán todos sus gastos.</translation>
     <message>
         <source>PDF documents</source>
         <translation>Documentos PDF</translation>
+    </message>
+    <message>
+        <source>Spreadsheets</source>
+        <translation>Hojas de cálculo</translation>
     </message>
 </context>
 <context>
@@ -694,6 +697,10 @@ Añade arriba un nombre y su dirección.</translation>
     <message>
         <source>Are you sure you want to delete this link?</source>
         <translation>¿Seguro que quieres eliminar este enlace?</translation>
+    </message>
+    <message>
+        <source>“%1” cannot be opened as a web address.</source>
+        <translation>«%1» no se puede abrir como dirección web.</translation>
     </message>
 </context>
 <context>
@@ -790,12 +797,28 @@ de la lista de equipaje.</translation>
 <context>
     <name>PhotoStore</name>
     <message>
-        <source>The photo %1 cannot be read: %2</source>
-        <translation>No se puede leer la foto %1: %2</translation>
-    </message>
-    <message>
         <source>The photo cannot be kept in %1: %2</source>
         <translation>No se puede guardar la foto en %1: %2</translation>
+    </message>
+    <message>
+        <source>The photo %1 cannot be read.</source>
+        <translation>No se puede leer la foto %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not a picture file, so it was not taken.</source>
+        <translation>%1 no es un archivo de imagen, así que no se ha añadido.</translation>
+    </message>
+    <message>
+        <source>The photo %1 is larger than %2 MB, so it was not taken.</source>
+        <translation>La foto %1 ocupa más de %2 MB, así que no se ha añadido.</translation>
+    </message>
+    <message>
+        <source>%1 is not a picture the app can show, so it was not taken.</source>
+        <translation>%1 no es una imagen que la app pueda mostrar, así que no se ha añadido.</translation>
+    </message>
+    <message>
+        <source>The photo %1 cannot be kept in %2: %3</source>
+        <translation>No se puede guardar la foto %1 en %2: %3</translation>
     </message>
 </context>
 <context>
@@ -1003,6 +1026,10 @@ eliminar este plan?</translation>
         <source>rate of %1</source>
         <translation>cambio del %1</translation>
     </message>
+    <message>
+        <source>rate remembered from an earlier expense</source>
+        <translation>cambio guardado de un gasto anterior</translation>
+    </message>
 </context>
 <context>
     <name>ReceiptField</name>
@@ -1032,6 +1059,85 @@ eliminar este plan?</translation>
     <message>
         <source>The PDF could not be written to %1: %2</source>
         <translation>No se pudo escribir el PDF en %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ReportExport</name>
+    <message>
+        <source>Date as written</source>
+        <translation>Fecha tal como se escribió</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Trip</source>
+        <translation>Viaje</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Home currency</source>
+        <translation>Moneda de origen</translation>
+    </message>
+    <message>
+        <source>Trip currency</source>
+        <translation>Moneda del viaje</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Home amount</source>
+        <translation>Importe en moneda de origen</translation>
+    </message>
+    <message>
+        <source>Paid currency</source>
+        <translation>Moneda pagada</translation>
+    </message>
+    <message>
+        <source>Paid</source>
+        <translation>Pagado</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Cambio</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Año</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mes</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Día</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minuto</translation>
+    </message>
+    <message>
+        <source>What</source>
+        <translation>Qué</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>Dónde</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Información</translation>
     </message>
 </context>
 <context>
@@ -1118,6 +1224,10 @@ eliminar este plan?</translation>
     <message>
         <source>Reports</source>
         <translation>Informes</translation>
+    </message>
+    <message>
+        <source>Export for spreadsheets</source>
+        <translation>Exportar para hoja de cálculo</translation>
     </message>
 </context>
 <context>
@@ -1216,6 +1326,17 @@ correo del destinatario:</translation>
 The damaged file is kept in the backups folder.</source>
         <translation>¿Poner la copia automática del %1 en lugar de los datos dañados?
 El archivo dañado se guarda en la carpeta de copias.</translation>
+    </message>
+</context>
+<context>
+    <name>RestoreTask</name>
+    <message>
+        <source>Checking the backup…</source>
+        <translation>Comprobando la copia…</translation>
+    </message>
+    <message>
+        <source>Restoring your data…</source>
+        <translation>Restaurando tus datos…</translation>
     </message>
 </context>
 <context>
@@ -1325,6 +1446,17 @@ El archivo dañado se guarda en la carpeta de copias.</translation>
     </message>
 </context>
 <context>
+    <name>SpreadsheetFile</name>
+    <message>
+        <source>The spreadsheet could not be made.</source>
+        <translation>No se pudo crear la hoja de cálculo.</translation>
+    </message>
+    <message>
+        <source>The spreadsheet could not be made: %1</source>
+        <translation>No se pudo crear la hoja de cálculo: %1</translation>
+    </message>
+</context>
+<context>
     <name>StoreErrorText</name>
     <message>
         <source>The data file is damaged and cannot be read.</source>
@@ -1347,6 +1479,12 @@ Libera espacio e inténtalo de nuevo.</translation>
 Please try again.</source>
         <translation>Otra copia de Velmora está usando los datos.
 Inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The disk could not be read or written, so nothing was saved.
+Check the disk and try again.</source>
+        <translation>No se pudo leer ni escribir en el disco, así que no se ha guardado nada.
+Revisa el disco e inténtalo de nuevo.</translation>
     </message>
 </context>
 <context>
@@ -1594,6 +1732,10 @@ Escríbelo así: 1250,00 o 1.250,00.</translation>
     <message>
         <source>%1 is damaged: %2</source>
         <translation>%1 está dañado: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be read to the end</source>
+        <translation>No se pudo leer %1 hasta el final</translation>
     </message>
 </context>
 </TS>

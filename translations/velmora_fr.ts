@@ -24,6 +24,13 @@
     </message>
 </context>
 <context>
+    <name>CandidateDatabase</name>
+    <message>
+        <source>%1, so nothing was restored.</source>
+        <translation>%1, rien n’a donc été restauré.</translation>
+    </message>
+</context>
+<context>
     <name>Confirm</name>
     <message>
         <source>OK</source>
@@ -166,16 +173,20 @@ Your current data is backed up first.</source>
         <translation>Remplacer toutes vos données par %1 ?
 Vos données actuelles sont d’abord sauvegardées.</translation>
     </message>
+    <message>
+        <source>Export all data for spreadsheets</source>
+        <translation>Exporter toutes les données pour tableur</translation>
+    </message>
+    <message>
+        <source>Left out, being larger than a backup can take: %1</source>
+        <translation>Laissé de côté, trop gros pour une sauvegarde : %1</translation>
+    </message>
 </context>
 <context>
     <name>DataBackup</name>
     <message>
         <source>Cannot read %1: %2</source>
         <translation>Impossible de lire %1 : %2</translation>
-    </message>
-    <message>
-        <source>Cannot write %1: %2</source>
-        <translation>Impossible d’écrire %1 : %2</translation>
     </message>
     <message>
         <source>This file is damaged or is no database, so nothing was restored (%1).</source>
@@ -190,36 +201,20 @@ Vos données actuelles sont d’abord sauvegardées.</translation>
         <translation>Cette sauvegarde vient d’une version plus récente de Velmora (niveau de données %1 ; celle-ci lit jusqu’à %2). Mettez l’application à jour pour la restaurer ; rien n’a été restauré.</translation>
     </message>
     <message>
-        <source>This archive is no Velmora backup (it holds no %1), so nothing was restored.</source>
-        <translation>Cette archive n’est pas une sauvegarde Velmora (elle ne contient pas %1), rien n’a été restauré.</translation>
-    </message>
-    <message>
         <source>No room for a temporary copy: %1</source>
         <translation>Pas de place pour une copie temporaire : %1</translation>
-    </message>
-    <message>
-        <source>%1 cannot be read: %2</source>
-        <translation>%1 ne peut pas être lu : %2</translation>
-    </message>
-    <message>
-        <source>This file is neither a Velmora backup nor a database, so nothing was restored.</source>
-        <translation>Ce fichier n’est ni une sauvegarde Velmora ni une base de données, rien n’a été restauré.</translation>
-    </message>
-    <message>
-        <source>The current data could not be backed up first, so nothing was restored.</source>
-        <translation>Les données actuelles n’ont pas pu être sauvegardées d’abord, rien n’a été restauré.</translation>
-    </message>
-    <message>
-        <source>The restored data could not be written to %1.</source>
-        <translation>Les données restaurées n’ont pas pu être écrites dans %1.</translation>
     </message>
     <message>
         <source>There is no data to back up yet.</source>
         <translation>Il n’y a encore aucune donnée à sauvegarder.</translation>
     </message>
     <message>
-        <source>Your data was restored from %1.</source>
-        <translation>Vos données ont été restaurées depuis %1.</translation>
+        <source>%1, so nothing was restored.</source>
+        <translation>%1, rien n’a donc été restauré.</translation>
+    </message>
+    <message>
+        <source>The data is larger than a backup can hold (%1 MB).</source>
+        <translation>Les données dépassent ce qu’une sauvegarde peut contenir (%1 Mo).</translation>
     </message>
 </context>
 <context>
@@ -628,6 +623,10 @@ Toutes les dépenses liées seront aussi supprimées.</translation>
         <source>The trip cannot end before it starts.</source>
         <translation>Le voyage ne peut pas finir avant de commencer.</translation>
     </message>
+    <message>
+        <source>Export for spreadsheets</source>
+        <translation>Exporter pour tableur</translation>
+    </message>
 </context>
 <context>
     <name>FileExport</name>
@@ -654,6 +653,10 @@ Toutes les dépenses liées seront aussi supprimées.</translation>
     <message>
         <source>PDF documents</source>
         <translation>Documents PDF</translation>
+    </message>
+    <message>
+        <source>Spreadsheets</source>
+        <translation>Feuilles de calcul</translation>
     </message>
 </context>
 <context>
@@ -794,12 +797,28 @@ list item is required.</source>
 <context>
     <name>PhotoStore</name>
     <message>
-        <source>The photo %1 cannot be read: %2</source>
-        <translation>La photo %1 ne peut pas être lue : %2</translation>
-    </message>
-    <message>
         <source>The photo cannot be kept in %1: %2</source>
         <translation>La photo ne peut pas être conservée dans %1 : %2</translation>
+    </message>
+    <message>
+        <source>The photo %1 cannot be read.</source>
+        <translation>La photo %1 ne peut pas être lue.</translation>
+    </message>
+    <message>
+        <source>%1 is not a picture file, so it was not taken.</source>
+        <translation>%1 n’est pas un fichier image, il n’a donc pas été pris.</translation>
+    </message>
+    <message>
+        <source>The photo %1 is larger than %2 MB, so it was not taken.</source>
+        <translation>La photo %1 dépasse %2 Mo, elle n’a donc pas été prise.</translation>
+    </message>
+    <message>
+        <source>%1 is not a picture the app can show, so it was not taken.</source>
+        <translation>%1 n’est pas une image que l’app sait afficher, il n’a donc pas été pris.</translation>
+    </message>
+    <message>
+        <source>The photo %1 cannot be kept in %2: %3</source>
+        <translation>La photo %1 ne peut pas être rangée dans %2 : %3</translation>
     </message>
 </context>
 <context>
@@ -1043,6 +1062,85 @@ supprimer ce plan ?</translation>
     </message>
 </context>
 <context>
+    <name>ReportExport</name>
+    <message>
+        <source>Date as written</source>
+        <translation>Date telle qu’écrite</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Trip</source>
+        <translation>Voyage</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Home currency</source>
+        <translation>Devise de référence</translation>
+    </message>
+    <message>
+        <source>Trip currency</source>
+        <translation>Devise du voyage</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Home amount</source>
+        <translation>Montant en devise de référence</translation>
+    </message>
+    <message>
+        <source>Paid currency</source>
+        <translation>Devise payée</translation>
+    </message>
+    <message>
+        <source>Paid</source>
+        <translation>Payé</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Taux</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Année</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mois</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Jour</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minute</translation>
+    </message>
+    <message>
+        <source>What</source>
+        <translation>Quoi</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>Où</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informations</translation>
+    </message>
+</context>
+<context>
     <name>ReportFilterPanel</name>
     <message>
         <source>All trips</source>
@@ -1126,6 +1224,10 @@ supprimer ce plan ?</translation>
     <message>
         <source>Preparing the e-mail</source>
         <translation>Préparation de l’e-mail</translation>
+    </message>
+    <message>
+        <source>Export for spreadsheets</source>
+        <translation>Exporter pour tableur</translation>
     </message>
 </context>
 <context>
@@ -1224,6 +1326,17 @@ e-mail du destinataire :</translation>
 The damaged file is kept in the backups folder.</source>
         <translation>Remplacer les données endommagées par la sauvegarde automatique du %1 ?
 Le fichier endommagé est conservé dans le dossier des sauvegardes.</translation>
+    </message>
+</context>
+<context>
+    <name>RestoreTask</name>
+    <message>
+        <source>Checking the backup…</source>
+        <translation>Vérification de la sauvegarde…</translation>
+    </message>
+    <message>
+        <source>Restoring your data…</source>
+        <translation>Restauration de vos données…</translation>
     </message>
 </context>
 <context>
@@ -1337,6 +1450,17 @@ Le fichier endommagé est conservé dans le dossier des sauvegardes.</translatio
     </message>
 </context>
 <context>
+    <name>SpreadsheetFile</name>
+    <message>
+        <source>The spreadsheet could not be made.</source>
+        <translation>La feuille de calcul n’a pas pu être créée.</translation>
+    </message>
+    <message>
+        <source>The spreadsheet could not be made: %1</source>
+        <translation>La feuille de calcul n’a pas pu être créée : %1</translation>
+    </message>
+</context>
+<context>
     <name>StoreErrorText</name>
     <message>
         <source>The data file is damaged and cannot be read.</source>
@@ -1359,6 +1483,12 @@ Libérez de la place et réessayez.</translation>
 Please try again.</source>
         <translation>Une autre instance de Velmora utilise les données.
 Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>The disk could not be read or written, so nothing was saved.
+Check the disk and try again.</source>
+        <translation>Le disque n’a pas pu être lu ou écrit, rien n’a été enregistré.
+Vérifiez le disque et réessayez.</translation>
     </message>
 </context>
 <context>
@@ -1606,6 +1736,10 @@ Write it like 1250.00 or 1,250.00.</source>
     <message>
         <source>%1 is damaged: %2</source>
         <translation>%1 est endommagé : %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be read to the end</source>
+        <translation>%1 n’a pas pu être lu jusqu’au bout</translation>
     </message>
 </context>
 </TS>

@@ -24,6 +24,13 @@
     </message>
 </context>
 <context>
+    <name>CandidateDatabase</name>
+    <message>
+        <source>%1, so nothing was restored.</source>
+        <translation>%1, quindi non è stato ripristinato nulla.</translation>
+    </message>
+</context>
+<context>
     <name>Confirm</name>
     <message>
         <source>OK</source>
@@ -166,16 +173,20 @@ Your current data is backed up first.</source>
         <translation>Sostituire tutti i tuoi dati con %1?
 Prima viene fatto un backup dei dati attuali.</translation>
     </message>
+    <message>
+        <source>Export all data for spreadsheets</source>
+        <translation>Esporta tutti i dati per foglio di calcolo</translation>
+    </message>
+    <message>
+        <source>Left out, being larger than a backup can take: %1</source>
+        <translation>Esclusi perché più grandi di quanto un backup possa contenere: %1</translation>
+    </message>
 </context>
 <context>
     <name>DataBackup</name>
     <message>
         <source>Cannot read %1: %2</source>
         <translation>Impossibile leggere %1: %2</translation>
-    </message>
-    <message>
-        <source>Cannot write %1: %2</source>
-        <translation>Impossibile scrivere %1: %2</translation>
     </message>
     <message>
         <source>This file is damaged or is no database, so nothing was restored (%1).</source>
@@ -190,36 +201,20 @@ Prima viene fatto un backup dei dati attuali.</translation>
         <translation>Questo backup viene da una versione più recente di Velmora (livello dati %1; questa legge fino al %2). Aggiorna l&apos;app per ripristinarlo; non è stato ripristinato nulla.</translation>
     </message>
     <message>
-        <source>This archive is no Velmora backup (it holds no %1), so nothing was restored.</source>
-        <translation>Questo archivio non è un backup di Velmora (non contiene %1), quindi non è stato ripristinato nulla.</translation>
-    </message>
-    <message>
         <source>No room for a temporary copy: %1</source>
         <translation>Non c&apos;è spazio per una copia temporanea: %1</translation>
-    </message>
-    <message>
-        <source>%1 cannot be read: %2</source>
-        <translation>Impossibile leggere %1: %2</translation>
-    </message>
-    <message>
-        <source>This file is neither a Velmora backup nor a database, so nothing was restored.</source>
-        <translation>Questo file non è né un backup di Velmora né un database, quindi non è stato ripristinato nulla.</translation>
-    </message>
-    <message>
-        <source>The current data could not be backed up first, so nothing was restored.</source>
-        <translation>Non è stato possibile fare prima il backup dei dati attuali, quindi non è stato ripristinato nulla.</translation>
-    </message>
-    <message>
-        <source>The restored data could not be written to %1.</source>
-        <translation>Impossibile scrivere i dati ripristinati in %1.</translation>
     </message>
     <message>
         <source>There is no data to back up yet.</source>
         <translation>Non ci sono ancora dati da salvare.</translation>
     </message>
     <message>
-        <source>Your data was restored from %1.</source>
-        <translation>I tuoi dati sono stati ripristinati da %1.</translation>
+        <source>%1, so nothing was restored.</source>
+        <translation>%1, quindi non è stato ripristinato nulla.</translation>
+    </message>
+    <message>
+        <source>The data is larger than a backup can hold (%1 MB).</source>
+        <translation>I dati sono più grandi di quanto un backup possa contenere (%1 MB).</translation>
     </message>
 </context>
 <context>
@@ -628,6 +623,10 @@ questo tipo di spesa?
 NOTA:
 Verranno eliminate anche tutte le sue spese.</translation>
     </message>
+    <message>
+        <source>Export for spreadsheets</source>
+        <translation>Esporta per foglio di calcolo</translation>
+    </message>
 </context>
 <context>
     <name>FileExport</name>
@@ -654,6 +653,10 @@ Verranno eliminate anche tutte le sue spese.</translation>
     <message>
         <source>PDF documents</source>
         <translation>Documenti PDF</translation>
+    </message>
+    <message>
+        <source>Spreadsheets</source>
+        <translation>Fogli di calcolo</translation>
     </message>
 </context>
 <context>
@@ -694,6 +697,10 @@ Aggiungi sopra un nome e il suo indirizzo.</translation>
     <message>
         <source>Are you sure you want to delete this link?</source>
         <translation>Vuoi davvero eliminare questo link?</translation>
+    </message>
+    <message>
+        <source>“%1” cannot be opened as a web address.</source>
+        <translation>Impossibile aprire «%1» come indirizzo web.</translation>
     </message>
 </context>
 <context>
@@ -790,12 +797,28 @@ della voce della lista.</translation>
 <context>
     <name>PhotoStore</name>
     <message>
-        <source>The photo %1 cannot be read: %2</source>
-        <translation>Impossibile leggere la foto %1: %2</translation>
-    </message>
-    <message>
         <source>The photo cannot be kept in %1: %2</source>
         <translation>Impossibile salvare la foto in %1: %2</translation>
+    </message>
+    <message>
+        <source>The photo %1 cannot be read.</source>
+        <translation>Impossibile leggere la foto %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not a picture file, so it was not taken.</source>
+        <translation>%1 non è un file immagine, quindi non è stato aggiunto.</translation>
+    </message>
+    <message>
+        <source>The photo %1 is larger than %2 MB, so it was not taken.</source>
+        <translation>La foto %1 supera i %2 MB, quindi non è stata aggiunta.</translation>
+    </message>
+    <message>
+        <source>%1 is not a picture the app can show, so it was not taken.</source>
+        <translation>%1 non è un’immagine che l’app può mostrare, quindi non è stato aggiunto.</translation>
+    </message>
+    <message>
+        <source>The photo %1 cannot be kept in %2: %3</source>
+        <translation>Impossibile conservare la foto %1 in %2: %3</translation>
     </message>
 </context>
 <context>
@@ -1003,6 +1026,10 @@ questo piano?</translation>
         <source>rate of %1</source>
         <translation>cambio del %1</translation>
     </message>
+    <message>
+        <source>rate remembered from an earlier expense</source>
+        <translation>cambio ricordato da una spesa precedente</translation>
+    </message>
 </context>
 <context>
     <name>ReceiptField</name>
@@ -1032,6 +1059,85 @@ questo piano?</translation>
     <message>
         <source>The PDF could not be written to %1: %2</source>
         <translation>Impossibile scrivere il PDF in %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ReportExport</name>
+    <message>
+        <source>Date as written</source>
+        <translation>Data come scritta</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Trip</source>
+        <translation>Viaggio</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descrizione</translation>
+    </message>
+    <message>
+        <source>Home currency</source>
+        <translation>Valuta di casa</translation>
+    </message>
+    <message>
+        <source>Trip currency</source>
+        <translation>Valuta del viaggio</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Home amount</source>
+        <translation>Importo in valuta di casa</translation>
+    </message>
+    <message>
+        <source>Paid currency</source>
+        <translation>Valuta pagata</translation>
+    </message>
+    <message>
+        <source>Paid</source>
+        <translation>Pagato</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Cambio</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Anno</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mese</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Giorno</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Ora</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minuto</translation>
+    </message>
+    <message>
+        <source>What</source>
+        <translation>Cosa</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>Dove</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informazioni</translation>
     </message>
 </context>
 <context>
@@ -1118,6 +1224,10 @@ questo piano?</translation>
     <message>
         <source>Reports</source>
         <translation>Report</translation>
+    </message>
+    <message>
+        <source>Export for spreadsheets</source>
+        <translation>Esporta per foglio di calcolo</translation>
     </message>
 </context>
 <context>
@@ -1216,6 +1326,17 @@ a cui inviarlo:</translation>
 The damaged file is kept in the backups folder.</source>
         <translation>Usare il backup automatico del %1 al posto dei dati danneggiati?
 Il file danneggiato resta nella cartella dei backup.</translation>
+    </message>
+</context>
+<context>
+    <name>RestoreTask</name>
+    <message>
+        <source>Checking the backup…</source>
+        <translation>Controllo del backup…</translation>
+    </message>
+    <message>
+        <source>Restoring your data…</source>
+        <translation>Ripristino dei tuoi dati…</translation>
     </message>
 </context>
 <context>
@@ -1325,6 +1446,17 @@ Il file danneggiato resta nella cartella dei backup.</translation>
     </message>
 </context>
 <context>
+    <name>SpreadsheetFile</name>
+    <message>
+        <source>The spreadsheet could not be made.</source>
+        <translation>Impossibile creare il foglio di calcolo.</translation>
+    </message>
+    <message>
+        <source>The spreadsheet could not be made: %1</source>
+        <translation>Impossibile creare il foglio di calcolo: %1</translation>
+    </message>
+</context>
+<context>
     <name>StoreErrorText</name>
     <message>
         <source>The data file is damaged and cannot be read.</source>
@@ -1347,6 +1479,12 @@ Libera un po&apos; di spazio e riprova.</translation>
 Please try again.</source>
         <translation>Un&apos;altra copia di Velmora sta usando i dati.
 Riprova.</translation>
+    </message>
+    <message>
+        <source>The disk could not be read or written, so nothing was saved.
+Check the disk and try again.</source>
+        <translation>Impossibile leggere o scrivere sul disco, quindi non è stato salvato nulla.
+Controlla il disco e riprova.</translation>
     </message>
 </context>
 <context>
@@ -1594,6 +1732,10 @@ Scrivilo così: 1250,00 o 1.250,00.</translation>
     <message>
         <source>%1 is damaged: %2</source>
         <translation>%1 è danneggiato: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be read to the end</source>
+        <translation>Impossibile leggere %1 fino alla fine</translation>
     </message>
 </context>
 </TS>

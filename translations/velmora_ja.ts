@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
+    <name>AppLanguage</name>
+    <message>
+        <source>As the system</source>
+        <translation>システムに合わせる</translation>
+    </message>
+</context>
+<context>
     <name>CalculatorOverlay</name>
     <message>
         <source>Close the calculator</source>
@@ -14,6 +21,13 @@
     <message>
         <source>Calculator</source>
         <translation>電卓</translation>
+    </message>
+</context>
+<context>
+    <name>CandidateDatabase</name>
+    <message>
+        <source>%1, so nothing was restored.</source>
+        <translation>%1。何も復元していません。</translation>
     </message>
 </context>
 <context>
@@ -159,16 +173,20 @@ Your current data is backed up first.</source>
         <translation>すべてのデータを %1 の内容に置き換えますか？
 現在のデータは先にバックアップされます。</translation>
     </message>
+    <message>
+        <source>Export all data for spreadsheets</source>
+        <translation>全データを表計算用にエクスポート</translation>
+    </message>
+    <message>
+        <source>Left out, being larger than a backup can take: %1</source>
+        <translation>バックアップに入りきらないため除外しました：%1</translation>
+    </message>
 </context>
 <context>
     <name>DataBackup</name>
     <message>
         <source>Cannot read %1: %2</source>
         <translation>%1 を読み込めません：%2</translation>
-    </message>
-    <message>
-        <source>Cannot write %1: %2</source>
-        <translation>%1 に書き込めません：%2</translation>
     </message>
     <message>
         <source>This file is damaged or is no database, so nothing was restored (%1).</source>
@@ -183,36 +201,20 @@ Your current data is backed up first.</source>
         <translation>このバックアップは新しいバージョンの Velmora で作成されています（データレベル %1、このバージョンで読めるのは %2 まで）。復元するにはアプリを更新してください。何も復元していません。</translation>
     </message>
     <message>
-        <source>This archive is no Velmora backup (it holds no %1), so nothing was restored.</source>
-        <translation>このアーカイブは Velmora のバックアップではありません（%1 が含まれていません）。何も復元していません。</translation>
-    </message>
-    <message>
         <source>No room for a temporary copy: %1</source>
         <translation>一時コピー用の空き容量がありません：%1</translation>
-    </message>
-    <message>
-        <source>%1 cannot be read: %2</source>
-        <translation>%1 を読み込めません：%2</translation>
-    </message>
-    <message>
-        <source>This file is neither a Velmora backup nor a database, so nothing was restored.</source>
-        <translation>このファイルは Velmora のバックアップでもデータベースでもありません。何も復元していません。</translation>
-    </message>
-    <message>
-        <source>The current data could not be backed up first, so nothing was restored.</source>
-        <translation>現在のデータを先にバックアップできなかったため、何も復元していません。</translation>
-    </message>
-    <message>
-        <source>The restored data could not be written to %1.</source>
-        <translation>復元したデータを %1 に書き込めませんでした。</translation>
     </message>
     <message>
         <source>There is no data to back up yet.</source>
         <translation>バックアップするデータはまだありません。</translation>
     </message>
     <message>
-        <source>Your data was restored from %1.</source>
-        <translation>%1 からデータを復元しました。</translation>
+        <source>%1, so nothing was restored.</source>
+        <translation>%1。何も復元していません。</translation>
+    </message>
+    <message>
+        <source>The data is larger than a backup can hold (%1 MB).</source>
+        <translation>データがバックアップに入る上限（%1 MB）を超えています。</translation>
     </message>
 </context>
 <context>
@@ -349,6 +351,65 @@ Your current data is backed up first.</source>
     <message>
         <source>(stale rate)</source>
         <translation>（古いレート）</translation>
+    </message>
+</context>
+<context>
+    <name>ExpenseTypeName</name>
+    <message>
+        <source>Air Transporatation</source>
+        <translation>航空券</translation>
+    </message>
+    <message>
+        <source>Cash Withdrawl</source>
+        <translation>現金引き出し</translation>
+    </message>
+    <message>
+        <source>Taxi</source>
+        <translation>タクシー</translation>
+    </message>
+    <message>
+        <source>Local Transporatation</source>
+        <translation>現地の交通</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>ホテル</translation>
+    </message>
+    <message>
+        <source>Camping</source>
+        <translation>キャンプ</translation>
+    </message>
+    <message>
+        <source>Fuel</source>
+        <translation>燃料</translation>
+    </message>
+    <message>
+        <source>Road Tolls</source>
+        <translation>通行料</translation>
+    </message>
+    <message>
+        <source>Souvenirs</source>
+        <translation>おみやげ</translation>
+    </message>
+    <message>
+        <source>Food and Drink</source>
+        <translation>飲食</translation>
+    </message>
+    <message>
+        <source>Hospital Treatment</source>
+        <translation>医療費</translation>
+    </message>
+    <message>
+        <source>Shopping</source>
+        <translation>買い物</translation>
+    </message>
+    <message>
+        <source>Entertainment</source>
+        <translation>娯楽</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>その他</translation>
     </message>
 </context>
 <context>
@@ -562,6 +623,10 @@ All related expenses will also be deleted.</source>
 注意：
 関連する支出もすべて削除されます。</translation>
     </message>
+    <message>
+        <source>Export for spreadsheets</source>
+        <translation>表計算用にエクスポート</translation>
+    </message>
 </context>
 <context>
     <name>FileExport</name>
@@ -588,6 +653,10 @@ All related expenses will also be deleted.</source>
     <message>
         <source>PDF documents</source>
         <translation>PDF 文書</translation>
+    </message>
+    <message>
+        <source>Spreadsheets</source>
+        <translation>スプレッドシート</translation>
     </message>
 </context>
 <context>
@@ -628,6 +697,10 @@ Add a name and its address above.</source>
     <message>
         <source>Are you sure you want to delete this link?</source>
         <translation>このリンクを削除しますか？</translation>
+    </message>
+    <message>
+        <source>“%1” cannot be opened as a web address.</source>
+        <translation>「%1」は Web アドレスとして開けません。</translation>
     </message>
 </context>
 <context>
@@ -723,12 +796,28 @@ list item is required.</source>
 <context>
     <name>PhotoStore</name>
     <message>
-        <source>The photo %1 cannot be read: %2</source>
-        <translation>写真 %1 を読み込めません：%2</translation>
-    </message>
-    <message>
         <source>The photo cannot be kept in %1: %2</source>
         <translation>写真を %1 に保存できません：%2</translation>
+    </message>
+    <message>
+        <source>The photo %1 cannot be read.</source>
+        <translation>写真 %1 を読み込めません。</translation>
+    </message>
+    <message>
+        <source>%1 is not a picture file, so it was not taken.</source>
+        <translation>%1 は画像ファイルではないため、追加しませんでした。</translation>
+    </message>
+    <message>
+        <source>The photo %1 is larger than %2 MB, so it was not taken.</source>
+        <translation>写真 %1 は %2 MB を超えているため、追加しませんでした。</translation>
+    </message>
+    <message>
+        <source>%1 is not a picture the app can show, so it was not taken.</source>
+        <translation>%1 はこのアプリで表示できない画像のため、追加しませんでした。</translation>
+    </message>
+    <message>
+        <source>The photo %1 cannot be kept in %2: %3</source>
+        <translation>写真 %1 を %2 に保存できません：%3</translation>
     </message>
 </context>
 <context>
@@ -878,16 +967,20 @@ delete this plan?</source>
         <translation>旅行を選択</translation>
     </message>
     <message>
-        <source>1 plan</source>
-        <translation>予定 1 件</translation>
-    </message>
-    <message>
-        <source>%1 plans</source>
-        <translation>予定 %1 件</translation>
-    </message>
-    <message>
         <source>Trip: %1</source>
         <translation>旅行：%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n plan</source>
+        <translation>
+            <numerusform>予定 %n 件</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n plans</source>
+        <translation>
+            <numerusform>予定 %n 件</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -930,6 +1023,10 @@ delete this plan?</source>
         <source>rate of %1</source>
         <translation>%1 のレート</translation>
     </message>
+    <message>
+        <source>rate remembered from an earlier expense</source>
+        <translation>以前の支出で記録したレート</translation>
+    </message>
 </context>
 <context>
     <name>ReceiptField</name>
@@ -959,6 +1056,85 @@ delete this plan?</source>
     <message>
         <source>The PDF could not be written to %1: %2</source>
         <translation>PDF を %1 に書き込めませんでした：%2</translation>
+    </message>
+</context>
+<context>
+    <name>ReportExport</name>
+    <message>
+        <source>Date as written</source>
+        <translation>入力どおりの日付</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日付</translation>
+    </message>
+    <message>
+        <source>Trip</source>
+        <translation>旅行</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>説明</translation>
+    </message>
+    <message>
+        <source>Home currency</source>
+        <translation>基準通貨</translation>
+    </message>
+    <message>
+        <source>Trip currency</source>
+        <translation>旅行の通貨</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>種類</translation>
+    </message>
+    <message>
+        <source>Home amount</source>
+        <translation>基準通貨での金額</translation>
+    </message>
+    <message>
+        <source>Paid currency</source>
+        <translation>支払い通貨</translation>
+    </message>
+    <message>
+        <source>Paid</source>
+        <translation>支払額</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>レート</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>年</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>月</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>日</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>時</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>分</translation>
+    </message>
+    <message>
+        <source>What</source>
+        <translation>内容</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>場所</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>詳細</translation>
     </message>
 </context>
 <context>
@@ -1045,6 +1221,10 @@ delete this plan?</source>
     <message>
         <source>Reports</source>
         <translation>レポート</translation>
+    </message>
+    <message>
+        <source>Export for spreadsheets</source>
+        <translation>表計算用にエクスポート</translation>
     </message>
 </context>
 <context>
@@ -1146,23 +1326,18 @@ The damaged file is kept in the backups folder.</source>
     </message>
 </context>
 <context>
+    <name>RestoreTask</name>
+    <message>
+        <source>Checking the backup…</source>
+        <translation>バックアップを確認しています…</translation>
+    </message>
+    <message>
+        <source>Restoring your data…</source>
+        <translation>データを復元しています…</translation>
+    </message>
+</context>
+<context>
     <name>SpendingText</name>
-    <message>
-        <source>1 expense</source>
-        <translation>支出 1 件</translation>
-    </message>
-    <message>
-        <source>%1 expenses</source>
-        <translation>支出 %1 件</translation>
-    </message>
-    <message>
-        <source>for 1 day</source>
-        <translation>（1日間）</translation>
-    </message>
-    <message>
-        <source>for %1 days</source>
-        <translation>（%1日間）</translation>
-    </message>
     <message>
         <source>%1 a day</source>
         <translation>1日あたり %1</translation>
@@ -1190,6 +1365,30 @@ The damaged file is kept in the backups folder.</source>
     <message>
         <source>Nothing spent yet</source>
         <translation>まだ何も使っていません</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n expense</source>
+        <translation>
+            <numerusform>支出 %n 件</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n expenses</source>
+        <translation>
+            <numerusform>支出 %n 件</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>for %n day</source>
+        <translation>
+            <numerusform>（%n日間）</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>for %n days</source>
+        <translation>
+            <numerusform>（%n日間）</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1240,6 +1439,17 @@ The damaged file is kept in the backups folder.</source>
     </message>
 </context>
 <context>
+    <name>SpreadsheetFile</name>
+    <message>
+        <source>The spreadsheet could not be made.</source>
+        <translation>スプレッドシートを作成できませんでした。</translation>
+    </message>
+    <message>
+        <source>The spreadsheet could not be made: %1</source>
+        <translation>スプレッドシートを作成できませんでした：%1</translation>
+    </message>
+</context>
+<context>
     <name>StoreErrorText</name>
     <message>
         <source>The data file is damaged and cannot be read.</source>
@@ -1262,6 +1472,12 @@ Free some space and try again.</source>
 Please try again.</source>
         <translation>別の Velmora がデータを使用中です。
 もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The disk could not be read or written, so nothing was saved.
+Check the disk and try again.</source>
+        <translation>ディスクの読み書きができなかったため、保存できませんでした。
+ディスクを確認してもう一度お試しください。</translation>
     </message>
 </context>
 <context>
@@ -1483,6 +1699,10 @@ Write it like 1250.00 or 1,250.00.</source>
         <source>Appearance</source>
         <translation>外観</translation>
     </message>
+    <message>
+        <source>Language</source>
+        <translation>言語</translation>
+    </message>
 </context>
 <context>
     <name>ZipArchive</name>
@@ -1505,6 +1725,10 @@ Write it like 1250.00 or 1,250.00.</source>
     <message>
         <source>%1 is damaged: %2</source>
         <translation>%1 は壊れています：%2</translation>
+    </message>
+    <message>
+        <source>%1 could not be read to the end</source>
+        <translation>%1 を最後まで読み込めませんでした</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl_NL">
 <context>
+    <name>AppLanguage</name>
+    <message>
+        <source>As the system</source>
+        <translation>Zoals het systeem</translation>
+    </message>
+</context>
+<context>
     <name>CalculatorOverlay</name>
     <message>
         <source>Close the calculator</source>
@@ -14,6 +21,13 @@
     <message>
         <source>Calculator</source>
         <translation>Rekenmachine</translation>
+    </message>
+</context>
+<context>
+    <name>CandidateDatabase</name>
+    <message>
+        <source>%1, so nothing was restored.</source>
+        <translation>%1, dus er is niets teruggezet.</translation>
     </message>
 </context>
 <context>
@@ -159,16 +173,20 @@ Your current data is backed up first.</source>
         <translation>Al je gegevens vervangen door %1?
 Van je huidige gegevens wordt eerst een back-up gemaakt.</translation>
     </message>
+    <message>
+        <source>Export all data for spreadsheets</source>
+        <translation>Alle gegevens exporteren voor spreadsheet</translation>
+    </message>
+    <message>
+        <source>Left out, being larger than a backup can take: %1</source>
+        <translation>Weggelaten, want groter dan een back-up kan bevatten: %1</translation>
+    </message>
 </context>
 <context>
     <name>DataBackup</name>
     <message>
         <source>Cannot read %1: %2</source>
         <translation>Kan %1 niet lezen: %2</translation>
-    </message>
-    <message>
-        <source>Cannot write %1: %2</source>
-        <translation>Kan %1 niet schrijven: %2</translation>
     </message>
     <message>
         <source>This file is damaged or is no database, so nothing was restored (%1).</source>
@@ -183,36 +201,20 @@ Van je huidige gegevens wordt eerst een back-up gemaakt.</translation>
         <translation>Deze back-up is gemaakt met een nieuwere versie van Velmora (gegevensniveau %1; deze versie leest tot %2). Werk de app bij om hem terug te zetten; er is niets teruggezet.</translation>
     </message>
     <message>
-        <source>This archive is no Velmora backup (it holds no %1), so nothing was restored.</source>
-        <translation>Dit archief is geen Velmora-back-up (het bevat geen %1), dus er is niets teruggezet.</translation>
-    </message>
-    <message>
         <source>No room for a temporary copy: %1</source>
         <translation>Geen ruimte voor een tijdelijke kopie: %1</translation>
-    </message>
-    <message>
-        <source>%1 cannot be read: %2</source>
-        <translation>%1 kan niet worden gelezen: %2</translation>
-    </message>
-    <message>
-        <source>This file is neither a Velmora backup nor a database, so nothing was restored.</source>
-        <translation>Dit bestand is geen Velmora-back-up en ook geen database, dus er is niets teruggezet.</translation>
-    </message>
-    <message>
-        <source>The current data could not be backed up first, so nothing was restored.</source>
-        <translation>Er kon eerst geen back-up van de huidige gegevens worden gemaakt, dus er is niets teruggezet.</translation>
-    </message>
-    <message>
-        <source>The restored data could not be written to %1.</source>
-        <translation>De teruggezette gegevens konden niet naar %1 worden geschreven.</translation>
     </message>
     <message>
         <source>There is no data to back up yet.</source>
         <translation>Er zijn nog geen gegevens om een back-up van te maken.</translation>
     </message>
     <message>
-        <source>Your data was restored from %1.</source>
-        <translation>Je gegevens zijn teruggezet uit %1.</translation>
+        <source>%1, so nothing was restored.</source>
+        <translation>%1, dus er is niets teruggezet.</translation>
+    </message>
+    <message>
+        <source>The data is larger than a backup can hold (%1 MB).</source>
+        <translation>De gegevens zijn groter dan een back-up kan bevatten (%1 MB).</translation>
     </message>
 </context>
 <context>
@@ -349,6 +351,65 @@ Van je huidige gegevens wordt eerst een back-up gemaakt.</translation>
     <message>
         <source>(stale rate)</source>
         <translation>(oude koers)</translation>
+    </message>
+</context>
+<context>
+    <name>ExpenseTypeName</name>
+    <message>
+        <source>Air Transporatation</source>
+        <translation>Vliegreizen</translation>
+    </message>
+    <message>
+        <source>Cash Withdrawl</source>
+        <translation>Geldopname</translation>
+    </message>
+    <message>
+        <source>Taxi</source>
+        <translation>Taxi</translation>
+    </message>
+    <message>
+        <source>Local Transporatation</source>
+        <translation>Lokaal vervoer</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Hotel</translation>
+    </message>
+    <message>
+        <source>Camping</source>
+        <translation>Camping</translation>
+    </message>
+    <message>
+        <source>Fuel</source>
+        <translation>Brandstof</translation>
+    </message>
+    <message>
+        <source>Road Tolls</source>
+        <translation>Tol</translation>
+    </message>
+    <message>
+        <source>Souvenirs</source>
+        <translation>Souvenirs</translation>
+    </message>
+    <message>
+        <source>Food and Drink</source>
+        <translation>Eten en drinken</translation>
+    </message>
+    <message>
+        <source>Hospital Treatment</source>
+        <translation>Medische zorg</translation>
+    </message>
+    <message>
+        <source>Shopping</source>
+        <translation>Winkelen</translation>
+    </message>
+    <message>
+        <source>Entertainment</source>
+        <translation>Uitgaan</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Overig</translation>
     </message>
 </context>
 <context>
@@ -562,6 +623,10 @@ uitgavensoort wilt verwijderen?
 LET OP:
 Alle uitgaven van deze soort worden ook verwijderd.</translation>
     </message>
+    <message>
+        <source>Export for spreadsheets</source>
+        <translation>Exporteren voor spreadsheet</translation>
+    </message>
 </context>
 <context>
     <name>FileExport</name>
@@ -588,6 +653,10 @@ Alle uitgaven van deze soort worden ook verwijderd.</translation>
     <message>
         <source>PDF documents</source>
         <translation>PDF-documenten</translation>
+    </message>
+    <message>
+        <source>Spreadsheets</source>
+        <translation>Spreadsheets</translation>
     </message>
 </context>
 <context>
@@ -628,6 +697,10 @@ Vul hierboven een naam en het adres in.</translation>
     <message>
         <source>Are you sure you want to delete this link?</source>
         <translation>Weet je zeker dat je deze link wilt verwijderen?</translation>
+    </message>
+    <message>
+        <source>“%1” cannot be opened as a web address.</source>
+        <translation>‘%1’ kan niet als webadres worden geopend.</translation>
     </message>
 </context>
 <context>
@@ -724,12 +797,28 @@ van het item zijn verplicht.</translation>
 <context>
     <name>PhotoStore</name>
     <message>
-        <source>The photo %1 cannot be read: %2</source>
-        <translation>De foto %1 kan niet worden gelezen: %2</translation>
-    </message>
-    <message>
         <source>The photo cannot be kept in %1: %2</source>
         <translation>De foto kan niet in %1 worden bewaard: %2</translation>
+    </message>
+    <message>
+        <source>The photo %1 cannot be read.</source>
+        <translation>De foto %1 kan niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>%1 is not a picture file, so it was not taken.</source>
+        <translation>%1 is geen afbeeldingsbestand, dus het is niet toegevoegd.</translation>
+    </message>
+    <message>
+        <source>The photo %1 is larger than %2 MB, so it was not taken.</source>
+        <translation>De foto %1 is groter dan %2 MB, dus hij is niet toegevoegd.</translation>
+    </message>
+    <message>
+        <source>%1 is not a picture the app can show, so it was not taken.</source>
+        <translation>%1 is geen afbeelding die de app kan tonen, dus het is niet toegevoegd.</translation>
+    </message>
+    <message>
+        <source>The photo %1 cannot be kept in %2: %3</source>
+        <translation>De foto %1 kan niet in %2 worden bewaard: %3</translation>
     </message>
 </context>
 <context>
@@ -879,16 +968,22 @@ dit plan wilt verwijderen?</translation>
         <translation>Kies een reis</translation>
     </message>
     <message>
-        <source>1 plan</source>
-        <translation>1 plan</translation>
-    </message>
-    <message>
-        <source>%1 plans</source>
-        <translation>%1 plannen</translation>
-    </message>
-    <message>
         <source>Trip: %1</source>
         <translation>Reis: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n plan</source>
+        <translation>
+            <numerusform>%n plan</numerusform>
+            <numerusform>%n plannen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n plans</source>
+        <translation>
+            <numerusform>%n plan</numerusform>
+            <numerusform>%n plannen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -931,6 +1026,10 @@ dit plan wilt verwijderen?</translation>
         <source>rate of %1</source>
         <translation>koers van %1</translation>
     </message>
+    <message>
+        <source>rate remembered from an earlier expense</source>
+        <translation>koers onthouden van een eerdere uitgave</translation>
+    </message>
 </context>
 <context>
     <name>ReceiptField</name>
@@ -960,6 +1059,85 @@ dit plan wilt verwijderen?</translation>
     <message>
         <source>The PDF could not be written to %1: %2</source>
         <translation>De PDF kon niet naar %1 worden geschreven: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ReportExport</name>
+    <message>
+        <source>Date as written</source>
+        <translation>Datum zoals geschreven</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Trip</source>
+        <translation>Reis</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Omschrijving</translation>
+    </message>
+    <message>
+        <source>Home currency</source>
+        <translation>Thuisvaluta</translation>
+    </message>
+    <message>
+        <source>Trip currency</source>
+        <translation>Reisvaluta</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Soort</translation>
+    </message>
+    <message>
+        <source>Home amount</source>
+        <translation>Bedrag in thuisvaluta</translation>
+    </message>
+    <message>
+        <source>Paid currency</source>
+        <translation>Betaalde valuta</translation>
+    </message>
+    <message>
+        <source>Paid</source>
+        <translation>Betaald</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Koers</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Jaar</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Maand</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Dag</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Uur</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minuut</translation>
+    </message>
+    <message>
+        <source>What</source>
+        <translation>Wat</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>Waar</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informatie</translation>
     </message>
 </context>
 <context>
@@ -1046,6 +1224,10 @@ dit plan wilt verwijderen?</translation>
     <message>
         <source>Reports</source>
         <translation>Rapporten</translation>
+    </message>
+    <message>
+        <source>Export for spreadsheets</source>
+        <translation>Exporteren voor spreadsheet</translation>
     </message>
 </context>
 <context>
@@ -1147,23 +1329,18 @@ Het beschadigde bestand blijft bewaard in de map met back-ups.</translation>
     </message>
 </context>
 <context>
+    <name>RestoreTask</name>
+    <message>
+        <source>Checking the backup…</source>
+        <translation>Back-up controleren…</translation>
+    </message>
+    <message>
+        <source>Restoring your data…</source>
+        <translation>Je gegevens terugzetten…</translation>
+    </message>
+</context>
+<context>
     <name>SpendingText</name>
-    <message>
-        <source>1 expense</source>
-        <translation>1 uitgave</translation>
-    </message>
-    <message>
-        <source>%1 expenses</source>
-        <translation>%1 uitgaven</translation>
-    </message>
-    <message>
-        <source>for 1 day</source>
-        <translation>voor 1 dag</translation>
-    </message>
-    <message>
-        <source>for %1 days</source>
-        <translation>voor %1 dagen</translation>
-    </message>
     <message>
         <source>%1 a day</source>
         <translation>%1 per dag</translation>
@@ -1191,6 +1368,34 @@ Het beschadigde bestand blijft bewaard in de map met back-ups.</translation>
     <message>
         <source>Nothing spent yet</source>
         <translation>Nog niets uitgegeven</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n expense</source>
+        <translation>
+            <numerusform>%n uitgave</numerusform>
+            <numerusform>%n uitgaven</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n expenses</source>
+        <translation>
+            <numerusform>%n uitgave</numerusform>
+            <numerusform>%n uitgaven</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>for %n day</source>
+        <translation>
+            <numerusform>voor %n dag</numerusform>
+            <numerusform>voor %n dagen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>for %n days</source>
+        <translation>
+            <numerusform>voor %n dag</numerusform>
+            <numerusform>voor %n dagen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1241,6 +1446,17 @@ Het beschadigde bestand blijft bewaard in de map met back-ups.</translation>
     </message>
 </context>
 <context>
+    <name>SpreadsheetFile</name>
+    <message>
+        <source>The spreadsheet could not be made.</source>
+        <translation>De spreadsheet kon niet worden gemaakt.</translation>
+    </message>
+    <message>
+        <source>The spreadsheet could not be made: %1</source>
+        <translation>De spreadsheet kon niet worden gemaakt: %1</translation>
+    </message>
+</context>
+<context>
     <name>StoreErrorText</name>
     <message>
         <source>The data file is damaged and cannot be read.</source>
@@ -1263,6 +1479,12 @@ Maak wat ruimte vrij en probeer het opnieuw.</translation>
 Please try again.</source>
         <translation>Een ander exemplaar van Velmora gebruikt de gegevens.
 Probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>The disk could not be read or written, so nothing was saved.
+Check the disk and try again.</source>
+        <translation>De opslag kon niet worden gelezen of beschreven, dus er is niets opgeslagen.
+Controleer de opslag en probeer het opnieuw.</translation>
     </message>
 </context>
 <context>
@@ -1484,6 +1706,10 @@ Schrijf het bijvoorbeeld als 1.250,00 of 1250,00.</translation>
         <source>Appearance</source>
         <translation>Weergave</translation>
     </message>
+    <message>
+        <source>Language</source>
+        <translation>Taal</translation>
+    </message>
 </context>
 <context>
     <name>ZipArchive</name>
@@ -1506,6 +1732,10 @@ Schrijf het bijvoorbeeld als 1.250,00 of 1250,00.</translation>
     <message>
         <source>%1 is damaged: %2</source>
         <translation>%1 is beschadigd: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be read to the end</source>
+        <translation>%1 kon niet tot het einde worden gelezen</translation>
     </message>
 </context>
 </TS>

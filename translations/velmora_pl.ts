@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL">
 <context>
+    <name>AppLanguage</name>
+    <message>
+        <source>As the system</source>
+        <translation>Jak w systemie</translation>
+    </message>
+</context>
+<context>
     <name>CalculatorOverlay</name>
     <message>
         <source>Close the calculator</source>
@@ -14,6 +21,13 @@
     <message>
         <source>Calculator</source>
         <translation>Kalkulator</translation>
+    </message>
+</context>
+<context>
+    <name>CandidateDatabase</name>
+    <message>
+        <source>%1, so nothing was restored.</source>
+        <translation>%1, więc niczego nie przywrócono.</translation>
     </message>
 </context>
 <context>
@@ -159,16 +173,20 @@ Your current data is backed up first.</source>
         <translation>Zastąpić wszystkie dane danymi z pliku %1?
 Najpierw zostanie utworzona kopia obecnych danych.</translation>
     </message>
+    <message>
+        <source>Export all data for spreadsheets</source>
+        <translation>Eksportuj wszystkie dane do arkusza</translation>
+    </message>
+    <message>
+        <source>Left out, being larger than a backup can take: %1</source>
+        <translation>Pominięto, bo są większe, niż zmieści kopia zapasowa: %1</translation>
+    </message>
 </context>
 <context>
     <name>DataBackup</name>
     <message>
         <source>Cannot read %1: %2</source>
         <translation>Nie można odczytać %1: %2</translation>
-    </message>
-    <message>
-        <source>Cannot write %1: %2</source>
-        <translation>Nie można zapisać %1: %2</translation>
     </message>
     <message>
         <source>This file is damaged or is no database, so nothing was restored (%1).</source>
@@ -183,36 +201,20 @@ Najpierw zostanie utworzona kopia obecnych danych.</translation>
         <translation>Tę kopię zapasową utworzyła nowsza wersja aplikacji Velmora (poziom danych %1; ta wersja odczytuje do %2). Zaktualizuj aplikację, aby ją przywrócić; niczego nie przywrócono.</translation>
     </message>
     <message>
-        <source>This archive is no Velmora backup (it holds no %1), so nothing was restored.</source>
-        <translation>To archiwum nie jest kopią zapasową aplikacji Velmora (nie zawiera %1), więc niczego nie przywrócono.</translation>
-    </message>
-    <message>
         <source>No room for a temporary copy: %1</source>
         <translation>Brak miejsca na kopię tymczasową: %1</translation>
-    </message>
-    <message>
-        <source>%1 cannot be read: %2</source>
-        <translation>Nie można odczytać %1: %2</translation>
-    </message>
-    <message>
-        <source>This file is neither a Velmora backup nor a database, so nothing was restored.</source>
-        <translation>Ten plik nie jest ani kopią zapasową aplikacji Velmora, ani bazą danych, więc niczego nie przywrócono.</translation>
-    </message>
-    <message>
-        <source>The current data could not be backed up first, so nothing was restored.</source>
-        <translation>Nie udało się najpierw utworzyć kopii obecnych danych, więc niczego nie przywrócono.</translation>
-    </message>
-    <message>
-        <source>The restored data could not be written to %1.</source>
-        <translation>Nie udało się zapisać przywróconych danych w %1.</translation>
     </message>
     <message>
         <source>There is no data to back up yet.</source>
         <translation>Nie ma jeszcze danych, z których można utworzyć kopię.</translation>
     </message>
     <message>
-        <source>Your data was restored from %1.</source>
-        <translation>Dane przywrócono z %1.</translation>
+        <source>%1, so nothing was restored.</source>
+        <translation>%1, więc niczego nie przywrócono.</translation>
+    </message>
+    <message>
+        <source>The data is larger than a backup can hold (%1 MB).</source>
+        <translation>Dane są większe, niż zmieści kopia zapasowa (%1 MB).</translation>
     </message>
 </context>
 <context>
@@ -349,6 +351,65 @@ Najpierw zostanie utworzona kopia obecnych danych.</translation>
     <message>
         <source>(stale rate)</source>
         <translation>(stary kurs)</translation>
+    </message>
+</context>
+<context>
+    <name>ExpenseTypeName</name>
+    <message>
+        <source>Air Transporatation</source>
+        <translation>Przeloty</translation>
+    </message>
+    <message>
+        <source>Cash Withdrawl</source>
+        <translation>Wypłata gotówki</translation>
+    </message>
+    <message>
+        <source>Taxi</source>
+        <translation>Taksówki</translation>
+    </message>
+    <message>
+        <source>Local Transporatation</source>
+        <translation>Transport lokalny</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Hotel</translation>
+    </message>
+    <message>
+        <source>Camping</source>
+        <translation>Kemping</translation>
+    </message>
+    <message>
+        <source>Fuel</source>
+        <translation>Paliwo</translation>
+    </message>
+    <message>
+        <source>Road Tolls</source>
+        <translation>Opłaty drogowe</translation>
+    </message>
+    <message>
+        <source>Souvenirs</source>
+        <translation>Pamiątki</translation>
+    </message>
+    <message>
+        <source>Food and Drink</source>
+        <translation>Jedzenie i picie</translation>
+    </message>
+    <message>
+        <source>Hospital Treatment</source>
+        <translation>Leczenie</translation>
+    </message>
+    <message>
+        <source>Shopping</source>
+        <translation>Zakupy</translation>
+    </message>
+    <message>
+        <source>Entertainment</source>
+        <translation>Rozrywka</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Inne</translation>
     </message>
 </context>
 <context>
@@ -562,6 +623,10 @@ ten rodzaj wydatku?
 UWAGA:
 Wszystkie wydatki tego rodzaju też zostaną usunięte.</translation>
     </message>
+    <message>
+        <source>Export for spreadsheets</source>
+        <translation>Eksportuj do arkusza</translation>
+    </message>
 </context>
 <context>
     <name>FileExport</name>
@@ -588,6 +653,10 @@ Wszystkie wydatki tego rodzaju też zostaną usunięte.</translation>
     <message>
         <source>PDF documents</source>
         <translation>Dokumenty PDF</translation>
+    </message>
+    <message>
+        <source>Spreadsheets</source>
+        <translation>Arkusze kalkulacyjne</translation>
     </message>
 </context>
 <context>
@@ -628,6 +697,10 @@ Wpisz powyżej nazwę i adres.</translation>
     <message>
         <source>Are you sure you want to delete this link?</source>
         <translation>Czy na pewno chcesz usunąć ten link?</translation>
+    </message>
+    <message>
+        <source>“%1” cannot be opened as a web address.</source>
+        <translation>Nie można otworzyć „%1” jako adresu internetowego.</translation>
     </message>
 </context>
 <context>
@@ -725,12 +798,28 @@ z listy pakowania są wymagane.</translation>
 <context>
     <name>PhotoStore</name>
     <message>
-        <source>The photo %1 cannot be read: %2</source>
-        <translation>Nie można odczytać zdjęcia %1: %2</translation>
-    </message>
-    <message>
         <source>The photo cannot be kept in %1: %2</source>
         <translation>Nie można przechować zdjęcia w %1: %2</translation>
+    </message>
+    <message>
+        <source>The photo %1 cannot be read.</source>
+        <translation>Nie można odczytać zdjęcia %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not a picture file, so it was not taken.</source>
+        <translation>%1 nie jest plikiem obrazu, więc go nie dodano.</translation>
+    </message>
+    <message>
+        <source>The photo %1 is larger than %2 MB, so it was not taken.</source>
+        <translation>Zdjęcie %1 ma więcej niż %2 MB, więc go nie dodano.</translation>
+    </message>
+    <message>
+        <source>%1 is not a picture the app can show, so it was not taken.</source>
+        <translation>%1 nie jest obrazem, który aplikacja potrafi pokazać, więc go nie dodano.</translation>
+    </message>
+    <message>
+        <source>The photo %1 cannot be kept in %2: %3</source>
+        <translation>Nie można zachować zdjęcia %1 w %2: %3</translation>
     </message>
 </context>
 <context>
@@ -880,16 +969,24 @@ usunąć ten plan?</translation>
         <translation>Wybierz podróż</translation>
     </message>
     <message>
-        <source>1 plan</source>
-        <translation>1 plan</translation>
-    </message>
-    <message>
-        <source>%1 plans</source>
-        <translation>Plany: %1</translation>
-    </message>
-    <message>
         <source>Trip: %1</source>
         <translation>Podróż: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n plan</source>
+        <translation>
+            <numerusform>%n plan</numerusform>
+            <numerusform>%n plany</numerusform>
+            <numerusform>%n planów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n plans</source>
+        <translation>
+            <numerusform>%n plan</numerusform>
+            <numerusform>%n plany</numerusform>
+            <numerusform>%n planów</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -932,6 +1029,10 @@ usunąć ten plan?</translation>
         <source>rate of %1</source>
         <translation>kurs z dnia %1</translation>
     </message>
+    <message>
+        <source>rate remembered from an earlier expense</source>
+        <translation>kurs zapamiętany z wcześniejszego wydatku</translation>
+    </message>
 </context>
 <context>
     <name>ReceiptField</name>
@@ -961,6 +1062,85 @@ usunąć ten plan?</translation>
     <message>
         <source>The PDF could not be written to %1: %2</source>
         <translation>Nie udało się zapisać pliku PDF w %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ReportExport</name>
+    <message>
+        <source>Date as written</source>
+        <translation>Data w zapisanej postaci</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Trip</source>
+        <translation>Podróż</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Opis</translation>
+    </message>
+    <message>
+        <source>Home currency</source>
+        <translation>Waluta główna</translation>
+    </message>
+    <message>
+        <source>Trip currency</source>
+        <translation>Waluta podróży</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Rodzaj</translation>
+    </message>
+    <message>
+        <source>Home amount</source>
+        <translation>Kwota w walucie głównej</translation>
+    </message>
+    <message>
+        <source>Paid currency</source>
+        <translation>Waluta płatności</translation>
+    </message>
+    <message>
+        <source>Paid</source>
+        <translation>Zapłacono</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Kurs</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Rok</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Miesiąc</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Dzień</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Godzina</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minuta</translation>
+    </message>
+    <message>
+        <source>What</source>
+        <translation>Co</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>Gdzie</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informacje</translation>
     </message>
 </context>
 <context>
@@ -1047,6 +1227,10 @@ usunąć ten plan?</translation>
     <message>
         <source>Reports</source>
         <translation>Raporty</translation>
+    </message>
+    <message>
+        <source>Export for spreadsheets</source>
+        <translation>Eksportuj do arkusza</translation>
     </message>
 </context>
 <context>
@@ -1148,23 +1332,18 @@ Uszkodzony plik zostanie zachowany w folderze kopii zapasowych.</translation>
     </message>
 </context>
 <context>
+    <name>RestoreTask</name>
+    <message>
+        <source>Checking the backup…</source>
+        <translation>Sprawdzanie kopii zapasowej…</translation>
+    </message>
+    <message>
+        <source>Restoring your data…</source>
+        <translation>Przywracanie danych…</translation>
+    </message>
+</context>
+<context>
     <name>SpendingText</name>
-    <message>
-        <source>1 expense</source>
-        <translation>1 wydatek</translation>
-    </message>
-    <message>
-        <source>%1 expenses</source>
-        <translation>Wydatki: %1</translation>
-    </message>
-    <message>
-        <source>for 1 day</source>
-        <translation>przez 1 dzień</translation>
-    </message>
-    <message>
-        <source>for %1 days</source>
-        <translation>przez %1 dni</translation>
-    </message>
     <message>
         <source>%1 a day</source>
         <translation>%1 dziennie</translation>
@@ -1192,6 +1371,38 @@ Uszkodzony plik zostanie zachowany w folderze kopii zapasowych.</translation>
     <message>
         <source>Nothing spent yet</source>
         <translation>Nic jeszcze nie wydano</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n expense</source>
+        <translation>
+            <numerusform>%n wydatek</numerusform>
+            <numerusform>%n wydatki</numerusform>
+            <numerusform>%n wydatków</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n expenses</source>
+        <translation>
+            <numerusform>%n wydatek</numerusform>
+            <numerusform>%n wydatki</numerusform>
+            <numerusform>%n wydatków</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>for %n day</source>
+        <translation>
+            <numerusform>przez %n dzień</numerusform>
+            <numerusform>przez %n dni</numerusform>
+            <numerusform>przez %n dni</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>for %n days</source>
+        <translation>
+            <numerusform>przez %n dzień</numerusform>
+            <numerusform>przez %n dni</numerusform>
+            <numerusform>przez %n dni</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1242,6 +1453,17 @@ Uszkodzony plik zostanie zachowany w folderze kopii zapasowych.</translation>
     </message>
 </context>
 <context>
+    <name>SpreadsheetFile</name>
+    <message>
+        <source>The spreadsheet could not be made.</source>
+        <translation>Nie udało się utworzyć arkusza.</translation>
+    </message>
+    <message>
+        <source>The spreadsheet could not be made: %1</source>
+        <translation>Nie udało się utworzyć arkusza: %1</translation>
+    </message>
+</context>
+<context>
     <name>StoreErrorText</name>
     <message>
         <source>The data file is damaged and cannot be read.</source>
@@ -1264,6 +1486,12 @@ Zwolnij trochę miejsca i spróbuj ponownie.</translation>
 Please try again.</source>
         <translation>Inna kopia aplikacji Velmora korzysta właśnie z danych.
 Spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>The disk could not be read or written, so nothing was saved.
+Check the disk and try again.</source>
+        <translation>Nie udało się odczytać ani zapisać pamięci, więc niczego nie zapisano.
+Sprawdź pamięć i spróbuj ponownie.</translation>
     </message>
 </context>
 <context>
@@ -1485,6 +1713,10 @@ Wpisz ją na przykład jako 1&#xa0;250,00 lub 1250,00.</translation>
         <source>Appearance</source>
         <translation>Wygląd</translation>
     </message>
+    <message>
+        <source>Language</source>
+        <translation>Język</translation>
+    </message>
 </context>
 <context>
     <name>ZipArchive</name>
@@ -1507,6 +1739,10 @@ Wpisz ją na przykład jako 1&#xa0;250,00 lub 1250,00.</translation>
     <message>
         <source>%1 is damaged: %2</source>
         <translation>Plik %1 jest uszkodzony: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be read to the end</source>
+        <translation>Nie udało się odczytać %1 do końca</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>AppLanguage</name>
+    <message>
+        <source>As the system</source>
+        <translation>Como o sistema</translation>
+    </message>
+</context>
+<context>
     <name>CalculatorOverlay</name>
     <message>
         <source>Close the calculator</source>
@@ -14,6 +21,13 @@
     <message>
         <source>Calculator</source>
         <translation>Calculadora</translation>
+    </message>
+</context>
+<context>
+    <name>CandidateDatabase</name>
+    <message>
+        <source>%1, so nothing was restored.</source>
+        <translation>%1; nada foi restaurado.</translation>
     </message>
 </context>
 <context>
@@ -159,16 +173,20 @@ Your current data is backed up first.</source>
         <translation>Substituir todos os seus dados por %1?
 Antes disso, é feito um backup dos dados atuais.</translation>
     </message>
+    <message>
+        <source>Export all data for spreadsheets</source>
+        <translation>Exportar todos os dados para planilha</translation>
+    </message>
+    <message>
+        <source>Left out, being larger than a backup can take: %1</source>
+        <translation>Deixados de fora por serem maiores do que um backup comporta: %1</translation>
+    </message>
 </context>
 <context>
     <name>DataBackup</name>
     <message>
         <source>Cannot read %1: %2</source>
         <translation>Não foi possível ler %1: %2</translation>
-    </message>
-    <message>
-        <source>Cannot write %1: %2</source>
-        <translation>Não foi possível gravar %1: %2</translation>
     </message>
     <message>
         <source>This file is damaged or is no database, so nothing was restored (%1).</source>
@@ -183,36 +201,20 @@ Antes disso, é feito um backup dos dados atuais.</translation>
         <translation>Este backup foi feito por uma versão mais nova do Velmora (nível de dados %1; esta versão lê até %2). Atualize o app para restaurá-lo; nada foi restaurado.</translation>
     </message>
     <message>
-        <source>This archive is no Velmora backup (it holds no %1), so nothing was restored.</source>
-        <translation>Este arquivo compactado não é um backup do Velmora (não contém %1); nada foi restaurado.</translation>
-    </message>
-    <message>
         <source>No room for a temporary copy: %1</source>
         <translation>Sem espaço para uma cópia temporária: %1</translation>
-    </message>
-    <message>
-        <source>%1 cannot be read: %2</source>
-        <translation>Não foi possível ler %1: %2</translation>
-    </message>
-    <message>
-        <source>This file is neither a Velmora backup nor a database, so nothing was restored.</source>
-        <translation>Este arquivo não é um backup do Velmora nem um banco de dados; nada foi restaurado.</translation>
-    </message>
-    <message>
-        <source>The current data could not be backed up first, so nothing was restored.</source>
-        <translation>Não foi possível fazer antes o backup dos dados atuais; nada foi restaurado.</translation>
-    </message>
-    <message>
-        <source>The restored data could not be written to %1.</source>
-        <translation>Não foi possível gravar os dados restaurados em %1.</translation>
     </message>
     <message>
         <source>There is no data to back up yet.</source>
         <translation>Ainda não há dados para fazer backup.</translation>
     </message>
     <message>
-        <source>Your data was restored from %1.</source>
-        <translation>Seus dados foram restaurados de %1.</translation>
+        <source>%1, so nothing was restored.</source>
+        <translation>%1; nada foi restaurado.</translation>
+    </message>
+    <message>
+        <source>The data is larger than a backup can hold (%1 MB).</source>
+        <translation>Os dados são maiores do que um backup comporta (%1 MB).</translation>
     </message>
 </context>
 <context>
@@ -349,6 +351,65 @@ Antes disso, é feito um backup dos dados atuais.</translation>
     <message>
         <source>(stale rate)</source>
         <translation>(taxa antiga)</translation>
+    </message>
+</context>
+<context>
+    <name>ExpenseTypeName</name>
+    <message>
+        <source>Air Transporatation</source>
+        <translation>Transporte aéreo</translation>
+    </message>
+    <message>
+        <source>Cash Withdrawl</source>
+        <translation>Saque</translation>
+    </message>
+    <message>
+        <source>Taxi</source>
+        <translation>Táxi</translation>
+    </message>
+    <message>
+        <source>Local Transporatation</source>
+        <translation>Transporte local</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Hotel</translation>
+    </message>
+    <message>
+        <source>Camping</source>
+        <translation>Camping</translation>
+    </message>
+    <message>
+        <source>Fuel</source>
+        <translation>Combustível</translation>
+    </message>
+    <message>
+        <source>Road Tolls</source>
+        <translation>Pedágios</translation>
+    </message>
+    <message>
+        <source>Souvenirs</source>
+        <translation>Lembrancinhas</translation>
+    </message>
+    <message>
+        <source>Food and Drink</source>
+        <translation>Comida e bebida</translation>
+    </message>
+    <message>
+        <source>Hospital Treatment</source>
+        <translation>Atendimento médico</translation>
+    </message>
+    <message>
+        <source>Shopping</source>
+        <translation>Compras</translation>
+    </message>
+    <message>
+        <source>Entertainment</source>
+        <translation>Lazer</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Outros</translation>
     </message>
 </context>
 <context>
@@ -562,6 +623,10 @@ excluir este tipo de despesa?
 ATENÇÃO:
 Todas as despesas desse tipo também serão excluídas.</translation>
     </message>
+    <message>
+        <source>Export for spreadsheets</source>
+        <translation>Exportar para planilha</translation>
+    </message>
 </context>
 <context>
     <name>FileExport</name>
@@ -588,6 +653,10 @@ Todas as despesas desse tipo também serão excluídas.</translation>
     <message>
         <source>PDF documents</source>
         <translation>Documentos PDF</translation>
+    </message>
+    <message>
+        <source>Spreadsheets</source>
+        <translation>Planilhas</translation>
     </message>
 </context>
 <context>
@@ -628,6 +697,10 @@ Digite acima um nome e o endereço.</translation>
     <message>
         <source>Are you sure you want to delete this link?</source>
         <translation>Tem certeza de que deseja excluir este link?</translation>
+    </message>
+    <message>
+        <source>“%1” cannot be opened as a web address.</source>
+        <translation>Não é possível abrir “%1” como endereço da web.</translation>
     </message>
 </context>
 <context>
@@ -724,12 +797,28 @@ da lista de bagagem.</translation>
 <context>
     <name>PhotoStore</name>
     <message>
-        <source>The photo %1 cannot be read: %2</source>
-        <translation>Não foi possível ler a foto %1: %2</translation>
-    </message>
-    <message>
         <source>The photo cannot be kept in %1: %2</source>
         <translation>Não foi possível guardar a foto em %1: %2</translation>
+    </message>
+    <message>
+        <source>The photo %1 cannot be read.</source>
+        <translation>Não foi possível ler a foto %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not a picture file, so it was not taken.</source>
+        <translation>%1 não é um arquivo de imagem; não foi adicionado.</translation>
+    </message>
+    <message>
+        <source>The photo %1 is larger than %2 MB, so it was not taken.</source>
+        <translation>A foto %1 tem mais de %2 MB; não foi adicionada.</translation>
+    </message>
+    <message>
+        <source>%1 is not a picture the app can show, so it was not taken.</source>
+        <translation>%1 não é uma imagem que o app consiga mostrar; não foi adicionado.</translation>
+    </message>
+    <message>
+        <source>The photo %1 cannot be kept in %2: %3</source>
+        <translation>Não foi possível guardar a foto %1 em %2: %3</translation>
     </message>
 </context>
 <context>
@@ -879,16 +968,22 @@ excluir este plano?</translation>
         <translation>Escolha uma viagem</translation>
     </message>
     <message>
-        <source>1 plan</source>
-        <translation>1 plano</translation>
-    </message>
-    <message>
-        <source>%1 plans</source>
-        <translation>%1 planos</translation>
-    </message>
-    <message>
         <source>Trip: %1</source>
         <translation>Viagem: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n plan</source>
+        <translation>
+            <numerusform>%n plano</numerusform>
+            <numerusform>%n planos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n plans</source>
+        <translation>
+            <numerusform>%n plano</numerusform>
+            <numerusform>%n planos</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -931,6 +1026,10 @@ excluir este plano?</translation>
         <source>rate of %1</source>
         <translation>taxa de %1</translation>
     </message>
+    <message>
+        <source>rate remembered from an earlier expense</source>
+        <translation>taxa guardada de uma despesa anterior</translation>
+    </message>
 </context>
 <context>
     <name>ReceiptField</name>
@@ -960,6 +1059,85 @@ excluir este plano?</translation>
     <message>
         <source>The PDF could not be written to %1: %2</source>
         <translation>Não foi possível gravar o PDF em %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ReportExport</name>
+    <message>
+        <source>Date as written</source>
+        <translation>Data como escrita</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Trip</source>
+        <translation>Viagem</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descrição</translation>
+    </message>
+    <message>
+        <source>Home currency</source>
+        <translation>Moeda principal</translation>
+    </message>
+    <message>
+        <source>Trip currency</source>
+        <translation>Moeda da viagem</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Home amount</source>
+        <translation>Valor na moeda principal</translation>
+    </message>
+    <message>
+        <source>Paid currency</source>
+        <translation>Moeda paga</translation>
+    </message>
+    <message>
+        <source>Paid</source>
+        <translation>Pago</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Taxa</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Ano</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mês</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Dia</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minuto</translation>
+    </message>
+    <message>
+        <source>What</source>
+        <translation>O quê</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>Onde</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informações</translation>
     </message>
 </context>
 <context>
@@ -1046,6 +1224,10 @@ excluir este plano?</translation>
     <message>
         <source>Reports</source>
         <translation>Relatórios</translation>
+    </message>
+    <message>
+        <source>Export for spreadsheets</source>
+        <translation>Exportar para planilha</translation>
     </message>
 </context>
 <context>
@@ -1147,23 +1329,18 @@ O arquivo danificado fica guardado na pasta de backups.</translation>
     </message>
 </context>
 <context>
+    <name>RestoreTask</name>
+    <message>
+        <source>Checking the backup…</source>
+        <translation>Verificando o backup…</translation>
+    </message>
+    <message>
+        <source>Restoring your data…</source>
+        <translation>Restaurando seus dados…</translation>
+    </message>
+</context>
+<context>
     <name>SpendingText</name>
-    <message>
-        <source>1 expense</source>
-        <translation>1 despesa</translation>
-    </message>
-    <message>
-        <source>%1 expenses</source>
-        <translation>%1 despesas</translation>
-    </message>
-    <message>
-        <source>for 1 day</source>
-        <translation>por 1 dia</translation>
-    </message>
-    <message>
-        <source>for %1 days</source>
-        <translation>por %1 dias</translation>
-    </message>
     <message>
         <source>%1 a day</source>
         <translation>%1 por dia</translation>
@@ -1191,6 +1368,34 @@ O arquivo danificado fica guardado na pasta de backups.</translation>
     <message>
         <source>Nothing spent yet</source>
         <translation>Nada gasto ainda</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n expense</source>
+        <translation>
+            <numerusform>%n despesa</numerusform>
+            <numerusform>%n despesas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n expenses</source>
+        <translation>
+            <numerusform>%n despesa</numerusform>
+            <numerusform>%n despesas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>for %n day</source>
+        <translation>
+            <numerusform>por %n dia</numerusform>
+            <numerusform>por %n dias</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>for %n days</source>
+        <translation>
+            <numerusform>por %n dia</numerusform>
+            <numerusform>por %n dias</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1241,6 +1446,17 @@ O arquivo danificado fica guardado na pasta de backups.</translation>
     </message>
 </context>
 <context>
+    <name>SpreadsheetFile</name>
+    <message>
+        <source>The spreadsheet could not be made.</source>
+        <translation>Não foi possível criar a planilha.</translation>
+    </message>
+    <message>
+        <source>The spreadsheet could not be made: %1</source>
+        <translation>Não foi possível criar a planilha: %1</translation>
+    </message>
+</context>
+<context>
     <name>StoreErrorText</name>
     <message>
         <source>The data file is damaged and cannot be read.</source>
@@ -1263,6 +1479,12 @@ Libere espaço e tente de novo.</translation>
 Please try again.</source>
         <translation>Outra cópia do Velmora está usando os dados.
 Tente de novo.</translation>
+    </message>
+    <message>
+        <source>The disk could not be read or written, so nothing was saved.
+Check the disk and try again.</source>
+        <translation>Não foi possível ler ou gravar no armazenamento; nada foi salvo.
+Verifique o armazenamento e tente de novo.</translation>
     </message>
 </context>
 <context>
@@ -1484,6 +1706,10 @@ Escreva, por exemplo, 1.250,00 ou 1250,00.</translation>
         <source>Appearance</source>
         <translation>Aparência</translation>
     </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
 </context>
 <context>
     <name>ZipArchive</name>
@@ -1506,6 +1732,10 @@ Escreva, por exemplo, 1.250,00 ou 1250,00.</translation>
     <message>
         <source>%1 is damaged: %2</source>
         <translation>%1 está danificado: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be read to the end</source>
+        <translation>Não foi possível ler %1 até o fim</translation>
     </message>
 </context>
 </TS>

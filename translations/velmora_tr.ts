@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="tr">
 <context>
+    <name>AppLanguage</name>
+    <message>
+        <source>As the system</source>
+        <translation>Sistemle aynı</translation>
+    </message>
+</context>
+<context>
     <name>CalculatorOverlay</name>
     <message>
         <source>Close the calculator</source>
@@ -14,6 +21,13 @@
     <message>
         <source>Calculator</source>
         <translation>Hesap makinesi</translation>
+    </message>
+</context>
+<context>
+    <name>CandidateDatabase</name>
+    <message>
+        <source>%1, so nothing was restored.</source>
+        <translation>%1; hiçbir şey geri yüklenmedi.</translation>
     </message>
 </context>
 <context>
@@ -159,16 +173,20 @@ Your current data is backed up first.</source>
         <translation>Tüm verileriniz %1 ile değiştirilsin mi?
 Mevcut verileriniz önce yedeklenir.</translation>
     </message>
+    <message>
+        <source>Export all data for spreadsheets</source>
+        <translation>Tüm verileri tablo için dışa aktar</translation>
+    </message>
+    <message>
+        <source>Left out, being larger than a backup can take: %1</source>
+        <translation>Bir yedeğin alabileceğinden büyük olduğu için dışarıda bırakıldı: %1</translation>
+    </message>
 </context>
 <context>
     <name>DataBackup</name>
     <message>
         <source>Cannot read %1: %2</source>
         <translation>%1 okunamıyor: %2</translation>
-    </message>
-    <message>
-        <source>Cannot write %1: %2</source>
-        <translation>%1 yazılamıyor: %2</translation>
     </message>
     <message>
         <source>This file is damaged or is no database, so nothing was restored (%1).</source>
@@ -183,36 +201,20 @@ Mevcut verileriniz önce yedeklenir.</translation>
         <translation>Bu yedek Velmora’nın daha yeni bir sürümüyle alınmış (veri düzeyi %1; bu sürüm en çok %2 düzeyini okur). Geri yüklemek için uygulamayı güncelleyin; hiçbir şey geri yüklenmedi.</translation>
     </message>
     <message>
-        <source>This archive is no Velmora backup (it holds no %1), so nothing was restored.</source>
-        <translation>Bu arşiv bir Velmora yedeği değil (içinde %1 yok); hiçbir şey geri yüklenmedi.</translation>
-    </message>
-    <message>
         <source>No room for a temporary copy: %1</source>
         <translation>Geçici kopya için yer yok: %1</translation>
-    </message>
-    <message>
-        <source>%1 cannot be read: %2</source>
-        <translation>%1 okunamıyor: %2</translation>
-    </message>
-    <message>
-        <source>This file is neither a Velmora backup nor a database, so nothing was restored.</source>
-        <translation>Bu dosya ne bir Velmora yedeği ne de bir veritabanı; hiçbir şey geri yüklenmedi.</translation>
-    </message>
-    <message>
-        <source>The current data could not be backed up first, so nothing was restored.</source>
-        <translation>Mevcut veriler önce yedeklenemedi; hiçbir şey geri yüklenmedi.</translation>
-    </message>
-    <message>
-        <source>The restored data could not be written to %1.</source>
-        <translation>Geri yüklenen veriler şuraya yazılamadı: %1.</translation>
     </message>
     <message>
         <source>There is no data to back up yet.</source>
         <translation>Henüz yedeklenecek veri yok.</translation>
     </message>
     <message>
-        <source>Your data was restored from %1.</source>
-        <translation>Verileriniz şu yedekten geri yüklendi: %1.</translation>
+        <source>%1, so nothing was restored.</source>
+        <translation>%1; hiçbir şey geri yüklenmedi.</translation>
+    </message>
+    <message>
+        <source>The data is larger than a backup can hold (%1 MB).</source>
+        <translation>Veriler bir yedeğin alabileceğinden büyük (%1 MB).</translation>
     </message>
 </context>
 <context>
@@ -349,6 +351,65 @@ Mevcut verileriniz önce yedeklenir.</translation>
     <message>
         <source>(stale rate)</source>
         <translation>(eski kur)</translation>
+    </message>
+</context>
+<context>
+    <name>ExpenseTypeName</name>
+    <message>
+        <source>Air Transporatation</source>
+        <translation>Uçak</translation>
+    </message>
+    <message>
+        <source>Cash Withdrawl</source>
+        <translation>Nakit çekme</translation>
+    </message>
+    <message>
+        <source>Taxi</source>
+        <translation>Taksi</translation>
+    </message>
+    <message>
+        <source>Local Transporatation</source>
+        <translation>Yerel ulaşım</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Otel</translation>
+    </message>
+    <message>
+        <source>Camping</source>
+        <translation>Kamp</translation>
+    </message>
+    <message>
+        <source>Fuel</source>
+        <translation>Yakıt</translation>
+    </message>
+    <message>
+        <source>Road Tolls</source>
+        <translation>Otoyol ücreti</translation>
+    </message>
+    <message>
+        <source>Souvenirs</source>
+        <translation>Hediyelik eşya</translation>
+    </message>
+    <message>
+        <source>Food and Drink</source>
+        <translation>Yiyecek ve içecek</translation>
+    </message>
+    <message>
+        <source>Hospital Treatment</source>
+        <translation>Tedavi</translation>
+    </message>
+    <message>
+        <source>Shopping</source>
+        <translation>Alışveriş</translation>
+    </message>
+    <message>
+        <source>Entertainment</source>
+        <translation>Eğlence</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Diğer</translation>
     </message>
 </context>
 <context>
@@ -562,6 +623,10 @@ istediğinizden emin misiniz?
 NOT:
 İlgili tüm harcamalar da silinecek.</translation>
     </message>
+    <message>
+        <source>Export for spreadsheets</source>
+        <translation>Tablo için dışa aktar</translation>
+    </message>
 </context>
 <context>
     <name>FileExport</name>
@@ -588,6 +653,10 @@ NOT:
     <message>
         <source>PDF documents</source>
         <translation>PDF belgeleri</translation>
+    </message>
+    <message>
+        <source>Spreadsheets</source>
+        <translation>Elektronik tablolar</translation>
     </message>
 </context>
 <context>
@@ -628,6 +697,10 @@ Yukarıya bir ad ve adresini girin.</translation>
     <message>
         <source>Are you sure you want to delete this link?</source>
         <translation>Bu bağlantıyı silmek istediğinizden emin misiniz?</translation>
+    </message>
+    <message>
+        <source>“%1” cannot be opened as a web address.</source>
+        <translation>“%1” bir web adresi olarak açılamıyor.</translation>
     </message>
 </context>
 <context>
@@ -723,12 +796,28 @@ eşyanın adı gereklidir.</translation>
 <context>
     <name>PhotoStore</name>
     <message>
-        <source>The photo %1 cannot be read: %2</source>
-        <translation>%1 fotoğrafı okunamıyor: %2</translation>
-    </message>
-    <message>
         <source>The photo cannot be kept in %1: %2</source>
         <translation>Fotoğraf %1 klasöründe saklanamıyor: %2</translation>
+    </message>
+    <message>
+        <source>The photo %1 cannot be read.</source>
+        <translation>%1 fotoğrafı okunamıyor.</translation>
+    </message>
+    <message>
+        <source>%1 is not a picture file, so it was not taken.</source>
+        <translation>%1 bir resim dosyası değil; eklenmedi.</translation>
+    </message>
+    <message>
+        <source>The photo %1 is larger than %2 MB, so it was not taken.</source>
+        <translation>%1 fotoğrafı %2 MB’tan büyük; eklenmedi.</translation>
+    </message>
+    <message>
+        <source>%1 is not a picture the app can show, so it was not taken.</source>
+        <translation>%1 uygulamanın gösterebileceği bir resim değil; eklenmedi.</translation>
+    </message>
+    <message>
+        <source>The photo %1 cannot be kept in %2: %3</source>
+        <translation>%1 fotoğrafı %2 içinde saklanamıyor: %3</translation>
     </message>
 </context>
 <context>
@@ -878,16 +967,20 @@ istediğinizden emin misiniz?</translation>
         <translation>Seyahat seçin</translation>
     </message>
     <message>
-        <source>1 plan</source>
-        <translation>1 plan</translation>
-    </message>
-    <message>
-        <source>%1 plans</source>
-        <translation>%1 plan</translation>
-    </message>
-    <message>
         <source>Trip: %1</source>
         <translation>Seyahat: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n plan</source>
+        <translation>
+            <numerusform>%n plan</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n plans</source>
+        <translation>
+            <numerusform>%n plan</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -930,6 +1023,10 @@ istediğinizden emin misiniz?</translation>
         <source>rate of %1</source>
         <translation>%1 kuru</translation>
     </message>
+    <message>
+        <source>rate remembered from an earlier expense</source>
+        <translation>önceki bir harcamadan hatırlanan kur</translation>
+    </message>
 </context>
 <context>
     <name>ReceiptField</name>
@@ -959,6 +1056,85 @@ istediğinizden emin misiniz?</translation>
     <message>
         <source>The PDF could not be written to %1: %2</source>
         <translation>PDF dosyası yazılamadı (%1): %2</translation>
+    </message>
+</context>
+<context>
+    <name>ReportExport</name>
+    <message>
+        <source>Date as written</source>
+        <translation>Yazıldığı gibi tarih</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Tarih</translation>
+    </message>
+    <message>
+        <source>Trip</source>
+        <translation>Seyahat</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Açıklama</translation>
+    </message>
+    <message>
+        <source>Home currency</source>
+        <translation>Ana para birimi</translation>
+    </message>
+    <message>
+        <source>Trip currency</source>
+        <translation>Seyahat para birimi</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tür</translation>
+    </message>
+    <message>
+        <source>Home amount</source>
+        <translation>Ana para birimiyle tutar</translation>
+    </message>
+    <message>
+        <source>Paid currency</source>
+        <translation>Ödenen para birimi</translation>
+    </message>
+    <message>
+        <source>Paid</source>
+        <translation>Ödenen</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Kur</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Yıl</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Ay</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Gün</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Saat</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Dakika</translation>
+    </message>
+    <message>
+        <source>What</source>
+        <translation>Ne</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>Nerede</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Bilgi</translation>
     </message>
 </context>
 <context>
@@ -1045,6 +1221,10 @@ istediğinizden emin misiniz?</translation>
     <message>
         <source>Reports</source>
         <translation>Raporlar</translation>
+    </message>
+    <message>
+        <source>Export for spreadsheets</source>
+        <translation>Tablo için dışa aktar</translation>
     </message>
 </context>
 <context>
@@ -1146,23 +1326,18 @@ Bozuk dosya yedekler klasöründe saklanır.</translation>
     </message>
 </context>
 <context>
+    <name>RestoreTask</name>
+    <message>
+        <source>Checking the backup…</source>
+        <translation>Yedek denetleniyor…</translation>
+    </message>
+    <message>
+        <source>Restoring your data…</source>
+        <translation>Verileriniz geri yükleniyor…</translation>
+    </message>
+</context>
+<context>
     <name>SpendingText</name>
-    <message>
-        <source>1 expense</source>
-        <translation>1 harcama</translation>
-    </message>
-    <message>
-        <source>%1 expenses</source>
-        <translation>%1 harcama</translation>
-    </message>
-    <message>
-        <source>for 1 day</source>
-        <translation>1 gün boyunca</translation>
-    </message>
-    <message>
-        <source>for %1 days</source>
-        <translation>%1 gün boyunca</translation>
-    </message>
     <message>
         <source>%1 a day</source>
         <translation>günde %1</translation>
@@ -1190,6 +1365,30 @@ Bozuk dosya yedekler klasöründe saklanır.</translation>
     <message>
         <source>Nothing spent yet</source>
         <translation>Henüz bir şey harcanmadı</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n expense</source>
+        <translation>
+            <numerusform>%n harcama</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n expenses</source>
+        <translation>
+            <numerusform>%n harcama</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>for %n day</source>
+        <translation>
+            <numerusform>%n gün boyunca</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>for %n days</source>
+        <translation>
+            <numerusform>%n gün boyunca</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1240,6 +1439,17 @@ Bozuk dosya yedekler klasöründe saklanır.</translation>
     </message>
 </context>
 <context>
+    <name>SpreadsheetFile</name>
+    <message>
+        <source>The spreadsheet could not be made.</source>
+        <translation>Tablo oluşturulamadı.</translation>
+    </message>
+    <message>
+        <source>The spreadsheet could not be made: %1</source>
+        <translation>Tablo oluşturulamadı: %1</translation>
+    </message>
+</context>
+<context>
     <name>StoreErrorText</name>
     <message>
         <source>The data file is damaged and cannot be read.</source>
@@ -1262,6 +1472,12 @@ Biraz yer açıp tekrar deneyin.</translation>
 Please try again.</source>
         <translation>Velmora’nın başka bir kopyası verilerle çalışıyor.
 Lütfen tekrar deneyin.</translation>
+    </message>
+    <message>
+        <source>The disk could not be read or written, so nothing was saved.
+Check the disk and try again.</source>
+        <translation>Disk okunamadı ya da diske yazılamadı; hiçbir şey kaydedilmedi.
+Diski denetleyip tekrar deneyin.</translation>
     </message>
 </context>
 <context>
@@ -1483,6 +1699,10 @@ Write it like 1250.00 or 1,250.00.</source>
         <source>Appearance</source>
         <translation>Görünüm</translation>
     </message>
+    <message>
+        <source>Language</source>
+        <translation>Dil</translation>
+    </message>
 </context>
 <context>
     <name>ZipArchive</name>
@@ -1505,6 +1725,10 @@ Write it like 1250.00 or 1,250.00.</source>
     <message>
         <source>%1 is damaged: %2</source>
         <translation>%1 bozuk: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be read to the end</source>
+        <translation>%1 sonuna kadar okunamadı</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>AppLanguage</name>
+    <message>
+        <source>As the system</source>
+        <translation>跟随系统</translation>
+    </message>
+</context>
+<context>
     <name>CalculatorOverlay</name>
     <message>
         <source>Close the calculator</source>
@@ -14,6 +21,13 @@
     <message>
         <source>Calculator</source>
         <translation>计算器</translation>
+    </message>
+</context>
+<context>
+    <name>CandidateDatabase</name>
+    <message>
+        <source>%1, so nothing was restored.</source>
+        <translation>%1，因此未恢复任何内容。</translation>
     </message>
 </context>
 <context>
@@ -159,16 +173,20 @@ Your current data is backed up first.</source>
         <translation>用 %1 替换你的全部数据吗？
 当前数据会先备份。</translation>
     </message>
+    <message>
+        <source>Export all data for spreadsheets</source>
+        <translation>导出全部数据为表格</translation>
+    </message>
+    <message>
+        <source>Left out, being larger than a backup can take: %1</source>
+        <translation>以下内容超出备份容量，未包含在内：%1</translation>
+    </message>
 </context>
 <context>
     <name>DataBackup</name>
     <message>
         <source>Cannot read %1: %2</source>
         <translation>无法读取 %1：%2</translation>
-    </message>
-    <message>
-        <source>Cannot write %1: %2</source>
-        <translation>无法写入 %1：%2</translation>
     </message>
     <message>
         <source>This file is damaged or is no database, so nothing was restored (%1).</source>
@@ -183,36 +201,20 @@ Your current data is backed up first.</source>
         <translation>此备份由更新版本的 Velmora 创建（数据级别 %1；本版本最高只能读取 %2）。请先更新应用再恢复；未恢复任何内容。</translation>
     </message>
     <message>
-        <source>This archive is no Velmora backup (it holds no %1), so nothing was restored.</source>
-        <translation>此压缩包不是 Velmora 备份（其中没有 %1），因此未恢复任何内容。</translation>
-    </message>
-    <message>
         <source>No room for a temporary copy: %1</source>
         <translation>空间不足，无法创建临时副本：%1</translation>
-    </message>
-    <message>
-        <source>%1 cannot be read: %2</source>
-        <translation>无法读取 %1：%2</translation>
-    </message>
-    <message>
-        <source>This file is neither a Velmora backup nor a database, so nothing was restored.</source>
-        <translation>此文件既不是 Velmora 备份，也不是数据库，因此未恢复任何内容。</translation>
-    </message>
-    <message>
-        <source>The current data could not be backed up first, so nothing was restored.</source>
-        <translation>无法先备份当前数据，因此未恢复任何内容。</translation>
-    </message>
-    <message>
-        <source>The restored data could not be written to %1.</source>
-        <translation>恢复的数据无法写入 %1。</translation>
     </message>
     <message>
         <source>There is no data to back up yet.</source>
         <translation>还没有可以备份的数据。</translation>
     </message>
     <message>
-        <source>Your data was restored from %1.</source>
-        <translation>已从 %1 恢复你的数据。</translation>
+        <source>%1, so nothing was restored.</source>
+        <translation>%1，因此未恢复任何内容。</translation>
+    </message>
+    <message>
+        <source>The data is larger than a backup can hold (%1 MB).</source>
+        <translation>数据超出备份容量上限（%1 MB）。</translation>
     </message>
 </context>
 <context>
@@ -349,6 +351,65 @@ Your current data is backed up first.</source>
     <message>
         <source>(stale rate)</source>
         <translation>（汇率过时）</translation>
+    </message>
+</context>
+<context>
+    <name>ExpenseTypeName</name>
+    <message>
+        <source>Air Transporatation</source>
+        <translation>机票</translation>
+    </message>
+    <message>
+        <source>Cash Withdrawl</source>
+        <translation>取现</translation>
+    </message>
+    <message>
+        <source>Taxi</source>
+        <translation>出租车</translation>
+    </message>
+    <message>
+        <source>Local Transporatation</source>
+        <translation>当地交通</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>酒店</translation>
+    </message>
+    <message>
+        <source>Camping</source>
+        <translation>露营</translation>
+    </message>
+    <message>
+        <source>Fuel</source>
+        <translation>燃油</translation>
+    </message>
+    <message>
+        <source>Road Tolls</source>
+        <translation>过路费</translation>
+    </message>
+    <message>
+        <source>Souvenirs</source>
+        <translation>纪念品</translation>
+    </message>
+    <message>
+        <source>Food and Drink</source>
+        <translation>餐饮</translation>
+    </message>
+    <message>
+        <source>Hospital Treatment</source>
+        <translation>医疗</translation>
+    </message>
+    <message>
+        <source>Shopping</source>
+        <translation>购物</translation>
+    </message>
+    <message>
+        <source>Entertainment</source>
+        <translation>娱乐</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>其他</translation>
     </message>
 </context>
 <context>
@@ -562,6 +623,10 @@ All related expenses will also be deleted.</source>
 注意：
 该类型的所有支出也会一并删除。</translation>
     </message>
+    <message>
+        <source>Export for spreadsheets</source>
+        <translation>导出为表格</translation>
+    </message>
 </context>
 <context>
     <name>FileExport</name>
@@ -588,6 +653,10 @@ All related expenses will also be deleted.</source>
     <message>
         <source>PDF documents</source>
         <translation>PDF 文档</translation>
+    </message>
+    <message>
+        <source>Spreadsheets</source>
+        <translation>电子表格</translation>
     </message>
 </context>
 <context>
@@ -628,6 +697,10 @@ Add a name and its address above.</source>
     <message>
         <source>Are you sure you want to delete this link?</source>
         <translation>确定要删除这个链接吗？</translation>
+    </message>
+    <message>
+        <source>“%1” cannot be opened as a web address.</source>
+        <translation>无法将“%1”作为网址打开。</translation>
     </message>
 </context>
 <context>
@@ -723,12 +796,28 @@ list item is required.</source>
 <context>
     <name>PhotoStore</name>
     <message>
-        <source>The photo %1 cannot be read: %2</source>
-        <translation>无法读取照片 %1：%2</translation>
-    </message>
-    <message>
         <source>The photo cannot be kept in %1: %2</source>
         <translation>无法将照片保存到 %1：%2</translation>
+    </message>
+    <message>
+        <source>The photo %1 cannot be read.</source>
+        <translation>无法读取照片 %1。</translation>
+    </message>
+    <message>
+        <source>%1 is not a picture file, so it was not taken.</source>
+        <translation>%1 不是图片文件，因此未添加。</translation>
+    </message>
+    <message>
+        <source>The photo %1 is larger than %2 MB, so it was not taken.</source>
+        <translation>照片 %1 超过 %2 MB，因此未添加。</translation>
+    </message>
+    <message>
+        <source>%1 is not a picture the app can show, so it was not taken.</source>
+        <translation>%1 不是本应用能显示的图片，因此未添加。</translation>
+    </message>
+    <message>
+        <source>The photo %1 cannot be kept in %2: %3</source>
+        <translation>无法将照片 %1 保存到 %2：%3</translation>
     </message>
 </context>
 <context>
@@ -878,16 +967,20 @@ delete this plan?</source>
         <translation>选择旅行</translation>
     </message>
     <message>
-        <source>1 plan</source>
-        <translation>1 个计划</translation>
-    </message>
-    <message>
-        <source>%1 plans</source>
-        <translation>%1 个计划</translation>
-    </message>
-    <message>
         <source>Trip: %1</source>
         <translation>旅行：%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n plan</source>
+        <translation>
+            <numerusform>%n 个计划</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n plans</source>
+        <translation>
+            <numerusform>%n 个计划</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -930,6 +1023,10 @@ delete this plan?</source>
         <source>rate of %1</source>
         <translation>%1 的汇率</translation>
     </message>
+    <message>
+        <source>rate remembered from an earlier expense</source>
+        <translation>沿用之前一笔支出记下的汇率</translation>
+    </message>
 </context>
 <context>
     <name>ReceiptField</name>
@@ -959,6 +1056,85 @@ delete this plan?</source>
     <message>
         <source>The PDF could not be written to %1: %2</source>
         <translation>无法将 PDF 写入 %1：%2</translation>
+    </message>
+</context>
+<context>
+    <name>ReportExport</name>
+    <message>
+        <source>Date as written</source>
+        <translation>原样日期</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>Trip</source>
+        <translation>旅行</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>描述</translation>
+    </message>
+    <message>
+        <source>Home currency</source>
+        <translation>本币</translation>
+    </message>
+    <message>
+        <source>Trip currency</source>
+        <translation>旅行货币</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Home amount</source>
+        <translation>本币金额</translation>
+    </message>
+    <message>
+        <source>Paid currency</source>
+        <translation>支付货币</translation>
+    </message>
+    <message>
+        <source>Paid</source>
+        <translation>支付金额</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>汇率</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>年</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>月</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>日</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>时</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>分</translation>
+    </message>
+    <message>
+        <source>What</source>
+        <translation>事项</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>地点</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>详情</translation>
     </message>
 </context>
 <context>
@@ -1045,6 +1221,10 @@ delete this plan?</source>
     <message>
         <source>Reports</source>
         <translation>报表</translation>
+    </message>
+    <message>
+        <source>Export for spreadsheets</source>
+        <translation>导出为表格</translation>
     </message>
 </context>
 <context>
@@ -1146,23 +1326,18 @@ The damaged file is kept in the backups folder.</source>
     </message>
 </context>
 <context>
+    <name>RestoreTask</name>
+    <message>
+        <source>Checking the backup…</source>
+        <translation>正在检查备份…</translation>
+    </message>
+    <message>
+        <source>Restoring your data…</source>
+        <translation>正在恢复你的数据…</translation>
+    </message>
+</context>
+<context>
     <name>SpendingText</name>
-    <message>
-        <source>1 expense</source>
-        <translation>1 笔支出</translation>
-    </message>
-    <message>
-        <source>%1 expenses</source>
-        <translation>%1 笔支出</translation>
-    </message>
-    <message>
-        <source>for 1 day</source>
-        <translation>共 1 天</translation>
-    </message>
-    <message>
-        <source>for %1 days</source>
-        <translation>共 %1 天</translation>
-    </message>
     <message>
         <source>%1 a day</source>
         <translation>每天 %1</translation>
@@ -1190,6 +1365,30 @@ The damaged file is kept in the backups folder.</source>
     <message>
         <source>Nothing spent yet</source>
         <translation>还没有花费</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n expense</source>
+        <translation>
+            <numerusform>%n 笔支出</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n expenses</source>
+        <translation>
+            <numerusform>%n 笔支出</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>for %n day</source>
+        <translation>
+            <numerusform>共 %n 天</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>for %n days</source>
+        <translation>
+            <numerusform>共 %n 天</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1240,6 +1439,17 @@ The damaged file is kept in the backups folder.</source>
     </message>
 </context>
 <context>
+    <name>SpreadsheetFile</name>
+    <message>
+        <source>The spreadsheet could not be made.</source>
+        <translation>无法生成电子表格。</translation>
+    </message>
+    <message>
+        <source>The spreadsheet could not be made: %1</source>
+        <translation>无法生成电子表格：%1</translation>
+    </message>
+</context>
+<context>
     <name>StoreErrorText</name>
     <message>
         <source>The data file is damaged and cannot be read.</source>
@@ -1262,6 +1472,12 @@ Free some space and try again.</source>
 Please try again.</source>
         <translation>另一个 Velmora 正在使用这些数据。
 请重试。</translation>
+    </message>
+    <message>
+        <source>The disk could not be read or written, so nothing was saved.
+Check the disk and try again.</source>
+        <translation>无法读写存储空间，未保存任何内容。
+请检查存储空间后重试。</translation>
     </message>
 </context>
 <context>
@@ -1483,6 +1699,10 @@ Write it like 1250.00 or 1,250.00.</source>
         <source>Appearance</source>
         <translation>外观</translation>
     </message>
+    <message>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
 </context>
 <context>
     <name>ZipArchive</name>
@@ -1505,6 +1725,10 @@ Write it like 1250.00 or 1,250.00.</source>
     <message>
         <source>%1 is damaged: %2</source>
         <translation>%1 已损坏：%2</translation>
+    </message>
+    <message>
+        <source>%1 could not be read to the end</source>
+        <translation>无法完整读取 %1</translation>
     </message>
 </context>
 </TS>

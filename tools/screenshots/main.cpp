@@ -89,6 +89,12 @@ void seed()
     dao.createContact(contact);
 }
 
+// Where a row's menu icon sits: at its end, which right to left is on the left.
+QPoint iconSpot(const QListView *view, const QRect &row)
+{
+    return QPoint(view->isRightToLeft() ? row.left() + 20 : row.right() - 20, row.center().y());
+}
+
 class Camera {
 public:
     Camera(const QString &folder, const QString &prefix)
@@ -125,7 +131,7 @@ public:
                 continue;
             const QRect rect = view->visualRect(view->model()->index(row, 0));
             QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
-                              icon ? QPoint(rect.right() - 20, rect.center().y()) : rect.center());
+                              icon ? iconSpot(view, rect) : rect.center());
             QTest::qWait(30);
             return;
         }

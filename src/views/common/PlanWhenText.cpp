@@ -32,9 +32,15 @@ QString fromPlan(const Plan &plan)
 
 QString shown(const Plan &plan)
 {
-    const QString text = fromPlan(plan);
-    const QString date = ViewHelpers::shownDate(text.section(QLatin1Char(' '), 0, 2));
-    return date + QLatin1Char(' ') + text.section(QLatin1Char(' '), 3);
+    return shownText(fromPlan(plan));
+}
+
+QString shownText(const QString &stored)
+{
+    if (stored.isEmpty())
+        return stored;
+    const QString date = ViewHelpers::shownDate(stored.section(QLatin1Char(' '), 0, 2));
+    return date + QLatin1Char(' ') + stored.section(QLatin1Char(' '), 3);
 }
 
 QDateTime parse(const QString &text)

@@ -16,6 +16,8 @@ QString format(const QDateTime &when);
 QString fromPlan(const Plan &plan);
 // A plan's date and time as the user's language writes them; the stored form in English.
 QString shown(const Plan &plan);
+// A stored date-and-time text ("March 5, 2012 14:30") as the user's language writes it.
+QString shownText(const QString &stored);
 // The local date and time a plan's text names; now for any other text (an empty field).
 QDateTime parse(const QString &text);
 // Cuts text at its spaces and its colon into the plan's five parts; the day loses its comma.

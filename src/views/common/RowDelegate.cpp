@@ -190,6 +190,9 @@ void RowDelegate::paintLines(QPainter *painter, const QStyleOptionViewItem &opti
         painter->setFont(font);
         painter->setPen(i == 0 ? palette.color(QPalette::Text) : Theme::color(Theme::Secondary));
         const QString text = metrics.elidedText(lines.at(i), Qt::ElideRight, area.width());
+        // A line typed in a right-to-left script (Hebrew in an English interface) starts at
+        // the right of its room; the row itself keeps the interface's direction.
+        painter->setLayoutDirection(lines.at(i).isRightToLeft() ? Qt::RightToLeft : m_view->layoutDirection());
         painter->drawText(QRect(area.left(), y, area.width(), metrics.height()),
                           Qt::AlignLeft | Qt::AlignVCenter, text);
         y += metrics.height() + LINE_SPACING;

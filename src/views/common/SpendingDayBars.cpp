@@ -31,12 +31,12 @@ SpendingDayBars::SpendingDayBars(QWidget *parent)
     m_series->setBarWidth(0.8);
     chart()->addSeries(m_series);
     chart()->addAxis(m_daysAxis, Qt::AlignBottom);
-    chart()->addAxis(m_amountAxis, Qt::AlignLeft);
     m_series->attachAxis(m_daysAxis);
-    m_series->attachAxis(m_amountAxis);
+    placeAmountAxis();
     m_amountAxis->setLabelFormat(QStringLiteral("%.0f"));
     restyle();
-    connect(m_series, &QBarSeries::clicked, this, [this](int index, QBarSet *) {
+    connect(m_series, &QBarSeries::clicked, this, [this](int bar, QBarSet *) {
+        const int index = bar >= 0 && bar < m_days.size() ? shownAt(bar) : -1;
         if (index >= 0 && index < m_days.size() && m_days.at(index).cents > 0)
             emit dayTapped(m_days.at(index).day);
     });
@@ -50,7 +50,9 @@ void SpendingDayBars::showDays(const QList<DaySpending> &days, const QString &cu
     qint64 most = 0;
     // Labels must differ: the day alone within four weeks, day and month within a year.
     const QString form = days.size() <= DAY_NUMBERS_ONLY ? QStringLiteral("d") : QStringLiteral("d/M");
-    for (const DaySpending &day : days) {
+    // Right to left the first day stands at the right (a bar category axis does not reverse).
+    for (int i = 0; i < days.size(); ++i) {
+        const DaySpending &day = days.at(shownAt(i));
         m_set->append(SpendingSummary::toAmount(day.cents));
         labels.append(QLocale().toString(day.day, form));
         most = std::max(most, day.cents);
@@ -63,9 +65,32 @@ void SpendingDayBars::showDays(const QList<DaySpending> &days, const QString &cu
     restyle();
 }
 
+// Right to left the amounts stand at the right (the days run from the right: showDays).
+void SpendingDayBars::placeAmountAxis()
+{
+    const bool mirrored = isRightToLeft();
+    const Qt::Alignment side = mirrored ? Qt::AlignRight : Qt::AlignLeft;
+    if (chart()->axes(Qt::Vertical).contains(m_amountAxis)) {
+        if (m_amountAxis->alignment() == side)
+            return;
+        chart()->removeAxis(m_amountAxis);
+    }
+    chart()->addAxis(m_amountAxis, side);
+    m_series->attachAxis(m_amountAxis);
+}
+
+int SpendingDayBars::shownAt(int bar) const
+{
+    return isRightToLeft() ? int(m_days.size()) - 1 - bar : bar;
+}
+
 void SpendingDayBars::changeEvent(QEvent *event)
 {
     QChartView::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange) {
+        placeAmountAxis();
+        showDays(QList<DaySpending>(m_days), m_amountAxis->titleText());
+    }
     if (ChartLook::isLookChange(event))
         restyle();
 }

@@ -28,6 +28,9 @@ protected:
 
 private:
     void restyle();
+    void placeAmountAxis();
+    // The day (index into days()) the bar-th bar from the left shows.
+    int shownAt(int bar) const;
 
     QBarSeries *m_series;
     QBarSet *m_set;

@@ -3,6 +3,7 @@
 #include "views/components/Theme.h"
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QHash>
 #include <QPainter>
 #include <QPixmap>
@@ -33,6 +34,12 @@ QColor ink(QIcon::Mode mode)
     return Theme::isDark() ? Theme::color(Theme::Text) : QColor(QString::fromLatin1(INK));
 }
 
+// Icons that point the way back or forth: right to left they point the other way.
+bool pointsAWay(const QString &path)
+{
+    return path.endsWith(QLatin1String("/back.svg"));
+}
+
 } // namespace
 
 ThemedIconEngine::ThemedIconEngine(const QString &path)
@@ -53,7 +60,13 @@ QPixmap ThemedIconEngine::pixmap(const QSize &size, QIcon::Mode mode, QIcon::Sta
     // Rows paint their icons on every repaint: each colour and size is drawn once.
     static QHash<QString, QPixmap> drawn;
     const QColor color = ink(mode);
-    const QString key = QStringLiteral("%1|%2x%3|%4").arg(m_path).arg(size.width()).arg(size.height()).arg(color.name());
+    const bool mirrored = pointsAWay(m_path) && QGuiApplication::layoutDirection() == Qt::RightToLeft;
+    const QString key = QStringLiteral("%1|%2x%3|%4|%5")
+                            .arg(m_path)
+                            .arg(size.width())
+                            .arg(size.height())
+                            .arg(color.name())
+                            .arg(mirrored);
     if (const auto found = drawn.constFind(key); found != drawn.cend())
         return *found;
     QByteArray svg = source(m_path);
@@ -63,6 +76,8 @@ QPixmap ThemedIconEngine::pixmap(const QSize &size, QIcon::Mode mode, QIcon::Sta
     QPainter painter(&result);
     QSvgRenderer(svg).render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
     painter.end();
+    if (mirrored)
+        result = QPixmap::fromImage(result.toImage().mirrored(true, false));
     drawn.insert(key, result);
     return result;
 }

@@ -2,8 +2,9 @@
 
 #include "views/helpers/ViewHelpers.h"
 
-DateField::DateField(const QString &placeholder, QWidget *parent)
+DateField::DateField(const QString &placeholder, QWidget *parent, Shown shown)
     : TapField(placeholder, parent)
+    , m_shown(shown ? shown : &ViewHelpers::shownDate)
 {
     connect(this, &QLineEdit::textChanged, this, &DateField::store);
 }
@@ -11,8 +12,8 @@ DateField::DateField(const QString &placeholder, QWidget *parent)
 void DateField::store(const QString &text)
 {
     // The shown form of the stored text coming back is no new date.
-    if (text == ViewHelpers::shownDate(m_stored))
+    if (text == m_shown(m_stored))
         return;
     m_stored = text;
-    QLineEdit::setText(ViewHelpers::shownDate(text));
+    QLineEdit::setText(m_shown(text));
 }

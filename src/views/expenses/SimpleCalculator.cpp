@@ -59,6 +59,9 @@ SimpleCalculator::SimpleCalculator(QWidget *parent)
     m_lblMem->setObjectName(QStringLiteral("lblMem"));
     m_lblMem->setFixedWidth(24);
     m_memRow->setObjectName(QStringLiteral("memRow"));
+    // Calculators keep their keypad as it is under right-to-left languages too (7 8 9 from
+    // left to right, the operators on the right), as Arabic phone calculators do.
+    setLayoutDirection(Qt::LeftToRight);
     buildKeys();
 }
 

@@ -116,12 +116,18 @@ QWidget *TripForm::buildFields()
 QWidget *TripForm::buildBudgetRow(QWidget *parent)
 {
     auto *row = new QWidget(parent);
-    auto *layout = new QHBoxLayout(row);
+    // The amount on a line of its own: beside the two choices a phone leaves it no room for
+    // its hint in the longer languages.
+    auto *layout = new QVBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(12);
-    layout->addWidget(txtBudget, 1);
-    layout->addWidget(rdoBudgetTotal);
-    layout->addWidget(rdoBudgetPerDay);
+    layout->setSpacing(8);
+    layout->addWidget(txtBudget);
+    auto *choices = new QHBoxLayout;
+    choices->setSpacing(12);
+    choices->addWidget(rdoBudgetTotal);
+    choices->addWidget(rdoBudgetPerDay);
+    choices->addStretch(1);
+    layout->addLayout(choices);
     return row;
 }
 

@@ -1,6 +1,7 @@
 #include "views/planner/PlanForm.h"
 
 #include "views/common/IconButton.h"
+#include "views/common/PlanWhenText.h"
 #include "views/common/ScreenHeader.h"
 #include "views/common/PageStart.h"
 #include "views/common/WideLayout.h"
@@ -49,7 +50,7 @@ PlanForm::PlanForm(QWidget *parent)
     , lblTrip(caption(QStringLiteral("lblTrip"), tr("Trip"), this))
     , btnATrip(new QLineEdit(this))
     , lblWhen(caption(QStringLiteral("lblWhen"), tr("When"), this))
-    , txtWhen(new QLineEdit(this))
+    , txtWhen(new DateField(tr("Tap to choose date and time"), this, &PlanWhenText::shownText))
     , btnWhenCalendar(makeIconButton(QStringLiteral("btnWhenCalendar"), QStringLiteral("calendar"),
                                  tr("Choose date and time"), this))
     , lblWhat(caption(QStringLiteral("lblWhat"), tr("What"), this))
@@ -64,7 +65,6 @@ PlanForm::PlanForm(QWidget *parent)
     btnATrip->setObjectName(QStringLiteral("btnATrip"));
     btnATrip->setPlaceholderText(tr("Tap to choose a trip"));
     txtWhen->setObjectName(QStringLiteral("txtWhen"));
-    txtWhen->setPlaceholderText(tr("Tap to choose date and time"));
     makeChooser(btnATrip);
     makeChooser(txtWhen);
     txtWhat->setObjectName(QStringLiteral("txtWhat"));

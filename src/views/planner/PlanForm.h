@@ -1,5 +1,7 @@
 #pragma once
 
+#include "views/expenses/DateField.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -28,7 +30,8 @@ public:
     QLabel *const lblTrip;
     QLineEdit *const btnATrip;
     QLabel *const lblWhen;
-    QLineEdit *const txtWhen;
+    // Shows the date and time in the user's language; text() is the stored English text.
+    DateField *const txtWhen;
     QToolButton *const btnWhenCalendar;
     QLabel *const lblWhat;
     QLineEdit *const txtWhat;
