@@ -9,7 +9,7 @@
 #include "views/components/AppLanguage.h"
 #include "views/components/Theme.h"
 #include "views/common/SpendingDayBars.h"
-#include "SimpleCalculator.h"
+#include "views/expenses/SimpleCalculator.h"
 #include "views/common/IconButton.h"
 #include "views/helpers/ExpenseTypeName.h"
 #include "trips/RateDate.h"

@@ -1425,6 +1425,10 @@ The damaged file is kept in the backups folder.</source>
             <numerusform>(%n يوم)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>today %1 of %2 a day</source>
+        <translation>اليوم %1 من %2 يوميًا</translation>
+    </message>
 </context>
 <context>
     <name>SpendingView</name>

@@ -1397,6 +1397,10 @@ El archivo dañado se guarda en la carpeta de copias.</translation>
         <source>Nothing spent yet</source>
         <translation>Aún no has gastado nada</translation>
     </message>
+    <message>
+        <source>today %1 of %2 a day</source>
+        <translation>hoy %1 de %2 al día</translation>
+    </message>
 </context>
 <context>
     <name>SpendingView</name>

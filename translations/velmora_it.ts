@@ -1397,6 +1397,10 @@ Il file danneggiato resta nella cartella dei backup.</translation>
         <source>Nothing spent yet</source>
         <translation>Ancora nessuna spesa</translation>
     </message>
+    <message>
+        <source>today %1 of %2 a day</source>
+        <translation>oggi %1 di %2 al giorno</translation>
+    </message>
 </context>
 <context>
     <name>SpendingView</name>

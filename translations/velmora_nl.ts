@@ -1397,6 +1397,10 @@ Het beschadigde bestand blijft bewaard in de map met back-ups.</translation>
             <numerusform>voor %n dagen</numerusform>
         </translation>
     </message>
+    <message>
+        <source>today %1 of %2 a day</source>
+        <translation>vandaag %1 van %2 per dag</translation>
+    </message>
 </context>
 <context>
     <name>SpendingView</name>

@@ -1404,6 +1404,10 @@ Uszkodzony plik zostanie zachowany w folderze kopii zapasowych.</translation>
             <numerusform>przez %n dni</numerusform>
         </translation>
     </message>
+    <message>
+        <source>today %1 of %2 a day</source>
+        <translation>dziś %1 z %2 dziennie</translation>
+    </message>
 </context>
 <context>
     <name>SpendingView</name>

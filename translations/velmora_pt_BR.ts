@@ -1397,6 +1397,10 @@ O arquivo danificado fica guardado na pasta de backups.</translation>
             <numerusform>por %n dias</numerusform>
         </translation>
     </message>
+    <message>
+        <source>today %1 of %2 a day</source>
+        <translation>hoje %1 de %2 por dia</translation>
+    </message>
 </context>
 <context>
     <name>SpendingView</name>

@@ -1390,6 +1390,10 @@ Bozuk dosya yedekler klasöründe saklanır.</translation>
             <numerusform>%n gün boyunca</numerusform>
         </translation>
     </message>
+    <message>
+        <source>today %1 of %2 a day</source>
+        <translation>bugün %1 / günlük %2</translation>
+    </message>
 </context>
 <context>
     <name>SpendingView</name>

@@ -1390,6 +1390,10 @@ The damaged file is kept in the backups folder.</source>
             <numerusform>共 %n 天</numerusform>
         </translation>
     </message>
+    <message>
+        <source>today %1 of %2 a day</source>
+        <translation>今天 %1，每天 %2</translation>
+    </message>
 </context>
 <context>
     <name>SpendingView</name>
