@@ -70,6 +70,8 @@ int VelmoraApp::run(QApplication &app)
     // while the splash is up.
     VelmoraApp velmora;
     QObject::connect(&quitSignals, &QuitSignals::quitRequested, &velmora, [&](int signalNumber) {
+        // Closing the last window must not quit with status 0 before the signal's status is set.
+        QGuiApplication::setQuitOnLastWindowClosed(false);
         splash.close();
         velmora.mainWindow()->close();
         QCoreApplication::exit(128 + signalNumber);
