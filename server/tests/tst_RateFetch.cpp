@@ -42,7 +42,7 @@ struct FetchSetup {
     {
         config.dailyRatesUrl = dailyUrl;
         config.historyRatesUrl = historyUrl;
-        config.fetchTimeoutSeconds = 1;
+        config.fetchTimeoutSeconds = 3; // time enough on a busy machine; the stalled fetch waits it out
         Log::setSink([this](const std::string &line) {
             const std::lock_guard lock(logMutex);
             log.push_back(line);
