@@ -137,7 +137,9 @@ const QStringList kTables = {QStringLiteral("contacts"), QStringLiteral("currenc
                              QStringLiteral("expense_split"), QStringLiteral("expenses"),
                              QStringLiteral("expensetype"), QStringLiteral("language"), QStringLiteral("links"),
                              QStringLiteral("packlist"), QStringLiteral("planner"), QStringLiteral("receipts"),
-                             QStringLiteral("settlement"), QStringLiteral("trip_member"), QStringLiteral("trips")};
+                             QStringLiteral("settlement"), QStringLiteral("sync_applied"), QStringLiteral("sync_clock"),
+                             QStringLiteral("sync_inbox"), QStringLiteral("sync_key"), QStringLiteral("sync_outbox"),
+                             QStringLiteral("sync_state"), QStringLiteral("trip_member"), QStringLiteral("trips")};
 
 } // namespace
 

@@ -1520,6 +1520,33 @@ Check the disk and try again.</source>
     </message>
 </context>
 <context>
+    <name>SyncClient</name>
+    <message>
+        <source>The changes to send could not be read: %1</source>
+        <translation>تعذّرت قراءة التغييرات المراد إرسالها: %1</translation>
+    </message>
+    <message>
+        <source>The sent changes could not be marked: %1</source>
+        <translation>تعذّر تعليم التغييرات المرسلة: %1</translation>
+    </message>
+    <message>
+        <source>What arrived could not be stored: %1</source>
+        <translation>تعذّر حفظ ما وصل: %1</translation>
+    </message>
+    <message>
+        <source>The relay could not be reached: %1</source>
+        <translation>تعذّر الوصول إلى خادم المزامنة: %1</translation>
+    </message>
+    <message>
+        <source>The relay no longer accepts this device for this trip</source>
+        <translation>لم يعد خادم المزامنة يقبل هذا الجهاز لهذه الرحلة</translation>
+    </message>
+    <message>
+        <source>The relay refused: %1</source>
+        <translation>رفض خادم المزامنة: %1</translation>
+    </message>
+</context>
+<context>
     <name>Theme</name>
     <message>
         <source>Light</source>

@@ -1492,6 +1492,33 @@ Bitte den Speicher prüfen und erneut versuchen.</translation>
     </message>
 </context>
 <context>
+    <name>SyncClient</name>
+    <message>
+        <source>The changes to send could not be read: %1</source>
+        <translation>Die zu sendenden Änderungen ließen sich nicht lesen: %1</translation>
+    </message>
+    <message>
+        <source>The sent changes could not be marked: %1</source>
+        <translation>Die gesendeten Änderungen ließen sich nicht vermerken: %1</translation>
+    </message>
+    <message>
+        <source>What arrived could not be stored: %1</source>
+        <translation>Was angekommen ist, ließ sich nicht speichern: %1</translation>
+    </message>
+    <message>
+        <source>The relay could not be reached: %1</source>
+        <translation>Der Vermittlungsserver ist nicht erreichbar: %1</translation>
+    </message>
+    <message>
+        <source>The relay no longer accepts this device for this trip</source>
+        <translation>Der Vermittlungsserver nimmt dieses Gerät für diese Reise nicht mehr an</translation>
+    </message>
+    <message>
+        <source>The relay refused: %1</source>
+        <translation>Der Vermittlungsserver hat abgelehnt: %1</translation>
+    </message>
+</context>
+<context>
     <name>Theme</name>
     <message>
         <source>Light</source>

@@ -1492,6 +1492,33 @@ Revisa el disco e inténtalo de nuevo.</translation>
     </message>
 </context>
 <context>
+    <name>SyncClient</name>
+    <message>
+        <source>The changes to send could not be read: %1</source>
+        <translation>No se pudieron leer los cambios que hay que enviar: %1</translation>
+    </message>
+    <message>
+        <source>The sent changes could not be marked: %1</source>
+        <translation>No se pudieron marcar los cambios enviados: %1</translation>
+    </message>
+    <message>
+        <source>What arrived could not be stored: %1</source>
+        <translation>No se pudo guardar lo recibido: %1</translation>
+    </message>
+    <message>
+        <source>The relay could not be reached: %1</source>
+        <translation>No se pudo contactar con el servidor de sincronización: %1</translation>
+    </message>
+    <message>
+        <source>The relay no longer accepts this device for this trip</source>
+        <translation>El servidor de sincronización ya no acepta este dispositivo para este viaje</translation>
+    </message>
+    <message>
+        <source>The relay refused: %1</source>
+        <translation>El servidor de sincronización lo rechazó: %1</translation>
+    </message>
+</context>
+<context>
     <name>Theme</name>
     <message>
         <source>Light</source>

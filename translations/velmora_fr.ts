@@ -1492,6 +1492,33 @@ Vérifiez le disque et réessayez.</translation>
     </message>
 </context>
 <context>
+    <name>SyncClient</name>
+    <message>
+        <source>The changes to send could not be read: %1</source>
+        <translation>Impossible de lire les modifications à envoyer : %1</translation>
+    </message>
+    <message>
+        <source>The sent changes could not be marked: %1</source>
+        <translation>Impossible de marquer les modifications envoyées : %1</translation>
+    </message>
+    <message>
+        <source>What arrived could not be stored: %1</source>
+        <translation>Impossible d’enregistrer ce qui est arrivé : %1</translation>
+    </message>
+    <message>
+        <source>The relay could not be reached: %1</source>
+        <translation>Le relais est injoignable : %1</translation>
+    </message>
+    <message>
+        <source>The relay no longer accepts this device for this trip</source>
+        <translation>Le relais n’accepte plus cet appareil pour ce voyage</translation>
+    </message>
+    <message>
+        <source>The relay refused: %1</source>
+        <translation>Le relais a refusé : %1</translation>
+    </message>
+</context>
+<context>
     <name>Theme</name>
     <message>
         <source>Light</source>

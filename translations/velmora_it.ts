@@ -1492,6 +1492,33 @@ Controlla il disco e riprova.</translation>
     </message>
 </context>
 <context>
+    <name>SyncClient</name>
+    <message>
+        <source>The changes to send could not be read: %1</source>
+        <translation>Non è stato possibile leggere le modifiche da inviare: %1</translation>
+    </message>
+    <message>
+        <source>The sent changes could not be marked: %1</source>
+        <translation>Non è stato possibile segnare le modifiche inviate: %1</translation>
+    </message>
+    <message>
+        <source>What arrived could not be stored: %1</source>
+        <translation>Non è stato possibile salvare ciò che è arrivato: %1</translation>
+    </message>
+    <message>
+        <source>The relay could not be reached: %1</source>
+        <translation>Il server di sincronizzazione non è raggiungibile: %1</translation>
+    </message>
+    <message>
+        <source>The relay no longer accepts this device for this trip</source>
+        <translation>Il server di sincronizzazione non accetta più questo dispositivo per questo viaggio</translation>
+    </message>
+    <message>
+        <source>The relay refused: %1</source>
+        <translation>Il server di sincronizzazione ha rifiutato: %1</translation>
+    </message>
+</context>
+<context>
     <name>Theme</name>
     <message>
         <source>Light</source>

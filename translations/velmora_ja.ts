@@ -1485,6 +1485,33 @@ Check the disk and try again.</source>
     </message>
 </context>
 <context>
+    <name>SyncClient</name>
+    <message>
+        <source>The changes to send could not be read: %1</source>
+        <translation>送信する変更を読み込めませんでした: %1</translation>
+    </message>
+    <message>
+        <source>The sent changes could not be marked: %1</source>
+        <translation>送信済みの変更を記録できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>What arrived could not be stored: %1</source>
+        <translation>受け取った変更を保存できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>The relay could not be reached: %1</source>
+        <translation>同期サーバーに接続できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>The relay no longer accepts this device for this trip</source>
+        <translation>同期サーバーはこの旅行でこの端末を受け付けなくなりました</translation>
+    </message>
+    <message>
+        <source>The relay refused: %1</source>
+        <translation>同期サーバーに拒否されました: %1</translation>
+    </message>
+</context>
+<context>
     <name>Theme</name>
     <message>
         <source>Light</source>

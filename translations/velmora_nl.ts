@@ -1492,6 +1492,33 @@ Controleer de opslag en probeer het opnieuw.</translation>
     </message>
 </context>
 <context>
+    <name>SyncClient</name>
+    <message>
+        <source>The changes to send could not be read: %1</source>
+        <translation>De te versturen wijzigingen konden niet worden gelezen: %1</translation>
+    </message>
+    <message>
+        <source>The sent changes could not be marked: %1</source>
+        <translation>De verstuurde wijzigingen konden niet worden gemarkeerd: %1</translation>
+    </message>
+    <message>
+        <source>What arrived could not be stored: %1</source>
+        <translation>Wat binnenkwam kon niet worden opgeslagen: %1</translation>
+    </message>
+    <message>
+        <source>The relay could not be reached: %1</source>
+        <translation>De synchronisatieserver is niet bereikbaar: %1</translation>
+    </message>
+    <message>
+        <source>The relay no longer accepts this device for this trip</source>
+        <translation>De synchronisatieserver accepteert dit apparaat niet meer voor deze reis</translation>
+    </message>
+    <message>
+        <source>The relay refused: %1</source>
+        <translation>De synchronisatieserver weigerde: %1</translation>
+    </message>
+</context>
+<context>
     <name>Theme</name>
     <message>
         <source>Light</source>

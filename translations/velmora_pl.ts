@@ -1499,6 +1499,33 @@ Sprawdź pamięć i spróbuj ponownie.</translation>
     </message>
 </context>
 <context>
+    <name>SyncClient</name>
+    <message>
+        <source>The changes to send could not be read: %1</source>
+        <translation>Nie udało się odczytać zmian do wysłania: %1</translation>
+    </message>
+    <message>
+        <source>The sent changes could not be marked: %1</source>
+        <translation>Nie udało się oznaczyć wysłanych zmian: %1</translation>
+    </message>
+    <message>
+        <source>What arrived could not be stored: %1</source>
+        <translation>Nie udało się zapisać tego, co nadeszło: %1</translation>
+    </message>
+    <message>
+        <source>The relay could not be reached: %1</source>
+        <translation>Nie można połączyć się z serwerem synchronizacji: %1</translation>
+    </message>
+    <message>
+        <source>The relay no longer accepts this device for this trip</source>
+        <translation>Serwer synchronizacji nie przyjmuje już tego urządzenia dla tej podróży</translation>
+    </message>
+    <message>
+        <source>The relay refused: %1</source>
+        <translation>Serwer synchronizacji odmówił: %1</translation>
+    </message>
+</context>
+<context>
     <name>Theme</name>
     <message>
         <source>Light</source>

@@ -1492,6 +1492,33 @@ Verifique o armazenamento e tente de novo.</translation>
     </message>
 </context>
 <context>
+    <name>SyncClient</name>
+    <message>
+        <source>The changes to send could not be read: %1</source>
+        <translation>Não foi possível ler as alterações a enviar: %1</translation>
+    </message>
+    <message>
+        <source>The sent changes could not be marked: %1</source>
+        <translation>Não foi possível marcar as alterações enviadas: %1</translation>
+    </message>
+    <message>
+        <source>What arrived could not be stored: %1</source>
+        <translation>Não foi possível guardar o que chegou: %1</translation>
+    </message>
+    <message>
+        <source>The relay could not be reached: %1</source>
+        <translation>Não foi possível falar com o servidor de sincronização: %1</translation>
+    </message>
+    <message>
+        <source>The relay no longer accepts this device for this trip</source>
+        <translation>O servidor de sincronização não aceita mais este aparelho para esta viagem</translation>
+    </message>
+    <message>
+        <source>The relay refused: %1</source>
+        <translation>O servidor de sincronização recusou: %1</translation>
+    </message>
+</context>
+<context>
     <name>Theme</name>
     <message>
         <source>Light</source>

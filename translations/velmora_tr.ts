@@ -1485,6 +1485,33 @@ Diski denetleyip tekrar deneyin.</translation>
     </message>
 </context>
 <context>
+    <name>SyncClient</name>
+    <message>
+        <source>The changes to send could not be read: %1</source>
+        <translation>Gönderilecek değişiklikler okunamadı: %1</translation>
+    </message>
+    <message>
+        <source>The sent changes could not be marked: %1</source>
+        <translation>Gönderilen değişiklikler işaretlenemedi: %1</translation>
+    </message>
+    <message>
+        <source>What arrived could not be stored: %1</source>
+        <translation>Gelenler kaydedilemedi: %1</translation>
+    </message>
+    <message>
+        <source>The relay could not be reached: %1</source>
+        <translation>Eşitleme sunucusuna ulaşılamadı: %1</translation>
+    </message>
+    <message>
+        <source>The relay no longer accepts this device for this trip</source>
+        <translation>Eşitleme sunucusu bu cihazı artık bu seyahat için kabul etmiyor</translation>
+    </message>
+    <message>
+        <source>The relay refused: %1</source>
+        <translation>Eşitleme sunucusu reddetti: %1</translation>
+    </message>
+</context>
+<context>
     <name>Theme</name>
     <message>
         <source>Light</source>

@@ -1485,6 +1485,33 @@ Check the disk and try again.</source>
     </message>
 </context>
 <context>
+    <name>SyncClient</name>
+    <message>
+        <source>The changes to send could not be read: %1</source>
+        <translation>无法读取要发送的更改：%1</translation>
+    </message>
+    <message>
+        <source>The sent changes could not be marked: %1</source>
+        <translation>无法标记已发送的更改：%1</translation>
+    </message>
+    <message>
+        <source>What arrived could not be stored: %1</source>
+        <translation>无法保存收到的内容：%1</translation>
+    </message>
+    <message>
+        <source>The relay could not be reached: %1</source>
+        <translation>无法连接同步服务器：%1</translation>
+    </message>
+    <message>
+        <source>The relay no longer accepts this device for this trip</source>
+        <translation>同步服务器已不再接受此设备参与这次旅行</translation>
+    </message>
+    <message>
+        <source>The relay refused: %1</source>
+        <translation>同步服务器拒绝了请求：%1</translation>
+    </message>
+</context>
+<context>
     <name>Theme</name>
     <message>
         <source>Light</source>

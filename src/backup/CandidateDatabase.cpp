@@ -151,7 +151,8 @@ void copyRows(const QString &source, const QString &freshPath, const Schema &can
     readSafely(fresh);
     fresh.run(QStringLiteral("ATTACH DATABASE ? AS candidate"), {source});
     {
-        TransactionGuard transaction(fresh.db());
+        // A restore brings back stored rows as they were: nothing here is a new change to sync.
+        TransactionGuard transaction(fresh.db(), TransactionGuard::Capture::Off);
         for (auto table = known.cbegin(); table != known.cend(); ++table) {
             fresh.run(QStringLiteral("DELETE FROM main.") + quoted(table.key()));
             if (!candidate.contains(table.key()))

@@ -306,7 +306,8 @@ void pointAtKeptPhotos(const Candidate &candidate, const QHash<QString, QString>
 {
     SqliteFile file(candidate.db);
     file.run(QStringLiteral("CREATE TEMP TABLE kept (stored TEXT PRIMARY KEY, path TEXT)"));
-    TransactionGuard transaction(file.db());
+    // A restore brings back stored rows as they were: nothing here is a new change to sync.
+    TransactionGuard transaction(file.db(), TransactionGuard::Capture::Off);
     for (auto photo = kept.cbegin(); photo != kept.cend(); ++photo)
         file.run(QStringLiteral("INSERT INTO temp.kept (stored, path) VALUES (?, ?)"), {photo.key(), photo.value()});
     for (const PictureColumn &picture : PICTURE_COLUMNS) {
@@ -370,7 +371,8 @@ void copyTables(const QString &candidateDb)
     SqliteFile live(livePath());
     live.run(QStringLiteral("ATTACH DATABASE ? AS restored"), {candidateDb});
     {
-        TransactionGuard transaction(live.db());
+        // A restore brings back stored rows as they were: nothing here is a new change to sync.
+        TransactionGuard transaction(live.db(), TransactionGuard::Capture::Off);
         const QStringList tables = live.column(QStringLiteral(
             "SELECT name FROM pragma_table_list WHERE schema = 'main' AND type = 'table' "
             "AND name NOT IN ('sqlite_schema', 'sqlite_temp_schema') "

@@ -1,6 +1,7 @@
 #include "model/BoundQuery.h"
 
 #include "model/DatabaseError.h"
+#include "sync/ChangeCapture.h"
 
 #include <QSqlError>
 #include <QVariant>
@@ -38,7 +39,6 @@ QSqlQuery runBound(QSqlDatabase db, const QString &sql, const QVariantList &args
         throw DatabaseError(query.lastError());
     for (const QVariant &arg : args)
         query.addBindValue(storable(arg));
-    if (!query.exec())
-        throw DatabaseError(query.lastError());
+    ChangeCapture::exec(db, sql, query);
     return query;
 }

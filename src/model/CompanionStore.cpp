@@ -2,6 +2,7 @@
 
 #include "model/DatabaseError.h"
 #include "model/TransactionGuard.h"
+#include "sync/ChangeCapture.h"
 #include "views/common/NumberFormat.h"
 
 #include <QHash>
@@ -20,8 +21,7 @@ QSqlQuery run(QSqlDatabase db, const QString &sql, const QVariantList &values = 
         throw DatabaseError(query.lastError());
     for (const QVariant &value : values)
         query.addBindValue(value);
-    if (!query.exec())
-        throw DatabaseError(query.lastError());
+    ChangeCapture::exec(db, sql, query);
     return query;
 }
 

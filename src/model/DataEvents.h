@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 class QTimer;
 
@@ -50,6 +51,8 @@ signals:
     void expenseTypesChanged();
     // note: what to tell the traveller once the screens are back.
     void dataReplaced(const QString &note);
+    // Rows of these tables changed without a screen changing them (they arrived by sync).
+    void rowsChanged(const QStringList &tables);
 
 private:
     DataEvents();

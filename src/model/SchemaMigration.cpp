@@ -158,6 +158,31 @@ void addCompanions(QSqlDatabase db)
         exec(db, QString::fromLatin1(sql));
 }
 
+// Level 7: sync between devices. What this device is and its clock, the changes it made and
+// has not sent, each row's latest change (deletes stay as tombstones), how another device's
+// row ids read here, and the changes from elsewhere: those applied, and those kept for a later
+// build because they do not fit this one.
+const char *const SYNC_TABLES[] = {
+    "CREATE TABLE IF NOT EXISTS sync_state ( key VARCHAR(40) PRIMARY KEY, value TEXT)",
+    "CREATE TABLE IF NOT EXISTS sync_outbox ( seq INTEGER PRIMARY KEY AUTOINCREMENT, device VARCHAR(64) NOT NULL,"
+    " hlc VARCHAR(16) NOT NULL, data BLOB NOT NULL, pushed INTEGER NOT NULL DEFAULT 0)",
+    "CREATE TABLE IF NOT EXISTS sync_clock ( tbl VARCHAR(40) NOT NULL, row_key VARCHAR(60) NOT NULL,"
+    " hlc VARCHAR(16) NOT NULL, device VARCHAR(64) NOT NULL, deleted INTEGER NOT NULL DEFAULT 0,"
+    " PRIMARY KEY (tbl, row_key))",
+    "CREATE TABLE IF NOT EXISTS sync_key ( tbl VARCHAR(40) NOT NULL, shared INTEGER NOT NULL, local INTEGER NOT NULL,"
+    " PRIMARY KEY (tbl, shared), UNIQUE (tbl, local))",
+    "CREATE TABLE IF NOT EXISTS sync_applied ( device VARCHAR(64) NOT NULL, hlc VARCHAR(16) NOT NULL,"
+    " PRIMARY KEY (device, hlc))",
+    "CREATE TABLE IF NOT EXISTS sync_inbox ( device VARCHAR(64) NOT NULL, hlc VARCHAR(16) NOT NULL, data BLOB NOT NULL,"
+    " reason TEXT, PRIMARY KEY (device, hlc))",
+};
+
+void addSync(QSqlDatabase db)
+{
+    for (const char *sql : SYNC_TABLES)
+        exec(db, QString::fromLatin1(sql));
+}
+
 const std::vector<Step> &steps()
 {
     static const std::vector<Step> all = {
@@ -167,6 +192,7 @@ const std::vector<Step> &steps()
         {4, addReceipts},
         {5, addIrregularDateIndex},
         {6, addCompanions},
+        {7, addSync},
     };
     return all;
 }

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QNetworkAccessManager>
+#include <QObject>
+#include <QPointer>
+#include <QSqlDatabase>
+#include <QString>
+#include <QUrl>
+
+class QNetworkReply;
+
+// Talks to the relay for one log: sends the outbox, then pulls and applies everything after
+// the last number applied here, page by page. Every call is asynchronous, so no screen waits.
+class SyncClient : public QObject {
+    Q_OBJECT
+public:
+    struct Log {
+        QUrl relay;    // the relay's address, e.g. http://host:port
+        QString id;    // the log's id
+        QString token; // this device's token for the log
+    };
+
+    SyncClient(QSqlDatabase db, const Log &log, QObject *parent = nullptr);
+
+    bool isRunning() const { return m_running; }
+    // Pushes, then pulls; finished() tells the outcome. A call while one runs is ignored.
+    void syncNow();
+    // The relay's clock minus this device's, as the last answer told (0 before any).
+    qint64 clockOffset() const { return m_clockOffset; }
+
+signals:
+    // error: empty on success, otherwise what went wrong in plain words.
+    void finished(const QString &error);
+
+private:
+    void push();
+    void pull();
+    void onPushed(QNetworkReply *reply);
+    void onPulled(QNetworkReply *reply);
+    QNetworkRequest request(const QString &path) const;
+    QString failureOf(QNetworkReply *reply);
+    void noteClock(QNetworkReply *reply, qint64 sentAt);
+    void finish(const QString &error);
+
+    QSqlDatabase m_db;
+    Log m_log;
+    QNetworkAccessManager m_network;
+    QList<qint64> m_pushing;
+    qint64 m_sentAt = 0;
+    qint64 m_clockOffset = 0;
+    bool m_running = false;
+};

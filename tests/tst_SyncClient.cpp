@@ -1,0 +1,123 @@
+// SyncClient against a relay on loopback that keeps one log as the relay's API describes it:
+// what one device saves, the other has after both synced; a refused token is said plainly.
+#include "SyncDevice.h"
+#include "TestEnvironment.h"
+
+#include "sync/SyncClient.h"
+
+#include <QApplication>
+#include <QHttpServer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+// One log in memory: pushes append in order, pulls answer what follows a number. Each device's
+// token here is its device id; "removed" is a token that no longer works.
+class LoopbackRelay {
+public:
+    LoopbackRelay()
+    {
+        m_server.route(QStringLiteral("/sync/logs/<arg>/push"), QHttpServerRequest::Method::Post,
+                       [this](const QString &, const QHttpServerRequest &request) { return push(request); });
+        m_server.route(QStringLiteral("/sync/logs/<arg>/pull"), QHttpServerRequest::Method::Get,
+                       [this](const QString &, const QHttpServerRequest &request) { return pull(request); });
+        m_port = m_server.listen(QHostAddress::LocalHost);
+    }
+    QUrl url() const { return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(m_port)); }
+
+private:
+    static bool allowed(const QHttpServerRequest &request)
+    {
+        const QByteArray auth = request.value("Authorization");
+        return auth.startsWith("Bearer ") && auth != "Bearer removed";
+    }
+    QHttpServerResponse push(const QHttpServerRequest &request)
+    {
+        if (!allowed(request))
+            return QHttpServerResponse("text/plain", "Token missing or not valid for this log",
+                                       QHttpServerResponder::StatusCode::Forbidden);
+        const QString device = QString::fromUtf8(request.value("Authorization").mid(7));
+        for (const QJsonValue &value : QJsonDocument::fromJson(request.body()).object().value(QStringLiteral("changesets")).toArray()) {
+            QJsonObject changeset = value.toObject();
+            changeset.insert(QStringLiteral("number"), m_log.size() + 1);
+            changeset.insert(QStringLiteral("device"), device);
+            m_log.append(changeset);
+        }
+        return QHttpServerResponse(QJsonObject{{QStringLiteral("last"), m_log.size()}});
+    }
+    QHttpServerResponse pull(const QHttpServerRequest &request)
+    {
+        if (!allowed(request))
+            return QHttpServerResponse("text/plain", "Token missing or not valid for this log",
+                                       QHttpServerResponder::StatusCode::Forbidden);
+        const int after = request.query().queryItemValue(QStringLiteral("after")).toInt();
+        QJsonArray out;
+        for (int i = after; i < m_log.size(); ++i)
+            out.append(m_log.at(i));
+        return QHttpServerResponse(QJsonObject{{QStringLiteral("changesets"), out},
+                                               {QStringLiteral("last"), m_log.size()},
+                                               {QStringLiteral("more"), false}});
+    }
+
+    QHttpServer m_server;
+    quint16 m_port = 0;
+    QList<QJsonObject> m_log;
+};
+
+} // namespace
+
+class tst_SyncClient : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { TestEnvironment::freshDatabase(); }
+    void whatOneDeviceSavesTheOtherHasAfterSync();
+    void refusedTokenIsSaidPlainly();
+
+private:
+    static QString sync(SyncClient &client)
+    {
+        QSignalSpy finished(&client, &SyncClient::finished);
+        client.syncNow();
+        if (!finished.wait(5000))
+            return QStringLiteral("no answer");
+        return finished.first().first().toString();
+    }
+};
+
+void tst_SyncClient::whatOneDeviceSavesTheOtherHasAfterSync()
+{
+    LoopbackRelay relay;
+    SyncDevice phone;
+    SyncDevice tablet;
+    Trips trip;
+    trip.title = QStringLiteral("Lisbon");
+    phone.dao().createTrip(trip);
+    SyncClient phoneClient(phone.db(), {relay.url(), QStringLiteral("log"), phone.deviceId()});
+    SyncClient tabletClient(tablet.db(), {relay.url(), QStringLiteral("log"), tablet.deviceId()});
+    QCOMPARE(sync(phoneClient), QString());
+    QCOMPARE(Outbox::waitingCount(phone.db()), 0);
+    QCOMPARE(sync(tabletClient), QString());
+    QCOMPARE(tablet.dao().getTrips().value(0).title, QStringLiteral("Lisbon"));
+    QCOMPARE(sync(tabletClient), QString()); // nothing new, nothing doubled
+    QCOMPARE(tablet.dump(), phone.dump());
+}
+
+void tst_SyncClient::refusedTokenIsSaidPlainly()
+{
+    LoopbackRelay relay;
+    SyncDevice phone;
+    Trips trip;
+    trip.title = QStringLiteral("Lisbon");
+    phone.dao().createTrip(trip);
+    SyncClient client(phone.db(), {relay.url(), QStringLiteral("log"), QStringLiteral("removed")});
+    QCOMPARE(sync(client), QStringLiteral("The relay no longer accepts this device for this trip"));
+    QCOMPARE(Outbox::waitingCount(phone.db()), 1);
+}
+
+VELMORA_TEST_MAIN(tst_SyncClient)
+#include "tst_SyncClient.moc"
