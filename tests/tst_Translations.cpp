@@ -2,6 +2,7 @@
 
 #include "ExpensesScreenDriver.h"
 #include "views/expenses/DateField.h"
+#include "views/expenses/TripForm.h"
 #include "VelmoraApp.h"
 #include "platform/Settings.h"
 #include "views/common/CurrencyName.h"
@@ -286,6 +287,11 @@ void tst_Translations::namesAndDatesFollowTheLanguage()
     date->setText(QStringLiteral("January 1, 2027"));
     QCOMPARE(date->text(), QStringLiteral("1. Januar 2027"));
     QCOMPARE(static_cast<DateField *>(date)->text(), QStringLiteral("January 1, 2027"));
+    // A currency set in a form, as a trip being edited has it, shows its name in German too.
+    auto *home = screen.find<QLineEdit>(QStringLiteral("txtHomeCurr"));
+    QVERIFY(home);
+    screen.find<TripForm>(QStringLiteral("pnlAddTrip"))->setHomeCurrency(QStringLiteral("JPY - Japan Yen"), QStringLiteral("1"));
+    QCOMPARE(home->text(), QStringLiteral("JPY - Japanischer Yen"));
     // So does a plan's date and time.
     PlanForm plan;
     plan.txtWhen->setText(QStringLiteral("March 5, 2012 14:30"));

@@ -3,6 +3,7 @@
 #include "views/common/ExchangeText.h"
 #include "views/expenses/FormParts.h"
 #include "views/expenses/ReceiptField.h"
+#include "views/common/CurrencyName.h"
 #include "views/common/IconButton.h"
 #include "views/common/NumberFormat.h"
 #include "views/expenses/DateField.h"
@@ -211,7 +212,7 @@ void ExpenseForm::setPaidCurrency(const QString &currencyText, const QString &id
 {
     paidCurrCode = currencyText;
     paidCurrID = id;
-    txtPaidCurr->setText(currencyText);
+    txtPaidCurr->setText(CurrencyName::shown(currencyText));
     txtPaidCurrID->setText(id);
 }
 
@@ -309,7 +310,7 @@ void ExpenseForm::showStored(const Expense &expense, const QString &expenseTypeT
     txtExpDate->setText(expense.expDate);
     txtExpType->setText(expenseTypeText);
     txtExpTypeID->setText(QString::number(expense.expType_id));
-    txtPaidCurr->setText(currencyText);
+    txtPaidCurr->setText(CurrencyName::shown(currencyText));
     txtAmount->setText(TypedAmount::shown(expense.amount, NumberFormat::minorUnits(expense.paidCurrency)));
     txtExpDesc->setPlainText(expense.description);
     const bool converted = expense.exchangeRate > 0 && !expense.homeCurrency.isEmpty();

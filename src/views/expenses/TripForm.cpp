@@ -1,5 +1,7 @@
 #include "views/expenses/TripForm.h"
 
+#include "views/common/CurrencyName.h"
+
 #include "views/common/ExchangeText.h"
 #include "views/expenses/FormParts.h"
 #include "views/common/IconButton.h"
@@ -149,8 +151,8 @@ void TripForm::fill(const Trips &trip, const QString &homeCurrencyText, const QS
     txtTitle->setText(trip.title);
     txtDesc->setPlainText(trip.description);
     txtTripDate->setText(trip.tripDate);
-    txtHomeCurr->setText(homeCurrencyText);
-    txtTripCurr->setText(tripCurrencyText);
+    txtHomeCurr->setText(CurrencyName::shown(homeCurrencyText));
+    txtTripCurr->setText(CurrencyName::shown(tripCurrencyText));
     setPhoto(trip.tripPhoto);
 }
 
@@ -221,14 +223,14 @@ void TripForm::setHomeCurrency(const QString &label, const QString &id)
 {
     currCode = label;
     currID = id;
-    txtHomeCurr->setText(label);
+    txtHomeCurr->setText(CurrencyName::shown(label));
 }
 
 void TripForm::setTripCurrency(const QString &label, const QString &id)
 {
     tripCurrCode = label;
     tripCurrID = id;
-    txtTripCurr->setText(label);
+    txtTripCurr->setText(CurrencyName::shown(label));
 }
 
 void TripForm::setPhoto(const QString &path)
