@@ -3,6 +3,8 @@
 #include "Log.h"
 #include "OutboxDelivery.h"
 #include "SmtpDelivery.h"
+#include "SyncRoutes.h"
+#include "SyncStoreOpener.h"
 
 #include <openssl/crypto.h>
 
@@ -54,7 +56,8 @@ ServiceServer::ServiceServer(ServerConfig config)
     : m_config(std::move(config)), m_rates(m_config.ratesDir), m_fetcher(m_rates, m_config), m_conversion(m_rates),
       m_delivery(makeDelivery(m_config)), m_email(*m_delivery),
       m_conversionLimit(m_config.requestsPerMinute), m_emailLimit(m_config.emailsPerMinute),
-      m_largeRequests(kLargeRequestsAtOnce), m_http(limitsOf(m_config))
+      m_syncLimit(m_config.syncRequestsPerMinute), m_largeRequests(kLargeRequestsAtOnce),
+      m_sync(syncStoreOpener(m_config)), m_http(limitsOf(m_config))
 {
     m_http.set_payload_max_length(kMaxRequestBytes);
     m_http.set_pre_routing_handler([this](const auto &request, auto &response) { return admit(request, response); });
@@ -70,6 +73,7 @@ ServiceServer::ServiceServer(ServerConfig config)
     route("/convert", [this](const FormParams &params) { return m_conversion.convert(params); });
     route("/date", [this](const FormParams &params) { return m_conversion.date(params); });
     route("/email", [this](const FormParams &params) { return m_email.send(params); });
+    SyncRoutes::install(m_http, m_sync);
 }
 
 std::unique_ptr<MailDelivery> ServiceServer::makeDelivery(const ServerConfig &config)
@@ -127,11 +131,13 @@ void ServiceServer::route(const std::string &path, Endpoint endpoint)
 
 httplib::Server::HandlerResponse ServiceServer::admit(const httplib::Request &request, httplib::Response &response)
 {
-    RateLimiter &limit = request.path == "/email" ? m_emailLimit : m_conversionLimit;
+    const bool sync = request.path.starts_with("/sync/");
+    RateLimiter &limit = sync ? m_syncLimit : request.path == "/email" ? m_emailLimit : m_conversionLimit;
     Reply refusal;
     if (!limit.allow(request.remote_addr))
         refusal = Reply::error(429, "Too many requests: please wait a minute");
-    else if (!tokenAccepted(request))
+    // The relay's calls carry a log's token instead, checked by the relay itself.
+    else if ((!sync || SyncRoutes::needsAccessToken(request)) && !tokenAccepted(request))
         refusal = Reply::error(401, "Access token missing or wrong");
     if (refusal.status == 200) {
         // Admitted: its body may now take the time its length needs.
@@ -161,7 +167,7 @@ void ServiceServer::answer(const Reply &reply, httplib::Response &response)
     response.status = reply.status;
     for (const auto &[name, value] : reply.headers)
         response.set_header(name, value);
-    response.set_content(reply.text, kPlainText);
+    response.set_content(reply.text, reply.contentType.empty() ? kPlainText : reply.contentType.c_str());
 }
 
 void ServiceServer::logRequest(const httplib::Request &request, const httplib::Response &response)
