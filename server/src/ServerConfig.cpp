@@ -143,7 +143,7 @@ ServerConfig defaults(const ServerConfig::Environment &environment)
 QCommandLineParser &describe(QCommandLineParser &parser)
 {
     parser.setApplicationDescription(QStringLiteral(
-        "Serves currency conversion (/convert, /date) and report e-mail (/email)."));
+        "Serves currency conversion (/convert, /date), report e-mail (/email) and the sync relay (/sync/)."));
     parser.addHelpOption();
     parser.addVersionOption();
     for (const ValueOption &option : valueOptions()) {
