@@ -80,15 +80,17 @@ void tst_SyncPostgres::twoRelaysGiveOneGapFreeOrder()
     std::vector<SyncRelayClient::Pulled> seen;
     bool gapless = true;
     SyncRelayClient watcher = owner;
-    for (int round = 0; pushing > 0 || round < 2; ++round) {
+    for (int round = 0;; ++round) {
+        // Done once a pull that began after the last push was answered finds nothing more.
+        const bool finished = pushing == 0;
         watcher.setPort(ports[round % 2]);
         const auto answer = watcher.pull(seen.empty() ? 0 : seen.back().number, 50);
         for (const auto &changeset : SyncRelayClient::changesetsOf(answer.json)) {
             gapless = gapless && changeset.number == std::int64_t(seen.size()) + 1;
             seen.push_back(changeset);
         }
-        if (pushing == 0 && answer.json.value(QStringLiteral("more")).toBool())
-            round = 0;
+        if (finished && answer.status == 200 && !answer.json.value(QStringLiteral("more")).toBool())
+            break;
     }
     for (auto &pusher : pushers)
         pusher.join();

@@ -4,6 +4,7 @@
 
 #include <QJsonArray>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace std::chrono;
@@ -13,8 +14,9 @@ using namespace std::chrono;
 class tst_SyncRelay : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void init();
-    void cleanup();
+    void cleanupTestCase();
     void membersPullWhatOthersPushed();
     void pushingTwiceStoresOnce();
     void refusesOtherContentForAStoredSeq();
@@ -24,6 +26,8 @@ private slots:
     void spendsInvitationsOnce();
     void refusesHostileInput_data();
     void refusesHostileInput();
+    void refusesBadMembershipRequests_data();
+    void refusesBadMembershipRequests();
     void refusesHugeBodiesBeforeReading_data();
     void refusesHugeBodiesBeforeReading();
     void pagesLongLogs();
@@ -61,15 +65,20 @@ std::string changesetWith(const std::string &data)
 }
 } // namespace
 
-void tst_SyncRelay::init()
+// One relay for all cases: each works on logs of its own, which no other case can reach.
+void tst_SyncRelay::initTestCase()
 {
-    ServiceClock::set(kNow);
     m_folder = std::make_unique<QTemporaryDir>();
     m_server = std::make_unique<ServerFixture>(ServerFixture::defaultConfig(*m_folder));
     QVERIFY(m_server->port() > 0);
 }
 
-void tst_SyncRelay::cleanup()
+void tst_SyncRelay::init()
+{
+    ServiceClock::set(kNow);
+}
+
+void tst_SyncRelay::cleanupTestCase()
 {
     m_server.reset();
     m_folder.reset();
@@ -365,6 +374,47 @@ void tst_SyncRelay::keepsBlobsByTheirHash()
     QCOMPARE(owner.send("PUT", "/sync/logs/" + owner.log() + "/blobs/" + name, std::string(64, 'x')).status, 400);
 }
 
+void tst_SyncRelay::refusesBadMembershipRequests_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("answer");
+    const QString device = QStringLiteral("device must be 1 to 64 letters, digits, '.', '_' or '-'");
+    for (const QString &path : {QStringLiteral("/sync/logs"), QStringLiteral("/sync/join")}) {
+        QTest::addRow("%s: random bytes", qPrintable(path)) << path << QByteArray("\x01\xff{\x80") << 400
+                                                            << "The body is not a JSON object";
+        QTest::addRow("%s: no body", qPrintable(path)) << path << QByteArray() << 400 << "The body is not a JSON object";
+        QTest::addRow("%s: no device", qPrintable(path)) << path << QByteArray("{}") << 400 << device;
+        QTest::addRow("%s: device with a slash", qPrintable(path)) << path << QByteArray(R"({"device":"../x"})") << 400
+                                                                   << device;
+        QTest::addRow("%s: device too long", qPrintable(path))
+            << path << QByteArray(R"({"device":")" + QByteArray(65, 'd') + R"("})") << 400 << device;
+        QTest::addRow("%s: device a number", qPrintable(path)) << path << QByteArray(R"({"device":7})") << 400 << device;
+    }
+    QTest::newRow("join: code a number") << "/sync/join" << QByteArray(R"({"device":"d","code":12345})") << 403
+                                         << "Invitation code unknown, used or expired";
+    QTest::newRow("join: code too long") << "/sync/join" << QByteArray(R"({"device":"d","code":"22222-222222"})")
+                                         << 403 << "Invitation code unknown, used or expired";
+}
+
+void tst_SyncRelay::refusesBadMembershipRequests()
+{
+    QFETCH(QString, path);
+    QFETCH(QByteArray, body);
+    QFETCH(int, status);
+    QFETCH(QString, answer);
+    SyncRelayClient owner(m_server->port());
+    owner.createLog("phone");
+    const auto code = owner.invite().json.value(QStringLiteral("code")).toString().toStdString();
+    const auto refused = SyncRelayClient(m_server->port()).send("POST", path.toStdString(), body.toStdString());
+    QCOMPARE(refused.status, status);
+    QCOMPARE(QString::fromStdString(refused.body), answer);
+    // Nothing joined, and the owner's invitation is still good.
+    QCOMPARE(owner.devices().json.value(QStringLiteral("devices")).toArray().size(), 1);
+    QCOMPARE(SyncRelayClient(m_server->port()).join(code, "tablet").status, 200);
+}
+
 void tst_SyncRelay::refusesHugeBodiesBeforeReading_data()
 {
     QTest::addColumn<QString>("path");
@@ -412,9 +462,14 @@ void tst_SyncRelay::tellsItsTime()
 void tst_SyncRelay::createsLogsOnlyWithTheServicesToken()
 {
     m_server.reset();
-    ServerConfig config = ServerFixture::defaultConfig(*m_folder);
+    QTemporaryDir folder;
+    ServerConfig config = ServerFixture::defaultConfig(folder);
     config.accessToken = "services-secret";
     m_server = std::make_unique<ServerFixture>(config);
+    const auto backToTheDefault = qScopeGuard([this] {
+        m_server.reset();
+        m_server = std::make_unique<ServerFixture>(ServerFixture::defaultConfig(*m_folder));
+    });
     SyncRelayClient anyone(m_server->port());
     QCOMPARE(anyone.createLog("phone").status, 401);
     SyncRelayClient owner(m_server->port(), "services-secret");

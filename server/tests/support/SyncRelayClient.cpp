@@ -8,11 +8,31 @@ SyncRelayClient::SyncRelayClient(int port, std::string token, std::string log)
 {
 }
 
+SyncRelayClient &SyncRelayClient::operator=(const SyncRelayClient &other)
+{
+    m_port = other.m_port;
+    m_token = other.m_token;
+    m_log = other.m_log;
+    m_client.reset();
+    return *this;
+}
+
+void SyncRelayClient::setPort(int port)
+{
+    if (port != m_port)
+        m_client.reset();
+    m_port = port;
+}
+
 SyncRelayClient::Answer SyncRelayClient::send(const std::string &method, const std::string &path,
                                               const std::string &body, const std::string &contentType)
 {
-    httplib::Client client("127.0.0.1", m_port);
-    client.set_read_timeout(10, 0);
+    if (!m_client) {
+        m_client = std::make_unique<httplib::Client>("127.0.0.1", m_port);
+        m_client->set_read_timeout(10, 0);
+        m_client->set_keep_alive(true);
+    }
+    httplib::Client &client = *m_client;
     httplib::Request request;
     request.method = method;
     request.path = path;

@@ -4,6 +4,7 @@
 
 #include <QJsonObject>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,10 +33,13 @@ public:
     };
 
     explicit SyncRelayClient(int port, std::string token = {}, std::string log = {});
+    // A copy is the same device on a connection of its own.
+    SyncRelayClient(const SyncRelayClient &other) : SyncRelayClient(other.m_port, other.m_token, other.m_log) {}
+    SyncRelayClient &operator=(const SyncRelayClient &other);
 
     const std::string &log() const { return m_log; }
     const std::string &token() const { return m_token; }
-    void setPort(int port) { m_port = port; }
+    void setPort(int port);
 
     // Creates a log with this device as owner and takes its id and token.
     Answer createLog(const std::string &device);
@@ -62,6 +66,8 @@ private:
     void takeMembership(const Answer &answer);
 
     int m_port;
+    // Kept alive between requests, as the app's network manager does.
+    std::unique_ptr<httplib::Client> m_client;
     std::string m_token;
     std::string m_log;
 };
