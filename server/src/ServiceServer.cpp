@@ -4,7 +4,6 @@
 #include "OutboxDelivery.h"
 #include "SmtpDelivery.h"
 #include "SyncRoutes.h"
-#include "SyncStoreOpener.h"
 
 #include <openssl/crypto.h>
 
@@ -56,8 +55,7 @@ ServiceServer::ServiceServer(ServerConfig config)
     : m_config(std::move(config)), m_rates(m_config.ratesDir), m_fetcher(m_rates, m_config), m_conversion(m_rates),
       m_delivery(makeDelivery(m_config)), m_email(*m_delivery),
       m_conversionLimit(m_config.requestsPerMinute), m_emailLimit(m_config.emailsPerMinute),
-      m_syncLimit(m_config.syncRequestsPerMinute), m_largeRequests(kLargeRequestsAtOnce),
-      m_sync(syncStoreOpener(m_config)), m_http(limitsOf(m_config))
+      m_largeRequests(kLargeRequestsAtOnce), m_http(limitsOf(m_config))
 {
     m_http.set_payload_max_length(kMaxRequestBytes);
     m_http.set_pre_routing_handler([this](const auto &request, auto &response) { return admit(request, response); });

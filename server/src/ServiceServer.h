@@ -8,12 +8,12 @@
 #include "RateFiles.h"
 #include "RateLimiter.h"
 #include "ServerConfig.h"
-#include "SyncRelay.h"
+#include "SyncStoreOpener.h"
 
 #include <functional>
 #include <memory>
 
-// The HTTP front of the services (conversion, e-mail, sync relay): routes, the access token, request limits, the
+// The HTTP front of both services: routes, the access token, request limits, the
 // per-client rate limit and one log line per request; and the rates fetched on schedule.
 class ServiceServer {
 public:
@@ -46,9 +46,9 @@ private:
     EmailService m_email;
     RateLimiter m_conversionLimit;
     RateLimiter m_emailLimit;
-    RateLimiter m_syncLimit;
+    RateLimiter m_syncLimit{m_config.syncRequestsPerMinute};
     PlaceLimit m_largeRequests;
-    SyncRelay m_sync;
     HttpFront m_http;
+    SyncRelay m_sync{syncStoreOpener(m_config)};
     int m_port = -1;
 };
