@@ -137,12 +137,14 @@ void tst_SyncRelay::membersPullWhatOthersPushed()
     QCOMPARE(devices.at(0).toObject().value(QStringLiteral("device")).toString(), QStringLiteral("phone"));
     QCOMPARE(devices.at(0).toObject().value(QStringLiteral("owner")).toBool(), true);
     QCOMPARE(devices.at(1).toObject().value(QStringLiteral("owner")).toBool(), false);
-    // Tokens are kept hashed: neither appears in the store's file.
+    // Tokens and codes are kept hashed: none appears in the store's file or the log.
     const std::string file = fileContent(m_server->config().ratesDir + "/sync.sqlite")
         + fileContent(m_server->config().ratesDir + "/sync.sqlite-wal");
-    QVERIFY(file.find(owner.token()) == std::string::npos);
-    QVERIFY(file.find(member.token()) == std::string::npos);
-    QVERIFY(!m_server->logged(owner.token()));
+    const std::string typedCode = code.toStdString().substr(0, 5) + code.toStdString().substr(6);
+    for (const std::string &secret : {owner.token(), member.token(), code.toStdString(), typedCode}) {
+        QVERIFY(file.find(secret) == std::string::npos);
+        QVERIFY(!m_server->logged(secret));
+    }
 }
 
 void tst_SyncRelay::pushingTwiceStoresOnce()
