@@ -34,11 +34,24 @@ SqlSyncStore::SqlSyncStore(SyncSqlDialect dialect, SyncSqlPool::Opener opener, i
     createSchema();
 }
 
+SyncSqlPool::Lease SqlSyncStore::begun(bool write)
+{
+    for (int attempt = 0;; ++attempt) {
+        auto sql = m_pool.take();
+        try {
+            sql->run(write ? m_dialect.beginWrite : "BEGIN");
+            return sql;
+        } catch (const SyncStoreError &) {
+            if (sql->usable() || attempt >= m_pool.size())
+                throw;
+        }
+    }
+}
+
 template <typename Work>
 void SqlSyncStore::transaction(bool write, Work work)
 {
-    auto sql = m_pool.take();
-    sql->run(write ? m_dialect.beginWrite : "BEGIN");
+    auto sql = begun(write);
     try {
         const bool commit = work(*sql);
         sql->run(commit ? "COMMIT" : "ROLLBACK");
@@ -78,20 +91,24 @@ void SqlSyncStore::createLog(const std::string &log, const std::string &ownerDev
 std::vector<SyncStore::Member> SqlSyncStore::members(const std::string &log)
 {
     std::vector<Member> members;
-    auto sql = m_pool.take();
-    const auto rows = sql->run("SELECT device, owner, joined_ms, token_hash FROM sync_device"
-                               " WHERE log = ? AND removed = 0 ORDER BY joined_ms, device",
-                               {V::of(log)});
-    for (const SqlRow &row : rows)
-        members.push_back({row.text(0), row.integer(1) != 0, row.integer(2), row.text(3)});
+    transaction(false, [&](SyncSqlConnection &sql) {
+        const auto rows = sql.run("SELECT device, owner, joined_ms, token_hash FROM sync_device"
+                                  " WHERE log = ? AND removed = 0 ORDER BY joined_ms, device",
+                                  {V::of(log)});
+        for (const SqlRow &row : rows)
+            members.push_back({row.text(0), row.integer(1) != 0, row.integer(2), row.text(3)});
+        return true;
+    });
     return members;
 }
 
 void SqlSyncStore::addInvite(const std::string &log, const std::string &codeHash, std::int64_t expiresMs)
 {
-    auto sql = m_pool.take();
-    sql->run("INSERT INTO sync_invite (code_hash, log, expires_ms) VALUES (?, ?, ?)",
-             {V::bytes(codeHash), V::of(log), V::of(expiresMs)});
+    transaction(true, [&](SyncSqlConnection &sql) {
+        sql.run("INSERT INTO sync_invite (code_hash, log, expires_ms) VALUES (?, ?, ?)",
+                {V::bytes(codeHash), V::of(log), V::of(expiresMs)});
+        return true;
+    });
 }
 
 SyncStore::Joined SqlSyncStore::join(const std::string &codeHash, const std::string &device,
@@ -127,10 +144,15 @@ SyncStore::Joined SqlSyncStore::join(const std::string &codeHash, const std::str
 
 bool SqlSyncStore::removeDevice(const std::string &log, const std::string &device)
 {
-    auto sql = m_pool.take();
-    return !sql->run("UPDATE sync_device SET removed = 1 WHERE log = ? AND device = ? AND removed = 0 RETURNING device",
-                     {V::of(log), V::of(device)})
-                .empty();
+    bool removed = false;
+    transaction(true, [&](SyncSqlConnection &sql) {
+        removed = !sql.run("UPDATE sync_device SET removed = 1 WHERE log = ? AND device = ? AND removed = 0"
+                           " RETURNING device",
+                           {V::of(log), V::of(device)})
+                       .empty();
+        return true;
+    });
+    return removed;
 }
 
 SyncStore::PushOutcome SqlSyncStore::push(const std::string &log, const std::string &device,
@@ -211,17 +233,25 @@ SyncStore::PullOutcome SqlSyncStore::pull(const std::string &log, std::int64_t a
 
 bool SqlSyncStore::putBlob(const std::string &log, const std::string &name, const std::string &bytes)
 {
-    auto sql = m_pool.take();
-    return !sql->run("INSERT INTO sync_blob (log, name, data) VALUES (?, ?, ?) ON CONFLICT DO NOTHING RETURNING name",
-                     {V::of(log), V::of(name), V::bytes(bytes)})
-                .empty();
+    bool created = false;
+    transaction(true, [&](SyncSqlConnection &sql) {
+        created = !sql.run("INSERT INTO sync_blob (log, name, data) VALUES (?, ?, ?) ON CONFLICT DO NOTHING"
+                           " RETURNING name",
+                           {V::of(log), V::of(name), V::bytes(bytes)})
+                       .empty();
+        return true;
+    });
+    return created;
 }
 
 std::optional<std::string> SqlSyncStore::blob(const std::string &log, const std::string &name)
 {
-    auto sql = m_pool.take();
-    const auto rows = sql->run("SELECT data FROM sync_blob WHERE log = ? AND name = ?", {V::of(log), V::of(name)});
-    if (rows.empty())
-        return std::nullopt;
-    return rows.front().text(0);
+    std::optional<std::string> bytes;
+    transaction(false, [&](SyncSqlConnection &sql) {
+        const auto rows = sql.run("SELECT data FROM sync_blob WHERE log = ? AND name = ?", {V::of(log), V::of(name)});
+        if (!rows.empty())
+            bytes = rows.front().text(0);
+        return true;
+    });
+    return bytes;
 }

@@ -32,6 +32,9 @@ private:
     // and when it throws.
     template <typename Work>
     void transaction(bool write, Work work);
+    // A connection with a transaction begun. One the database dropped while it sat idle fails
+    // at BEGIN, before anything is done, and the next one is tried.
+    SyncSqlPool::Lease begun(bool write);
     void createSchema();
     std::optional<std::int64_t> storePush(SyncSqlConnection &sql, const std::string &log,
                                           const std::string &device, const std::vector<Incoming> &changesets,

@@ -15,7 +15,15 @@ public:
     public:
         Lease(SyncSqlPool &pool, std::unique_ptr<SyncSqlConnection> connection)
             : m_pool(pool), m_connection(std::move(connection)) {}
-        ~Lease() { m_pool.giveBack(std::move(m_connection)); }
+        ~Lease()
+        {
+            if (m_owned)
+                m_pool.giveBack(std::move(m_connection));
+        }
+        Lease(Lease &&other) noexcept : m_pool(other.m_pool), m_connection(std::move(other.m_connection))
+        {
+            other.m_owned = false;
+        }
         Lease(const Lease &) = delete;
         Lease &operator=(const Lease &) = delete;
         SyncSqlConnection *operator->() const { return m_connection.get(); }
@@ -24,9 +32,12 @@ public:
     private:
         SyncSqlPool &m_pool;
         std::unique_ptr<SyncSqlConnection> m_connection;
+        bool m_owned = true;
     };
 
     SyncSqlPool(Opener opener, int size) : m_opener(std::move(opener)), m_size(size) {}
+
+    int size() const { return m_size; }
 
     // Waits for a free connection; throws SyncStoreError when a new one cannot be opened.
     Lease take();

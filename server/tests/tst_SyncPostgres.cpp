@@ -18,6 +18,7 @@ class tst_SyncPostgres : public QObject {
 private slots:
     void initTestCase();
     void twoRelaysGiveOneGapFreeOrder();
+    void outlivesADatabaseRestart();
     void refusesAPasswordOnTheCommandLine();
 
 private:
@@ -117,6 +118,38 @@ void tst_SyncPostgres::twoRelaysGiveOneGapFreeOrder()
             total += 1 + (d + push) % 3;
     }
     QCOMPARE(std::int64_t(fromFirst->size()), total);
+}
+
+void tst_SyncPostgres::outlivesADatabaseRestart()
+{
+    RelayProcess relay({"--rates", m_folder.filePath(QStringLiteral("rates3")), "--store",
+                        QString::fromStdString(m_postgres.url())},
+                       m_folder.filePath(QStringLiteral("third.log")));
+    QVERIFY2(relay.start(), qPrintable(relay.error()));
+    SyncRelayClient owner(relay.port());
+    QCOMPARE(owner.createLog("owner").status, 201);
+    // Several connections in the relay's pool, all of them then dropped with the database.
+    std::vector<std::thread> pullers;
+    for (int i = 0; i < 8; ++i)
+        pullers.emplace_back([&] { SyncRelayClient(owner).pull(0); });
+    for (auto &puller : pullers)
+        puller.join();
+    QCOMPARE(owner.push({{1, "a", "before"}}).status, 200);
+
+    m_postgres.stop();
+    for (const auto &refused : {owner.push({{2, "b", "while down"}}), owner.pull(0)}) {
+        QCOMPARE(refused.status, 503);
+        QCOMPARE(refused.body, std::string("The sync store is unavailable: please try again later"));
+    }
+    QVERIFY2(m_postgres.restart(), qPrintable(m_postgres.error()));
+    // The first requests after the restart already succeed: no dead connection is used.
+    for (int i = 0; i < 8; ++i)
+        QCOMPARE(SyncRelayClient(owner).pull(0).status, 200);
+    QCOMPARE(owner.push({{2, "b", "while down"}}).status, 200);
+    const auto all = owner.pullAll();
+    QVERIFY(all);
+    QCOMPARE(all->size(), 2u);
+    QCOMPARE(all->back().number, 2);
 }
 
 void tst_SyncPostgres::refusesAPasswordOnTheCommandLine()

@@ -42,8 +42,20 @@ int freeLoopbackPort()
 
 PostgresServer::~PostgresServer()
 {
+    stop();
+}
+
+void PostgresServer::stop()
+{
     if (m_running)
         run(m_bin + QStringLiteral("/pg_ctl"), {"-D", m_data, "-m", "immediate", "-w", "stop"}, 10000);
+    m_running = false;
+}
+
+bool PostgresServer::restart()
+{
+    stop();
+    return serve();
 }
 
 bool PostgresServer::run(const QString &program, const QStringList &arguments, int timeoutMs)
@@ -94,10 +106,17 @@ bool PostgresServer::start(bool durable)
              {"-D", m_data, "-U", "velmora", "--auth=trust", "-E", "UTF8", "--no-sync", "--no-instructions"}, 60000))
         return false;
     m_port = freeLoopbackPort();
+    m_durable = durable;
+    return serve();
+}
+
+bool PostgresServer::serve()
+{
+    const QString cluster = m_folder.filePath(QStringLiteral("cluster"));
     const QString options = QStringLiteral("-c listen_addresses=127.0.0.1 -p %1 -k %2 -c max_connections=200%3")
                                 .arg(m_port)
                                 .arg(cluster)
-                                .arg(durable ? QString() : QStringLiteral(" -c fsync=off -c synchronous_commit=off"));
+                                .arg(m_durable ? QString() : QStringLiteral(" -c fsync=off"));
     m_running = run(m_bin + QStringLiteral("/pg_ctl"),
                     {"-D", m_data, "-l", cluster + QStringLiteral("/server.log"), "-w", "-t", "30", "-o", options,
                      "start"},
