@@ -11,6 +11,7 @@ PACKAGES=(
   qtkeychain-qt6-dev
   libcpp-httplib-dev libcurl4-openssl-dev libssl-dev
   libsqlite3-dev libbenchmark-dev
+  libpq-dev postgresql
   fonts-dejavu-core fonts-open-sans fonts-noto-core fonts-noto-cjk xvfb xauth
   libicu-dev
   libarchive-dev poppler-utils faketime nginx

@@ -41,6 +41,18 @@ bool isWebAddress(const std::string &url)
     return url.starts_with("http://") || url.starts_with("https://");
 }
 
+// A PostgreSQL address without a password: one on the command line would show in every process list.
+bool isPostgresAddress(const std::string &url)
+{
+    const std::size_t scheme = url.find("://");
+    if (!url.starts_with("postgresql://") && !url.starts_with("postgres://"))
+        return false;
+    const std::string authority = url.substr(scheme + 3, url.find_first_of("/?", scheme + 3) - scheme - 3);
+    const std::size_t login = authority.rfind('@');
+    const bool password = login != std::string::npos && authority.substr(0, login).find(':') != std::string::npos;
+    return !password && url.find("password=") == std::string::npos;
+}
+
 std::string defaultFolder(const ServerConfig::Environment &environment, const std::string &name)
 {
     std::string base = environment("XDG_DATA_HOME");
@@ -99,6 +111,13 @@ const std::vector<ValueOption> &valueOptions()
          [](C &c, const S &v) { return setCount(c.requestsPerMinute, v, 1, 1000000); }},
         {"connections-per-client", "N", "Connections one client address may hold open (default 32).",
          [](C &c, const S &v) { return setCount(c.connectionsPerClient, v, 1, 10000); }},
+        {"sync-store", "PATH", "The sync relay's SQLite file (default sync.sqlite in the rates folder).",
+         [](C &c, const S &v) { c.syncStorePath = v; return !v.empty(); }},
+        {"store", "URL",
+         "Keep the sync relay's logs in PostgreSQL, postgresql://user@host:port/db; the password from PGPASSWORD or PGPASSFILE.",
+         [](C &c, const S &v) { c.syncStoreUrl = v; return isPostgresAddress(v); }},
+        {"sync-requests-per-minute", "N", "Per-client sync budget (default 1200).",
+         [](C &c, const S &v) { return setCount(c.syncRequestsPerMinute, v, 1, 1000000); }},
         {"daily-rates-url", "URL", "Where to fetch the bank's daily reference file (eurofxref-daily.xml).",
          [](C &c, const S &v) { c.dailyRatesUrl = v; return isWebAddress(v); }},
         {"history-rates-url", "URL", "Where to fetch the bank's 90-day history file (eurofxref-hist-90d.xml).",
@@ -136,7 +155,7 @@ ServerConfig defaults(const ServerConfig::Environment &environment)
 QCommandLineParser &describe(QCommandLineParser &parser)
 {
     parser.setApplicationDescription(QStringLiteral(
-        "Serves currency conversion (/convert, /date) and report e-mail (/email)."));
+        "Serves currency conversion (/convert, /date), report e-mail (/email) and the sync relay (/sync/)."));
     parser.addHelpOption();
     parser.addVersionOption();
     for (const ValueOption &option : valueOptions()) {

@@ -46,6 +46,12 @@ struct ServerConfig {
     long long bodyBytesPerSecond = 256 * 1024;
     int keepAliveSeconds = 5;
 
+    // The sync relay's store: the SQLite file (sync.sqlite in the rates folder when empty), or
+    // a PostgreSQL address, which then wins.
+    std::string syncStorePath;
+    std::string syncStoreUrl;
+    int syncRequestsPerMinute = 1200;
+
     // The bank's files, fetched at start and then every fetchEveryMinutes.
     std::string dailyRatesUrl = "https://www.ecb.europa.eu/stats/eurofxref/eurofxref-daily.xml";
     std::string historyRatesUrl = "https://www.ecb.europa.eu/stats/eurofxref/eurofxref-hist-90d.xml";

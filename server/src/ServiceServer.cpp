@@ -3,6 +3,7 @@
 #include "Log.h"
 #include "OutboxDelivery.h"
 #include "SmtpDelivery.h"
+#include "SyncRoutes.h"
 
 #include <openssl/crypto.h>
 
@@ -76,6 +77,7 @@ ServiceServer::ServiceServer(ServerConfig config)
     route("/convert", [this](const FormParams &params) { return m_conversion.convert(params); });
     route("/date", [this](const FormParams &params) { return m_conversion.date(params); });
     route("/email", [this](const FormParams &params) { return m_email.send(params); });
+    SyncRoutes::install(m_http, m_sync);
 }
 
 std::unique_ptr<MailDelivery> ServiceServer::makeDelivery(const ServerConfig &config)
@@ -136,11 +138,13 @@ void ServiceServer::route(const std::string &path, Endpoint endpoint)
 
 httplib::Server::HandlerResponse ServiceServer::admit(const httplib::Request &request, httplib::Response &response)
 {
-    RateLimiter &limit = request.path == "/email" ? m_emailLimit : m_conversionLimit;
+    const bool sync = request.path.starts_with("/sync/");
+    RateLimiter &limit = sync ? m_syncLimit : request.path == "/email" ? m_emailLimit : m_conversionLimit;
     Reply refusal;
     if (!limit.allow(m_clients.of(request.remote_addr, request.headers)))
         refusal = Reply::error(429, "Too many requests: please wait a minute");
-    else if (!tokenAccepted(request))
+    // The relay's calls carry a log's token instead, checked by the relay itself.
+    else if ((!sync || SyncRoutes::needsAccessToken(request)) && !tokenAccepted(request))
         refusal = Reply::error(401, "Access token missing or wrong");
     if (refusal.status == 200) {
         // Admitted: its body may now take the time its length needs.
@@ -174,7 +178,7 @@ void ServiceServer::answer(const Reply &reply, httplib::Response &response)
         response.set_header("Retry-After", "60");
     for (const auto &[name, value] : reply.headers)
         response.set_header(name, value);
-    response.set_content(reply.text, kPlainText);
+    response.set_content(reply.text, reply.contentType.empty() ? kPlainText : reply.contentType.c_str());
 }
 
 void ServiceServer::closeAfter(httplib::Response &response)

@@ -9,6 +9,7 @@
 #include "RateFiles.h"
 #include "RateLimiter.h"
 #include "ServerConfig.h"
+#include "SyncStoreOpener.h"
 
 #include <cerrno>
 #include <functional>
@@ -50,9 +51,11 @@ private:
     EmailService m_email;
     RateLimiter m_conversionLimit;
     RateLimiter m_emailLimit;
+    RateLimiter m_syncLimit{m_config.syncRequestsPerMinute};
     PlaceLimit m_largeRequests;
     ClientAddress m_clients;
     HttpFront m_http;
+    SyncRelay m_sync{syncStoreOpener(m_config)};
     int m_port = -1;
     int m_bindError = 0;
 };

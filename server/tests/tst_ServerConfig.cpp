@@ -43,6 +43,9 @@ const std::map<QString, Field> &fields()
         {"fetchEveryMinutes", [](const ServerConfig &c) { return std::to_string(c.fetchEveryMinutes); }},
         {"fetchRates", [](const ServerConfig &c) { return std::string(c.fetchRates ? "yes" : "no"); }},
         {"updateRatesOnly", [](const ServerConfig &c) { return std::string(c.updateRatesOnly ? "yes" : "no"); }},
+        {"syncStorePath", [](const ServerConfig &c) { return c.syncStorePath; }},
+        {"syncStoreUrl", [](const ServerConfig &c) { return c.syncStoreUrl; }},
+        {"syncRequestsPerMinute", [](const ServerConfig &c) { return std::to_string(c.syncRequestsPerMinute); }},
     };
     return all;
 }
@@ -63,7 +66,8 @@ ServerConfig::Parsed parse(QStringList arguments, const QTemporaryDir &folder)
 const QStringList kValueOptions = {"listen", "port", "rates", "outbox", "smtp-url", "smtp-tls", "smtp-from",
                                    "smtp-user", "smtp-password-file", "token-file", "emails-per-minute",
                                    "requests-per-minute", "connections-per-client", "daily-rates-url",
-                                   "history-rates-url", "fetch-every"};
+                                   "history-rates-url", "fetch-every", "sync-store", "store",
+                                   "sync-requests-per-minute"};
 } // namespace
 
 void tst_ServerConfig::setsEachOption_data()
@@ -102,6 +106,14 @@ void tst_ServerConfig::setsEachOption_data()
     QTest::newRow("fetch-every") << QStringList{"--fetch-every", "2"} << "fetchEveryMinutes" << "120";
     QTest::newRow("no-fetch") << QStringList{"--no-fetch"} << "fetchRates" << "no";
     QTest::newRow("update-rates") << QStringList{"--update-rates"} << "updateRatesOnly" << "yes";
+    QTest::newRow("default sync budget") << QStringList{} << "syncRequestsPerMinute" << "1200";
+    QTest::newRow("sync-store") << QStringList{"--sync-store", "/srv/sync.sqlite"} << "syncStorePath" << "/srv/sync.sqlite";
+    QTest::newRow("store") << QStringList{"--store", "postgresql://relay@db.example:5432/sync"} << "syncStoreUrl"
+        << "postgresql://relay@db.example:5432/sync";
+    QTest::newRow("store, user only in the query") << QStringList{"--store", "postgres://db.example/sync?user=relay"}
+        << "syncStoreUrl" << "postgres://db.example/sync?user=relay";
+    QTest::newRow("sync-requests-per-minute") << QStringList{"--sync-requests-per-minute", "50"}
+        << "syncRequestsPerMinute" << "50";
     QTest::newRow("the last of a repeated option") << QStringList{"--port", "1", "--port", "2"} << "port" << "2";
 }
 
@@ -142,6 +154,13 @@ void tst_ServerConfig::refuses_data()
         << "Bad value for --connections-per-client.";
     QTest::newRow("rates address not on the web") << QStringList{"--daily-rates-url", "file:///etc/passwd"}
         << "Bad value for --daily-rates-url.";
+    QTest::newRow("store not PostgreSQL") << QStringList{"--store", "mysql://db.example/sync"} << "Bad value for --store.";
+    QTest::newRow("store with a password") << QStringList{"--store", "postgresql://relay:s3cret@db.example/sync"}
+        << "Bad value for --store.";
+    QTest::newRow("store with a password parameter") << QStringList{"--store", "postgresql://db.example/sync?password=x"}
+        << "Bad value for --store.";
+    QTest::newRow("no sync requests at all") << QStringList{"--sync-requests-per-minute", "0"}
+        << "Bad value for --sync-requests-per-minute.";
     QTest::newRow("fetching never") << QStringList{"--fetch-every", "0"} << "Bad value for --fetch-every.";
     QTest::newRow("update without fetching") << QStringList{"--update-rates", "--no-fetch"}
         << "--update-rates and --no-fetch contradict each other.";
