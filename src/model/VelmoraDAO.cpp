@@ -8,6 +8,7 @@
 #include "model/SchemaMigration.h"
 #include "model/SeedReader.h"
 #include "model/SqliteStatement.h"
+#include "model/SqliteTuning.h"
 #include "model/TransactionGuard.h"
 #include "platform/Platform.h"
 
@@ -225,8 +226,10 @@ QSqlDatabase VelmoraDAO::connectTo(const QString &name, const QString &options)
     db.close();
     db.setDatabaseName(name);
     db.setConnectOptions(options);
+    SqliteTuning::configureLibrary();
     if (!db.open())
         throw DatabaseError(db.lastError());
+    SqliteTuning::tuneConnection(db);
     return db;
 }
 

@@ -129,7 +129,7 @@ ReportsView::ReportsView(QWidget *parent)
     , m_filter(new ReportFilterPanel(this))
     , m_dates(new DateFilterButtons(this, m_filter->btnMonth, m_filter->btnDay, m_filter->btnYear))
     , m_reports(new ReportGroup(this))
-    , m_bodies(new StoreTask(this))
+    , m_bodies(new StoreTask(this, StoreTask::Runs::Each))
     , m_totals(new StoreTask(this))
 {
     Theme::style(this, REPORTS_STYLE);
@@ -368,7 +368,7 @@ void ReportsView::showTotalsOf(QListView *list, const TotalsRead &read)
     }
     m_pendingTotals = read;
     m_totals->start(
-        [this, read, generation](VelmoraDAO &store) -> std::function<void()> {
+        [this, read, generation](VelmoraDAO &store, const std::atomic_bool &) -> std::function<void()> {
             const MoneyTotals totals = read(store);
             return [this, totals, generation] {
                 if (generation != m_totalsGeneration)
@@ -572,7 +572,7 @@ void ReportsView::sendNotification(const QString &address)
             return;
         }
         m_bodies->start(
-            [this, body, request](VelmoraDAO &store) -> std::function<void()> {
+            [this, body, request](VelmoraDAO &store, const std::atomic_bool &) -> std::function<void()> {
                 const QString text = body(store);
                 return [this, request, text] { sendRequest(request + FormService::Params{{QStringLiteral("body"), text}}); };
             },
