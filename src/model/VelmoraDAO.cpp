@@ -570,6 +570,11 @@ QList<CurrencyTotal> VelmoraDAO::getTripSpending(const QString &tripId)
     return m_expenses.getTripSpending(tripId);
 }
 
+QList<TypeSpending> VelmoraDAO::getTripSpendingByType(const QString &tripId)
+{
+    return m_expenses.getTripSpendingByType(tripId);
+}
+
 MoneyTotals VelmoraDAO::getTotalsByType(const QString &expTypeId)
 {
     return m_expenses.getTotalsByType(expTypeId);

@@ -29,6 +29,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QProgressBar>
+#include <QTimer>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -264,6 +265,7 @@ void ReportsView::generateReport()
     }
     bool loaded = false;
     bool found = false;
+    ++m_summaryGeneration;
     guarded([&] {
         found = loadReport(kind);
         loaded = true;
@@ -394,9 +396,20 @@ void ReportsView::showTotals(const MoneyTotals &totals)
 // The donut of the trip's header and charts, from the same rows, so both give one answer.
 void ReportsView::showSummaryDonut(const QString &tripId)
 {
-    const SpendingSummary summary(dbsrv.getTripExpenses(tripId));
-    const QString currency = summary.mainCurrency(dbsrv.getHomeCurrency(tripId).value_or(QString()));
-    m_reports->chrtSummary->showShares(summary.byType(currency), currency);
+    // One sum per currency and type, read after the summary's rows are painted; no other
+    // trip's donut stands there meanwhile.
+    m_reports->chrtSummary->showShares({}, QString());
+    const int generation = m_summaryGeneration;
+    QTimer::singleShot(0, this, [this, tripId, generation] {
+        guarded([&] {
+            if (generation != m_summaryGeneration)
+                return;
+            const QList<TypeSpending> spending = dbsrv.getTripSpendingByType(tripId);
+            const QString currency =
+                SpendingSummary::mainCurrencyOf(spending, dbsrv.getHomeCurrency(tripId).value_or(QString()));
+            m_reports->chrtSummary->showShares(SpendingSummary::sharesOf(spending, currency), currency);
+        });
+    });
 }
 
 void ReportsView::showReportGroup()
