@@ -8,6 +8,7 @@
 namespace {
 
 // A connection's lookaside: slots of SQLite's own size, enough for the statements of a list.
+// A library built without lookaside (Debian 12's) ignores the request.
 constexpr int LOOKASIDE_SLOT = 1200;
 constexpr int LOOKASIDE_SLOTS = 512;
 // Virtual machine steps between two looks at a stop: a few microseconds of work.
