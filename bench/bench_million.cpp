@@ -5,6 +5,7 @@
 #include "BenchSupport.h"
 #include "model/SchemaMigration.h"
 #include "model/VelmoraDAO.h"
+#include "platform/Settings.h"
 #include "views/common/TabNavigator.h"
 #include "views/expenses/ExpensesView.h"
 #include "views/planner/PlannerView.h"
@@ -18,9 +19,13 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QStandardPaths>
+#include <QThread>
+#include <QUrl>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <atomic>
 #include <functional>
 #include <random>
 
@@ -389,6 +394,120 @@ void BM_Report_Reference(benchmark::State &state, const char *radio, const char 
     reference(state, *sql, {QByteArray(arg)}, screen.list());
 }
 
+// The trip expense summary: the tap to its rows painted (rows_ms) and to its donut drawn
+// (donut_ms), the donut being left to the event loop once the rows are up.
+void BM_SummaryReport_Tap(benchmark::State &state)
+{
+    ReportsScreen screen("rdoTripExpSumm", "lstTripExpSumm", &tripChosen);
+    auto *donut = screen.view.findChild<QWidget *>(QStringLiteral("chrtSummary"));
+    double rows = 0;
+    double drawn = 0;
+    for (auto _ : state) {
+        QElapsedTimer tap;
+        tap.start();
+        screen.view.generateReport();
+        benchmark::DoNotOptimize(screen.list()->viewport()->grab().cacheKey());
+        rows += double(tap.nsecsElapsed()) / 1e6;
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(donut->grab().cacheKey());
+        drawn += double(tap.nsecsElapsed()) / 1e6;
+    }
+    state.counters["rows_ms"] = rows / double(state.iterations());
+    state.counters["donut_ms"] = drawn / double(state.iterations());
+}
+
+// A report e-mailed: from the tap on send to its whole body built for the request (the
+// e-mail's busy bar gone), 20,000 rows for a trip's expenses, 219,821 for the by-type report.
+// The request then goes to a port nothing listens on.
+void BM_EmailBody(benchmark::State &state, const char *radio, const char *list, void (*filter)(ReportsView &))
+{
+    Settings::setEmailServiceUrl(QUrl(QStringLiteral("http://127.0.0.1:9/email")));
+    ReportsScreen screen(radio, list, filter);
+    screen.view.generateReport();
+    screen.awaitTotals();
+    auto *busy = screen.view.findChild<QWidget *>(QStringLiteral("prgEmail"));
+    for (auto _ : state) {
+        screen.view.sendNotification(QStringLiteral("traveller@example.org"));
+        QCoreApplication::processEvents();
+        while (busy->isVisible())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    }
+}
+
+// ---- Busy: background reads beside the screen's own
+
+int processThreads()
+{
+    return int(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+}
+
+// 20 quick round trips between a trip and the trips list, each starting the trip's totals and
+// the list's spent lines, then a tap on a trip timed to its rows painted. store_threads: the
+// most threads the process ran beyond those of the settled screen.
+void BM_TapAfterRoundTrips(benchmark::State &state)
+{
+    VelmoraDAO::setDatabaseDir(databaseDir());
+    TripsScreen screen;
+    auto *back = screen.view.findChild<QAbstractButton *>(QStringLiteral("btnBack2"));
+    const int settled = processThreads();
+    int most = 0;
+    const auto look = [&] { most = std::max(most, processThreads() - settled); };
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int i = 0; i < 20; ++i) {
+            screen.tap();
+            QCoreApplication::processEvents();
+            look();
+            back->click();
+            QCoreApplication::processEvents();
+            look();
+        }
+        state.ResumeTiming();
+        screen.tap();
+        settle(&screen.view, screen.list(), state);
+        state.PauseTiming();
+        look();
+        // What the round trips started ends before the next round.
+        QElapsedTimer waited;
+        waited.start();
+        while (processThreads() > settled && waited.elapsed() < 120000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        state.ResumeTiming();
+    }
+    state.counters["store_threads"] = most;
+}
+
+// The first 256 rows of a trip's expenses read on the UI thread, alone (0) or beside that many
+// threads each reading whole trips over and over, as the screens' background tasks do.
+void BM_Read256Beside(benchmark::State &state)
+{
+    VelmoraDAO::setDatabaseDir(databaseDir());
+    std::atomic_bool stop(false);
+    QList<QThread *> busy;
+    for (int i = 0; i < state.range(0); ++i) {
+        busy.append(QThread::create([&stop, i] {
+            VelmoraDAO store;
+            while (!stop)
+                benchmark::DoNotOptimize(store.getTripExpenses(QString::number(1 + i % kTrips)).size());
+        }));
+        busy.last()->start();
+    }
+    VelmoraDAO dao;
+    const auto read = [&dao] {
+        WindowKey key;
+        benchmark::DoNotOptimize(dao.getTripExpensesWindow(QString::number(kTrip), key, 256).size());
+    };
+    read();
+    QThread::msleep(busy.isEmpty() ? 0 : 500);
+    for (auto _ : state)
+        read();
+    stop = true;
+    for (QThread *thread : std::as_const(busy)) {
+        thread->wait();
+        delete thread;
+    }
+}
+
 // ---- Memory: the process's resident size after the by-type report (run it alone:
 // --benchmark_filter=Memory)
 
@@ -472,6 +591,11 @@ BENCHMARK_CAPTURE(BM_Report_Reference, by_month_and_year, "rdoExpDate", "lstTrip
 BENCHMARK_CAPTURE(BM_Report_Tap, by_year, "rdoExpDate", "lstTripExp2", &yearChosen)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Report_Reference, by_year, "rdoExpDate", "lstTripExp2", &yearChosen, &kByDateSql, "% 2012%")
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_EmailBody, trip_expenses, "rdoTripExp", "lstTripExp", &tripChosen)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_EmailBody, by_type, "rdoExpType", "lstTripExp2", &typeChosen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SummaryReport_Tap)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TapAfterRoundTrips)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Read256Beside)->Arg(0)->Arg(16)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_MemoryAfterByTypeReport)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char **argv)

@@ -6,6 +6,7 @@
 #include "views/common/NumberFormat.h"
 #include "views/common/SpendingDayBars.h"
 #include "views/common/SpendingDonut.h"
+#include "trips/SpendingSummary.h"
 #include "views/expenses/SpendingView.h"
 #include "views/reports/TypeTotals.h"
 
@@ -85,6 +86,7 @@ private slots:
     void init();
 
     void summaryDonutEqualsSummaryReport();
+    void storeSumsPerTypeEqualTheRows();
     void spendingChartsEqualTheReports();
     void tapOnSliceOrBarListsItsExpenses();
     void chartsFollowTheDarkPalette();
@@ -157,6 +159,37 @@ void tst_SpendingCharts::summaryDonutEqualsSummaryReport()
     // Another kind of report hides the donut.
     QVERIFY(screen.generate(QStringLiteral("rdoTripExp"), {{QStringLiteral("btnTrip"), QStringLiteral("Alps")}}));
     QVERIFY(!donut->isVisible());
+}
+
+// The donut is drawn from one sum per currency and type: it must give what the rows give.
+void tst_SpendingCharts::storeSumsPerTypeEqualTheRows()
+{
+    VelmoraDAO dao;
+    using StoreFixture::addExpense;
+    const QString eur = QStringLiteral("EUR");
+    // Not converted: in no currency's donut. Another home currency: a donut of its own.
+    addExpense(dao, m_tripId, FOOD, QStringLiteral("July 2, 2014"), 50, eur, QStringLiteral("CAD"), velmora::NaN,
+               QStringLiteral("Offline"));
+    addExpense(dao, m_tripId, TAXI, QStringLiteral("July 2, 2014"), 12.345, eur, QStringLiteral("USD"), 1.0995,
+               QStringLiteral("Airport"));
+    addExpense(dao, m_tripId, HOTEL, QStringLiteral("July 2, 2014"), 0.125, eur, QStringLiteral("USD"), 3,
+               QStringLiteral("Locker"));
+    const QString trip = QString::number(m_tripId);
+    const SpendingSummary rows(dao.getTripExpenses(trip));
+    const QList<TypeSpending> sums = dao.getTripSpendingByType(trip);
+    for (const QString &currency : {QStringLiteral("CAD"), QStringLiteral("USD"), QStringLiteral("JPY")}) {
+        QCOMPARE(SpendingSummary::mainCurrencyOf(sums, currency), rows.mainCurrency(currency));
+        const QList<TypeShare> expected = rows.byType(currency);
+        const QList<TypeShare> shares = SpendingSummary::sharesOf(sums, currency);
+        QCOMPARE(shares.size(), expected.size());
+        for (int i = 0; i < shares.size(); ++i) {
+            QCOMPARE(shares[i].typeId, expected[i].typeId);
+            QCOMPARE(shares[i].type, expected[i].type);
+            QCOMPARE(shares[i].cents, expected[i].cents);
+            QCOMPARE(shares[i].share, expected[i].share);
+        }
+    }
+    QCOMPARE(SpendingSummary::sharesOf(sums, QStringLiteral("USD")).size(), 2);
 }
 
 void tst_SpendingCharts::spendingChartsEqualTheReports()

@@ -426,7 +426,8 @@ void tst_SyncRelay::refusesHugeBodiesBeforeReading_data()
     QTest::newRow("push") << "/push" << "POST" << qint64(16 * 1024 * 1024 + 1) << "The body is larger than 16 MiB";
     QTest::newRow("blob") << "/blobs/" + QString(64, QLatin1Char('a')) << "PUT" << qint64(32 * 1024 * 1024 + 1)
                           << "The body is larger than 32 MiB";
-    QTest::newRow("a terabyte") << "/push" << "POST" << (qint64(1) << 40) << "The body is larger than 16 MiB";
+    // Beyond what any request may hold, the services refuse it before any route looks at it.
+    QTest::newRow("a terabyte") << "/push" << "POST" << (qint64(1) << 40) << "Request too large";
 }
 
 void tst_SyncRelay::refusesHugeBodiesBeforeReading()

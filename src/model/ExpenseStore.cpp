@@ -19,6 +19,16 @@ namespace {
 const QString kNotConverted = QStringLiteral(
     "(COALESCE(expenses.exchangeRate, 0) = 0 OR COALESCE(expenses.homeCurrency, '') = '')");
 
+// A converted expense's home amount as the lists show it.
+const QString kHomeAmount = QStringLiteral("ROUND(expenses.amount * expenses.exchangeRate,2)");
+
+// Converted, and of a home amount in range.
+QString convertedCondition()
+{
+    return QStringLiteral("(NOT ") + kNotConverted + QStringLiteral(" AND ABS(COALESCE(") + kHomeAmount
+           + QStringLiteral(", 0)) < 9e999)");
+}
+
 const QString kExpenseColumns = QStringLiteral(
     "expenses.expDate, expenses.description, expenses.trip_id, expenses.id, expenses.expType_id, "
     "expenses.paidCurrency, expenses.homeCurrency, ROUND(expenses.amount * expenses.exchangeRate,2) as homeAmount, "
@@ -236,9 +246,8 @@ QList<CurrencyTotal> ExpenseStore::getTripSpending(const QString &tripId)
     // rounding of the lists' own sums for any amount below 10^13); those not converted, or
     // whose amount is out of range, count under ''. Expenses of no known type are not listed.
     static const QString sql = [] {
-        const QString home = QStringLiteral("ROUND(expenses.amount * expenses.exchangeRate,2)");
-        const QString converted = QStringLiteral("(NOT ") + kNotConverted + QStringLiteral(" AND ABS(COALESCE(") + home
-                                  + QStringLiteral(", 0)) < 9e999)");
+        const QString home = kHomeAmount;
+        const QString converted = convertedCondition();
         return QStringLiteral("SELECT CASE WHEN %1 THEN expenses.homeCurrency ELSE '' END AS currency, "
                               "SUM(CASE WHEN %1 THEN CAST(ROUND(COALESCE(%2, 0) * 100) AS INTEGER) ELSE 0 END) AS cents, "
                               "COUNT(*) AS count FROM expenses INNER JOIN expensetype ON expenses.expType_id=expensetype.id "
@@ -250,6 +259,22 @@ QList<CurrencyTotal> ExpenseStore::getTripSpending(const QString &tripId)
     while (statement.next())
         totals.append({statement.text(0), statement.integer(1), int(statement.integer(2))});
     return totals;
+}
+
+QList<TypeSpending> ExpenseStore::getTripSpendingByType(const QString &tripId)
+{
+    // Counted as getTripSpending counts, a row per home currency and type.
+    static const QString sql =
+        QStringLiteral("SELECT expenses.homeCurrency, expenses.expType_id, MIN(expensetype.expDesc), "
+                       "SUM(CAST(ROUND(COALESCE(%1, 0) * 100) AS INTEGER)) FROM expenses "
+                       "INNER JOIN expensetype ON expenses.expType_id=expensetype.id "
+                       "WHERE expenses.trip_id = ? AND %2 GROUP BY expenses.homeCurrency, expenses.expType_id")
+            .arg(kHomeAmount, convertedCondition());
+    SqliteStatement statement(m_sql.db(), sql, {textArg(tripId)});
+    QList<TypeSpending> spending;
+    while (statement.next())
+        spending.append({statement.text(0), int(statement.integer(1)), statement.text(2), statement.integer(3)});
+    return spending;
 }
 
 MoneyTotals ExpenseStore::getTripTotals(const QString &tripId)

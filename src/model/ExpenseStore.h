@@ -34,6 +34,8 @@ public:
     bool saveConversion(const Expense &asked, double rate, const QString &rateDate);
     QList<AllTripDetails> getTripExpenseSummaryPerCurrency(const QString &tripId);
     QList<CurrencyTotal> getTripSpending(const QString &tripId);
+    // The trip's converted spending per home currency and expense type.
+    QList<TypeSpending> getTripSpendingByType(const QString &tripId);
     MoneyTotals getTripTotals(const QString &tripId);
     MoneyTotals getTotalsByType(const QString &expTypeId);
     MoneyTotals getTotalsByDate(const QString &datePart);

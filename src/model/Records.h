@@ -147,6 +147,14 @@ struct CurrencyTotal {
     int count = 0;
 };
 
+// What the converted expenses of one type came to in one home currency, in hundredths.
+struct TypeSpending {
+    QString currency;
+    int typeId = 0;
+    QString expDesc;
+    qint64 cents = 0;
+};
+
 // A sum of money in one currency.
 struct CurrencyAmount {
     QString currency;

@@ -90,7 +90,13 @@ QString SqliteStatement::text(int column) const
     switch (column < 0 ? SQLITE_NULL : sqlite3_column_type(m_stmt, column)) {
     case SQLITE_NULL:
         return QString();
-    case SQLITE_TEXT:
+    case SQLITE_TEXT: {
+        // The file's own UTF-8, decoded here: no copy through SQLite's heap, which all
+        // connections of the process share.
+        const auto *chars = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, column));
+        const int bytes = sqlite3_column_bytes(m_stmt, column);
+        return chars ? QString::fromUtf8(chars, bytes) : QString(QLatin1String(""));
+    }
     case SQLITE_BLOB: {
         const auto *chars = static_cast<const char16_t *>(sqlite3_column_text16(m_stmt, column));
         const int bytes = sqlite3_column_bytes16(m_stmt, column);

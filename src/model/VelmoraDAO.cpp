@@ -9,6 +9,7 @@
 #include "model/SeedReader.h"
 #include "model/SqliteStatement.h"
 #include "trips/MoneyRounding.h"
+#include "model/SqliteTuning.h"
 #include "model/TransactionGuard.h"
 #include "platform/Platform.h"
 
@@ -226,11 +227,13 @@ QSqlDatabase VelmoraDAO::connectTo(const QString &name, const QString &options)
     db.close();
     db.setDatabaseName(name);
     db.setConnectOptions(options);
+    SqliteTuning::configureLibrary();
     if (!db.open())
         throw DatabaseError(db.lastError());
     // Every home amount the statements work out is rounded by the app's one money rule.
     if (!MoneyRounding::installInto(SqliteStatement::handleOf(db)))
         throw DatabaseError(QStringLiteral("The database refused the money rounding function"));
+    SqliteTuning::tuneConnection(db);
     return db;
 }
 
@@ -569,6 +572,11 @@ MoneyTotals VelmoraDAO::getTripTotals(const QString &tripId)
 QList<CurrencyTotal> VelmoraDAO::getTripSpending(const QString &tripId)
 {
     return m_expenses.getTripSpending(tripId);
+}
+
+QList<TypeSpending> VelmoraDAO::getTripSpendingByType(const QString &tripId)
+{
+    return m_expenses.getTripSpendingByType(tripId);
 }
 
 MoneyTotals VelmoraDAO::getTotalsByType(const QString &expTypeId)

@@ -119,6 +119,8 @@ public:
     // What a trip's listed expenses come to per home currency, in hundredths, the ones not
     // converted under an empty currency: the trips list's spent line without reading rows.
     QList<CurrencyTotal> getTripSpending(const QString &tripId);
+    // The trip's converted spending per home currency and expense type.
+    QList<TypeSpending> getTripSpendingByType(const QString &tripId);
     MoneyTotals getTotalsByType(const QString &expTypeId);
     MoneyTotals getTotalsByDate(const QString &datePart);
 

@@ -114,14 +114,24 @@ QString SpendingSummary::mainCurrency(const QString &preferred) const
 
 QList<TypeShare> SpendingSummary::byType(const QString &currency) const
 {
+    QList<TypeSpending> spending;
+    for (const AllTripDetails &e : inCurrency(currency))
+        spending.append({currency, e.expType_id, e.expDesc, toCents(e.homeAmount)});
+    return sharesOf(spending, currency);
+}
+
+QList<TypeShare> SpendingSummary::sharesOf(const QList<TypeSpending> &spending, const QString &currency)
+{
     QMap<int, TypeShare> byId;
     qint64 all = 0;
-    for (const AllTripDetails &e : inCurrency(currency)) {
-        TypeShare &type = byId[e.expType_id];
-        type.typeId = e.expType_id;
-        type.type = ExpenseTypeName::shown(e.expDesc);
-        type.cents += toCents(e.homeAmount);
-        all += toCents(e.homeAmount);
+    for (const TypeSpending &part : spending) {
+        if (part.currency != currency)
+            continue;
+        TypeShare &type = byId[part.typeId];
+        type.typeId = part.typeId;
+        type.type = ExpenseTypeName::shown(part.expDesc);
+        type.cents += part.cents;
+        all += part.cents;
     }
     QList<TypeShare> shares = byId.values();
     for (TypeShare &type : shares)
@@ -153,6 +163,18 @@ void SpendingSummary::givePercents(QList<TypeShare> &shares, qint64 all)
     });
     for (qsizetype i = 0; given < 100 && i < order.size(); ++i, ++given)
         ++shares[order[i]].percent;
+}
+
+QString SpendingSummary::mainCurrencyOf(const QList<TypeSpending> &spending, const QString &preferred)
+{
+    QString first;
+    for (const TypeSpending &part : spending) {
+        if (part.currency == preferred)
+            return preferred;
+        if (first.isEmpty() || part.currency < first)
+            first = part.currency;
+    }
+    return first.isEmpty() ? preferred : first;
 }
 
 QList<DaySpending> SpendingSummary::byDay(const QString &currency, const QDate &first, const QDate &last) const

@@ -61,6 +61,10 @@ public:
 
     // Each expense type used in `currency`, by type id (the order of the types' colours).
     QList<TypeShare> byType(const QString &currency) const;
+    // The same from the store's sums per currency and type, without reading the rows.
+    static QList<TypeShare> sharesOf(const QList<TypeSpending> &spending, const QString &currency);
+    // mainCurrency of the rows the sums are of.
+    static QString mainCurrencyOf(const QList<TypeSpending> &spending, const QString &preferred);
     // Every day from first to last, with nothing spent on the days without expenses.
     QList<DaySpending> byDay(const QString &currency, const QDate &first, const QDate &last) const;
     // The earliest and latest expense dates; null when no expense has a date.

@@ -1,37 +1,61 @@
 #include "views/common/StoreTask.h"
 
 #include "model/DatabaseError.h"
+#include "model/SqliteTuning.h"
 #include "model/VelmoraDAO.h"
 
 #include <QThread>
 
-StoreTask::StoreTask(QObject *parent) : QObject(parent) {}
+StoreTask::StoreTask(QObject *parent, Runs runs) : QObject(parent), m_runs(runs) {}
 
 StoreTask::~StoreTask()
 {
-    for (const QPointer<QThread> &thread : std::as_const(m_running)) {
-        if (thread)
-            thread->wait();
+    for (const Run &run : std::as_const(m_running))
+        run.stop->store(true);
+    for (const Run &run : std::as_const(m_running)) {
+        if (run.thread)
+            run.thread->wait();
     }
 }
 
 void StoreTask::start(Work work, Failed failed)
 {
-    QThread *thread = QThread::create([this, work = std::move(work), failed = std::move(failed)] {
+    const bool wasBusy = busy();
+    if (m_runs == Runs::Newest && !m_running.isEmpty()) {
+        // Superseded: what is running stops, and only the newest start waits for it.
+        for (const Run &run : std::as_const(m_running))
+            run.stop->store(true);
+        m_next = {std::move(work), std::move(failed)};
+        return;
+    }
+    launch(std::move(work), std::move(failed));
+    if (!wasBusy)
+        emit busyChanged(true);
+}
+
+void StoreTask::launch(Work work, Failed failed)
+{
+    auto stop = std::make_shared<std::atomic_bool>(false);
+    QThread *thread = QThread::create([this, stop, work = std::move(work), failed = std::move(failed)] {
         std::function<void()> then;
         QString error;
         try {
             // A connection belongs to the thread that opened it.
             VelmoraDAO store;
-            then = work(store);
+            SqliteTuning::stopWhen(store.sqlConnection(), stop.get());
+            then = work(store, *stop);
         } catch (const DatabaseError &e) {
             error = e.text();
         }
         QThread *self = QThread::currentThread();
         QMetaObject::invokeMethod(
             this,
-            [this, self, then = std::move(then), error = std::move(error), failed] {
+            [this, self, stop, then = std::move(then), error = std::move(error), failed] {
                 finish(self);
+                // A stopped work's figures are of a superseded request, and its failure is
+                // the stop itself.
+                if (*stop)
+                    return;
                 if (then)
                     then();
                 else
@@ -40,16 +64,18 @@ void StoreTask::start(Work work, Failed failed)
             Qt::QueuedConnection);
     });
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-    m_running.append(thread);
+    m_running.append({thread, stop});
     thread->start();
-    if (m_running.size() == 1)
-        emit busyChanged(true);
 }
 
 void StoreTask::finish(QThread *thread)
 {
-    m_running.removeAll(thread);
-    m_running.removeAll(nullptr);
-    if (m_running.isEmpty())
+    m_running.removeIf([thread](const Run &run) { return !run.thread || run.thread == thread; });
+    if (m_running.isEmpty() && m_next.work) {
+        Next next = std::exchange(m_next, {});
+        launch(std::move(next.work), std::move(next.failed));
+        return;
+    }
+    if (!busy())
         emit busyChanged(false);
 }

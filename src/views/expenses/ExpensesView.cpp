@@ -32,6 +32,7 @@
 #include "views/common/StoreTask.h"
 #include "views/expenses/TripForm.h"
 #include "views/expenses/TripSpendingHeader.h"
+#include "views/expenses/TripSpentLines.h"
 #include "views/common/SpendingText.h"
 #include "trips/RateDate.h"
 #include "trips/TripFigures.h"
@@ -62,7 +63,6 @@
 namespace {
 
 // Up to this many expenses in the store, the trips' spent lines are added up at once.
-constexpr int SPENT_LINES_AT_ONCE = 4 * WINDOW_ROWS;
 
 const QString SOURCE_TRIPS = QStringLiteral("trips");
 const QString SOURCE_EXPENSES = QStringLiteral("texps");
@@ -123,6 +123,7 @@ ExpensesView::ExpensesView(QWidget *parent)
     , exsrv(new FormService(Settings::conversionServiceUrl(), this))
     , pendingConversions(new PendingConversions(dbsrv, this))
     , m_layout(new QVBoxLayout(this))
+    , m_spentLines(new TripSpentLines(this))
     , m_totals(new StoreTask(this))
 {
     loadAtCreation();
@@ -177,10 +178,7 @@ void ExpensesView::loadData()
     ddCurr = dbsrv.getCurrencies();
 }
 
-ExpensesView::~ExpensesView()
-{
-    *m_closing = true;
-}
+ExpensesView::~ExpensesView() = default;
 
 void ExpensesView::onActivated()
 {
@@ -228,7 +226,7 @@ QWidget *ExpensesView::buildTripsPanel()
     makeTouchList(lstTrips);
     new TripRowDelegate(lstTrips);
     m_tripsModel = TripRowDelegate::createModel(
-        [this](const AllTripDetails &trip) { return m_spentLines.value(trip.id); }, this);
+        [this](const AllTripDetails &trip) { return m_spentLines->line(trip.id); }, this);
     lstTrips->setModel(m_tripsModel);
     btnFirstTrip = (new EmptyListHint(lstTrips, tr("No trips yet."), tr("Add a trip")))->actionButton();
     auto *layout = new QVBoxLayout(pnlTrips);
@@ -850,7 +848,7 @@ void ExpensesView::showTripSpending()
     // A long trip's figures are added up on a thread of their own, from all of its rows.
     m_tripSpending->hide();
     m_totals->start(
-        [this, tripId, trip, budget, generation](VelmoraDAO &store) -> std::function<void()> {
+        [this, tripId, trip, budget, generation](VelmoraDAO &store, const std::atomic_bool &) -> std::function<void()> {
             const TripFigures figures = TripFigures::of(store.getTripExpenses(tripId), trip.tripDate, trip.homeCurrency,
                                                         budget, Clock::today());
             return [this, figures, generation] {
@@ -872,46 +870,11 @@ void ExpensesView::showTrips(const QList<AllTripDetails> &trips)
 
 void ExpensesView::readSpentLines(const QList<AllTripDetails> &trips)
 {
-    m_spentStale = false;
-    const int generation = ++m_spentGeneration;
-    const QHash<int, TripBudget> budgets = dbsrv.getTripBudgets();
-    if (!dbsrv.holdsMoreExpensesThan(SPENT_LINES_AT_ONCE)) {
-        showSpentLines(spentLines(dbsrv, trips, budgets, *m_closing));
-        return;
-    }
-    // Many expenses: each trip's line is added up on a thread of its own, a trip at a time,
-    // and the trips show at once.
-    m_spentLines.clear();
-    m_totals->start(
-        [this, trips, budgets, generation, closing = m_closing](VelmoraDAO &store) -> std::function<void()> {
-            const QHash<int, QString> lines = spentLines(store, trips, budgets, *closing);
-            return [this, lines, generation] {
-                if (generation == m_spentGeneration)
-                    showSpentLines(lines);
-            };
-        },
-        [this](const QString &reason) { showMessage(reason); });
+    m_spentLines->read(dbsrv, trips);
 }
 
-QHash<int, QString> ExpensesView::spentLines(VelmoraDAO &store, const QList<AllTripDetails> &trips,
-                                             const QHash<int, TripBudget> &budgets, const std::atomic_bool &closing)
+void ExpensesView::showSpentLines()
 {
-    const QDate today = Clock::today();
-    QHash<int, QString> lines;
-    for (const AllTripDetails &trip : trips) {
-        if (closing)
-            break;
-        const SpendingTotals spending = SpendingTotals::of(store.getTripSpending(QString::number(trip.id)));
-        const BudgetCalculator::Status budget =
-            TripFigures::budgetOf(trip.tripDate, budgets.value(trip.id), spending.in(trip.homeCurrency), today);
-        lines.insert(trip.id, SpendingText::tripLine(spending, budget, trip.homeCurrency));
-    }
-    return lines;
-}
-
-void ExpensesView::showSpentLines(const QHash<int, QString> &lines)
-{
-    m_spentLines = lines;
     if (const int rows = m_tripsModel->rowCount(); rows > 0)
         emit m_tripsModel->dataChanged(m_tripsModel->index(0), m_tripsModel->index(rows - 1));
 }
@@ -935,8 +898,10 @@ void ExpensesView::listenToStore()
         m_tripsStale = true;
         m_refresh->start();
     });
+    connect(m_spentLines, &TripSpentLines::outdated, m_refresh, qOverload<>(&QTimer::start));
+    connect(m_spentLines, &TripSpentLines::linesRead, this, &ExpensesView::showSpentLines);
+    connect(m_spentLines, &TripSpentLines::failed, this, &ExpensesView::showMessage);
     connect(events, &DataEvents::expensesChanged, this, [this](int tripId) {
-        m_spentStale = true;
         m_expensesStale = m_expensesStale || tripId == 0 || tripId == m_openTrip;
         m_refresh->start();
     });
@@ -952,7 +917,7 @@ void ExpensesView::refreshChanged()
     // dsTrips stays as the screen's own steps last read it; the list shows the store's trips.
     if (m_tripsStale)
         showTrips(dbsrv.getTrips());
-    else if (m_spentStale)
+    else if (m_spentLines->stale())
         readSpentLines(m_tripsModel->records());
     if (std::exchange(m_typesStale, false)) {
         ddExpType = dbsrv.getExpenseTypes();

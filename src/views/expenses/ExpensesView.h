@@ -32,6 +32,7 @@ class QToolButton;
 class QVBoxLayout;
 class ScreenHeader;
 class StoreTask;
+class TripSpentLines;
 class TripForm;
 class TripSpendingHeader;
 struct ListSelectorEvent;
@@ -145,11 +146,8 @@ private:
     void showTripSpending();
     // The trips, with each one's spent line; many expenses are added up on a thread.
     void showTrips(const QList<AllTripDetails> &trips);
-    // Stops between trips once closing is set: a screen that goes waits for one trip at most.
-    static QHash<int, QString> spentLines(VelmoraDAO &store, const QList<AllTripDetails> &trips,
-                                          const QHash<int, TripBudget> &budgets, const std::atomic_bool &closing);
-    void showSpentLines(const QHash<int, QString> &lines);
-    // The spent lines of the trips listed, read again; the rows stay as they are.
+    void showSpentLines();
+    // The spent lines of the trips listed that changed, read again; the rows stay as they are.
     void readSpentLines(const QList<AllTripDetails> &trips);
     void chooseTripEndDate();
     void pushPlanner(const AllTripDetails &trip);
@@ -204,23 +202,20 @@ private:
     CalculatorOverlay *grpCalculator;
 
     TripRowDelegate::Model *m_tripsModel;
-    // Each trip's spent-against-budget line in the trips list, by trip id.
-    QHash<int, QString> m_spentLines;
+    // Each trip's spent-against-budget line in the trips list.
+    TripSpentLines *m_spentLines;
     ExpenseRowDelegate::Model *m_expensesModel;
     ExpenseTypeRowDelegate::Model *m_typesModel;
+    // The open trip's figures.
     StoreTask *m_totals;
-    // Figures read for a trip or trips list left meanwhile are not shown.
+    // Figures read for a trip left meanwhile are not shown.
     int m_spendingGeneration = 0;
-    int m_spentGeneration = 0;
     // The trip whose expenses are open; lblTripID2 shows its id.
     std::optional<int> m_openTrip;
     QTimer *m_refresh;
     bool m_tripsStale = false;
-    bool m_spentStale = false;
     bool m_expensesStale = false;
     bool m_typesStale = false;
-    // Set as the screen goes, for what its threads still add up.
-    std::shared_ptr<std::atomic_bool> m_closing = std::make_shared<std::atomic_bool>(false);
 
     // What the newest conversion request asked about.
     struct Asked {

@@ -29,6 +29,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QProgressBar>
+#include <QTimer>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -129,7 +130,7 @@ ReportsView::ReportsView(QWidget *parent)
     , m_filter(new ReportFilterPanel(this))
     , m_dates(new DateFilterButtons(this, m_filter->btnMonth, m_filter->btnDay, m_filter->btnYear))
     , m_reports(new ReportGroup(this))
-    , m_bodies(new StoreTask(this))
+    , m_bodies(new StoreTask(this, StoreTask::Runs::Each))
     , m_totals(new StoreTask(this))
 {
     Theme::style(this, REPORTS_STYLE);
@@ -264,6 +265,7 @@ void ReportsView::generateReport()
     }
     bool loaded = false;
     bool found = false;
+    ++m_summaryGeneration;
     guarded([&] {
         found = loadReport(kind);
         loaded = true;
@@ -368,7 +370,7 @@ void ReportsView::showTotalsOf(QListView *list, const TotalsRead &read)
     }
     m_pendingTotals = read;
     m_totals->start(
-        [this, read, generation](VelmoraDAO &store) -> std::function<void()> {
+        [this, read, generation](VelmoraDAO &store, const std::atomic_bool &) -> std::function<void()> {
             const MoneyTotals totals = read(store);
             return [this, totals, generation] {
                 if (generation != m_totalsGeneration)
@@ -394,9 +396,20 @@ void ReportsView::showTotals(const MoneyTotals &totals)
 // The donut of the trip's header and charts, from the same rows, so both give one answer.
 void ReportsView::showSummaryDonut(const QString &tripId)
 {
-    const SpendingSummary summary(dbsrv.getTripExpenses(tripId));
-    const QString currency = summary.mainCurrency(dbsrv.getHomeCurrency(tripId).value_or(QString()));
-    m_reports->chrtSummary->showShares(summary.byType(currency), currency);
+    // One sum per currency and type, read after the summary's rows are painted; no other
+    // trip's donut stands there meanwhile.
+    m_reports->chrtSummary->showShares({}, QString());
+    const int generation = m_summaryGeneration;
+    QTimer::singleShot(0, this, [this, tripId, generation] {
+        guarded([&] {
+            if (generation != m_summaryGeneration)
+                return;
+            const QList<TypeSpending> spending = dbsrv.getTripSpendingByType(tripId);
+            const QString currency =
+                SpendingSummary::mainCurrencyOf(spending, dbsrv.getHomeCurrency(tripId).value_or(QString()));
+            m_reports->chrtSummary->showShares(SpendingSummary::sharesOf(spending, currency), currency);
+        });
+    });
 }
 
 void ReportsView::showReportGroup()
@@ -572,7 +585,7 @@ void ReportsView::sendNotification(const QString &address)
             return;
         }
         m_bodies->start(
-            [this, body, request](VelmoraDAO &store) -> std::function<void()> {
+            [this, body, request](VelmoraDAO &store, const std::atomic_bool &) -> std::function<void()> {
                 const QString text = body(store);
                 return [this, request, text] { sendRequest(request + FormService::Params{{QStringLiteral("body"), text}}); };
             },

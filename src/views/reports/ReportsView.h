@@ -118,6 +118,8 @@ private:
     StoreTask *m_totals;
     // Totals read for an earlier report are not shown.
     int m_totalsGeneration = 0;
+    // A donut asked for by a report since replaced is not drawn.
+    int m_summaryGeneration = 0;
     // The shown report's totals while a thread still reads them.
     TotalsRead m_pendingTotals;
 };

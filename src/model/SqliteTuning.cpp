@@ -1,0 +1,51 @@
+#include "model/SqliteTuning.h"
+
+#include <QSqlDriver>
+#include <QVariant>
+#include <mutex>
+#include <sqlite3.h>
+
+namespace {
+
+// A connection's lookaside: slots of SQLite's own size, enough for the statements of a list.
+// A library built without lookaside (Debian 12's) ignores the request.
+constexpr int LOOKASIDE_SLOT = 1200;
+constexpr int LOOKASIDE_SLOTS = 512;
+// Virtual machine steps between two looks at a stop: a few microseconds of work.
+constexpr int STEPS_PER_LOOK = 10000;
+
+sqlite3 *handleOf(QSqlDatabase db)
+{
+    if (!db.isOpen())
+        return nullptr;
+    const QVariant handle = db.driver()->handle();
+    if (qstrcmp(handle.typeName(), "sqlite3*") != 0 || !handle.isValid())
+        return nullptr;
+    return *static_cast<sqlite3 *const *>(handle.data());
+}
+
+int lookAtStop(void *stop)
+{
+    return static_cast<const std::atomic_bool *>(stop)->load(std::memory_order_relaxed) ? 1 : 0;
+}
+
+} // namespace
+
+void SqliteTuning::configureLibrary()
+{
+    static std::once_flag once;
+    // After SQLite has initialised the call is refused, harmlessly: the figures stay kept.
+    std::call_once(once, [] { sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); });
+}
+
+void SqliteTuning::tuneConnection(QSqlDatabase db)
+{
+    if (sqlite3 *raw = handleOf(db))
+        sqlite3_db_config(raw, SQLITE_DBCONFIG_LOOKASIDE, nullptr, LOOKASIDE_SLOT, LOOKASIDE_SLOTS);
+}
+
+void SqliteTuning::stopWhen(QSqlDatabase db, const std::atomic_bool *stop)
+{
+    if (sqlite3 *raw = handleOf(db))
+        sqlite3_progress_handler(raw, stop ? STEPS_PER_LOOK : 0, stop ? lookAtStop : nullptr, const_cast<std::atomic_bool *>(stop));
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <atomic>
+
+// How this process uses SQLite so that reads on different connections do not wait on each
+// other: no process-wide memory statistics (each allocation would take one global lock), a
+// lookaside of each connection's own for its small allocations, and a way to stop a
+// connection's running statement from another thread.
+namespace SqliteTuning {
+
+// Before SQLite initialises, i.e. before the first connection opens; later calls do nothing.
+void configureLibrary();
+// Right after a connection opened, before its first statement.
+void tuneConnection(QSqlDatabase db);
+// From now on a statement of db stops, failing as interrupted, soon after *stop turns true;
+// null lets it run. stop must outlive its use on db.
+void stopWhen(QSqlDatabase db, const std::atomic_bool *stop);
+
+} // namespace SqliteTuning
