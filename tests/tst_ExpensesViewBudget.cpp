@@ -206,6 +206,11 @@ void tst_ExpensesViewBudget::tripFormStoresEndDateAndBudget()
     QCOMPARE(screen.text(QStringLiteral("txtTripEndDate")), ViewHelpers::formatDateText(start.addDays(2)));
     QVERIFY(screen.choose(QStringLiteral("txtHomeCurr"), QStringLiteral("CAD - Canada Dollars")));
     QVERIFY(screen.choose(QStringLiteral("txtTripCurr"), QStringLiteral("EUR - Euro")));
+    // The budget is counted in the home currency, named beside it; its hint is read whole.
+    QCOMPARE(screen.text(QStringLiteral("lblBudgetCurrency")), QStringLiteral("CAD"));
+    const auto *field = screen.find<QLineEdit>(QStringLiteral("txtBudget"));
+    QVERIFY2(field->fontMetrics().horizontalAdvance(field->placeholderText()) <= field->width() - 16,
+             qPrintable(field->placeholderText()));
     screen.type(QStringLiteral("txtBudget"), QStringLiteral("75.50"));
     QVERIFY(screen.tap(QStringLiteral("rdoBudgetPerDay")));
     QVERIFY(screen.tap(QStringLiteral("btnSave")));
@@ -225,6 +230,7 @@ void tst_ExpensesViewBudget::tripFormStoresEndDateAndBudget()
     QVERIFY(screen.rowOption(QStringLiteral("lstTrips"), 1, Options::OPT_EDIT));
     QCOMPARE(screen.text(QStringLiteral("txtTripEndDate")), stored.endDate);
     QCOMPARE(screen.text(QStringLiteral("txtBudget")), QLocale().toString(75.5, 'f', 2));
+    QCOMPARE(screen.text(QStringLiteral("lblBudgetCurrency")), QStringLiteral("CAD"));
     QVERIFY(screen.find<QRadioButton>(QStringLiteral("rdoBudgetPerDay"))->isChecked());
     screen.find<QLineEdit>(QStringLiteral("txtBudget"))->clear();
     QVERIFY(screen.tap(QStringLiteral("btnSave")));

@@ -630,6 +630,13 @@ Alle zugehörigen Ausgaben werden ebenfalls gelöscht.</translation>
     </message>
 </context>
 <context>
+    <name>FieldClearButton</name>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+</context>
+<context>
     <name>FileExport</name>
     <message>
         <source>Save as</source>
@@ -1460,6 +1467,10 @@ Bitte erneut versuchen.</translation>
     <message>
         <source>Optional, in the home currency</source>
         <translation>Optional, in der Heimatwährung</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>Optional</translation>
     </message>
     <message>
         <source>For the trip</source>

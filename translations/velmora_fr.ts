@@ -630,6 +630,13 @@ Toutes les dépenses liées seront aussi supprimées.</translation>
     </message>
 </context>
 <context>
+    <name>FieldClearButton</name>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+</context>
+<context>
     <name>FileExport</name>
     <message>
         <source>Save as</source>
@@ -1460,6 +1467,10 @@ Veuillez réessayer.</translation>
     <message>
         <source>Optional, in the home currency</source>
         <translation>Facultatif, en devise de référence</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>Facultatif</translation>
     </message>
     <message>
         <source>For the trip</source>

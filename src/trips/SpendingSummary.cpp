@@ -120,6 +120,7 @@ QList<TypeShare> SpendingSummary::byType(const QString &currency) const
         TypeShare &type = byId[e.expType_id];
         type.typeId = e.expType_id;
         type.type = ExpenseTypeName::shown(e.expDesc);
+        type.icon = e.expIcon;
         type.cents += toCents(e.homeAmount);
         all += toCents(e.homeAmount);
     }

@@ -78,6 +78,7 @@ QLabel[fieldCaption="true"] { color: @muted; font-size: 14px; font-weight: bold;
 QLabel[fieldNote="true"] { color: @muted; font-size: 14px; }
 QLabel[convertedAmount="true"] { font-size: 18px; font-weight: bold; color: @accentText; }
 QLabel#lblBaseCurr { font-size: 18px; font-weight: bold; color: @accentText; }
+QLabel[convertedAmount="true"][notConverted="true"], QLabel#lblBaseCurr[notConverted="true"] { color: @muted; }
 QLabel#lblInfo { color: @warnText; background: @warnBg; border-radius: 8px; padding: 6px 8px; }
 QLabel[picturePreview="true"] { background: @line; border-radius: 10px; }
 QLabel[emptyNote="true"] { color: @muted; font-size: 16px; padding: 24px; }

@@ -35,9 +35,10 @@ TripForm::TripForm(QWidget *parent)
     , txtTripEndDate(new DateField(tr("Optional: the last day"), this))
     , imgTripEndDateCal(makeIconButton(QStringLiteral("imgTripEndDateCal"), QStringLiteral("calendar"),
                                        tr("Choose the end date"), this))
-    , txtBudget(FormParts::lineEdit(QStringLiteral("txtBudget"), tr("Optional, in the home currency"), this))
+    , txtBudget(FormParts::lineEdit(QStringLiteral("txtBudget"), tr("Optional"), this))
     , rdoBudgetTotal(new QRadioButton(tr("For the trip"), this))
     , rdoBudgetPerDay(new QRadioButton(tr("Per day"), this))
+    , lblBudgetCurrency(new QLabel(this))
     , txtHomeCurr(new TapField(tr("Currency you count in"), this))
     , txtTripCurr(new TapField(tr("Currency of the country"), this))
     , btnSelectPhoto(FormParts::button(QStringLiteral("btnSelectPhoto"), tr("Choose Photo"),
@@ -61,6 +62,9 @@ TripForm::TripForm(QWidget *parent)
     rdoBudgetTotal->setObjectName(QStringLiteral("rdoBudgetTotal"));
     rdoBudgetPerDay->setObjectName(QStringLiteral("rdoBudgetPerDay"));
     rdoBudgetTotal->setChecked(true);
+    lblBudgetCurrency->setObjectName(QStringLiteral("lblBudgetCurrency"));
+    lblBudgetCurrency->setProperty("fieldNote", true);
+    lblBudgetCurrency->setAlignment(Qt::AlignVCenter);
     txtHomeCurr->setObjectName(QStringLiteral("txtHomeCurr"));
     txtTripCurr->setObjectName(QStringLiteral("txtTripCurr"));
     addTripPhoto->setObjectName(QStringLiteral("addTripPhoto"));
@@ -118,8 +122,10 @@ QWidget *TripForm::buildBudgetRow(QWidget *parent)
     auto *row = new QWidget(parent);
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(12);
+    layout->setSpacing(8);
     layout->addWidget(txtBudget, 1);
+    layout->addWidget(lblBudgetCurrency);
+    layout->addSpacing(4);
     layout->addWidget(rdoBudgetTotal);
     layout->addWidget(rdoBudgetPerDay);
     return row;
@@ -145,6 +151,7 @@ void TripForm::fill(const Trips &trip, const QString &homeCurrencyText, const QS
     txtTripDate->setText(trip.tripDate);
     txtHomeCurr->setText(homeCurrencyText);
     txtTripCurr->setText(tripCurrencyText);
+    showBudgetCurrency();
     setPhoto(trip.tripPhoto);
 }
 
@@ -216,6 +223,12 @@ void TripForm::setHomeCurrency(const QString &label, const QString &id)
     currCode = label;
     currID = id;
     txtHomeCurr->setText(label);
+    showBudgetCurrency();
+}
+
+void TripForm::showBudgetCurrency()
+{
+    lblBudgetCurrency->setText(ExchangeText::currencyCode(txtHomeCurr->text()));
 }
 
 void TripForm::setTripCurrency(const QString &label, const QString &id)
