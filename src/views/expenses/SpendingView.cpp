@@ -4,6 +4,7 @@
 #include "platform/Clock.h"
 
 #include "views/components/Theme.h"
+#include "views/common/FigureLabel.h"
 #include "views/common/IconButton.h"
 #include "views/common/ScreenHeader.h"
 #include "views/common/SpendingDayBars.h"
@@ -49,7 +50,7 @@ SpendingView::SpendingView(const Trips &trip, QWidget *parent)
 {
     loadAtCreation();
     Theme::style(this, SPENDING_STYLE);
-    lblSpendingTotal = new QLabel(this);
+    lblSpendingTotal = new FigureLabel(this);
     lblSpendingTotal->setObjectName(QStringLiteral("lblSpendingTotal"));
     lblSpendingTotal->setWordWrap(true);
     cmbCurrency = new QComboBox(this);
