@@ -32,6 +32,7 @@ class QToolButton;
 class QVBoxLayout;
 class ScreenHeader;
 class StoreTask;
+class SpendingView;
 class TripForm;
 class TripSpendingHeader;
 struct ListSelectorEvent;
@@ -68,6 +69,8 @@ public:
     void deleteTrip();
     // The charts of where the open trip's money went.
     void openSpending();
+    void showSpendingPane(const Trips &trip);
+    void markOpenTrip();
 
     // Expenses
     void addExpense();
@@ -193,6 +196,9 @@ private:
     TripForm *pnlAddTrip;
     ExpenseForm *pnlQuickAdd;
     QWidget *pnlTripExpenses;
+    // A tablet's Spending, beside the trips; a phone's is a screen of its own.
+    SpendingView *pnlSpending = nullptr;
+    QVBoxLayout *m_detail = nullptr;
     QLabel *imgTripPhoto;
     QLabel *lblTripID2;
     TripSpendingHeader *m_tripSpending;

@@ -96,6 +96,8 @@ SpendingView::SpendingView(const Trips &trip, QWidget *parent)
     layout->setSpacing(0);
     layout->addWidget(buildHeader());
     m_page = FormParts::scrollingPage(page, this);
+    // Charts, unlike a form's fields, use the whole width: side by side they need it.
+    page->setMaximumWidth(QWIDGETSIZE_MAX);
     layout->addWidget(m_page, 1);
 
     connect(chrtSpendingTypes, &SpendingDonut::typeTapped, this, &SpendingView::listType);
@@ -114,6 +116,8 @@ QWidget *SpendingView::buildHeader()
     connect(back, &QToolButton::clicked, this, [this] {
         if (TabNavigator *stack = navigator())
             stack->popView();
+        else
+            emit closed();
     });
     return header;
 }
