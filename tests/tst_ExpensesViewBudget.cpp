@@ -316,6 +316,13 @@ void tst_ExpensesViewBudget::longFiguresAreNeverCut()
              QStringLiteral("Total: IDR ") + NumberFormat::amount(12140900) + QStringLiteral(" · 1 not converted"));
     for (const QString &label : {QStringLiteral("lblTripTotal"), QStringLiteral("lblTripDetails"), QStringLiteral("lblBudget")})
         QVERIFY2(screen.showsWhole(label), qPrintable(label));
+
+    // On a tablet the list narrows to a pane beside the trip: its rows take more lines at once.
+    screen.window()->resize(1280, 800);
+    QTRY_COMPARE(screen.window()->width(), 1280);
+    QVERIFY(screen.tapRow(QStringLiteral("lstTrips"), row));
+    QVERIFY(screen.isShown(QStringLiteral("pnlTrips")));
+    QVERIFY(screen.showsWhole(QStringLiteral("lstTrips"), row, 2));
 }
 
 VELMORA_TEST_MAIN(tst_ExpensesViewBudget)

@@ -810,6 +810,17 @@ sind erforderlich.</translation>
     </message>
 </context>
 <context>
+    <name>PicturePopup</name>
+    <message>
+        <source>Receipt</source>
+        <translation>Beleg</translation>
+    </message>
+    <message>
+        <source>The picture cannot be read.</source>
+        <translation>Das Bild kann nicht gelesen werden.</translation>
+    </message>
+</context>
+<context>
     <name>PlanForm</name>
     <message>
         <source>Back</source>
@@ -1021,6 +1032,10 @@ löschen?</translation>
 </context>
 <context>
     <name>ReceiptField</name>
+    <message>
+        <source>Show the receipt</source>
+        <translation>Beleg zeigen</translation>
+    </message>
     <message>
         <source>Choose Receipt</source>
         <translation>Beleg wählen</translation>

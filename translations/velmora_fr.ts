@@ -810,6 +810,17 @@ list item is required.</source>
     </message>
 </context>
 <context>
+    <name>PicturePopup</name>
+    <message>
+        <source>Receipt</source>
+        <translation>Reçu</translation>
+    </message>
+    <message>
+        <source>The picture cannot be read.</source>
+        <translation>L&apos;image ne peut pas être lue.</translation>
+    </message>
+</context>
+<context>
     <name>PlanForm</name>
     <message>
         <source>Back</source>
@@ -1021,6 +1032,10 @@ supprimer ce plan ?</translation>
 </context>
 <context>
     <name>ReceiptField</name>
+    <message>
+        <source>Show the receipt</source>
+        <translation>Afficher le reçu</translation>
+    </message>
     <message>
         <source>Choose Receipt</source>
         <translation>Choisir le reçu</translation>

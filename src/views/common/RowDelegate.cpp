@@ -255,6 +255,11 @@ bool RowDelegate::eventFilter(QObject *watched, QEvent *event)
         case QEvent::MouseButtonRelease:
         case QEvent::MouseMove:
             return handleMouse(event);
+        case QEvent::Resize:
+            // Wrapped lines take another number of lines at another width: the rows are measured again.
+            if (!m_wrappedLines.isEmpty() && m_view->model())
+                emit sizeHintChanged(m_view->model()->index(0, 0));
+            break;
         default:
             break;
         }
