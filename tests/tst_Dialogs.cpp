@@ -123,6 +123,7 @@ private slots:
     void listRowsAreTouchFriendly();
     void currencyListFiltersAsOneTypes_data();
     void currencyListFiltersAsOneTypes();
+    void filterClearButtonSitsInsideTheField();
 
     // Date picker
     void stepping_data();
@@ -564,6 +565,34 @@ void tst_Dialogs::currencyListFiltersAsOneTypes()
     QCOMPARE(set.size(), 1);
     const auto e = set.first().first().value<ListSelectorEvent>();
     QCOMPARE(e.resultLabel, rows.last());
+}
+
+// The clear button stands inside the field, off its rounded border, and empties it.
+void tst_Dialogs::filterClearButtonSitsInsideTheField()
+{
+    auto *selector = new ListSelector;
+    selector->setListType(QStringLiteral("pcurr"));
+    selector->setListSource(QList<Currency>{currency(1, "CAD", "Canadian Dollar"), currency(2, "JPY", "Japanese Yen")});
+    selector->setDisplayField(QStringLiteral("curName"));
+    selector->open(window.get());
+    auto *filter = selector->findChild<QLineEdit *>(QStringLiteral("txtFilter"));
+    QTest::keyClicks(filter, QStringLiteral("jp"));
+    QToolButton *clear = nullptr;
+    for (QToolButton *button : filter->findChildren<QToolButton *>()) {
+        if (button->isVisible())
+            clear = button;
+    }
+    QVERIFY(clear);
+    // Ten pixels of rounded corner at each end, the border above and below.
+    const QRect inside = filter->rect().adjusted(10, 2, -10, -2);
+    QVERIFY2(inside.contains(clear->geometry()), qPrintable(QStringLiteral("%1,%2 %3x%4 in %5 wide")
+                                                                 .arg(clear->x()).arg(clear->y())
+                                                                 .arg(clear->width()).arg(clear->height())
+                                                                 .arg(filter->width())));
+    QTest::mouseClick(clear, Qt::LeftButton);
+    QCOMPARE(filter->text(), QString());
+    QCOMPARE(selector->findChild<QListView *>(QStringLiteral("lstItems"))->model()->rowCount(), 2);
+    QVERIFY(!clear->isVisible());
 }
 
 // ---- Date picker ----

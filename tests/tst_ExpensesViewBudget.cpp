@@ -35,6 +35,7 @@ private slots:
     void endDateBeforeStartIsRefused();
     void budgetThatIsNoAmountIsRefused_data();
     void budgetThatIsNoAmountIsRefused();
+    void longFiguresAreNeverCut();
 
 private:
     void saveExpense(const ExpensesScreenDriver &screen, const QString &amount, double converted) const;
@@ -206,6 +207,11 @@ void tst_ExpensesViewBudget::tripFormStoresEndDateAndBudget()
     QCOMPARE(screen.text(QStringLiteral("txtTripEndDate")), ViewHelpers::formatDateText(start.addDays(2)));
     QVERIFY(screen.choose(QStringLiteral("txtHomeCurr"), QStringLiteral("CAD - Canada Dollars")));
     QVERIFY(screen.choose(QStringLiteral("txtTripCurr"), QStringLiteral("EUR - Euro")));
+    // The budget is counted in the home currency, named beside it; its hint is read whole.
+    QCOMPARE(screen.text(QStringLiteral("lblBudgetCurrency")), QStringLiteral("CAD"));
+    const auto *field = screen.find<QLineEdit>(QStringLiteral("txtBudget"));
+    QVERIFY2(field->fontMetrics().horizontalAdvance(field->placeholderText()) <= field->width() - 16,
+             qPrintable(field->placeholderText()));
     screen.type(QStringLiteral("txtBudget"), QStringLiteral("75.50"));
     QVERIFY(screen.tap(QStringLiteral("rdoBudgetPerDay")));
     QVERIFY(screen.tap(QStringLiteral("btnSave")));
@@ -225,6 +231,7 @@ void tst_ExpensesViewBudget::tripFormStoresEndDateAndBudget()
     QVERIFY(screen.rowOption(QStringLiteral("lstTrips"), 1, Options::OPT_EDIT));
     QCOMPARE(screen.text(QStringLiteral("txtTripEndDate")), stored.endDate);
     QCOMPARE(screen.text(QStringLiteral("txtBudget")), QLocale().toString(75.5, 'f', 2));
+    QCOMPARE(screen.text(QStringLiteral("lblBudgetCurrency")), QStringLiteral("CAD"));
     QVERIFY(screen.find<QRadioButton>(QStringLiteral("rdoBudgetPerDay"))->isChecked());
     screen.find<QLineEdit>(QStringLiteral("txtBudget"))->clear();
     QVERIFY(screen.tap(QStringLiteral("btnSave")));
@@ -280,6 +287,42 @@ void tst_ExpensesViewBudget::budgetThatIsNoAmountIsRefused()
     QCOMPARE(screen.text(QStringLiteral("txtBudget")), typed);
     VelmoraDAO dao;
     QCOMPARE(dao.getTripBudget(QString::number(m_tripId)).amount, 400.0);
+}
+
+// Rupiah run to eight digits: at phone width each figure goes whole onto a line of its own,
+// in the trips list and in the trip's header alike.
+void tst_ExpensesViewBudget::longFiguresAreNeverCut()
+{
+    VelmoraDAO dao;
+    const int bali = ExpensesData::addTrip(dao, QStringLiteral("Bali"), QStringLiteral("IDR"), QStringLiteral("USD"));
+    TripBudget budget;
+    budget.endDate = QStringLiteral("March 9, 2001");
+    budget.amount = 15000000;
+    dao.updateTripBudget(bali, budget);
+    StoreFixture::addExpense(dao, bali, 5, QStringLiteral("March 5, 2001"), 2100000, QStringLiteral("IDR"),
+                             QStringLiteral("IDR"), 1, QStringLiteral("Villa"));
+    StoreFixture::addExpense(dao, bali, 1, QStringLiteral("March 6, 2001"), 635.5, QStringLiteral("USD"),
+                             QStringLiteral("IDR"), 15800, QStringLiteral("Flight to Lombok"));
+    StoreFixture::addExpense(dao, bali, 3, QStringLiteral("March 6, 2001"), 20, QStringLiteral("EUR"), QString(),
+                             velmora::NaN, QStringLiteral("Before any rate"));
+    ExpensesScreenDriver screen;
+    const int row = int(screen.rowTitles(QStringLiteral("lstTrips")).indexOf(QStringLiteral("Bali")));
+    QVERIFY(row >= 0);
+    QVERIFY(screen.rows(QStringLiteral("lstTrips")).at(row).value(2).contains(NumberFormat::amount(12140900)));
+    QVERIFY(screen.showsWhole(QStringLiteral("lstTrips"), row, 1));
+    QVERIFY(screen.showsWhole(QStringLiteral("lstTrips"), row, 2));
+    QVERIFY(screen.tapRow(QStringLiteral("lstTrips"), row));
+    QCOMPARE(screen.text(QStringLiteral("lblTripTotal")),
+             QStringLiteral("Total: IDR ") + NumberFormat::amount(12140900) + QStringLiteral(" · 1 not converted"));
+    for (const QString &label : {QStringLiteral("lblTripTotal"), QStringLiteral("lblTripDetails"), QStringLiteral("lblBudget")})
+        QVERIFY2(screen.showsWhole(label), qPrintable(label));
+
+    // On a tablet the list narrows to a pane beside the trip: its rows take more lines at once.
+    screen.window()->resize(1280, 800);
+    QTRY_COMPARE(screen.window()->width(), 1280);
+    QVERIFY(screen.tapRow(QStringLiteral("lstTrips"), row));
+    QVERIFY(screen.isShown(QStringLiteral("pnlTrips")));
+    QVERIFY(screen.showsWhole(QStringLiteral("lstTrips"), row, 2));
 }
 
 VELMORA_TEST_MAIN(tst_ExpensesViewBudget)

@@ -9,6 +9,7 @@
 #include "views/helpers/ViewHelpers.h"
 #include "views/components/Confirm.h"
 #include "views/components/Popup.h"
+#include "views/components/Theme.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -272,6 +273,11 @@ void tst_ExpensesViewExpenses::noRateForThePairSavesNotConverted()
     QTRY_COMPARE(screen.text(QStringLiteral("lblConvAmt")), QStringLiteral("not converted"));
     QCOMPARE(screen.text(QStringLiteral("lblExcRate")), QString());
     QVERIFY(screen.text(QStringLiteral("lblInfo")).contains(QLatin1String("saved not converted")));
+    // No success: the words are grey, not in the colour of a converted amount.
+    auto *converted = screen.find<QLabel>(QStringLiteral("lblConvAmt"));
+    QCOMPARE(converted->palette().color(converted->foregroundRole()), Theme::color(Theme::Muted));
+    QCOMPARE(screen.find<QLabel>(QStringLiteral("lblBaseCurr"))->palette().color(QPalette::WindowText),
+             Theme::color(Theme::Muted));
 
     QVERIFY(screen.tap(QStringLiteral("btnSave1")));
     const AllTripDetails saved = dao.getTripExpenses(QString::number(m_tripId)).first();

@@ -4,6 +4,7 @@
 #include "backup/PhotoStore.h"
 #include "backup/StoredPath.h"
 #include "model/ReceiptStore.h"
+#include "views/components/PicturePopup.h"
 #include "views/expenses/TripForm.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -26,6 +28,7 @@ private slots:
     void tripPhotoShowsAfterTheOriginalIsDeleted();
     void receiptOnANewExpenseIsKeptAndMarked();
     void receiptCanBeTakenOff();
+    void tappedReceiptOpensLarge();
     void unreadablePhotoIsReportedAndNothingChosen();
 
 private:
@@ -126,6 +129,38 @@ void tst_ExpensesViewPhotos::receiptOnANewExpenseIsKeptAndMarked()
     const QImage shown = screen.find<QLabel>(QStringLiteral("imgReceipt"))->pixmap().toImage();
     QVERIFY(!shown.isNull());
     QCOMPARE(shown.pixelColor(shown.width() / 2, shown.height() / 2), QColor(Qt::darkRed));
+}
+
+// A tap on the receipt's preview shows it as large as the window allows; a tap on it or
+// Escape closes it.
+void tst_ExpensesViewPhotos::tappedReceiptOpensLarge()
+{
+    offerPicture(QStringLiteral("ticket.png"), Qt::darkRed);
+    ExpensesScreenDriver screen;
+    addExpenseWithReceipt(screen);
+    QVERIFY(screen.tapRow(QStringLiteral("lstTripExpenses"), 0));
+    auto *preview = screen.find<QLabel>(QStringLiteral("imgReceipt"));
+    for (const bool byKey : {true, false}) {
+        QTest::mouseClick(preview, Qt::LeftButton);
+        QPointer<PicturePopup> popup;
+        for (PicturePopup *each : screen.window()->findChildren<PicturePopup *>(QStringLiteral("picturePopup"))) {
+            if (each->isVisible())
+                popup = each;
+        }
+        QVERIFY(popup);
+        const QPixmap picture = popup->imgPicture->pixmap();
+        QVERIFY(!picture.isNull());
+        QVERIFY(picture.width() > preview->width());
+        QVERIFY(popup->width() <= screen.window()->width() && popup->height() <= screen.window()->height());
+        const QImage image = picture.toImage();
+        QCOMPARE(image.pixelColor(image.width() / 2, image.height() / 2), QColor(Qt::darkRed));
+        if (byKey)
+            QTest::keyClick(popup, Qt::Key_Escape);
+        else
+            QTest::mouseClick(popup->imgPicture, Qt::LeftButton);
+        QTRY_VERIFY(!popup || !popup->isVisible());
+        QCOMPARE(screen.panel(), QStringLiteral("pnlQuickAdd"));
+    }
 }
 
 void tst_ExpensesViewPhotos::receiptCanBeTakenOff()

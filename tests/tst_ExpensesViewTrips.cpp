@@ -59,6 +59,7 @@ private slots:
     void keyboardOpensTheHighlightedRow();
     void tabletKeepsTheTripsBesideTheirExpenses_data();
     void tabletKeepsTheTripsBesideTheirExpenses();
+    void tabletSpendingKeepsTheTripsAndMarksTheOpenOne();
 
 private:
     static const QString ADVICE;
@@ -609,6 +610,49 @@ void tst_ExpensesViewTrips::tabletKeepsTheTripsBesideTheirExpenses()
     QTRY_COMPARE(screen.window()->width(), 400);
     QVERIFY(screen.tap(QStringLiteral("btnBack1")) || screen.tap(QStringLiteral("btnBack2")));
     QVERIFY(screen.isShown(QStringLiteral("pnlTripExpenses")) != screen.isShown(QStringLiteral("pnlTrips")));
+}
+
+// On a tablet the charts open beside the trips, the open trip marked, and use the width left.
+void tst_ExpensesViewTrips::tabletSpendingKeepsTheTripsAndMarksTheOpenOne()
+{
+    VelmoraDAO dao;
+    ExpensesData::addTrip(dao, QStringLiteral("Lisbon"));
+    const int porto = ExpensesData::addTrip(dao, QStringLiteral("Porto"));
+    ExpensesData::addExpense(dao, porto, 5, 100, 1.5);
+    ExpensesData::addExpense(dao, porto, 10, 20, 1.5);
+    ExpensesScreenDriver screen;
+    screen.window()->resize(1280, 800);
+    QTRY_COMPARE(screen.window()->width(), 1280);
+    const int row = int(screen.rowTitles(QStringLiteral("lstTrips")).indexOf(QStringLiteral("Porto")));
+    QVERIFY(screen.tapRow(QStringLiteral("lstTrips"), row));
+    auto *trips = screen.find<QListView>(QStringLiteral("lstTrips"));
+    const auto marked = [trips] {
+        const QModelIndexList rows = trips->selectionModel()->selectedIndexes();
+        return rows.size() == 1 ? rows.first().row() : -1;
+    };
+    QCOMPARE(marked(), row);
+    // A change in the store reads the trips again; the open one stays marked.
+    screen.reactivate();
+    QCOMPARE(marked(), row);
+
+    QVERIFY(screen.tap(QStringLiteral("btnSpending")));
+    QVERIFY(screen.isShown(QStringLiteral("pnlSpending")));
+    QVERIFY(screen.isShown(QStringLiteral("pnlTrips")));
+    QCOMPARE(marked(), row);
+    QWidget *types = screen.find(QStringLiteral("chrtSpendingTypesView"));
+    QWidget *days = screen.find(QStringLiteral("chrtSpendingDays"));
+    QTRY_VERIFY(types->isVisible() && days->isVisible());
+    const int left = types->mapTo(screen.window(), QPoint(0, 0)).x();
+    const int right = days->mapTo(screen.window(), QPoint(days->width(), 0)).x();
+    QVERIFY2(right - left > WideLayout::FORM_WIDTH, qPrintable(QString::number(right - left)));
+    QVERIFY(left >= screen.find(QStringLiteral("pnlTrips"))->width());
+
+    // Back (or Escape) returns to the trip's expenses, the trips still beside them.
+    QTest::keyClick(screen.window(), Qt::Key_Escape);
+    QTRY_VERIFY(screen.isShown(QStringLiteral("pnlTripExpenses")));
+    QVERIFY(!screen.isShown(QStringLiteral("pnlSpending")));
+    QVERIFY(screen.isShown(QStringLiteral("pnlTrips")));
+    QCOMPARE(screen.text(QStringLiteral("lblPanelTitle")), QStringLiteral("Porto - Expenses"));
 }
 
 VELMORA_TEST_MAIN(tst_ExpensesViewTrips)

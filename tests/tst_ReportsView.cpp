@@ -555,13 +555,17 @@ void tst_ReportsView::longTotalsNeverWidenTheWindow()
     ReportsDriver &d = *m_driver;
     QVERIFY(d.generate("rdoTripExp", {{"btnTrip", "Paris"}}));
     const QString longTotal = QStringLiteral("IDR ") + NumberFormat::amount(123456789012.34);
+    const QString paidTotal = QStringLiteral("IDR ") + NumberFormat::amount(2100000) + QStringLiteral(" · USD ")
+                              + NumberFormat::amount(635.5) + QStringLiteral(" · EUR ") + NumberFormat::amount(20);
     d.find<QLabel>("lblHomeTotal")->setText(longTotal);
-    d.find<QLabel>("lblExcTotal")->setText(longTotal);
+    d.find<QLabel>("lblExcTotal")->setText(paidTotal);
     QVERIFY(d.window()->minimumSizeHint().width() <= 400);
     QTest::qWait(20);
     QCOMPARE(d.window()->width(), 400);
-    // Cut with an ellipsis where it does not fit, the whole total kept for reading out.
+    // Onto more lines where they do not fit, never cut inside an amount.
     QCOMPARE(d.text("lblHomeTotal"), longTotal);
+    QVERIFY(d.showsWhole(QStringLiteral("lblHomeTotal")));
+    QVERIFY(d.showsWhole(QStringLiteral("lblExcTotal")));
 }
 
 VELMORA_TEST_MAIN(tst_ReportsView)

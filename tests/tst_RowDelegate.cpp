@@ -1,4 +1,5 @@
 #include "TestEnvironment.h"
+#include "views/common/FigureLines.h"
 #include "views/common/PictureCache.h"
 #include "views/common/RecordListModel.h"
 #include "views/common/RowDelegate.h"
@@ -115,6 +116,45 @@ private slots:
         QVERIFY2(hebrew.second > iconStart - 24, qPrintable(QStringLiteral("%1 %2").arg(hebrew.second).arg(iconStart)));
         QCOMPARE_GT(hebrew.first, english.first + 40);
     }
+
+    void figureLines_keepEachFigureWhole_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("widthInDigits");
+        QTest::addColumn<QStringList>("lines");
+        const QString idr = QStringLiteral("IDR 2,100,000.00");
+        const QString usd = QStringLiteral("USD 12.00");
+        QTest::newRow("fits") << idr + QStringLiteral(" · ") + usd << 40 << QStringList{idr + QStringLiteral(" · ") + usd};
+        QTest::newRow("a currency a line") << idr + QStringLiteral(" · ") + usd << 20 << QStringList{idr, usd};
+        QTest::newRow("a part too long breaks at spaces")
+            << QStringLiteral("Total: ") + idr << 14 << QStringList{QStringLiteral("Total: IDR"), QStringLiteral("2,100,000.00")};
+        QTest::newRow("a figure wider than the room stays whole") << idr << 6 << QStringList{QStringLiteral("IDR"), QStringLiteral("2,100,000.00")};
+    }
+
+    void figureLines_keepEachFigureWhole()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, widthInDigits);
+        QFETCH(QStringList, lines);
+        const QFontMetrics metrics(QApplication::font());
+        QCOMPARE(FigureLines::wrap(text, metrics, widthInDigits * metrics.horizontalAdvance(QLatin1Char('0'))), lines);
+    }
+
+    // A wrapped line goes onto as many lines as it needs, and its row grows to hold them.
+    void wrappedLine_growsItsRow()
+    {
+        RowList list;
+        list.delegate->setWrappedLines({1});
+        list.model.setRecords({{"Bali", "IDR 2,100,000.00 of 15,000,000.00 spent · 1 not converted"}, {"Hat", "clothes"}});
+        QCoreApplication::processEvents();
+        QStyleOptionViewItem option;
+        option.font = list.view.font();
+        const QList<QStringList> painted = list.delegate->paintedLines(option, list.model.index(0), list.rowRect(0).width());
+        QCOMPARE_GE(painted.value(1).size(), 2);
+        QCOMPARE(painted.value(1).join(QLatin1Char(' ')), QStringLiteral("IDR 2,100,000.00 of 15,000,000.00 spent 1 not converted"));
+        QCOMPARE_GT(list.rowRect(0).height(), list.rowRect(1).height());
+    }
+
     void tapOnIcon_selectsTheRowAndGoesNoFurther()
     {
         RowList list;

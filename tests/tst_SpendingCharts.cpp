@@ -92,6 +92,8 @@ private slots:
     void chartsFollowTheDarkPalette();
     void tabletPutsChartsSideBySide();
     void eachCurrencyHasItsOwnCharts();
+    void sliceTakesItsTypeIconColour_data();
+    void sliceTakesItsTypeIconColour();
 
 private:
     std::unique_ptr<SpendingView> spendingView(const QSize &size);
@@ -294,6 +296,34 @@ void tst_SpendingCharts::eachCurrencyHasItsOwnCharts()
     QCOMPARE(view->chrtSpendingTypes->series()->slices().first()->value(), 11.0);
     QCOMPARE(view->chrtSpendingDays->bars()->at(1), 11.0);
     QCOMPARE(view->chrtSpendingDays->bars()->at(0), 0.0);
+}
+
+void tst_SpendingCharts::sliceTakesItsTypeIconColour_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QColor>("iconColour");
+    // The ground each seeded icon is drawn on.
+    QTest::newRow("hotel") << HOTEL << QColor(0x3949ab);
+    QTest::newRow("food") << FOOD << QColor(0xf4511e);
+    QTest::newRow("taxi") << TAXI << QColor(0xf9a825);
+}
+
+// A slice and its legend's square are coloured as the type's icon in the expense list.
+void tst_SpendingCharts::sliceTakesItsTypeIconColour()
+{
+    QFETCH(int, type);
+    QFETCH(QColor, iconColour);
+    const std::unique_ptr<SpendingView> view = spendingView(QSize(400, 720));
+    SpendingDonut *donut = view->chrtSpendingTypes;
+    QPieSlice *found = nullptr;
+    for (QPieSlice *slice : donut->series()->slices()) {
+        if (donut->typeOf(slice) == type)
+            found = slice;
+    }
+    QVERIFY(found);
+    QCOMPARE(found->color(), iconColour);
+    const QString legend = donut->findChild<QLabel *>(QStringLiteral("lblSpendingLegend"))->text();
+    QVERIFY2(legend.contains(iconColour.name()), qPrintable(legend));
 }
 
 VELMORA_TEST_MAIN(tst_SpendingCharts)

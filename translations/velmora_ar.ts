@@ -629,6 +629,13 @@ All related expenses will also be deleted.</source>
     </message>
 </context>
 <context>
+    <name>FieldClearButton</name>
+    <message>
+        <source>Clear</source>
+        <translation>مسح</translation>
+    </message>
+</context>
+<context>
     <name>FileExport</name>
     <message>
         <source>Save as</source>
@@ -823,6 +830,17 @@ list item is required.</source>
     <message>
         <source>The photo %1 cannot be kept in %2: %3</source>
         <translation>يتعذّر حفظ الصورة %1 في %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>PicturePopup</name>
+    <message>
+        <source>Receipt</source>
+        <translation>الإيصال</translation>
+    </message>
+    <message>
+        <source>The picture cannot be read.</source>
+        <translation>تتعذّر قراءة الصورة.</translation>
     </message>
 </context>
 <context>
@@ -1060,6 +1078,10 @@ delete this plan?</source>
     <message>
         <source>Images</source>
         <translation>الصور</translation>
+    </message>
+    <message>
+        <source>Show the receipt</source>
+        <translation>عرض الإيصال</translation>
     </message>
 </context>
 <context>
@@ -1595,10 +1617,6 @@ Check the disk and try again.</source>
         <translation>اختر تاريخ الانتهاء</translation>
     </message>
     <message>
-        <source>Optional, in the home currency</source>
-        <translation>اختياري، بالعملة الأساسية</translation>
-    </message>
-    <message>
         <source>For the trip</source>
         <translation>للرحلة كلها</translation>
     </message>
@@ -1669,6 +1687,10 @@ Check the disk and try again.</source>
     <message>
         <source>A budget cannot be below zero.</source>
         <translation>لا يمكن أن تكون الميزانية أقل من صفر.</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>اختياري</translation>
     </message>
 </context>
 <context>

@@ -629,6 +629,13 @@ Alle zugehörigen Ausgaben werden ebenfalls gelöscht.</translation>
     </message>
 </context>
 <context>
+    <name>FieldClearButton</name>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+</context>
+<context>
     <name>FileExport</name>
     <message>
         <source>Save as</source>
@@ -819,6 +826,17 @@ sind erforderlich.</translation>
     <message>
         <source>The photo %1 cannot be kept in %2: %3</source>
         <translation>Das Foto %1 kann nicht in %2 abgelegt werden: %3</translation>
+    </message>
+</context>
+<context>
+    <name>PicturePopup</name>
+    <message>
+        <source>Receipt</source>
+        <translation>Beleg</translation>
+    </message>
+    <message>
+        <source>The picture cannot be read.</source>
+        <translation>Das Bild kann nicht gelesen werden.</translation>
     </message>
 </context>
 <context>
@@ -1033,6 +1051,10 @@ löschen?</translation>
 </context>
 <context>
     <name>ReceiptField</name>
+    <message>
+        <source>Show the receipt</source>
+        <translation>Beleg zeigen</translation>
+    </message>
     <message>
         <source>Choose Receipt</source>
         <translation>Beleg wählen</translation>
@@ -1615,8 +1637,8 @@ Bitte den Speicher prüfen und erneut versuchen.</translation>
         <translation>Enddatum wählen</translation>
     </message>
     <message>
-        <source>Optional, in the home currency</source>
-        <translation>Optional, in der Heimatwährung</translation>
+        <source>Optional</source>
+        <translation>Optional</translation>
     </message>
     <message>
         <source>For the trip</source>

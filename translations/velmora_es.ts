@@ -629,6 +629,13 @@ También se eliminarán todos sus gastos.</translation>
     </message>
 </context>
 <context>
+    <name>FieldClearButton</name>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
+</context>
+<context>
     <name>FileExport</name>
     <message>
         <source>Save as</source>
@@ -819,6 +826,17 @@ de la lista de equipaje.</translation>
     <message>
         <source>The photo %1 cannot be kept in %2: %3</source>
         <translation>No se puede guardar la foto %1 en %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>PicturePopup</name>
+    <message>
+        <source>Receipt</source>
+        <translation>Recibo</translation>
+    </message>
+    <message>
+        <source>The picture cannot be read.</source>
+        <translation>No se puede leer la imagen.</translation>
     </message>
 </context>
 <context>
@@ -1048,6 +1066,10 @@ eliminar este plan?</translation>
     <message>
         <source>Images</source>
         <translation>Imágenes</translation>
+    </message>
+    <message>
+        <source>Show the receipt</source>
+        <translation>Mostrar el recibo</translation>
     </message>
 </context>
 <context>
@@ -1567,10 +1589,6 @@ Revisa el disco e inténtalo de nuevo.</translation>
         <translation>Elige la fecha final</translation>
     </message>
     <message>
-        <source>Optional, in the home currency</source>
-        <translation>Opcional, en la moneda de origen</translation>
-    </message>
-    <message>
         <source>For the trip</source>
         <translation>Para el viaje</translation>
     </message>
@@ -1641,6 +1659,10 @@ Revisa el disco e inténtalo de nuevo.</translation>
     <message>
         <source>A budget cannot be below zero.</source>
         <translation>Un presupuesto no puede ser negativo.</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>Opcional</translation>
     </message>
 </context>
 <context>

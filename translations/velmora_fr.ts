@@ -629,6 +629,13 @@ Toutes les dépenses liées seront aussi supprimées.</translation>
     </message>
 </context>
 <context>
+    <name>FieldClearButton</name>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+</context>
+<context>
     <name>FileExport</name>
     <message>
         <source>Save as</source>
@@ -819,6 +826,17 @@ list item is required.</source>
     <message>
         <source>The photo %1 cannot be kept in %2: %3</source>
         <translation>La photo %1 ne peut pas être rangée dans %2 : %3</translation>
+    </message>
+</context>
+<context>
+    <name>PicturePopup</name>
+    <message>
+        <source>Receipt</source>
+        <translation>Reçu</translation>
+    </message>
+    <message>
+        <source>The picture cannot be read.</source>
+        <translation>L&apos;image ne peut pas être lue.</translation>
     </message>
 </context>
 <context>
@@ -1033,6 +1051,10 @@ supprimer ce plan ?</translation>
 </context>
 <context>
     <name>ReceiptField</name>
+    <message>
+        <source>Show the receipt</source>
+        <translation>Afficher le reçu</translation>
+    </message>
     <message>
         <source>Choose Receipt</source>
         <translation>Choisir le reçu</translation>
@@ -1615,8 +1637,8 @@ Vérifiez le disque et réessayez.</translation>
         <translation>Choisir la date de fin</translation>
     </message>
     <message>
-        <source>Optional, in the home currency</source>
-        <translation>Facultatif, en devise de référence</translation>
+        <source>Optional</source>
+        <translation>Facultatif</translation>
     </message>
     <message>
         <source>For the trip</source>

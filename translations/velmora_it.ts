@@ -629,6 +629,13 @@ Verranno eliminate anche tutte le sue spese.</translation>
     </message>
 </context>
 <context>
+    <name>FieldClearButton</name>
+    <message>
+        <source>Clear</source>
+        <translation>Cancella</translation>
+    </message>
+</context>
+<context>
     <name>FileExport</name>
     <message>
         <source>Save as</source>
@@ -819,6 +826,17 @@ della voce della lista.</translation>
     <message>
         <source>The photo %1 cannot be kept in %2: %3</source>
         <translation>Impossibile conservare la foto %1 in %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>PicturePopup</name>
+    <message>
+        <source>Receipt</source>
+        <translation>Ricevuta</translation>
+    </message>
+    <message>
+        <source>The picture cannot be read.</source>
+        <translation>Non è possibile leggere l'immagine.</translation>
     </message>
 </context>
 <context>
@@ -1048,6 +1066,10 @@ questo piano?</translation>
     <message>
         <source>Images</source>
         <translation>Immagini</translation>
+    </message>
+    <message>
+        <source>Show the receipt</source>
+        <translation>Mostra la ricevuta</translation>
     </message>
 </context>
 <context>
@@ -1567,10 +1589,6 @@ Controlla il disco e riprova.</translation>
         <translation>Scegli la data di fine</translation>
     </message>
     <message>
-        <source>Optional, in the home currency</source>
-        <translation>Facoltativo, nella valuta di casa</translation>
-    </message>
-    <message>
         <source>For the trip</source>
         <translation>Per il viaggio</translation>
     </message>
@@ -1641,6 +1659,10 @@ Controlla il disco e riprova.</translation>
     <message>
         <source>A budget cannot be below zero.</source>
         <translation>Un budget non può essere negativo.</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>Facoltativo</translation>
     </message>
 </context>
 <context>

@@ -629,6 +629,13 @@ All related expenses will also be deleted.</source>
     </message>
 </context>
 <context>
+    <name>FieldClearButton</name>
+    <message>
+        <source>Clear</source>
+        <translation>クリア</translation>
+    </message>
+</context>
+<context>
     <name>FileExport</name>
     <message>
         <source>Save as</source>
@@ -818,6 +825,17 @@ list item is required.</source>
     <message>
         <source>The photo %1 cannot be kept in %2: %3</source>
         <translation>写真 %1 を %2 に保存できません：%3</translation>
+    </message>
+</context>
+<context>
+    <name>PicturePopup</name>
+    <message>
+        <source>Receipt</source>
+        <translation>レシート</translation>
+    </message>
+    <message>
+        <source>The picture cannot be read.</source>
+        <translation>画像を読み込めません。</translation>
     </message>
 </context>
 <context>
@@ -1045,6 +1063,10 @@ delete this plan?</source>
     <message>
         <source>Images</source>
         <translation>画像</translation>
+    </message>
+    <message>
+        <source>Show the receipt</source>
+        <translation>レシートを表示</translation>
     </message>
 </context>
 <context>
@@ -1560,10 +1582,6 @@ Check the disk and try again.</source>
         <translation>終了日を選択</translation>
     </message>
     <message>
-        <source>Optional, in the home currency</source>
-        <translation>任意（基準通貨で）</translation>
-    </message>
-    <message>
         <source>For the trip</source>
         <translation>旅行全体</translation>
     </message>
@@ -1634,6 +1652,10 @@ Check the disk and try again.</source>
     <message>
         <source>A budget cannot be below zero.</source>
         <translation>予算をマイナスにはできません。</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>任意</translation>
     </message>
 </context>
 <context>

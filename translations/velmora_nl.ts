@@ -629,6 +629,13 @@ Alle uitgaven van deze soort worden ook verwijderd.</translation>
     </message>
 </context>
 <context>
+    <name>FieldClearButton</name>
+    <message>
+        <source>Clear</source>
+        <translation>Wissen</translation>
+    </message>
+</context>
+<context>
     <name>FileExport</name>
     <message>
         <source>Save as</source>
@@ -819,6 +826,17 @@ van het item zijn verplicht.</translation>
     <message>
         <source>The photo %1 cannot be kept in %2: %3</source>
         <translation>De foto %1 kan niet in %2 worden bewaard: %3</translation>
+    </message>
+</context>
+<context>
+    <name>PicturePopup</name>
+    <message>
+        <source>Receipt</source>
+        <translation>Bon</translation>
+    </message>
+    <message>
+        <source>The picture cannot be read.</source>
+        <translation>De afbeelding kan niet worden gelezen.</translation>
     </message>
 </context>
 <context>
@@ -1048,6 +1066,10 @@ dit plan wilt verwijderen?</translation>
     <message>
         <source>Images</source>
         <translation>Afbeeldingen</translation>
+    </message>
+    <message>
+        <source>Show the receipt</source>
+        <translation>Bon tonen</translation>
     </message>
 </context>
 <context>
@@ -1567,10 +1589,6 @@ Controleer de opslag en probeer het opnieuw.</translation>
         <translation>Kies de einddatum</translation>
     </message>
     <message>
-        <source>Optional, in the home currency</source>
-        <translation>Optioneel, in de thuisvaluta</translation>
-    </message>
-    <message>
         <source>For the trip</source>
         <translation>Voor de reis</translation>
     </message>
@@ -1641,6 +1659,10 @@ Controleer de opslag en probeer het opnieuw.</translation>
     <message>
         <source>A budget cannot be below zero.</source>
         <translation>Een budget kan niet negatief zijn.</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>Optioneel</translation>
     </message>
 </context>
 <context>

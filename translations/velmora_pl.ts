@@ -629,6 +629,13 @@ Wszystkie wydatki tego rodzaju też zostaną usunięte.</translation>
     </message>
 </context>
 <context>
+    <name>FieldClearButton</name>
+    <message>
+        <source>Clear</source>
+        <translation>Wyczyść</translation>
+    </message>
+</context>
+<context>
     <name>FileExport</name>
     <message>
         <source>Save as</source>
@@ -820,6 +827,17 @@ z listy pakowania są wymagane.</translation>
     <message>
         <source>The photo %1 cannot be kept in %2: %3</source>
         <translation>Nie można zachować zdjęcia %1 w %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>PicturePopup</name>
+    <message>
+        <source>Receipt</source>
+        <translation>Paragon</translation>
+    </message>
+    <message>
+        <source>The picture cannot be read.</source>
+        <translation>Nie można odczytać obrazu.</translation>
     </message>
 </context>
 <context>
@@ -1051,6 +1069,10 @@ usunąć ten plan?</translation>
     <message>
         <source>Images</source>
         <translation>Obrazy</translation>
+    </message>
+    <message>
+        <source>Show the receipt</source>
+        <translation>Pokaż paragon</translation>
     </message>
 </context>
 <context>
@@ -1574,10 +1596,6 @@ Sprawdź pamięć i spróbuj ponownie.</translation>
         <translation>Wybierz datę zakończenia</translation>
     </message>
     <message>
-        <source>Optional, in the home currency</source>
-        <translation>Opcjonalnie, w walucie głównej</translation>
-    </message>
-    <message>
         <source>For the trip</source>
         <translation>Na całą podróż</translation>
     </message>
@@ -1648,6 +1666,10 @@ Sprawdź pamięć i spróbuj ponownie.</translation>
     <message>
         <source>A budget cannot be below zero.</source>
         <translation>Budżet nie może być ujemny.</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>Opcjonalnie</translation>
     </message>
 </context>
 <context>

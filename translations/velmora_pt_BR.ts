@@ -629,6 +629,13 @@ Todas as despesas desse tipo também serão excluídas.</translation>
     </message>
 </context>
 <context>
+    <name>FieldClearButton</name>
+    <message>
+        <source>Clear</source>
+        <translation>Limpar</translation>
+    </message>
+</context>
+<context>
     <name>FileExport</name>
     <message>
         <source>Save as</source>
@@ -819,6 +826,17 @@ da lista de bagagem.</translation>
     <message>
         <source>The photo %1 cannot be kept in %2: %3</source>
         <translation>Não foi possível guardar a foto %1 em %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>PicturePopup</name>
+    <message>
+        <source>Receipt</source>
+        <translation>Comprovante</translation>
+    </message>
+    <message>
+        <source>The picture cannot be read.</source>
+        <translation>Não foi possível ler a imagem.</translation>
     </message>
 </context>
 <context>
@@ -1048,6 +1066,10 @@ excluir este plano?</translation>
     <message>
         <source>Images</source>
         <translation>Imagens</translation>
+    </message>
+    <message>
+        <source>Show the receipt</source>
+        <translation>Mostrar o comprovante</translation>
     </message>
 </context>
 <context>
@@ -1567,10 +1589,6 @@ Verifique o armazenamento e tente de novo.</translation>
         <translation>Escolha a data final</translation>
     </message>
     <message>
-        <source>Optional, in the home currency</source>
-        <translation>Opcional, na moeda principal</translation>
-    </message>
-    <message>
         <source>For the trip</source>
         <translation>Para a viagem</translation>
     </message>
@@ -1641,6 +1659,10 @@ Verifique o armazenamento e tente de novo.</translation>
     <message>
         <source>A budget cannot be below zero.</source>
         <translation>O orçamento não pode ser negativo.</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>Opcional</translation>
     </message>
 </context>
 <context>

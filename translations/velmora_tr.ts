@@ -629,6 +629,13 @@ NOT:
     </message>
 </context>
 <context>
+    <name>FieldClearButton</name>
+    <message>
+        <source>Clear</source>
+        <translation>Temizle</translation>
+    </message>
+</context>
+<context>
     <name>FileExport</name>
     <message>
         <source>Save as</source>
@@ -818,6 +825,17 @@ eşyanın adı gereklidir.</translation>
     <message>
         <source>The photo %1 cannot be kept in %2: %3</source>
         <translation>%1 fotoğrafı %2 içinde saklanamıyor: %3</translation>
+    </message>
+</context>
+<context>
+    <name>PicturePopup</name>
+    <message>
+        <source>Receipt</source>
+        <translation>Fiş</translation>
+    </message>
+    <message>
+        <source>The picture cannot be read.</source>
+        <translation>Resim okunamıyor.</translation>
     </message>
 </context>
 <context>
@@ -1045,6 +1063,10 @@ istediğinizden emin misiniz?</translation>
     <message>
         <source>Images</source>
         <translation>Resimler</translation>
+    </message>
+    <message>
+        <source>Show the receipt</source>
+        <translation>Fişi göster</translation>
     </message>
 </context>
 <context>
@@ -1560,10 +1582,6 @@ Diski denetleyip tekrar deneyin.</translation>
         <translation>Bitiş tarihini seçin</translation>
     </message>
     <message>
-        <source>Optional, in the home currency</source>
-        <translation>İsteğe bağlı, ana para biriminde</translation>
-    </message>
-    <message>
         <source>For the trip</source>
         <translation>Tüm seyahat için</translation>
     </message>
@@ -1634,6 +1652,10 @@ Diski denetleyip tekrar deneyin.</translation>
     <message>
         <source>A budget cannot be below zero.</source>
         <translation>Bütçe sıfırın altında olamaz.</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>İsteğe bağlı</translation>
     </message>
 </context>
 <context>

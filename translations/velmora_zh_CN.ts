@@ -629,6 +629,13 @@ All related expenses will also be deleted.</source>
     </message>
 </context>
 <context>
+    <name>FieldClearButton</name>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+</context>
+<context>
     <name>FileExport</name>
     <message>
         <source>Save as</source>
@@ -818,6 +825,17 @@ list item is required.</source>
     <message>
         <source>The photo %1 cannot be kept in %2: %3</source>
         <translation>无法将照片 %1 保存到 %2：%3</translation>
+    </message>
+</context>
+<context>
+    <name>PicturePopup</name>
+    <message>
+        <source>Receipt</source>
+        <translation>收据</translation>
+    </message>
+    <message>
+        <source>The picture cannot be read.</source>
+        <translation>无法读取图片。</translation>
     </message>
 </context>
 <context>
@@ -1045,6 +1063,10 @@ delete this plan?</source>
     <message>
         <source>Images</source>
         <translation>图片</translation>
+    </message>
+    <message>
+        <source>Show the receipt</source>
+        <translation>查看收据</translation>
     </message>
 </context>
 <context>
@@ -1560,10 +1582,6 @@ Check the disk and try again.</source>
         <translation>选择结束日期</translation>
     </message>
     <message>
-        <source>Optional, in the home currency</source>
-        <translation>可选，以本币计</translation>
-    </message>
-    <message>
         <source>For the trip</source>
         <translation>整个旅行</translation>
     </message>
@@ -1634,6 +1652,10 @@ Check the disk and try again.</source>
     <message>
         <source>A budget cannot be below zero.</source>
         <translation>预算不能小于零。</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>可选</translation>
     </message>
 </context>
 <context>

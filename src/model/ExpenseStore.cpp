@@ -266,14 +266,14 @@ QList<TypeSpending> ExpenseStore::getTripSpendingByType(const QString &tripId)
     // Counted as getTripSpending counts, a row per home currency and type.
     static const QString sql =
         QStringLiteral("SELECT expenses.homeCurrency, expenses.expType_id, MIN(expensetype.expDesc), "
-                       "SUM(CAST(ROUND(COALESCE(%1, 0) * 100) AS INTEGER)) FROM expenses "
+                       "SUM(CAST(ROUND(COALESCE(%1, 0) * 100) AS INTEGER)), MIN(expensetype.expIcon) FROM expenses "
                        "INNER JOIN expensetype ON expenses.expType_id=expensetype.id "
                        "WHERE expenses.trip_id = ? AND %2 GROUP BY expenses.homeCurrency, expenses.expType_id")
             .arg(kHomeAmount, convertedCondition());
     SqliteStatement statement(m_sql.db(), sql, {textArg(tripId)});
     QList<TypeSpending> spending;
     while (statement.next())
-        spending.append({statement.text(0), int(statement.integer(1)), statement.text(2), statement.integer(3)});
+        spending.append({statement.text(0), int(statement.integer(1)), statement.text(2), statement.integer(3), statement.text(4)});
     return spending;
 }
 

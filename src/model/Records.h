@@ -153,6 +153,7 @@ struct TypeSpending {
     int typeId = 0;
     QString expDesc;
     qint64 cents = 0;
+    QString expIcon;
 };
 
 // A sum of money in one currency.

@@ -116,7 +116,7 @@ QList<TypeShare> SpendingSummary::byType(const QString &currency) const
 {
     QList<TypeSpending> spending;
     for (const AllTripDetails &e : inCurrency(currency))
-        spending.append({currency, e.expType_id, e.expDesc, toCents(e.homeAmount)});
+        spending.append({currency, e.expType_id, e.expDesc, toCents(e.homeAmount), e.expIcon});
     return sharesOf(spending, currency);
 }
 
@@ -130,6 +130,7 @@ QList<TypeShare> SpendingSummary::sharesOf(const QList<TypeSpending> &spending, 
         TypeShare &type = byId[part.typeId];
         type.typeId = part.typeId;
         type.type = ExpenseTypeName::shown(part.expDesc);
+        type.icon = part.expIcon;
         type.cents += part.cents;
         all += part.cents;
     }

@@ -10,6 +10,8 @@
 struct TypeShare {
     int typeId = 0;
     QString type;
+    // The type's stored icon path, whose colour its slice takes.
+    QString icon;
     qint64 cents = 0;
     // Of the currency's total, 0 to 1.
     double share = 0;

@@ -1,6 +1,8 @@
 #include "ScreenDriver.h"
 
+#include "views/common/FigureLabel.h"
 #include "views/common/RecordListModel.h"
+#include "views/common/RowDelegate.h"
 #include "views/common/TabNavigator.h"
 #include "views/common/TabView.h"
 #include "views/components/Confirm.h"
@@ -15,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QRegularExpression>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -215,6 +218,67 @@ QList<QStringList> ScreenDriver::rows(const QString &name) const
     for (int r = 0; r < model->rowCount(); ++r)
         result.append(model->index(r, 0).data(RowRole::Lines).toStringList());
     return result;
+}
+
+namespace {
+
+// Pieces painted on lines that together give text, each within width.
+bool wholeIn(const QStringList &pieces, const QString &text, const QFontMetrics &metrics, int width)
+{
+    static const QRegularExpression spaces(QStringLiteral("\\s+"));
+    QString joined = pieces.join(QLatin1Char(' '));
+    joined.replace(QStringLiteral("· "), QString()).replace(spaces, QStringLiteral(" "));
+    QString whole = text;
+    whole.replace(QStringLiteral("· "), QString()).replace(spaces, QStringLiteral(" "));
+    for (const QString &piece : pieces) {
+        if (metrics.horizontalAdvance(piece) > width) {
+            qWarning("\"%s\" is wider than %d px", qPrintable(piece), width);
+            return false;
+        }
+    }
+    if (joined.simplified() != whole.simplified()) {
+        qWarning("painted \"%s\" for \"%s\"", qPrintable(pieces.join(QLatin1Char('|'))), qPrintable(text));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool ScreenDriver::showsWhole(const QString &name) const
+{
+    const auto *label = find<FigureLabel>(name);
+    if (!label) {
+        qWarning("%s does not keep its figures whole", qPrintable(name));
+        return false;
+    }
+    const QStringList lines = label->shownLines();
+    if (label->contentsRect().height() < lines.size() * label->fontMetrics().lineSpacing()) {
+        qWarning("%s: %d lines in %d px", qPrintable(name), int(lines.size()), label->contentsRect().height());
+        return false;
+    }
+    return wholeIn(lines, label->text(), label->fontMetrics(), label->contentsRect().width());
+}
+
+bool ScreenDriver::showsWhole(const QString &name, int row, int line) const
+{
+    QListView *view = list(name);
+    auto *rows = qobject_cast<RowDelegate *>(view->itemDelegate());
+    const QModelIndex index = view->model()->index(row, 0);
+    QStyleOptionViewItem option;
+    option.font = view->font();
+    const QRect rect = view->visualRect(index);
+    const QList<QStringList> painted = rows->paintedLines(option, index, rect.width());
+    qsizetype count = 0;
+    for (const QStringList &pieces : painted)
+        count += pieces.size();
+    const QFontMetrics metrics(option.font);
+    if (rect.height() < count * metrics.height()) {
+        qWarning("%s row %d: %d lines in %d px", qPrintable(name), row, int(count), rect.height());
+        return false;
+    }
+    return wholeIn(painted.value(line), index.data(RowRole::Lines).toStringList().value(line), metrics,
+                   rect.width());
 }
 
 QStringList ScreenDriver::rowTitles(const QString &name) const

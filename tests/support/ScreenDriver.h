@@ -89,6 +89,12 @@ public:
     bool isChecked(const QString &name, int row) const;
     bool tapRow(const QString &name, int row, RowPart part = RowPart::Text) const;
 
+    // Whether the label name paints its whole text, its lines within its width and height;
+    // says why not when it does not.
+    bool showsWhole(const QString &name) const;
+    // Whether the list name paints line of its row whole within the row.
+    bool showsWhole(const QString &name, int row, int line) const;
+
 private:
     QWidget *screenWidget() const;
     QListView *list(const QString &name) const;

@@ -5,8 +5,11 @@
 // QT_QPA_PLATFORM=offscreen or xvfb-run; it uses a data folder of its own.
 #include "platform/Clock.h"
 #include "VelmoraApp.h"
+#include "backup/PhotoStore.h"
+#include "model/ReceiptStore.h"
 #include "model/VelmoraDAO.h"
 #include "platform/Platform.h"
+#include "views/common/RecordListModel.h"
 #include "views/common/TabNavigator.h"
 #include "views/common/TabView.h"
 #include "views/components/AppLanguage.h"
@@ -19,6 +22,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QListView>
+#include <QScrollArea>
 #include <QImage>
 #include <QMainWindow>
 #include <QPainter>
@@ -26,6 +30,8 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cmath>
 
 namespace {
 
@@ -136,6 +142,35 @@ public:
             return;
         }
     }
+    // The row of the visible list whose first line is title; -1 for none.
+    int rowOf(const QString &list, const QString &title) const
+    {
+        for (QListView *view : app.mainWindow()->findChildren<QListView *>(list)) {
+            if (!view->isVisible())
+                continue;
+            for (int row = 0; row < view->model()->rowCount(); ++row) {
+                const QModelIndex index = view->model()->index(row, 0);
+                const QStringList lines = index.data(RowRole::Lines).toStringList();
+                if (lines.value(0) == title || index.data().toString() == title)
+                    return row;
+            }
+        }
+        return -1;
+    }
+    // Scrolls the form holding name to it and taps it.
+    void tapInForm(const QString &name)
+    {
+        if (auto *widget = find(name)) {
+            for (QWidget *w = widget->parentWidget(); w; w = w->parentWidget()) {
+                if (auto *area = qobject_cast<QScrollArea *>(w)) {
+                    area->ensureWidgetVisible(widget);
+                    break;
+                }
+            }
+        }
+        QTest::qWait(30);
+        tap(name);
+    }
     void escape()
     {
         QWidget *focus = QApplication::focusWidget();
@@ -230,6 +265,97 @@ void shootAll(const QString &folder, const QString &prefix, const QSize &size)
     c.escape();
 }
 
+const QString LONG_TRIP = QStringLiteral("Bali and Lombok");
+
+// A trip counted in rupiah, with its figures running to eight digits, an expense not converted
+// and a receipt, to see that no figure is cut anywhere.
+void seedLongFigures(const QString &scratch)
+{
+    VelmoraDAO dao;
+    Trips trip;
+    trip.title = LONG_TRIP;
+    trip.description = QStringLiteral("Rice terraces, ferries and warungs");
+    trip.tripDate = QStringLiteral("December 14, 2026");
+    trip.homeCurrency = QStringLiteral("IDR");
+    trip.tripCurrency = QStringLiteral("USD");
+    trip.tripPhoto = QStringLiteral("");
+    TripBudget budget;
+    budget.endDate = QStringLiteral("December 28, 2026");
+    budget.amount = 15000000;
+    dao.createTripWithBudget(trip, budget);
+    int bali = 0;
+    for (const AllTripDetails &each : dao.getTrips()) {
+        if (each.title == LONG_TRIP)
+            bali = each.id;
+    }
+    const auto expense = [&](int type, const QString &date, double amount, const QString &paid, double rate,
+                             const QString &what) {
+        Expense e;
+        e.trip_id = bali;
+        e.expType_id = type;
+        e.paidCurrency = paid;
+        e.homeCurrency = rate > 0 ? QStringLiteral("IDR") : QString();
+        e.expDate = date;
+        e.amount = amount;
+        e.exchangeRate = rate > 0 ? rate : std::nan("");
+        e.description = what;
+        dao.createExpense(e);
+    };
+    expense(5, QStringLiteral("December 14, 2026"), 2100000, QStringLiteral("IDR"), 1, QStringLiteral("Villa in Ubud"));
+    expense(1, QStringLiteral("December 16, 2026"), 635.5, QStringLiteral("USD"), 15800, QStringLiteral("Flight to Lombok"));
+    expense(10, QStringLiteral("December 17, 2026"), 185000, QStringLiteral("IDR"), 1, QStringLiteral("Dinner by the beach"));
+    expense(3, QStringLiteral("December 18, 2026"), 20, QStringLiteral("EUR"), 0, QStringLiteral("Taxi, paid in euros"));
+    // A receipt: a slip of paper with a few printed lines.
+    QImage slip(360, 600, QImage::Format_RGB32);
+    slip.fill(QColor(0xfafaf5));
+    QPainter painter(&slip);
+    painter.setPen(QColor(0x37474f));
+    QFont font = painter.font();
+    font.setPixelSize(22);
+    painter.setFont(font);
+    const QStringList lines = {"WARUNG PANTAI", "Jl. Pantai Kuta 7", "", "Nasi goreng    45.000", "Sate ayam      60.000",
+                               "Es kelapa      30.000", "Teh manis      20.000", "Ikan bakar     30.000", "",
+                               "TOTAL         185.000", "", "Terima kasih!"};
+    for (int i = 0; i < lines.size(); ++i)
+        painter.drawText(QRect(24, 30 + i * 42, 320, 40), Qt::AlignLeft | Qt::AlignVCenter, lines.at(i));
+    painter.end();
+    const QString file = QDir(scratch).filePath(QStringLiteral("receipt.png"));
+    slip.save(file);
+    for (const AllTripDetails &e : dao.getTripExpenses(QString::number(bali))) {
+        if (e.description == QLatin1String("Dinner by the beach"))
+            ReceiptStore(dao.sqlConnection()).setReceipt(e.id, PhotoStore::keep(file));
+    }
+}
+
+// The long trip in the trips list, its header, its charts, its receipt and its report.
+void shootLongFigures(const QString &folder, const QString &prefix, const QSize &size)
+{
+    Camera c(folder, prefix);
+    c.app.mainWindow()->resize(size);
+    c.app.show();
+    if (!QTest::qWaitForWindowExposed(c.app.mainWindow()))
+        qWarning("window not shown");
+    c.app.mainWindow()->activateWindow();
+    c.closeMessage();
+    c.shoot(QStringLiteral("figures-trips"));
+    c.tapRow(QStringLiteral("lstTrips"), c.rowOf(QStringLiteral("lstTrips"), LONG_TRIP));
+    c.shoot(QStringLiteral("figures-trip-expenses"));
+    c.tap(QStringLiteral("btnSpending"));
+    c.shoot(QStringLiteral("figures-spending"));
+    c.escape();
+    c.tapRow(QStringLiteral("lstTripExpenses"), c.rowOf(QStringLiteral("lstTripExpenses"), QStringLiteral("Food and Drink")));
+    c.tapInForm(QStringLiteral("imgReceipt"));
+    c.shoot(QStringLiteral("figures-receipt"));
+    c.escape();
+    c.escape();
+    c.tab(VelmoraApp::ReportsTab);
+    c.tap(QStringLiteral("rdoTripExp"));
+    c.tap(QStringLiteral("btnTrip"));
+    c.tapRow(QStringLiteral("lstItems"), c.rowOf(QStringLiteral("lstItems"), LONG_TRIP));
+    c.tap(QStringLiteral("btnGenerate"));
+    c.shoot(QStringLiteral("figures-report"));
+}
+
 // All pictures of one look and size on one page, small, to look over them at a glance.
 void contactSheet(const QString &folder, const QString &prefix, const QString &sheet)
 {
@@ -286,6 +412,16 @@ int main(int argc, char *argv[])
             shootAll(languageFolder, QStringLiteral("dark-phone-"), QSize(400, 720));
             Theme::setMode(Theme::Light);
         }
+    }
+    AppLanguage::apply(app, QLocale(QLocale::English));
+    // Last, not to move the other pictures' rows: the long figures in English, phone and
+    // tablet, and on a phone in German and French, whose words are longer.
+    seedLongFigures(home.path());
+    shootLongFigures(folder, QStringLiteral("light-phone-"), QSize(400, 720));
+    shootLongFigures(folder, QStringLiteral("light-tablet-"), QSize(1280, 800));
+    for (const QString &code : {QStringLiteral("de"), QStringLiteral("fr")}) {
+        AppLanguage::apply(app, QLocale(code));
+        shootLongFigures(QDir(folder).filePath(code), QStringLiteral("light-phone-"), QSize(400, 720));
     }
     AppLanguage::apply(app, QLocale(QLocale::English));
     // A second folder, if given, gets one contact sheet per look and size.

@@ -2,7 +2,11 @@
 
 #include <QChart>
 #include <QChartView>
+#include "views/common/PictureCache.h"
+
 #include <QEvent>
+#include <QHash>
+#include <QImage>
 #include <QLegend>
 #include <QList>
 #include <QPalette>
@@ -20,6 +24,31 @@ const QList<QColor> &typeColors()
         QColor(0x7cb342), QColor(0x00acc1), QColor(0xf4511e), QColor(0x757575),
     };
     return colors;
+}
+
+// The colour most of an icon's opaque, not whitish pixels have: the ground a type's symbol
+// is drawn on. Invalid for a missing picture or one in white and shades of it.
+QColor mainColour(const QString &icon)
+{
+    const QImage image = PictureCache::get(icon, QSize(48, 48)).toImage().convertToFormat(QImage::Format_ARGB32);
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = QColor::fromRgba(line[x]);
+            if (pixel.alpha() == 255 && pixel.lightness() < 230)
+                ++counts[line[x] | 0xff000000u];
+        }
+    }
+    QRgb best = 0;
+    int most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > most || (it.value() == most && it.key() < best)) {
+            best = it.key();
+            most = it.value();
+        }
+    }
+    return most > 0 ? QColor::fromRgb(best) : QColor();
 }
 
 } // namespace
@@ -56,8 +85,16 @@ bool isLookChange(const QEvent *event)
     return type == QEvent::PaletteChange || type == QEvent::ApplicationPaletteChange || type == QEvent::StyleChange;
 }
 
-QColor typeColor(int typeId)
+QColor typeColor(int typeId, const QString &icon)
 {
+    static QHash<QString, QColor> ofIcon;
+    if (!icon.isEmpty()) {
+        auto known = ofIcon.constFind(icon);
+        if (known == ofIcon.cend())
+            known = ofIcon.insert(icon, mainColour(icon));
+        if (known->isValid())
+            return *known;
+    }
     const QList<QColor> &colors = typeColors();
     return colors.at(((typeId - 1) % colors.size() + colors.size()) % colors.size());
 }

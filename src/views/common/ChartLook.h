@@ -17,8 +17,9 @@ void prepare(QChartView *view);
 void apply(QChartView *view, const QPalette &palette);
 // Whether event changes what apply() reads: the widget's or the application's palette or style.
 bool isLookChange(const QEvent *event);
-// The expense type's colour, the same in every chart.
-QColor typeColor(int typeId);
+// The expense type's colour, the same in every chart: the main colour of its icon, so a slice
+// looks like the rows it stands for; one of a fixed set by id when the icon has none.
+QColor typeColor(int typeId, const QString &icon = QString());
 // The colour of the day bars.
 QColor accent();
 

@@ -1,6 +1,7 @@
 #include "views/common/RowDelegate.h"
 
 #include "views/components/Theme.h"
+#include "views/common/FigureLines.h"
 #include "views/common/PictureCache.h"
 #include "views/common/RecordListModel.h"
 
@@ -8,6 +9,7 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QListView>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -42,6 +44,14 @@ int linesHeight(const QFont &font, qsizetype lineCount)
     return first + int(std::max<qsizetype>(0, lineCount - 1)) * other;
 }
 
+qsizetype shownCount(const QList<QStringList> &lines)
+{
+    qsizetype count = 0;
+    for (const QStringList &pieces : lines)
+        count += pieces.size();
+    return count;
+}
+
 } // namespace
 
 RowDelegate::RowDelegate(QAbstractItemView *view)
@@ -70,6 +80,32 @@ void RowDelegate::setPictureSize(int pixels)
 void RowDelegate::setShowsCheckBox(bool shows)
 {
     m_showsCheckBox = shows;
+}
+
+void RowDelegate::setWrappedLines(const QList<int> &lines)
+{
+    m_wrappedLines = lines;
+    if (auto *list = qobject_cast<QListView *>(m_view)) {
+        list->setUniformItemSizes(lines.isEmpty());
+        list->setResizeMode(lines.isEmpty() ? QListView::Fixed : QListView::Adjust);
+    }
+}
+
+QList<QStringList> RowDelegate::paintedLines(const QStyleOptionViewItem &option, const QModelIndex &index,
+                                             int rowWidth) const
+{
+    const QStringList lines = index.data(RowRole::Lines).toStringList();
+    const int width = textRect(QRect(0, 0, rowWidth, TOUCH_SIZE)).width();
+    const QFont bold = boldFont(option.font);
+    QList<QStringList> painted;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QFontMetrics metrics(i == 0 ? bold : option.font);
+        if (m_wrappedLines.contains(int(i)))
+            painted.append(FigureLines::wrap(lines.at(i), metrics, width));
+        else
+            painted.append({metrics.elidedText(lines.at(i), Qt::ElideRight, width)});
+    }
+    return painted;
 }
 
 RowDelegate::Part RowDelegate::hitTest(const QRect &rowRect, const QPoint &pos) const
@@ -179,30 +215,33 @@ void RowDelegate::paintLeading(QPainter *painter, const QRect &area, const QMode
 void RowDelegate::paintLines(QPainter *painter, const QStyleOptionViewItem &option,
                              const QModelIndex &index) const
 {
-    const QStringList lines = index.data(RowRole::Lines).toStringList();
+    const QList<QStringList> lines = paintedLines(option, index, option.rect.width());
     const QRect area = textRect(option.rect);
     const QPalette &palette = option.palette;
     const QFont bold = boldFont(option.font);
-    int y = area.top() + (area.height() - linesHeight(option.font, lines.size())) / 2;
+    int y = area.top() + (area.height() - linesHeight(option.font, shownCount(lines))) / 2;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QFont &font = i == 0 ? bold : option.font;
         const QFontMetrics metrics(font);
         painter->setFont(font);
         painter->setPen(i == 0 ? palette.color(QPalette::Text) : Theme::color(Theme::Secondary));
-        const QString text = metrics.elidedText(lines.at(i), Qt::ElideRight, area.width());
         // A line typed in a right-to-left script (Hebrew in an English interface) starts at
         // the right of its room; the row itself keeps the interface's direction.
-        painter->setLayoutDirection(lines.at(i).isRightToLeft() ? Qt::RightToLeft : m_view->layoutDirection());
-        painter->drawText(QRect(area.left(), y, area.width(), metrics.height()),
-                          Qt::AlignLeft | Qt::AlignVCenter, text);
-        y += metrics.height() + LINE_SPACING;
+        for (const QString &text : lines.at(i)) {
+            painter->setLayoutDirection(text.isRightToLeft() ? Qt::RightToLeft : m_view->layoutDirection());
+            painter->drawText(QRect(area.left(), y, area.width(), metrics.height()),
+                              Qt::AlignLeft | Qt::AlignVCenter, text);
+            y += metrics.height() + LINE_SPACING;
+        }
     }
 }
 
 QSize RowDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
-    const qsizetype lines = std::max<qsizetype>(1, index.data(RowRole::Lines).toStringList().size());
-    int content = linesHeight(option.font, lines);
+    const qsizetype lines = m_wrappedLines.isEmpty()
+                                ? index.data(RowRole::Lines).toStringList().size()
+                                : shownCount(paintedLines(option, index, m_view->viewport()->width()));
+    int content = linesHeight(option.font, std::max<qsizetype>(1, lines));
     if (m_showsPicture)
         content = std::max(content, m_pictureSize);
     return QSize(option.rect.width(), std::max(content + 2 * PADDING, TOUCH_SIZE));
@@ -219,6 +258,11 @@ bool RowDelegate::eventFilter(QObject *watched, QEvent *event)
         case QEvent::MouseButtonRelease:
         case QEvent::MouseMove:
             return handleMouse(event);
+        case QEvent::Resize:
+            // Wrapped lines take another number of lines at another width: the rows are measured again.
+            if (!m_wrappedLines.isEmpty() && m_view->model())
+                emit sizeHintChanged(m_view->model()->index(0, 0));
+            break;
         default:
             break;
         }

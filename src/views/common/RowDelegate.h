@@ -23,6 +23,13 @@ public:
     void setShowsPicture(bool shows);
     void setPictureSize(int pixels);
     void setShowsCheckBox(bool shows);
+    // The lines (by their place in the row) that go onto more lines rather than end in "…":
+    // those carrying figures. A list with such lines measures each row.
+    void setWrappedLines(const QList<int> &lines);
+
+    // The row's lines as painted in a row of the given width, each source line in its
+    // painted pieces.
+    QList<QStringList> paintedLines(const QStyleOptionViewItem &option, const QModelIndex &index, int rowWidth) const;
 
     // Which part of a row lying in rowRect the point pos falls on.
     Part hitTest(const QRect &rowRect, const QPoint &pos) const;
@@ -56,6 +63,7 @@ private:
     QIcon m_trailingIcon;
     bool m_showsPicture = false;
     bool m_showsCheckBox = false;
+    QList<int> m_wrappedLines;
     int m_pictureSize = 48;
     // The row and part a press landed on, so only a release on the same part counts.
     QPersistentModelIndex m_pressedIndex;

@@ -60,15 +60,18 @@ void SpendingDonut::showShares(const QList<TypeShare> &types, const QString &cur
 {
     m_series->clear();
     m_types.clear();
+    m_colours.clear();
     QStringList legend;
     for (const TypeShare &type : types) {
         const QString label = SpendingText::typeShare(type, currency);
         QPieSlice *slice = m_series->append(SpendingText::share(type), SpendingSummary::toAmount(type.cents));
         slice->setLabelVisible(type.share >= SHARE_ON_SLICE);
-        slice->setColor(ChartLook::typeColor(type.typeId));
+        const QColor colour = ChartLook::typeColor(type.typeId, type.icon);
+        slice->setColor(colour);
         m_types.insert(slice, type.typeId);
+        m_colours.insert(slice, colour);
         legend.append(QStringLiteral("<span style=\"color:%1\">&#9632;</span>&nbsp;%2")
-                          .arg(ChartLook::typeColor(type.typeId).name(), label.toHtmlEscaped()));
+                          .arg(colour.name(), label.toHtmlEscaped()));
     }
     m_legend->setText(legend.join(QStringLiteral("<br>")));
     m_legend->setVisible(!types.isEmpty());
@@ -93,7 +96,7 @@ void SpendingDonut::restyle()
     ChartLook::apply(m_view, palette());
     // A theme brings its own series colours; the types keep theirs.
     for (QPieSlice *slice : m_series->slices()) {
-        slice->setColor(ChartLook::typeColor(typeOf(slice)));
+        slice->setColor(m_colours.value(slice));
         slice->setBorderColor(palette().color(QPalette::Base));
     }
     placeLabels();

@@ -2,6 +2,7 @@
 
 #include "trips/SpendingSummary.h"
 
+#include <QColor>
 #include <QHash>
 #include <QWidget>
 
@@ -43,4 +44,5 @@ private:
     QBoxLayout *m_layout;
     QPieSeries *m_series;
     QHash<QPieSlice *, int> m_types;
+    QHash<QPieSlice *, QColor> m_colours;
 };

@@ -101,7 +101,7 @@ TabNavigator *TabView::navigator() const
 
 bool TabView::goBack()
 {
-    static const QRegularExpression backName(QStringLiteral("^btnBack\\d*$"));
+    static const QRegularExpression backName(QStringLiteral("^btnBack(\\d*|Spending)$"));
     return clickVisible(backName);
 }
 

@@ -1,5 +1,7 @@
 #include "views/components/ListSelector.h"
 
+#include "views/common/FieldClearButton.h"
+
 #include "views/common/CurrencyName.h"
 
 #include "views/helpers/ExpenseTypeName.h"
@@ -60,7 +62,7 @@ ListSelector::ListSelector(QWidget *parent)
     m_lstItems->setModel(m_filtered);
     m_txtFilter->setObjectName(QStringLiteral("txtFilter"));
     m_txtFilter->setPlaceholderText(tr("Search by code or name"));
-    m_txtFilter->setClearButtonEnabled(true);
+    new FieldClearButton(m_txtFilter);
     m_txtFilter->hide();
     m_lstItems->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_lstItems->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -19,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -168,7 +169,7 @@ void ExpenseForm::clear()
     txtAmount->clear();
     setShownRate(std::nan(""), QString(), false);
     txtExpDesc->clear();
-    lblConvAmt->clear();
+    setConvertedText(QString());
     edtTripExpID->clear();
     receipt->clear();
     setTrip(QString(), QString());
@@ -279,7 +280,7 @@ void ExpenseForm::setHomeCurrency(const QString &code)
 
 void ExpenseForm::showConversion(double convertedAmount, double rate, const QString &rateDay)
 {
-    lblConvAmt->setText(NumberFormat::amount(convertedAmount, homeCurrencyCode()));
+    setConvertedText(NumberFormat::amount(convertedAmount, homeCurrencyCode()));
     setShownRate(rate, rateDay, false);
     lblInfo->hide();
 }
@@ -287,7 +288,7 @@ void ExpenseForm::showConversion(double convertedAmount, double rate, const QStr
 void ExpenseForm::showRememberedRate(const CurrencyPairRate &rate)
 {
     setShownRate(rate.rate, rate.rateDate, true);
-    lblConvAmt->setText(NumberFormat::amount(homeAmount(amount(), rate.rate), homeCurrencyCode()));
+    setConvertedText(NumberFormat::amount(homeAmount(amount(), rate.rate), homeCurrencyCode()));
     lblInfo->setText(rememberedNote());
     lblInfo->show();
 }
@@ -295,7 +296,7 @@ void ExpenseForm::showRememberedRate(const CurrencyPairRate &rate)
 void ExpenseForm::showNotConverted()
 {
     setShownRate(std::nan(""), QString(), false);
-    lblConvAmt->setText(tr("not converted"));
+    setConvertedText(tr("not converted"), false);
     lblInfo->setText(tr("The conversion service could not be asked and no rate from %1 to %2 is remembered. "
                         "The expense is saved not converted and converted as soon as the service answers.")
                          .arg(paidCurrencyCode(), homeCurrencyCode()));
@@ -315,9 +316,10 @@ void ExpenseForm::showStored(const Expense &expense, const QString &expenseTypeT
     txtExpDesc->setPlainText(expense.description);
     const bool converted = expense.exchangeRate > 0 && !expense.homeCurrency.isEmpty();
     setShownRate(converted ? expense.exchangeRate : std::nan(""), expense.rateDate, false);
-    lblConvAmt->setText(converted ? NumberFormat::amount(homeAmount(expense.amount, expense.exchangeRate),
-                                                         expense.homeCurrency)
-                                  : tr("not converted"));
+    setConvertedText(converted ? NumberFormat::amount(homeAmount(expense.amount, expense.exchangeRate),
+                                                      expense.homeCurrency)
+                               : tr("not converted"),
+                     converted);
 }
 
 Expense ExpenseForm::record() const
@@ -335,6 +337,18 @@ Expense ExpenseForm::record() const
     expense.rateDate = std::isnan(m_rate) || m_rateDay.isEmpty() ? QString() : m_rateDay;
     expense.description = FormParts::storedText(txtExpDesc->toPlainText());
     return expense;
+}
+
+void ExpenseForm::setConvertedText(const QString &text, bool converted)
+{
+    lblConvAmt->setText(text);
+    for (QLabel *label : {lblBaseCurr, lblConvAmt}) {
+        if (label->property("notConverted").toBool() == !converted)
+            continue;
+        label->setProperty("notConverted", !converted);
+        label->style()->unpolish(label);
+        label->style()->polish(label);
+    }
 }
 
 void ExpenseForm::setShownRate(double rate, const QString &rateDay, bool remembered)

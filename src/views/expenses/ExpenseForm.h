@@ -104,6 +104,8 @@ private:
     QWidget *buildFields();
     QWidget *buildAmountGroup();
     void setShownRate(double rate, const QString &rateDay, bool remembered);
+    // The home amount, or the words saying there is none, which are no success to be shown in its colour.
+    void setConvertedText(const QString &text, bool converted = true);
     void showRateDay();
 
     // The rate lblExcRate shows, at full precision; not-a-number while it shows none.

@@ -78,6 +78,7 @@ QLabel[fieldCaption="true"] { color: @muted; font-size: 14px; font-weight: bold;
 QLabel[fieldNote="true"] { color: @muted; font-size: 14px; }
 QLabel[convertedAmount="true"] { font-size: 18px; font-weight: bold; color: @accentText; }
 QLabel#lblBaseCurr { font-size: 18px; font-weight: bold; color: @accentText; }
+QLabel[convertedAmount="true"][notConverted="true"], QLabel#lblBaseCurr[notConverted="true"] { color: @muted; }
 QLabel#lblInfo { color: @warnText; background: @warnBg; border-radius: 8px; padding: 6px 8px; }
 QLabel[picturePreview="true"] { background: @line; border-radius: 10px; }
 QLabel[emptyNote="true"] { color: @muted; font-size: 16px; padding: 24px; }
@@ -135,6 +136,7 @@ ExpensesView::ExpensesView(QWidget *parent)
     auto *panes = new QHBoxLayout;
     panes->setSpacing(0);
     auto *detail = new QVBoxLayout;
+    m_detail = detail;
     // No stretch factors: an empty side (all its panels hidden) then takes no room.
     panes->addWidget(buildTripsPanel());
     panes->addLayout(detail);
@@ -453,6 +455,8 @@ void ExpensesView::showPanel(QWidget *panel)
     for (QWidget *each : {pnlTrips, static_cast<QWidget *>(pnlQuickAdd), static_cast<QWidget *>(pnlAddTrip),
                           pnlTripExpenses, static_cast<QWidget *>(pnlExpType)})
         each->setVisible(each == panel);
+    if (pnlSpending)
+        pnlSpending->setVisible(pnlSpending == panel);
     layoutPanes();
     lblPanelTitle->setText(panel->windowTitle());
     mnuExportCsv->setVisible(panel == pnlTripExpenses);
@@ -466,6 +470,8 @@ void ExpensesView::layoutPanes()
 {
     if (!pnlTripExpenses->isHidden())
         WideLayout::showPanes(pnlTrips, pnlTripExpenses, true, this);
+    else if (pnlSpending && !pnlSpending->isHidden())
+        WideLayout::showPanes(pnlTrips, pnlSpending, true, this);
     else
         pnlTrips->setMaximumWidth(QWIDGETSIZE_MAX); // alone again: the whole width
 }
@@ -676,6 +682,7 @@ void ExpensesView::showTripExpenses(const AllTripDetails &trip)
     // Without a photo the expenses take the room.
     imgTripPhoto->setFixedHeight(imgTripPhoto->pixmap().isNull() ? 0 : TRIP_PHOTO_HEIGHT);
     handlePanels(Panel::TripExpenses);
+    markOpenTrip();
     pendingConversions->convertTrip(QString::number(trip.id));
 }
 
@@ -865,7 +872,21 @@ void ExpensesView::showTrips(const QList<AllTripDetails> &trips)
 {
     m_tripsStale = false;
     m_tripsModel->setRecords(trips);
+    markOpenTrip();
     readSpentLines(trips);
+}
+
+// The open trip's row stays marked: on a tablet the list stands beside its expenses.
+void ExpensesView::markOpenTrip()
+{
+    if (!m_openTrip)
+        return;
+    for (int row = 0; row < m_tripsModel->rowCount(); ++row) {
+        if (m_tripsModel->record(row).id == *m_openTrip) {
+            lstTrips->selectionModel()->setCurrentIndex(m_tripsModel->index(row), QItemSelectionModel::ClearAndSelect);
+            return;
+        }
+    }
 }
 
 void ExpensesView::readSpentLines(const QList<AllTripDetails> &trips)
@@ -882,9 +903,27 @@ void ExpensesView::showSpentLines()
 void ExpensesView::openSpending()
 {
     const QList<Trips> trips = m_openTrip ? dbsrv.getTrip(QString::number(*m_openTrip)) : QList<Trips>();
-    TabNavigator *stack = navigator();
-    if (!trips.isEmpty() && stack)
+    if (trips.isEmpty())
+        return;
+    if (WideLayout::isWide(this)) {
+        showSpendingPane(trips.first());
+        return;
+    }
+    if (TabNavigator *stack = navigator())
         stack->pushView(new SpendingView(trips.first()));
+}
+
+// The trips stay beside the charts, which take the rest of the width.
+void ExpensesView::showSpendingPane(const Trips &trip)
+{
+    if (pnlSpending)
+        pnlSpending->deleteLater();
+    pnlSpending = new SpendingView(trip, this);
+    pnlSpending->setObjectName(QStringLiteral("pnlSpending"));
+    pnlSpending->setWindowTitle(lblPanelTitle->text());
+    m_detail->addWidget(pnlSpending, 1);
+    connect(pnlSpending, &SpendingView::closed, this, [this] { showPanel(pnlTripExpenses); });
+    showPanel(pnlSpending);
 }
 
 void ExpensesView::listenToStore()

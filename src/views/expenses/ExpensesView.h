@@ -33,6 +33,7 @@ class QVBoxLayout;
 class ScreenHeader;
 class StoreTask;
 class TripSpentLines;
+class SpendingView;
 class TripForm;
 class TripSpendingHeader;
 struct ListSelectorEvent;
@@ -69,6 +70,8 @@ public:
     void deleteTrip();
     // The charts of where the open trip's money went.
     void openSpending();
+    void showSpendingPane(const Trips &trip);
+    void markOpenTrip();
 
     // Expenses
     void addExpense();
@@ -191,6 +194,9 @@ private:
     TripForm *pnlAddTrip;
     ExpenseForm *pnlQuickAdd;
     QWidget *pnlTripExpenses;
+    // A tablet's Spending, beside the trips; a phone's is a screen of its own.
+    SpendingView *pnlSpending = nullptr;
+    QVBoxLayout *m_detail = nullptr;
     QLabel *imgTripPhoto;
     QLabel *lblTripID2;
     TripSpendingHeader *m_tripSpending;

@@ -5,7 +5,10 @@
 #include "platform/Platform.h"
 #include "views/expenses/FormParts.h"
 
+#include "views/components/PicturePopup.h"
+
 #include <QHBoxLayout>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -26,6 +29,7 @@ ReceiptField::ReceiptField(QWidget *parent)
     imgReceipt->setFixedSize(PREVIEW_SIZE);
     imgReceipt->setAlignment(Qt::AlignCenter);
     imgReceipt->setProperty("picturePreview", true);
+    imgReceipt->installEventFilter(this);
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(12);
@@ -50,6 +54,26 @@ void ReceiptField::setPath(const QString &storedPath)
     m_path = storedPath;
     FormParts::showPicture(imgReceipt, storedPath, PREVIEW_SIZE);
     btnRemoveReceipt->setVisible(!storedPath.isEmpty());
+    imgReceipt->setCursor(storedPath.isEmpty() ? Qt::ArrowCursor : Qt::PointingHandCursor);
+    imgReceipt->setToolTip(storedPath.isEmpty() ? QString() : tr("Show the receipt"));
+}
+
+bool ReceiptField::eventFilter(QObject *watched, QEvent *event)
+{
+    const bool tap = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease;
+    if (watched == imgReceipt && tap && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton
+        && !m_path.isEmpty()) {
+        // The press is taken too, so the release comes here rather than to the form behind.
+        if (event->type() == QEvent::MouseButtonRelease)
+            showLarge();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void ReceiptField::showLarge()
+{
+    (new PicturePopup(m_path))->open(this);
 }
 
 void ReceiptField::clear()

@@ -22,12 +22,17 @@ public:
     QPushButton *btnReceipt;
     QPushButton *btnRemoveReceipt;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 signals:
     // The chosen photo could not be kept; text says why.
     void failed(const QString &text);
 
 private:
     void choose();
+    // The receipt large, over the form.
+    void showLarge();
 
     QString m_path;
 };

@@ -4,6 +4,7 @@
 #include "platform/Clock.h"
 
 #include "views/components/Theme.h"
+#include "views/common/FigureLabel.h"
 #include "views/common/IconButton.h"
 #include "views/common/ScreenHeader.h"
 #include "views/common/SpendingDayBars.h"
@@ -49,7 +50,7 @@ SpendingView::SpendingView(const Trips &trip, QWidget *parent)
 {
     loadAtCreation();
     Theme::style(this, SPENDING_STYLE);
-    lblSpendingTotal = new QLabel(this);
+    lblSpendingTotal = new FigureLabel(this);
     lblSpendingTotal->setObjectName(QStringLiteral("lblSpendingTotal"));
     lblSpendingTotal->setWordWrap(true);
     cmbCurrency = new QComboBox(this);
@@ -95,6 +96,8 @@ SpendingView::SpendingView(const Trips &trip, QWidget *parent)
     layout->setSpacing(0);
     layout->addWidget(buildHeader());
     m_page = FormParts::scrollingPage(page, this);
+    // Charts, unlike a form's fields, use the whole width: side by side they need it.
+    page->setMaximumWidth(QWIDGETSIZE_MAX);
     layout->addWidget(m_page, 1);
 
     connect(chrtSpendingTypes, &SpendingDonut::typeTapped, this, &SpendingView::listType);
@@ -113,6 +116,8 @@ QWidget *SpendingView::buildHeader()
     connect(back, &QToolButton::clicked, this, [this] {
         if (TabNavigator *stack = navigator())
             stack->popView();
+        else
+            emit closed();
     });
     return header;
 }

@@ -34,6 +34,10 @@ public:
     SpendingDonut *chrtSpendingTypes;
     SpendingDayBars *chrtSpendingDays;
 
+signals:
+    // Back tapped while shown as a pane of another screen, not on a navigator of its own.
+    void closed();
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
 

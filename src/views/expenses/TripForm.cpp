@@ -37,9 +37,10 @@ TripForm::TripForm(QWidget *parent)
     , txtTripEndDate(new DateField(tr("Optional: the last day"), this))
     , imgTripEndDateCal(makeIconButton(QStringLiteral("imgTripEndDateCal"), QStringLiteral("calendar"),
                                        tr("Choose the end date"), this))
-    , txtBudget(FormParts::lineEdit(QStringLiteral("txtBudget"), tr("Optional, in the home currency"), this))
+    , txtBudget(FormParts::lineEdit(QStringLiteral("txtBudget"), tr("Optional"), this))
     , rdoBudgetTotal(new QRadioButton(tr("For the trip"), this))
     , rdoBudgetPerDay(new QRadioButton(tr("Per day"), this))
+    , lblBudgetCurrency(new QLabel(this))
     , txtHomeCurr(new TapField(tr("Currency you count in"), this))
     , txtTripCurr(new TapField(tr("Currency of the country"), this))
     , btnSelectPhoto(FormParts::button(QStringLiteral("btnSelectPhoto"), tr("Choose Photo"),
@@ -63,6 +64,9 @@ TripForm::TripForm(QWidget *parent)
     rdoBudgetTotal->setObjectName(QStringLiteral("rdoBudgetTotal"));
     rdoBudgetPerDay->setObjectName(QStringLiteral("rdoBudgetPerDay"));
     rdoBudgetTotal->setChecked(true);
+    lblBudgetCurrency->setObjectName(QStringLiteral("lblBudgetCurrency"));
+    lblBudgetCurrency->setProperty("fieldNote", true);
+    lblBudgetCurrency->setAlignment(Qt::AlignVCenter);
     txtHomeCurr->setObjectName(QStringLiteral("txtHomeCurr"));
     txtTripCurr->setObjectName(QStringLiteral("txtTripCurr"));
     addTripPhoto->setObjectName(QStringLiteral("addTripPhoto"));
@@ -126,6 +130,7 @@ QWidget *TripForm::buildBudgetRow(QWidget *parent)
     layout->addWidget(txtBudget);
     auto *choices = new QHBoxLayout;
     choices->setSpacing(12);
+    choices->addWidget(lblBudgetCurrency);
     choices->addWidget(rdoBudgetTotal);
     choices->addWidget(rdoBudgetPerDay);
     choices->addStretch(1);
@@ -153,6 +158,7 @@ void TripForm::fill(const Trips &trip, const QString &homeCurrencyText, const QS
     txtTripDate->setText(trip.tripDate);
     txtHomeCurr->setText(CurrencyName::shown(homeCurrencyText));
     txtTripCurr->setText(CurrencyName::shown(tripCurrencyText));
+    showBudgetCurrency();
     setPhoto(trip.tripPhoto);
 }
 
@@ -224,6 +230,12 @@ void TripForm::setHomeCurrency(const QString &label, const QString &id)
     currCode = label;
     currID = id;
     txtHomeCurr->setText(CurrencyName::shown(label));
+    showBudgetCurrency();
+}
+
+void TripForm::showBudgetCurrency()
+{
+    lblBudgetCurrency->setText(ExchangeText::currencyCode(txtHomeCurr->text()));
 }
 
 void TripForm::setTripCurrency(const QString &label, const QString &id)

@@ -53,6 +53,8 @@ public:
     QLineEdit *txtBudget;
     QRadioButton *rdoBudgetTotal;
     QRadioButton *rdoBudgetPerDay;
+    // The home currency's code beside the budget, which is counted in it.
+    QLabel *lblBudgetCurrency;
     TapField *txtHomeCurr;
     TapField *txtTripCurr;
     QPushButton *btnSelectPhoto;
@@ -70,4 +72,5 @@ private:
     QWidget *buildFields();
     QWidget *buildBudgetRow(QWidget *parent);
     double budgetAmount() const;
+    void showBudgetCurrency();
 };

@@ -11,6 +11,8 @@ TripRowDelegate::TripRowDelegate(QAbstractItemView *view)
     setShowsPicture(true);
     setPictureSize(64);
     setTrailingIcon(Theme::icon(QStringLiteral("menu")));
+    // The date and currencies, and the spent line: their figures are never cut.
+    setWrappedLines({1, 2});
 }
 
 TripRowDelegate::Model *TripRowDelegate::createModel(std::function<QString(const AllTripDetails &)> spending,

@@ -1,6 +1,7 @@
 #include "views/expenses/TripSpendingHeader.h"
 
 #include "views/components/Theme.h"
+#include "views/common/FigureLabel.h"
 #include "views/common/SpendingText.h"
 #include "trips/TripFigures.h"
 
@@ -40,10 +41,10 @@ void setOver(QWidget *widget, bool over)
 
 TripSpendingHeader::TripSpendingHeader(QWidget *parent)
     : QWidget(parent)
-    , lblTripTotal(new QLabel(this))
-    , lblTripDetails(new QLabel(this))
+    , lblTripTotal(new FigureLabel(this))
+    , lblTripDetails(new FigureLabel(this))
     , barBudget(new QProgressBar(this))
-    , lblBudget(new QLabel(this))
+    , lblBudget(new FigureLabel(this))
     , btnSpending(new QPushButton(Theme::icon(QStringLiteral("tab_reports")), tr("Spending"), this))
 {
     setAttribute(Qt::WA_StyledBackground);

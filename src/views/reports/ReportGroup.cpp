@@ -1,6 +1,7 @@
 #include "views/reports/ReportGroup.h"
 
 #include "views/common/ElidedLabel.h"
+#include "views/common/FigureLabel.h"
 #include "views/common/IconButton.h"
 #include "views/reports/TripReportRowDelegate.h"
 #include "views/reports/SummaryReportRowDelegate.h"
@@ -55,6 +56,14 @@ QLabel *totalLabel(const QString &objectName, const QString &text, QWidget *pare
     return label;
 }
 
+// Totals in several currencies go onto more lines, never cutting an amount.
+QLabel *figureLabel(const QString &objectName, QWidget *parent)
+{
+    auto *label = new FigureLabel(parent);
+    label->setObjectName(objectName);
+    return label;
+}
+
 } // namespace
 
 ReportGroup::ReportGroup(QWidget *parent)
@@ -75,9 +84,9 @@ ReportGroup::ReportGroup(QWidget *parent)
     , lstTripExp2(reportList(QStringLiteral("lstTripExp2"), pnlReports))
     , lstPlans(reportList(QStringLiteral("lstPlans"), pnlReports))
     , lblGrandTotal(totalLabel(QStringLiteral("lblGrandTotal"), tr("Grand total"), this))
-    , lblHomeTotal(totalLabel(QStringLiteral("lblHomeTotal"), QString(), this))
+    , lblHomeTotal(figureLabel(QStringLiteral("lblHomeTotal"), this))
     , lblSlash(totalLabel(QStringLiteral("lblSlash"), QString(), this))
-    , lblExcTotal(totalLabel(QStringLiteral("lblExcTotal"), QString(), this))
+    , lblExcTotal(figureLabel(QStringLiteral("lblExcTotal"), this))
     , tripsModel(new RecordListModel<AllTripDetails>(&TripReportRowDelegate::lines, this))
     , summaryModel(new ReportListModel<TypeTotals>(&SummaryReportRowDelegate::lines,
                                                        &SummaryReportRowDelegate::figures, this))
@@ -149,12 +158,9 @@ QWidget *ReportGroup::buildTotals()
     m_totals->setProperty("reportsFooter", true);
     m_totals->setAttribute(Qt::WA_StyledBackground);
     lblGrandTotal->setProperty("totalCaption", true);
-    // Totals in several currencies wrap rather than widen the screen.
     for (QLabel *total : {lblHomeTotal, lblExcTotal}) {
         total->setProperty("totalAmount", true);
-        total->setWordWrap(true);
         total->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        total->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     }
     // The home totals above the paid ones: each may list several currencies.
     auto *home = new QHBoxLayout;
