@@ -628,6 +628,10 @@ Toutes les dépenses liées seront aussi supprimées.</translation>
         <source>The trip cannot end before it starts.</source>
         <translation>Le voyage ne peut pas finir avant de commencer.</translation>
     </message>
+    <message>
+        <source>Balances</source>
+        <translation>Soldes</translation>
+    </message>
 </context>
 <context>
     <name>FileExport</name>
@@ -750,6 +754,10 @@ Saisissez un nom et son adresse ci-dessus.</translation>
     <message>
         <source>Options</source>
         <translation>Options</translation>
+    </message>
+    <message>
+        <source>Companions</source>
+        <translation>Compagnons</translation>
     </message>
 </context>
 <context>
@@ -1602,6 +1610,205 @@ Write it like 1250.00 or 1,250.00.</source>
     <message>
         <source>%1 is damaged: %2</source>
         <translation>%1 est endommagé : %2</translation>
+    </message>
+</context>
+<context>
+    <name>BalancesView</name>
+    <message>
+        <source>Balances</source>
+        <translation>Soldes</translation>
+    </message>
+    <message>
+        <source>Settle per currency paid</source>
+        <translation>Régler par devise payée</translation>
+    </message>
+    <message>
+        <source>Settle all in %1 at booked rates</source>
+        <translation>Tout régler en %1 aux taux enregistrés</translation>
+    </message>
+    <message>
+        <source>Settle up</source>
+        <translation>Régler</translation>
+    </message>
+    <message>
+        <source>Transfers recorded</source>
+        <translation>Virements enregistrés</translation>
+    </message>
+    <message>
+        <source>%1 - Balances</source>
+        <translation>%1 - Soldes</translation>
+    </message>
+    <message>
+        <source>%1 is owed %2</source>
+        <translation>On doit %2 à %1</translation>
+    </message>
+    <message>
+        <source>%1 owes %2</source>
+        <translation>%1 doit %2</translation>
+    </message>
+    <message>
+        <source>%1 is even</source>
+        <translation>%1 est à l’équilibre</translation>
+    </message>
+    <message>
+        <source>Paid in %1</source>
+        <translation>Payé en %1</translation>
+    </message>
+    <message>
+        <source>In %1 at booked rates</source>
+        <translation>En %1 aux taux enregistrés</translation>
+    </message>
+    <message>
+        <source>Nothing shared yet.</source>
+        <translation>Rien de partagé pour l’instant.</translation>
+    </message>
+    <message>
+        <source>Everyone is even.</source>
+        <translation>Tout le monde est à l’équilibre.</translation>
+    </message>
+    <message>
+        <source>Suggested transfers</source>
+        <translation>Virements suggérés</translation>
+    </message>
+    <message>
+        <source>%1 pays %2 %3</source>
+        <translation>%1 paie %3 à %2</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Transfer: %1 paid %2 %3 on %4</source>
+        <translation>Virement : %1 a payé %3 à %2 le %4</translation>
+    </message>
+    <message>
+        <source>No transfers yet.</source>
+        <translation>Aucun virement pour l’instant.</translation>
+    </message>
+</context>
+<context>
+    <name>CompanionsView</name>
+    <message>
+        <source>Companions</source>
+        <translation>Compagnons</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Balances</source>
+        <translation>Soldes</translation>
+    </message>
+    <message>
+        <source>Who travels together</source>
+        <translation>Qui voyage ensemble</translation>
+    </message>
+    <message>
+        <source>%1 - Companions</source>
+        <translation>%1 - Compagnons</translation>
+    </message>
+    <message>
+        <source>A name is required.</source>
+        <translation>Un nom est requis.</translation>
+    </message>
+    <message>
+        <source>You always belong to your own trip.</source>
+        <translation>Vous faites toujours partie de votre propre voyage.</translation>
+    </message>
+    <message>
+        <source>transfers</source>
+        <translation>virements</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <translation>« %1 »</translation>
+    </message>
+    <message>
+        <source>%1 cannot be removed: they paid or share in %2.</source>
+        <translation>%1 ne peut pas être retiré : a payé ou partage %2.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Me</source>
+        <translation>Moi</translation>
+    </message>
+</context>
+<context>
+    <name>SplitEditor</name>
+    <message>
+        <source>Equally</source>
+        <translation>À parts égales</translation>
+    </message>
+    <message>
+        <source>By shares</source>
+        <translation>Par parts</translation>
+    </message>
+    <message>
+        <source>By exact amounts</source>
+        <translation>Par montants exacts</translation>
+    </message>
+    <message>
+        <source>By percent</source>
+        <translation>Par pourcentage</translation>
+    </message>
+    <message>
+        <source>Paid by</source>
+        <translation>Payé par</translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation>Répartition</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a part that can be given.</source>
+        <translation>« %1 » n’est pas une part valable.</translation>
+    </message>
+    <message>
+        <source>Choose at least one member to share the expense.</source>
+        <translation>Choisissez au moins une personne pour partager la dépense.</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 left to assign</source>
+        <translation>%1 restant à attribuer</translation>
+    </message>
+    <message>
+        <source>%1 too much assigned</source>
+        <translation>%1 attribué en trop</translation>
+    </message>
+</context>
+<context>
+    <name>TabView</name>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
     </message>
 </context>
 </TS>
