@@ -51,7 +51,7 @@ void share(sqlite3 *db, int tripId, int members)
     sqlite3_prepare_v2(db, "SELECT id, amount FROM expenses WHERE trip_id = ?", -1, &expenses, nullptr);
     sqlite3_bind_int(expenses, 1, tripId);
     sqlite3_stmt *split = nullptr;
-    sqlite3_prepare_v2(db, "INSERT INTO expense_split (expense_id, payer_id, mode) VALUES (?, ?, ?)", -1, &split, nullptr);
+    sqlite3_prepare_v2(db, "INSERT INTO expense_split (expense_id, payer_id, mode, everyoneUpTo) VALUES (?, ?, ?, ?)", -1, &split, nullptr);
     sqlite3_stmt *part = nullptr;
     sqlite3_prepare_v2(db, "INSERT INTO expense_share (expense_id, member_id, value) VALUES (?, ?, ?)", -1, &part, nullptr);
     const auto addPart = [&](int expense, int memberId, qint64 value) {
@@ -71,15 +71,17 @@ void share(sqlite3 *db, int tripId, int members)
         sqlite3_bind_int(split, 1, expense);
         sqlite3_bind_int(split, 2, ids[pick(members)]);
         sqlite3_bind_int(split, 3, int(mode));
+        // Shared by everyone, as saved from the form: the group named by its newest member.
+        if (kind < 6)
+            sqlite3_bind_int(split, 4, ids.last());
+        else
+            sqlite3_bind_null(split, 4);
         sqlite3_step(split);
         sqlite3_reset(split);
-        if (kind < 6) {
-            for (int id : ids)
-                addPart(expense, id, 1);
-        } else if (kind < 9) {
+        if (kind >= 6 && kind < 9) {
             for (int i = 0; i < 3; ++i)
                 addPart(expense, ids[(expense + i * 7) % members], mode == ExpenseSplit::Mode::Shares ? 1 + i : 1);
-        } else {
+        } else if (kind >= 9) {
             addPart(expense, ids[expense % members], cents / 2);
             addPart(expense, ids[(expense + 1) % members], cents - cents / 2);
         }

@@ -7,6 +7,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 // A trip's companions, who paid each expense and how it is shared, and the transfers that
 // settle up, on the store's connection. Member 0 is the traveller, whose name is a setting; an
@@ -64,5 +65,7 @@ public:
     Balances balances(int tripId, const QString &myName);
 
 private:
+    std::optional<int> everyoneUpTo(int expenseId, const Split &split);
+
     QSqlDatabase m_db;
 };
