@@ -4,6 +4,7 @@
 #include "views/common/TabNavigator.h"
 #include "views/companions/BalancesView.h"
 #include "views/companions/TripPageHeader.h"
+#include "views/components/Theme.h"
 #include "views/expenses/FormParts.h"
 
 #include <QLabel>
@@ -12,10 +13,21 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace {
+
+// Rows a finger can hit.
+const char *const COMPANIONS_STYLE = R"(
+QListWidget#lstMembers { font-size: 16px; }
+QListWidget#lstMembers::item { min-height: 44px; padding: 0 8px; }
+)";
+
+} // namespace
+
 CompanionsView::CompanionsView(const Trips &trip, QWidget *parent)
     : TabView(tr("Companions"), {KEY_ALERT}, parent)
     , m_trip(trip)
 {
+    Theme::style(this, COMPANIONS_STYLE);
     lstMembers = new QListWidget(this);
     lstMembers->setObjectName(QStringLiteral("lstMembers"));
     txtMemberName = FormParts::lineEdit(QStringLiteral("txtMemberName"), tr("Name"), this);

@@ -2,6 +2,7 @@
 
 #include "trips/TypedAmount.h"
 #include "views/common/NumberFormat.h"
+#include "views/components/Theme.h"
 #include "views/expenses/FormParts.h"
 
 #include <QCheckBox>
@@ -14,6 +15,11 @@
 #include <cmath>
 
 namespace {
+
+const char *const SPLIT_STYLE = R"(
+QComboBox#cmbPayer, QComboBox#cmbSplitMode { min-height: 40px; }
+QLabel#lblSplitLeft { color: @danger; padding: 4px 0; }
+)";
 
 using Mode = ExpenseSplit::Mode;
 
@@ -42,6 +48,7 @@ SplitEditor::SplitEditor(QWidget *parent)
     , m_rows(new QVBoxLayout)
 {
     setObjectName(QStringLiteral("grpSplit"));
+    Theme::style(this, SPLIT_STYLE);
     cmbPayer->setObjectName(QStringLiteral("cmbPayer"));
     cmbSplitMode->setObjectName(QStringLiteral("cmbSplitMode"));
     lblSplitLeft->setObjectName(QStringLiteral("lblSplitLeft"));
