@@ -26,6 +26,7 @@ private slots:
     void threeTravellersSettleUp_data();
     void threeTravellersSettleUp();
     void anEditShowsTheStoredSplit();
+    void spendingShowsAllOrMyShare();
 
 private:
     static QString currencyText(const QString &code);
@@ -278,6 +279,33 @@ void tst_Companions::anEditShowsTheStoredSplit()
     QVERIFY(screen.rowOption(QStringLiteral("lstTripExpenses"), 0, Options::OPT_DELETE));
     QVERIFY(screen.answer(true));
     QVERIFY(!CompanionStore(dao.sqlConnection()).split(id).stored);
+}
+
+void tst_Companions::spendingShowsAllOrMyShare()
+{
+    ExpensesScreenDriver screen;
+    QVERIFY(screen.tapRow(QStringLiteral("lstTrips"), 0));
+    enterExpense(screen, QStringLiteral("EUR"), QStringLiteral("40.00"), QStringLiteral("Boat"));
+    QVERIFY(screen.tap(QStringLiteral("btnSave1")));
+    // Alone, the charts are the traveller's: nothing to choose.
+    QVERIFY(screen.tap(QStringLiteral("btnSpending")));
+    QVERIFY(!screen.isShown(QStringLiteral("cmbSpendingFor")));
+    QVERIFY(screen.tap(QStringLiteral("btnBackSpending")));
+    QVERIFY(screen.tap(QStringLiteral("btnBack2")));
+
+    addCompanions(screen, {QStringLiteral("Anna")});
+    enterExpense(screen, QStringLiteral("EUR"), QStringLiteral("20.00"), QStringLiteral("Museum"));
+    QVERIFY(pickIn(screen, QStringLiteral("cmbSplitMode"), QStringLiteral("By percent")));
+    screen.type(QStringLiteral("txtSplit0"), QStringLiteral("25"));
+    screen.type(QStringLiteral("txtSplit1"), QStringLiteral("75"));
+    QVERIFY(screen.tap(QStringLiteral("btnSave1")));
+    QVERIFY(screen.tap(QStringLiteral("btnSpending")));
+    // 40.00 and 20.00 at 1.5; of the second, a quarter is mine.
+    QCOMPARE(screen.text(QStringLiteral("lblSpendingTotal")), QStringLiteral("Total: CAD 90.00"));
+    QVERIFY(pickIn(screen, QStringLiteral("cmbSpendingFor"), QStringLiteral("My share")));
+    QCOMPARE(screen.text(QStringLiteral("lblSpendingTotal")), QStringLiteral("Total: CAD 67.50"));
+    QVERIFY(pickIn(screen, QStringLiteral("cmbSpendingFor"), QStringLiteral("All of the trip")));
+    QCOMPARE(screen.text(QStringLiteral("lblSpendingTotal")), QStringLiteral("Total: CAD 90.00"));
 }
 
 VELMORA_TEST_MAIN(tst_Companions)

@@ -1339,6 +1339,14 @@ Die beschädigte Datei bleibt im Sicherungsordner.</translation>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>All of the trip</source>
+        <translation>Die ganze Reise</translation>
+    </message>
+    <message>
+        <source>My share</source>
+        <translation>Mein Anteil</translation>
+    </message>
 </context>
 <context>
     <name>StoreErrorText</name>

@@ -1339,6 +1339,14 @@ Le fichier endommagé est conservé dans le dossier des sauvegardes.</translatio
         <source>%1: %2</source>
         <translation>%1 : %2</translation>
     </message>
+    <message>
+        <source>All of the trip</source>
+        <translation>Tout le voyage</translation>
+    </message>
+    <message>
+        <source>My share</source>
+        <translation>Ma part</translation>
+    </message>
 </context>
 <context>
     <name>StoreErrorText</name>

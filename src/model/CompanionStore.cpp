@@ -182,17 +182,14 @@ void CompanionStore::deleteSettlement(int id)
     run(m_db, QStringLiteral("DELETE FROM settlement WHERE id = ?"), {id});
 }
 
-CompanionStore::Balances CompanionStore::balances(int tripId, const QString &myName)
+void CompanionStore::eachShared(int tripId, const QList<Member> &members, const SharedVisitor &visit)
 {
-    Balances result{members(tripId, myName), MemberBalances(0), MemberBalances(0)};
-    const int count = int(result.members.size());
-    result.paid = MemberBalances(count);
-    result.home = MemberBalances(count);
+    const int count = int(members.size());
     QHash<int, int> index;
     QList<int> ids; // ascending, the traveller first
     for (int i = 0; i < count; ++i) {
-        index.insert(result.members[i].id, i);
-        ids.append(result.members[i].id);
+        index.insert(members[i].id, i);
+        ids.append(members[i].id);
     }
 
     // Every split of the trip, then the shares of those not shared by everyone, read once each
@@ -236,30 +233,51 @@ CompanionStore::Balances CompanionStore::balances(int tripId, const QString &myN
                                             " WHERE trip_id = ? AND amount IS NOT NULL AND typeof(trip_id) = 'integer'"),
                              {tripId});
     QList<qint64> weights(count, 0);
+    Shared shared;
     while (expenses.next()) {
         const auto found = sharing.constFind(int(expenses.integer(0)));
         if (found == sharing.cend())
             continue; // the traveller's own: it moves no balance
         for (int i = 0; i < count; ++i)
             weights[i] = found->everyone >= 0 ? (i < found->everyone ? 1 : 0) : values[found->offset + i];
-        const QString paid = expenses.text(1);
+        shared.expenseId = int(expenses.integer(0));
+        shared.payerIndex = found->payerIndex;
+        shared.paidCurrency = expenses.text(1);
         const double paidAmount = expenses.real(2);
-        const qint64 amount = minorUnitsOf(paidAmount, paid);
-        ExpenseSplit::Outcome outcome = ExpenseSplit::split(amount, found->mode, weights);
+        shared.amount = minorUnitsOf(paidAmount, shared.paidCurrency);
+        ExpenseSplit::Outcome outcome = ExpenseSplit::split(shared.amount, found->mode, weights);
         if (!outcome.ok()) {
             outcome.parts.fill(0);
-            outcome.parts[found->payerIndex] = amount;
+            outcome.parts[found->payerIndex] = shared.amount;
         }
-        result.paid.addExpense(paid, found->payerIndex, amount, outcome.parts);
-        const QString home = expenses.text(3);
+        shared.parts = std::move(outcome.parts);
+        shared.homeCurrency = expenses.text(3);
         const double rate = expenses.isNull(4) ? 0 : expenses.real(4);
-        if (home.isEmpty() || !(rate > 0)) {
-            result.home.addExpense(paid, found->payerIndex, amount, outcome.parts);
-            continue;
+        shared.converted = !shared.homeCurrency.isEmpty() && rate > 0;
+        if (shared.converted) {
+            shared.homeAmount = minorUnitsOf(paidAmount * rate, shared.homeCurrency);
+            shared.homeParts = ExpenseSplit::byWeights(shared.homeAmount, shared.parts);
         }
-        const qint64 homeAmount = minorUnitsOf(paidAmount * rate, home);
-        result.home.addExpense(home, found->payerIndex, homeAmount, ExpenseSplit::byWeights(homeAmount, outcome.parts));
+        visit(shared);
     }
+}
+
+CompanionStore::Balances CompanionStore::balances(int tripId, const QString &myName)
+{
+    Balances result{members(tripId, myName), MemberBalances(0), MemberBalances(0)};
+    const int count = int(result.members.size());
+    result.paid = MemberBalances(count);
+    result.home = MemberBalances(count);
+    eachShared(tripId, result.members, [&result](const Shared &e) {
+        result.paid.addExpense(e.paidCurrency, e.payerIndex, e.amount, e.parts);
+        if (e.converted)
+            result.home.addExpense(e.homeCurrency, e.payerIndex, e.homeAmount, e.homeParts);
+        else
+            result.home.addExpense(e.paidCurrency, e.payerIndex, e.amount, e.parts);
+    });
+    QHash<int, int> index;
+    for (int i = 0; i < count; ++i)
+        index.insert(result.members[i].id, i);
     for (const Settlement &s : settlements(tripId)) {
         const int from = index.value(s.from, 0);
         const int to = index.value(s.to, 0);
@@ -267,4 +285,13 @@ CompanionStore::Balances CompanionStore::balances(int tripId, const QString &myN
         result.home.addTransfer(s.currency, from, to, s.amount);
     }
     return result;
+}
+
+QHash<int, CompanionStore::MyPart> CompanionStore::myParts(int tripId)
+{
+    QHash<int, MyPart> mine;
+    eachShared(tripId, members(tripId, QString()), [&mine](const Shared &e) {
+        mine.insert(e.expenseId, {e.parts.value(0), e.converted ? e.homeParts.value(0) : e.parts.value(0)});
+    });
+    return mine;
 }
