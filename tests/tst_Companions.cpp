@@ -27,6 +27,7 @@ private slots:
     void threeTravellersSettleUp();
     void anEditShowsTheStoredSplit();
     void spendingShowsAllOrMyShare();
+    void quickAddAsksForTheSplitOfTheTripPicked();
 
 private:
     static QString currencyText(const QString &code);
@@ -306,6 +307,32 @@ void tst_Companions::spendingShowsAllOrMyShare()
     QCOMPARE(screen.text(QStringLiteral("lblSpendingTotal")), QStringLiteral("Total: CAD 67.50"));
     QVERIFY(pickIn(screen, QStringLiteral("cmbSpendingFor"), QStringLiteral("All of the trip")));
     QCOMPARE(screen.text(QStringLiteral("lblSpendingTotal")), QStringLiteral("Total: CAD 90.00"));
+}
+
+void tst_Companions::quickAddAsksForTheSplitOfTheTripPicked()
+{
+    VelmoraDAO dao;
+    ExpensesData::addTrip(dao, QStringLiteral("Alone in Oslo"));
+    ExpensesScreenDriver screen;
+    const QStringList trips = screen.rowTitles(QStringLiteral("lstTrips"));
+    const int lisbon = int(trips.indexOf(QStringLiteral("Lisbon")));
+    QVERIFY(screen.rowOption(QStringLiteral("lstTrips"), lisbon, Options::OPT_COMPANIONS));
+    screen.type(QStringLiteral("txtMemberName"), QStringLiteral("Anna"));
+    QVERIFY(screen.tap(QStringLiteral("btnAddMember")));
+    QVERIFY(screen.tap(QStringLiteral("btnBackCompanions")));
+    QVERIFY(screen.tapRow(QStringLiteral("lstTrips"), lisbon));
+    QVERIFY(screen.tap(QStringLiteral("btnAddTripExp")));
+    QVERIFY(screen.isShown(QStringLiteral("grpSplit")));
+    QVERIFY(screen.tap(QStringLiteral("btnBack1")));
+    QVERIFY(screen.tap(QStringLiteral("btnBack2")));
+
+    // Quick add starts with no trip: nothing to split until one is picked.
+    screen.menu(QStringLiteral("mnuAddExp"));
+    QVERIFY(!screen.isShown(QStringLiteral("grpSplit")));
+    QVERIFY(screen.choose(QStringLiteral("txtTrip"), QStringLiteral("Lisbon")));
+    QVERIFY(screen.isShown(QStringLiteral("grpSplit")));
+    QVERIFY(screen.choose(QStringLiteral("txtTrip"), QStringLiteral("Alone in Oslo")));
+    QVERIFY(!screen.isShown(QStringLiteral("grpSplit")));
 }
 
 VELMORA_TEST_MAIN(tst_Companions)

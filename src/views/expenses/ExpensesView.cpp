@@ -517,6 +517,7 @@ void ExpensesView::presetNewExpense()
 {
     pnlQuickAdd->setDateText(ViewHelpers::formatDateText(Clock::today()));
     presetPaidCurrency();
+    presetSplit(pnlQuickAdd->tripIdText().toInt());
 }
 
 void ExpensesView::presetPaidCurrency()
@@ -777,7 +778,6 @@ void ExpensesView::addExpense()
     pnlQuickAdd->lblTripID->setText(m_openTrip ? QString::number(*m_openTrip) : QString());
     handlePanels(Panel::ExpenseForm);
     presetNewExpense();
-    presetSplit(m_openTrip.value_or(0));
 }
 
 void ExpensesView::editTripExpense(int id)
