@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QSqlQuery>
 #include <QTest>
 
 // Travelling together as the traveller does it: companions added to a trip, expenses paid by
@@ -28,6 +29,7 @@ private slots:
     void anEditShowsTheStoredSplit();
     void spendingShowsAllOrMyShare();
     void quickAddAsksForTheSplitOfTheTripPicked();
+    void aDeletedTripTakesItsCompanionsAlong();
 
 private:
     static QString currencyText(const QString &code);
@@ -333,6 +335,32 @@ void tst_Companions::quickAddAsksForTheSplitOfTheTripPicked()
     QVERIFY(screen.isShown(QStringLiteral("grpSplit")));
     QVERIFY(screen.choose(QStringLiteral("txtTrip"), QStringLiteral("Alone in Oslo")));
     QVERIFY(!screen.isShown(QStringLiteral("grpSplit")));
+}
+
+void tst_Companions::aDeletedTripTakesItsCompanionsAlong()
+{
+    VelmoraDAO dao;
+    const int oslo = ExpensesData::addTrip(dao, QStringLiteral("Oslo"));
+    CompanionStore store(dao.sqlConnection());
+    store.addMember(oslo, QStringLiteral("Ola"));
+    ExpensesScreenDriver screen;
+    addCompanions(screen, {QStringLiteral("Anna")});
+    enterExpense(screen, QStringLiteral("EUR"), QStringLiteral("30.00"), QStringLiteral("Taxi"));
+    QVERIFY(screen.tap(QStringLiteral("btnSave1")));
+    QVERIFY(screen.tap(QStringLiteral("btnBalances")));
+    QVERIFY(screen.tap(QStringLiteral("btnRecordTransfer0")));
+    QVERIFY(screen.tap(QStringLiteral("btnBackBalances")));
+    QVERIFY(screen.tap(QStringLiteral("btnBack2")));
+
+    const int lisbon = int(screen.rowTitles(QStringLiteral("lstTrips")).indexOf(QStringLiteral("Lisbon")));
+    QVERIFY(screen.rowOption(QStringLiteral("lstTrips"), lisbon, Options::OPT_DELETE));
+    QVERIFY(screen.answer(true));
+    QSqlQuery rows(dao.sqlConnection());
+    for (const char *table : {"trip_member", "expense_split", "expense_share", "settlement"}) {
+        QVERIFY(rows.exec(QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(table))) && rows.next());
+        QCOMPARE(rows.value(0).toInt(), QLatin1String(table) == QLatin1String("trip_member") ? 1 : 0);
+    }
+    QCOMPARE(store.members(oslo, QStringLiteral("Me")).size(), 2);
 }
 
 VELMORA_TEST_MAIN(tst_Companions)

@@ -154,6 +154,16 @@ void CompanionStore::deleteSplit(int expenseId)
     run(m_db, QStringLiteral("DELETE FROM expense_split WHERE expense_id = ?"), {expenseId});
 }
 
+void CompanionStore::forgetTrip(int tripId)
+{
+    TransactionGuard transaction(m_db);
+    for (const char *sql : {"DELETE FROM expense_share WHERE expense_id IN (SELECT id FROM expenses WHERE trip_id = ?)",
+                            "DELETE FROM expense_split WHERE expense_id IN (SELECT id FROM expenses WHERE trip_id = ?)",
+                            "DELETE FROM settlement WHERE trip_id = ?", "DELETE FROM trip_member WHERE trip_id = ?"})
+        run(m_db, QString::fromLatin1(sql), {tripId});
+    transaction.commit();
+}
+
 int CompanionStore::addSettlement(const Settlement &s)
 {
     QSqlQuery query = run(m_db,

@@ -60,6 +60,10 @@ public:
     void saveSplit(int expenseId, const Split &split);
     void deleteSplit(int expenseId);
 
+    // Everything of the trip's companions: members, splits of its expenses, settlements. Run
+    // before the trip's expenses go, which name the splits.
+    void forgetTrip(int tripId);
+
     int addSettlement(const Settlement &settlement);
     QList<Settlement> settlements(int tripId);
     void deleteSettlement(int id);

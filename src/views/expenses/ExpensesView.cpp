@@ -761,6 +761,7 @@ void ExpensesView::deleteTrip()
     confirmDelete(tr("Delete Trip"),
                   tr("Are you sure you want to delete this trip? \nNOTE:\nAll related expenses and plans will\nalso be deleted."),
                   [this, id = trip->id] {
+                      CompanionStore(dbsrv.sqlConnection()).forgetTrip(id);
                       dbsrv.deleteTrip(id);
                   });
 }
