@@ -188,6 +188,7 @@ private:
 // The page holding the widget scrolls it into sight.
 void scrollTo(QWidget *widget)
 {
+    QTest::qWait(30); // the page lays out what was just typed first
     for (QWidget *up = widget; up; up = up->parentWidget()) {
         if (auto *page = qobject_cast<QScrollArea *>(up)) {
             page->ensureWidgetVisible(widget, 0, 0);
