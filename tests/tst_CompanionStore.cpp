@@ -18,6 +18,7 @@ private slots:
     void aTripStartsWithTheTravellerAlone();
     void balancesOfSplitExpensesAndTransfers();
     void aMemberWhoPaidOrSharesIsNotRemoved();
+    void aSplitAmongEveryoneKeepsItsGroupWhenSomeoneJoins();
 
 private:
     int m_tripId = 0;
@@ -99,6 +100,29 @@ void tst_CompanionStore::aMemberWhoPaidOrSharesIsNotRemoved()
     QCOMPARE(store.members(m_tripId, QStringLiteral("Me")).size(), 2);
     store.renameMember(ana, QStringLiteral("Ana Lima"));
     QCOMPARE(store.members(m_tripId, QStringLiteral("Me")).last().name, QStringLiteral("Ana Lima"));
+}
+
+void tst_CompanionStore::aSplitAmongEveryoneKeepsItsGroupWhenSomeoneJoins()
+{
+    VelmoraDAO dao;
+    CompanionStore store(dao.sqlConnection());
+    const int anna = store.addMember(m_tripId, QStringLiteral("Anna"));
+    StoreFixture::addExpense(dao, m_tripId, 1, QStringLiteral("March 5, 2001"), 10, QStringLiteral("EUR"),
+                             QStringLiteral("CAD"), 1.5, QStringLiteral("Dinner"));
+    const int dinner = lastExpenseId();
+    store.saveSplit(dinner, {anna, Mode::Equally, {{CompanionStore::ME, 1}, {anna, 1}}});
+    const int ben = store.addMember(m_tripId, QStringLiteral("Ben"));
+
+    const CompanionStore::Split read = store.split(dinner);
+    QCOMPARE(read.payer, anna);
+    QCOMPARE(read.values, (QList<QPair<int, qint64>>{{CompanionStore::ME, 1}, {anna, 1}}));
+    const CompanionStore::Balances balances = store.balances(m_tripId, QStringLiteral("Me"));
+    QCOMPARE(balances.paid.of(QStringLiteral("EUR")), (QList<qint64>{-500, 500, 0}));
+    QCOMPARE(balances.home.of(QStringLiteral("CAD")), (QList<qint64>{-750, 750, 0}));
+    // Anna shares in it and stays; Ben, who joined after, does not and may go.
+    QCOMPARE(store.involvement(m_tripId, anna), QStringList{QStringLiteral("Dinner")});
+    QVERIFY(store.involvement(m_tripId, ben).isEmpty());
+    QVERIFY(store.removeMember(m_tripId, ben));
 }
 
 VELMORA_TEST_MAIN(tst_CompanionStore)

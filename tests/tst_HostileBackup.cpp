@@ -196,7 +196,9 @@ void tst_HostileBackup::hostileArchiveIsRefused_data()
     QTest::newRow("virtual table") << "CREATE VIRTUAL TABLE search USING fts5(text)" << "virtual table";
     QTest::newRow("unknown column") << "ALTER TABLE trips ADD COLUMN secret TEXT" << "does not know (\"secret\")";
     QTest::newRow("computed column") << "ALTER TABLE trips ADD COLUMN shout TEXT AS (upper(title))" << "computed column";
-    QTest::newRow("no amount") << "ALTER TABLE expenses DROP COLUMN amount" << "no column \"amount\"";
+    // The balances' index holds the amount: it goes first, or the column cannot.
+    QTest::newRow("no amount") << "DROP INDEX idx_expenses_trip_money\nALTER TABLE expenses DROP COLUMN amount"
+                               << "no column \"amount\"";
     QTest::newRow("counter at its end") << "UPDATE sqlite_sequence SET seq = 9223372036854775807 WHERE name = 'trips'"
                                         << "near its end";
     QTest::newRow("row number at its end") << "UPDATE trips SET id = 9223372036854775806" << "near the end";
@@ -224,7 +226,8 @@ void tst_HostileBackup::hostileArchiveIsRefused()
     else {
         {
             SqliteFile file(db);
-            file.run(spoil);
+            for (const QString &statement : spoil.split(QLatin1Char('\n')))
+                file.run(statement);
         }
         entries[0].data = readFile(db);
     }

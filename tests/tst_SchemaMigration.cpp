@@ -1,6 +1,7 @@
 #include "LastReleaseFile.h"
 #include "RawConnection.h"
 #include "TestEnvironment.h"
+#include "model/CompanionStore.h"
 
 #include "model/SchemaMigration.h"
 #include "model/VelmoraDAO.h"
@@ -67,6 +68,7 @@ private slots:
     void init() { TestEnvironment::freshDatabase(); }
     void lastReleaseFileGainsEverythingAndKeepsEveryRow();
     void levelFourFileGainsTheIrregularDateIndex();
+    void levelSixFileKeepsItsSplitsAndGainsEveryoneSplits();
     void pairRatesFilledOnlyWhereTheTableIsMade_data();
     void pairRatesFilledOnlyWhereTheTableIsMade();
 };
@@ -149,6 +151,40 @@ void tst_SchemaMigration::levelFourFileGainsTheIrregularDateIndex()
     QCOMPARE(file.value(QStringLiteral("PRAGMA user_version")).toInt(), SchemaMigration::currentVersion());
     QCOMPARE(file.value(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'idx_expenses_date_irregular'")).toInt(), 1);
     QCOMPARE(snapshot(file, columns), before);
+}
+
+// A file of the level before (companions, a share row per member) keeps every split as it was
+// and gains the column that names a whole group and the index the balances read.
+void tst_SchemaMigration::levelSixFileKeepsItsSplitsAndGainsEveryoneSplits()
+{
+    {
+        VelmoraDAO made;
+        made.sqlConnection();
+    }
+    {
+        const RawConnection file(TestEnvironment::databasePath());
+        for (const QString &sql :
+             {QStringLiteral("DROP INDEX idx_expenses_trip_money"), QStringLiteral("DROP TABLE expense_split"),
+              QStringLiteral("CREATE TABLE expense_split ( expense_id INTEGER PRIMARY KEY, payer_id INTEGER NOT NULL DEFAULT 0,"
+                             " mode INTEGER NOT NULL DEFAULT 0, chargedHome DECIMAL(10,2), referenceRate REAL)"),
+              QStringLiteral("INSERT INTO trips (id, title, homeCurrency) VALUES (1, 'Oslo', 'CAD')"),
+              QStringLiteral("INSERT INTO trip_member (id, trip_id, name) VALUES (1, 1, 'Anna')"),
+              QStringLiteral("INSERT INTO expenses (id, trip_id, expType_id, paidCurrency, amount) VALUES (1, 1, 1, 'EUR', 10)"),
+              QStringLiteral("INSERT INTO expense_split (expense_id, payer_id, mode) VALUES (1, 1, 0)"),
+              QStringLiteral("INSERT INTO expense_share VALUES (1, 0, 1), (1, 1, 1)"), QStringLiteral("PRAGMA user_version = 6")})
+            QVERIFY2(file.exec(sql), qPrintable(sql));
+    }
+    VelmoraDAO dao;
+    CompanionStore store(dao.sqlConnection());
+    const CompanionStore::Split split = store.split(1);
+    QVERIFY(split.stored);
+    QCOMPARE(split.payer, 1);
+    QCOMPARE(split.values, (QList<QPair<int, qint64>>{{0, 1}, {1, 1}}));
+    QCOMPARE(store.balances(1, QStringLiteral("Me")).paid.of(QStringLiteral("EUR")), (QList<qint64>{-500, 500}));
+    const RawConnection file(TestEnvironment::databasePath());
+    QCOMPARE(file.value(QStringLiteral("PRAGMA user_version")).toInt(), SchemaMigration::currentVersion());
+    QVERIFY(columnsOf(file, QStringLiteral("expense_split")).contains(QStringLiteral("everyoneUpTo")));
+    QCOMPARE(file.value(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'idx_expenses_trip_money'")).toInt(), 1);
 }
 
 void tst_SchemaMigration::pairRatesFilledOnlyWhereTheTableIsMade_data()

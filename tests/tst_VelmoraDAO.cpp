@@ -202,8 +202,9 @@ void tst_VelmoraDAO::freshStartCreatesAndSeeds()
     QVERIFY(QFile::exists(TestEnvironment::databasePath()));
     RawDb raw;
     QCOMPARE(raw.names(QStringLiteral("table")), kTables);
-    // The schema's 15 and the 10 that the lists read by.
-    QCOMPARE(raw.names(QStringLiteral("index")).size(), 28);
+    // The schema's 15, those the lists read by, the companions' and the balances' money index.
+    QCOMPARE(raw.names(QStringLiteral("index")).size(), 29);
+    QVERIFY(raw.names(QStringLiteral("index")).contains(QStringLiteral("idx_expenses_trip_money")));
     QVERIFY(raw.names(QStringLiteral("index")).contains(QStringLiteral("idx_contacts_tripid")));
 
     const QList<ExpenseType> types = dao.getExpenseTypes();

@@ -9,6 +9,81 @@
     </message>
 </context>
 <context>
+    <name>BalancesView</name>
+    <message>
+        <source>Balances</source>
+        <translation>Salden</translation>
+    </message>
+    <message>
+        <source>Settle per currency paid</source>
+        <translation>Je Zahlungswährung ausgleichen</translation>
+    </message>
+    <message>
+        <source>Settle all in %1 at booked rates</source>
+        <translation>Alles in %1 zu den gebuchten Kursen ausgleichen</translation>
+    </message>
+    <message>
+        <source>Settle up</source>
+        <translation>Ausgleichen</translation>
+    </message>
+    <message>
+        <source>Transfers recorded</source>
+        <translation>Erfasste Überweisungen</translation>
+    </message>
+    <message>
+        <source>%1 - Balances</source>
+        <translation>%1 - Salden</translation>
+    </message>
+    <message>
+        <source>%1 is owed %2</source>
+        <translation>%1 bekommt %2</translation>
+    </message>
+    <message>
+        <source>%1 owes %2</source>
+        <translation>%1 schuldet %2</translation>
+    </message>
+    <message>
+        <source>%1 is even</source>
+        <translation>%1 ist ausgeglichen</translation>
+    </message>
+    <message>
+        <source>Paid in %1</source>
+        <translation>Bezahlt in %1</translation>
+    </message>
+    <message>
+        <source>In %1 at booked rates</source>
+        <translation>In %1 zu den gebuchten Kursen</translation>
+    </message>
+    <message>
+        <source>Nothing shared yet.</source>
+        <translation>Noch nichts geteilt.</translation>
+    </message>
+    <message>
+        <source>Everyone is even.</source>
+        <translation>Alle sind ausgeglichen.</translation>
+    </message>
+    <message>
+        <source>Suggested transfers</source>
+        <translation>Vorgeschlagene Überweisungen</translation>
+    </message>
+    <message>
+        <source>%1 pays %2 %3</source>
+        <translation>%1 zahlt %2 %3</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Erfassen</translation>
+    </message>
+    <message>
+        <source>Transfer: %1 paid %2 %3 on %4</source>
+        <translation>Überweisung: %1 hat %2 am %4 %3 gezahlt</translation>
+    </message>
+    <message>
+        <source>No transfers yet.</source>
+        <translation>Noch keine Überweisungen.</translation>
+    </message>
+</context>
+<context>
     <name>CalculatorOverlay</name>
     <message>
         <source>Close the calculator</source>
@@ -28,6 +103,65 @@
     <message>
         <source>%1, so nothing was restored.</source>
         <translation>%1, daher wurde nichts wiederhergestellt.</translation>
+    </message>
+</context>
+<context>
+    <name>CompanionsView</name>
+    <message>
+        <source>Companions</source>
+        <translation>Mitreisende</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Balances</source>
+        <translation>Salden</translation>
+    </message>
+    <message>
+        <source>Who travels together</source>
+        <translation>Wer zusammen reist</translation>
+    </message>
+    <message>
+        <source>%1 - Companions</source>
+        <translation>%1 - Mitreisende</translation>
+    </message>
+    <message>
+        <source>A name is required.</source>
+        <translation>Ein Name ist erforderlich.</translation>
+    </message>
+    <message>
+        <source>You always belong to your own trip.</source>
+        <translation>Sie gehören immer zu Ihrer eigenen Reise.</translation>
+    </message>
+    <message>
+        <source>transfers</source>
+        <translation>Überweisungen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <translation>„%1“</translation>
+    </message>
+    <message>
+        <source>%1 cannot be removed: they paid or share in %2.</source>
+        <translation>%1 kann nicht entfernt werden: bezahlt oder beteiligt an %2.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -627,6 +761,10 @@ Alle zugehörigen Ausgaben werden ebenfalls gelöscht.</translation>
         <source>Export for spreadsheets</source>
         <translation>Als Tabelle exportieren</translation>
     </message>
+    <message>
+        <source>Balances</source>
+        <translation>Salden</translation>
+    </message>
 </context>
 <context>
     <name>FieldClearButton</name>
@@ -760,6 +898,10 @@ Oben Name und Adresse eingeben.</translation>
     <message>
         <source>Options</source>
         <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Companions</source>
+        <translation>Mitreisende</translation>
     </message>
 </context>
 <context>
@@ -1362,6 +1504,13 @@ Die beschädigte Datei bleibt im Sicherungsordner.</translation>
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>Me</source>
+        <translation>Ich</translation>
+    </message>
+</context>
+<context>
     <name>SpendingText</name>
     <message>
         <source>%1 a day</source>
@@ -1470,6 +1619,65 @@ Die beschädigte Datei bleibt im Sicherungsordner.</translation>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>All of the trip</source>
+        <translation>Die ganze Reise</translation>
+    </message>
+    <message>
+        <source>My share</source>
+        <translation>Mein Anteil</translation>
+    </message>
+</context>
+<context>
+    <name>SplitEditor</name>
+    <message>
+        <source>Equally</source>
+        <translation>Zu gleichen Teilen</translation>
+    </message>
+    <message>
+        <source>By shares</source>
+        <translation>Nach Anteilen</translation>
+    </message>
+    <message>
+        <source>By exact amounts</source>
+        <translation>Nach genauen Beträgen</translation>
+    </message>
+    <message>
+        <source>By percent</source>
+        <translation>Nach Prozent</translation>
+    </message>
+    <message>
+        <source>Paid by</source>
+        <translation>Bezahlt von</translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation>Aufteilung</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a part that can be given.</source>
+        <translation>„%1“ ist kein gültiger Anteil.</translation>
+    </message>
+    <message>
+        <source>Choose at least one member to share the expense.</source>
+        <translation>Wählen Sie mindestens eine Person, die die Ausgabe teilt.</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 left to assign</source>
+        <translation>%1 noch zuzuteilen</translation>
+    </message>
+    <message>
+        <source>%1 too much assigned</source>
+        <translation>%1 zu viel zugeteilt</translation>
+    </message>
 </context>
 <context>
     <name>SpreadsheetFile</name>
@@ -1538,6 +1746,13 @@ Bitte den Speicher prüfen und erneut versuchen.</translation>
     <message>
         <source>The relay refused: %1</source>
         <translation>Der Vermittlungsserver hat abgelehnt: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TabView</name>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
     </message>
 </context>
 <context>

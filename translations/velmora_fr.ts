@@ -9,6 +9,81 @@
     </message>
 </context>
 <context>
+    <name>BalancesView</name>
+    <message>
+        <source>Balances</source>
+        <translation>Soldes</translation>
+    </message>
+    <message>
+        <source>Settle per currency paid</source>
+        <translation>Régler par devise payée</translation>
+    </message>
+    <message>
+        <source>Settle all in %1 at booked rates</source>
+        <translation>Tout régler en %1 aux taux enregistrés</translation>
+    </message>
+    <message>
+        <source>Settle up</source>
+        <translation>Régler</translation>
+    </message>
+    <message>
+        <source>Transfers recorded</source>
+        <translation>Virements enregistrés</translation>
+    </message>
+    <message>
+        <source>%1 - Balances</source>
+        <translation>%1 - Soldes</translation>
+    </message>
+    <message>
+        <source>%1 is owed %2</source>
+        <translation>On doit %2 à %1</translation>
+    </message>
+    <message>
+        <source>%1 owes %2</source>
+        <translation>%1 doit %2</translation>
+    </message>
+    <message>
+        <source>%1 is even</source>
+        <translation>%1 est à l’équilibre</translation>
+    </message>
+    <message>
+        <source>Paid in %1</source>
+        <translation>Payé en %1</translation>
+    </message>
+    <message>
+        <source>In %1 at booked rates</source>
+        <translation>En %1 aux taux enregistrés</translation>
+    </message>
+    <message>
+        <source>Nothing shared yet.</source>
+        <translation>Rien de partagé pour l’instant.</translation>
+    </message>
+    <message>
+        <source>Everyone is even.</source>
+        <translation>Tout le monde est à l’équilibre.</translation>
+    </message>
+    <message>
+        <source>Suggested transfers</source>
+        <translation>Virements suggérés</translation>
+    </message>
+    <message>
+        <source>%1 pays %2 %3</source>
+        <translation>%1 paie %3 à %2</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Transfer: %1 paid %2 %3 on %4</source>
+        <translation>Virement : %1 a payé %3 à %2 le %4</translation>
+    </message>
+    <message>
+        <source>No transfers yet.</source>
+        <translation>Aucun virement pour l’instant.</translation>
+    </message>
+</context>
+<context>
     <name>CalculatorOverlay</name>
     <message>
         <source>Close the calculator</source>
@@ -28,6 +103,65 @@
     <message>
         <source>%1, so nothing was restored.</source>
         <translation>%1, rien n’a donc été restauré.</translation>
+    </message>
+</context>
+<context>
+    <name>CompanionsView</name>
+    <message>
+        <source>Companions</source>
+        <translation>Compagnons</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Balances</source>
+        <translation>Soldes</translation>
+    </message>
+    <message>
+        <source>Who travels together</source>
+        <translation>Qui voyage ensemble</translation>
+    </message>
+    <message>
+        <source>%1 - Companions</source>
+        <translation>%1 - Compagnons</translation>
+    </message>
+    <message>
+        <source>A name is required.</source>
+        <translation>Un nom est requis.</translation>
+    </message>
+    <message>
+        <source>You always belong to your own trip.</source>
+        <translation>Vous faites toujours partie de votre propre voyage.</translation>
+    </message>
+    <message>
+        <source>transfers</source>
+        <translation>virements</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <translation>« %1 »</translation>
+    </message>
+    <message>
+        <source>%1 cannot be removed: they paid or share in %2.</source>
+        <translation>%1 ne peut pas être retiré : a payé ou partage %2.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -627,6 +761,10 @@ Toutes les dépenses liées seront aussi supprimées.</translation>
         <source>Export for spreadsheets</source>
         <translation>Exporter pour tableur</translation>
     </message>
+    <message>
+        <source>Balances</source>
+        <translation>Soldes</translation>
+    </message>
 </context>
 <context>
     <name>FieldClearButton</name>
@@ -760,6 +898,10 @@ Saisissez un nom et son adresse ci-dessus.</translation>
     <message>
         <source>Options</source>
         <translation>Options</translation>
+    </message>
+    <message>
+        <source>Companions</source>
+        <translation>Compagnons</translation>
     </message>
 </context>
 <context>
@@ -1362,6 +1504,13 @@ Le fichier endommagé est conservé dans le dossier des sauvegardes.</translatio
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>Me</source>
+        <translation>Moi</translation>
+    </message>
+</context>
+<context>
     <name>SpendingText</name>
     <message>
         <source>%1 a day</source>
@@ -1470,6 +1619,65 @@ Le fichier endommagé est conservé dans le dossier des sauvegardes.</translatio
         <source>%1: %2</source>
         <translation>%1 : %2</translation>
     </message>
+    <message>
+        <source>All of the trip</source>
+        <translation>Tout le voyage</translation>
+    </message>
+    <message>
+        <source>My share</source>
+        <translation>Ma part</translation>
+    </message>
+</context>
+<context>
+    <name>SplitEditor</name>
+    <message>
+        <source>Equally</source>
+        <translation>À parts égales</translation>
+    </message>
+    <message>
+        <source>By shares</source>
+        <translation>Par parts</translation>
+    </message>
+    <message>
+        <source>By exact amounts</source>
+        <translation>Par montants exacts</translation>
+    </message>
+    <message>
+        <source>By percent</source>
+        <translation>Par pourcentage</translation>
+    </message>
+    <message>
+        <source>Paid by</source>
+        <translation>Payé par</translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation>Répartition</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a part that can be given.</source>
+        <translation>« %1 » n’est pas une part valable.</translation>
+    </message>
+    <message>
+        <source>Choose at least one member to share the expense.</source>
+        <translation>Choisissez au moins une personne pour partager la dépense.</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 left to assign</source>
+        <translation>%1 restant à attribuer</translation>
+    </message>
+    <message>
+        <source>%1 too much assigned</source>
+        <translation>%1 attribué en trop</translation>
+    </message>
 </context>
 <context>
     <name>SpreadsheetFile</name>
@@ -1538,6 +1746,13 @@ Vérifiez le disque et réessayez.</translation>
     <message>
         <source>The relay refused: %1</source>
         <translation>Le relais a refusé : %1</translation>
+    </message>
+</context>
+<context>
+    <name>TabView</name>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,81 @@
     </message>
 </context>
 <context>
+    <name>BalancesView</name>
+    <message>
+        <source>Balances</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settle per currency paid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settle all in %1 at booked rates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settle up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transfers recorded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 - Balances</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is owed %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 owes %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is even</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paid in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In %1 at booked rates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing shared yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Everyone is even.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suggested transfers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 pays %2 %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transfer: %1 paid %2 %3 on %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No transfers yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CalculatorOverlay</name>
     <message>
         <source>Close the calculator</source>
@@ -28,6 +103,65 @@
     <message>
         <source>%1, so nothing was restored.</source>
         <translation>%1。何も復元していません。</translation>
+    </message>
+</context>
+<context>
+    <name>CompanionsView</name>
+    <message>
+        <source>Companions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished">外す</translation>
+    </message>
+    <message>
+        <source>Balances</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Who travels together</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 - Companions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A name is required.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You always belong to your own trip.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>transfers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be removed: they paid or share in %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -627,6 +761,10 @@ All related expenses will also be deleted.</source>
         <source>Export for spreadsheets</source>
         <translation>表計算用にエクスポート</translation>
     </message>
+    <message>
+        <source>Balances</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FieldClearButton</name>
@@ -759,6 +897,10 @@ Add a name and its address above.</source>
     <message>
         <source>Delete</source>
         <translation>削除</translation>
+    </message>
+    <message>
+        <source>Companions</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1359,6 +1501,13 @@ The damaged file is kept in the backups folder.</source>
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>Me</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SpendingText</name>
     <message>
         <source>%1 a day</source>
@@ -1463,6 +1612,65 @@ The damaged file is kept in the backups folder.</source>
         <source>%1: %2</source>
         <translation>%1：%2</translation>
     </message>
+    <message>
+        <source>All of the trip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>My share</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SplitEditor</name>
+    <message>
+        <source>Equally</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>By shares</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>By exact amounts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>By percent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paid by</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a part that can be given.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose at least one member to share the expense.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 left to assign</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 too much assigned</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SpreadsheetFile</name>
@@ -1531,6 +1739,13 @@ Check the disk and try again.</source>
     <message>
         <source>The relay refused: %1</source>
         <translation>同期サーバーに拒否されました: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TabView</name>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished">戻る</translation>
     </message>
 </context>
 <context>

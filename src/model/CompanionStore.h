@@ -3,10 +3,13 @@
 #include "trips/ExpenseSplit.h"
 #include "trips/MemberBalances.h"
 
+#include <QHash>
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <optional>
 
 // A trip's companions, who paid each expense and how it is shared, and the transfers that
 // settle up, on the store's connection. Member 0 is the traveller, whose name is a setting; an
@@ -57,12 +60,41 @@ public:
     void saveSplit(int expenseId, const Split &split);
     void deleteSplit(int expenseId);
 
+    // Everything of the trip's companions: members, splits of its expenses, settlements. Run
+    // before the trip's expenses go, which name the splits.
+    void forgetTrip(int tripId);
+
     int addSettlement(const Settlement &settlement);
     QList<Settlement> settlements(int tripId);
     void deleteSettlement(int id);
 
     Balances balances(int tripId, const QString &myName);
 
+    // The traveller's own part of each of the trip's shared expenses, in minor units of the
+    // paid and of the home currency (the paid one again where it was not converted). An
+    // expense not listed is the traveller's alone.
+    struct MyPart {
+        qint64 paid = 0;
+        qint64 home = 0;
+    };
+    QHash<int, MyPart> myParts(int tripId);
+
 private:
+    // One shared expense with its parts, in `members` order.
+    struct Shared {
+        int expenseId = 0;
+        int payerIndex = 0;
+        QString paidCurrency;
+        qint64 amount = 0;
+        QList<qint64> parts;
+        bool converted = false;
+        QString homeCurrency;
+        qint64 homeAmount = 0;
+        QList<qint64> homeParts;
+    };
+    using SharedVisitor = std::function<void(const Shared &)>;
+    void eachShared(int tripId, const QList<Member> &members, const SharedVisitor &visit);
+    std::optional<int> everyoneUpTo(int expenseId, const Split &split);
+
     QSqlDatabase m_db;
 };

@@ -183,6 +183,21 @@ void addSync(QSqlDatabase db)
         exec(db, QString::fromLatin1(sql));
 }
 
+// Level 8: an expense shared equally by the whole group, as most are, names the group by the
+// newest member it had when saved instead of a share row per member: opening a trip's balances
+// then reads a row per expense, not one per expense and member. Members who joined later are
+// not in it, as with share rows.
+// The money of a trip's expenses in one stretch of an index, so the balances read a trip's rows
+// together instead of a page of the table for each. Only a statement that names the
+// typeof() condition can use it: the lists and totals keep their plans and their order.
+void addEveryoneSplits(QSqlDatabase db)
+{
+    addColumn(db, QStringLiteral("expense_split"), QStringLiteral("everyoneUpTo"), QStringLiteral("INTEGER"));
+    exec(db, QStringLiteral("CREATE INDEX IF NOT EXISTS idx_expenses_trip_money ON expenses"
+                            " (trip_id, id, paidCurrency, amount, homeCurrency, exchangeRate)"
+                            " WHERE amount IS NOT NULL AND typeof(trip_id) = 'integer'"));
+}
+
 const std::vector<Step> &steps()
 {
     static const std::vector<Step> all = {
@@ -193,6 +208,7 @@ const std::vector<Step> &steps()
         {5, addIrregularDateIndex},
         {6, addCompanions},
         {7, addSync},
+        {8, addEveryoneSplits},
     };
     return all;
 }

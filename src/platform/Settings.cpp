@@ -1,5 +1,6 @@
 #include "platform/Settings.h"
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QSettings>
 #include <qt6keychain/keychain.h>
@@ -12,6 +13,7 @@ const QString kTimeout = QStringLiteral("services/timeoutMs");
 const QString kAppearance = QStringLiteral("ui/appearance");
 const QString kLastSaveFolder = QStringLiteral("ui/lastSaveFolder");
 const QString kLanguage = QStringLiteral("ui/language");
+const QString kMyName = QStringLiteral("trips/myName");
 // Where the token sits in the keychain: service "Velmora", key "services-token".
 const QString kKeychainService = QStringLiteral("Velmora");
 const QString kTokenKey = QStringLiteral("services-token");
@@ -83,6 +85,17 @@ QString Settings::language()
 void Settings::setLanguage(const QString &code)
 {
     QSettings().setValue(kLanguage, code);
+}
+
+QString Settings::myName()
+{
+    const QString name = QSettings().value(kMyName).toString().trimmed();
+    return name.isEmpty() ? QCoreApplication::translate("Settings", "Me") : name;
+}
+
+void Settings::setMyName(const QString &name)
+{
+    QSettings().setValue(kMyName, name.trimmed());
 }
 
 QString Settings::reportSender()

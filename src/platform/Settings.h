@@ -6,7 +6,7 @@
 
 class QObject;
 
-// The app's only settings: the two web-service addresses, the report sender, the look and the language, and
+// The app's only settings: the two web-service addresses, the report sender, the look, the language and the traveller's own name, and
 // the services' access token, which is kept in the keychain. The only code that reads or writes them.
 class Settings {
 public:
@@ -27,6 +27,9 @@ public:
     // The language of the texts: a code such as "de" or "pt_BR", or empty for the system's.
     static QString language();
     static void setLanguage(const QString &code);
+    // The traveller's own name among a trip's companions; "Me" until they give one.
+    static QString myName();
+    static void setMyName(const QString &name);
 
     // The services' access token lives in the platform keychain, never in the settings file,
     // and is never logged. done() follows later, while context lives, with the token, or an

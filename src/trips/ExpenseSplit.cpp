@@ -1,6 +1,7 @@
 #include "trips/ExpenseSplit.h"
 
 #include <algorithm>
+#include <limits>
 #include <numeric>
 
 namespace {
@@ -26,20 +27,45 @@ QList<qint64> ExpenseSplit::byWeights(qint64 amount, const QList<qint64> &weight
     // A refund is split as the payment would be, with the sign turned.
     const bool negative = amount < 0;
     const __int128 whole = negative ? -static_cast<__int128>(amount) : amount;
+    const qint64 heaviest = *std::max_element(weights.cbegin(), weights.cend());
+    // Equal weights, as most splits have: the same part each, the rest one each in member order.
+    const qint64 sharers = std::count(weights.cbegin(), weights.cend(), heaviest);
+    if (sharers * heaviest == sum) {
+        const qint64 each = static_cast<qint64>(whole / sharers);
+        qint64 rest = static_cast<qint64>(whole % sharers);
+        for (qsizetype i = 0; i < weights.size(); ++i) {
+            if (weights[i] == heaviest)
+                parts[i] = negative ? -(each + (rest-- > 0 ? 1 : 0)) : each + (rest-- > 0 ? 1 : 0);
+        }
+        return parts;
+    }
+    // Plain 64-bit products where they cannot overflow, as for every real amount.
+    const bool narrow = whole <= std::numeric_limits<qint64>::max() / std::max<qint64>(heaviest, 1);
     QList<qint64> remainders(weights.size(), 0);
     qint64 given = 0;
     for (qsizetype i = 0; i < weights.size(); ++i) {
-        const __int128 exact = whole * weights[i];
-        parts[i] = static_cast<qint64>(exact / sum);
-        remainders[i] = static_cast<qint64>(exact % sum);
+        if (narrow) {
+            const qint64 exact = qint64(whole) * weights[i];
+            parts[i] = exact / sum;
+            remainders[i] = exact % sum;
+        } else {
+            const __int128 exact = whole * weights[i];
+            parts[i] = static_cast<qint64>(exact / sum);
+            remainders[i] = static_cast<qint64>(exact % sum);
+        }
         given += parts[i];
     }
-    QList<qsizetype> order(weights.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(),
-                     [&remainders](qsizetype a, qsizetype b) { return remainders[a] > remainders[b]; });
-    for (qint64 left = static_cast<qint64>(whole) - given, k = 0; left > 0; --left, ++k)
-        ++parts[order[k]];
+    // What is left goes one each to the largest remainders, ties in member order.
+    if (const qint64 left = static_cast<qint64>(whole) - given; left > 0) {
+        QList<qsizetype> order(weights.size());
+        std::iota(order.begin(), order.end(), 0);
+        // Which `left` come first is all that counts, not their order among themselves.
+        std::nth_element(order.begin(), order.begin() + (left - 1), order.end(), [&remainders](qsizetype a, qsizetype b) {
+            return remainders[a] != remainders[b] ? remainders[a] > remainders[b] : a < b;
+        });
+        for (qint64 k = 0; k < left; ++k)
+            ++parts[order[k]];
+    }
     if (negative)
         std::transform(parts.begin(), parts.end(), parts.begin(), [](qint64 p) { return -p; });
     return parts;

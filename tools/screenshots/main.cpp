@@ -7,6 +7,7 @@
 #include "VelmoraApp.h"
 #include "backup/PhotoStore.h"
 #include "model/ReceiptStore.h"
+#include "model/CompanionStore.h"
 #include "model/VelmoraDAO.h"
 #include "platform/Platform.h"
 #include "views/common/RecordListModel.h"
@@ -19,6 +20,9 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QScrollArea>
 #include <QApplication>
 #include <QDir>
 #include <QListView>
@@ -34,6 +38,34 @@
 #include <cmath>
 
 namespace {
+
+// Kyoto is shared by three: two dinners paid by the traveller, a ryokan paid by Aiko and split
+// by exact amounts.
+void seedCompanions(VelmoraDAO &dao, int kyoto)
+{
+    CompanionStore companions(dao.sqlConnection());
+    const int aiko = companions.addMember(kyoto, QStringLiteral("Aiko"));
+    const int ben = companions.addMember(kyoto, QStringLiteral("Ben"));
+    const auto expense = [&](int type, double amount, const QString &what, const CompanionStore::Split &split) {
+        Expense e;
+        e.trip_id = kyoto;
+        e.expType_id = type;
+        e.paidCurrency = QStringLiteral("JPY");
+        e.homeCurrency = QStringLiteral("CAD");
+        e.expDate = QStringLiteral("October 13, 2025");
+        e.amount = amount;
+        e.exchangeRate = 0.0091;
+        e.description = what;
+        dao.createExpense(e);
+        companions.saveSplit(e.id, split);
+    };
+    const QList<QPair<int, qint64>> everyone{{CompanionStore::ME, 1}, {aiko, 1}, {ben, 1}};
+    expense(1, 9600, QStringLiteral("Kaiseki dinner"), {CompanionStore::ME, ExpenseSplit::Mode::Equally, everyone});
+    expense(2, 54000, QStringLiteral("Ryokan, two nights"),
+            {aiko, ExpenseSplit::Mode::Exact, {{CompanionStore::ME, 18000}, {aiko, 18000}, {ben, 18000}}});
+    expense(1, 4200, QStringLiteral("Ramen in Gion"),
+            {ben, ExpenseSplit::Mode::Equally, {{CompanionStore::ME, 1}, {aiko, 0}, {ben, 1}}});
+}
 
 void seed()
 {
@@ -68,6 +100,7 @@ void seed()
     expense(3, QStringLiteral("July 4, 2025"), 18.5, QStringLiteral("Airport to Alfama"));
     expense(1, QStringLiteral("July 5, 2025"), 42.8, QStringLiteral("Dinner at the harbour"));
     expense(2, QStringLiteral("July 6, 2025"), 230, QStringLiteral("Hotel, two nights"));
+    seedCompanions(dao, dao.getTrips().first().id);
     Plan plan;
     plan.trip_id = lisbon;
     plan.when_month = QStringLiteral("July");
@@ -193,6 +226,45 @@ private:
     QString m_prefix;
 };
 
+// The page holding the widget scrolls it into sight.
+void scrollTo(QWidget *widget)
+{
+    QTest::qWait(30); // the page lays out what was just typed first
+    for (QWidget *up = widget; up; up = up->parentWidget()) {
+        if (auto *page = qobject_cast<QScrollArea *>(up)) {
+            page->ensureWidgetVisible(widget, 0, 0);
+            return;
+        }
+    }
+}
+
+// The trip shared by three: its companions, an expense split by exact amounts that does not
+// add up yet, the balances and the transfers suggested in the home currency.
+void shootCompanions(Camera &c)
+{
+    c.tap(QStringLiteral("btnBack3"));
+    c.tapRow(QStringLiteral("lstTrips"), 0, true);
+    c.tap(QStringLiteral("optCompanions"));
+    c.shoot(QStringLiteral("companions-members"));
+    c.tap(QStringLiteral("btnBackCompanions"));
+    c.tapRow(QStringLiteral("lstTrips"), 0);
+    c.tap(QStringLiteral("btnAddTripExp"));
+    c.screen()->findChild<QLineEdit *>(QStringLiteral("txtAmount"))->setText(QStringLiteral("12000"));
+    c.find<QComboBox>(QStringLiteral("cmbSplitMode"))->setCurrentIndex(2);
+    c.find<QLineEdit>(QStringLiteral("txtSplit0"))->setText(QStringLiteral("5000"));
+    c.find<QLineEdit>(QStringLiteral("txtSplit1"))->setText(QStringLiteral("4000"));
+    scrollTo(c.find(QStringLiteral("lblSplitLeft")));
+    c.shoot(QStringLiteral("companions-expense-split"));
+    c.tap(QStringLiteral("btnBack1"));
+    c.tap(QStringLiteral("btnBalances"));
+    c.shoot(QStringLiteral("companions-balances"));
+    c.find<QComboBox>(QStringLiteral("cmbSettleIn"))->setCurrentIndex(1);
+    scrollTo(c.find(QStringLiteral("lblSuggestions")));
+    c.shoot(QStringLiteral("companions-settle-up"));
+    c.tap(QStringLiteral("btnBackBalances"));
+    c.tap(QStringLiteral("btnBack2"));
+}
+
 void shootAll(const QString &folder, const QString &prefix, const QSize &size)
 {
     Camera c(folder, prefix);
@@ -236,6 +308,7 @@ void shootAll(const QString &folder, const QString &prefix, const QSize &size)
     c.shoot(QStringLiteral("expenses-trip-form"));
     c.trigger(QStringLiteral("mnuManExpTyp"));
     c.shoot(QStringLiteral("expenses-types"));
+    shootCompanions(c);
 
     c.tab(VelmoraApp::PlannerTab);
     c.shoot(QStringLiteral("planner-plans"));

@@ -38,6 +38,7 @@ Options::Options(QWidget *parent)
 
     m_optViewExp = addEntry(OPT_VIEW_EXP, tr("View Expenses"), QStringLiteral("tab_expenses"));
     m_optViewPlan = addEntry(OPT_VIEW_PLAN, tr("View Plans"), QStringLiteral("tab_planner"));
+    m_optCompanions = addEntry(OPT_COMPANIONS, tr("Companions"), QStringLiteral("tab_utilities"));
     m_optEdit = addEntry(OPT_EDIT, tr("Edit"), QStringLiteral("edit"));
     m_optDelete = addEntry(OPT_DELETE, tr("Delete"), QStringLiteral("delete"));
 
@@ -64,11 +65,11 @@ void Options::setSource(const QString &source)
     m_source = source;
 }
 
-// Only a trip row can be viewed; every other row's menu closes up around edit and delete.
+// Only a trip row can be viewed or have companions; every other row's menu closes up around edit and delete.
 void Options::init()
 {
     const bool trips = m_source == QLatin1String("trips");
-    for (QPushButton *view : {m_optViewExp, m_optViewPlan}) {
+    for (QPushButton *view : {m_optViewExp, m_optViewPlan, m_optCompanions}) {
         view->ensurePolished(); // the style's minimum height must not undo a zero height
         view->setVisible(trips);
         view->setFixedHeight(trips ? ENTRY_HEIGHT : 0);

@@ -18,6 +18,7 @@ class Options : public PopupDialog {
 public:
     static inline const QString OPT_VIEW_EXP = QStringLiteral("optViewExp");
     static inline const QString OPT_VIEW_PLAN = QStringLiteral("optViewPlan");
+    static inline const QString OPT_COMPANIONS = QStringLiteral("optCompanions");
     static inline const QString OPT_EDIT = QStringLiteral("optEdit");
     static inline const QString OPT_DELETE = QStringLiteral("optDelete");
 
@@ -51,6 +52,7 @@ private:
     QLabel *m_lblTitle;
     QPushButton *m_optViewExp;
     QPushButton *m_optViewPlan;
+    QPushButton *m_optCompanions;
     QPushButton *m_optEdit;
     QPushButton *m_optDelete;
     QToolButton *m_btnClose;

@@ -1,5 +1,7 @@
 #include "views/expenses/ExpenseForm.h"
 
+#include "views/companions/SplitEditor.h"
+
 #include "views/common/ExchangeText.h"
 #include "views/expenses/FormParts.h"
 #include "views/expenses/ReceiptField.h"
@@ -123,6 +125,10 @@ QWidget *ExpenseForm::buildFields()
     column->addWidget(txtPaidCurr);
     column->addWidget(FormParts::caption(tr("Amount"), fields));
     column->addWidget(buildAmountGroup());
+    split = new SplitEditor(fields);
+    column->addWidget(split);
+    for (QLineEdit *field : {static_cast<QLineEdit *>(txtAmount), static_cast<QLineEdit *>(txtPaidCurr)})
+        connect(field, &QLineEdit::textChanged, split, [this] { split->setAmount(amount(), paidCurrencyCode()); });
     column->addWidget(FormParts::caption(tr("Description"), fields));
     column->addWidget(txtExpDesc);
     column->addWidget(FormParts::caption(tr("Receipt"), fields));

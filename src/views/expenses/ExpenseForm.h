@@ -11,6 +11,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QToolButton;
 class ReceiptField;
+class SplitEditor;
 class DateField;
 class TapField;
 
@@ -89,6 +90,8 @@ public:
     QLabel *lblInfo;
     QPlainTextEdit *txtExpDesc;
     ReceiptField *receipt;
+    // Who paid and how it is shared; shown only for a trip with companions.
+    SplitEditor *split;
     QLineEdit *edtTripExpID;
     QPushButton *btnBack1;
     QPushButton *btnSave1;

@@ -28,6 +28,10 @@
 #include "views/expenses/DateField.h"
 #include "views/common/TouchList.h"
 #include "views/expenses/SpendingView.h"
+#include "views/companions/BalancesView.h"
+#include "views/companions/CompanionsView.h"
+#include "views/companions/SplitEditor.h"
+#include "model/CompanionStore.h"
 #include "views/common/WideLayout.h"
 #include "views/common/StoreTask.h"
 #include "views/expenses/TripForm.h"
@@ -191,8 +195,10 @@ void ExpensesView::onActivated()
         showStartAdvice();
     showTrips(dsTrips);
     // Back from the charts or another tab: expenses may have changed meanwhile.
-    if (!pnlTripExpenses->isHidden() && m_openTrip)
+    if (!pnlTripExpenses->isHidden() && m_openTrip) {
         showExpenses(QString::number(*m_openTrip));
+        showBalancesButton();
+    }
 }
 
 // ---- Building
@@ -272,7 +278,10 @@ QWidget *ExpensesView::buildTripExpensesPanel()
     layout->addWidget(imgTripPhoto);
     layout->addWidget(m_tripSpending);
     layout->addWidget(lstTripExpenses, 1);
-    layout->addWidget(FormParts::actionBar({btnBack2, btnAddTripExp}, pnlTripExpenses));
+    btnBalances = FormParts::button(QStringLiteral("btnBalances"), tr("Balances"), QStringLiteral("swap"), false,
+                                    pnlTripExpenses);
+    btnBalances->hide();
+    layout->addWidget(FormParts::actionBar({btnBack2, btnBalances, btnAddTripExp}, pnlTripExpenses));
     return pnlTripExpenses;
 }
 
@@ -346,6 +355,7 @@ void ExpensesView::connectExpenseForm()
     connect(form->receipt, &ReceiptField::failed, this, &ExpensesView::showMessage);
     connect(btnAddTripExp, &QPushButton::clicked, this, action(&ExpensesView::addExpense));
     connect(m_tripSpending->btnSpending, &QPushButton::clicked, this, action(&ExpensesView::openSpending));
+    connect(btnBalances, &QPushButton::clicked, this, action(&ExpensesView::openBalances));
     connect(btnFirstExpense, &QPushButton::clicked, btnAddTripExp,
             &QPushButton::click);
     connect(btnBack2, &QPushButton::clicked, this, [this] {
@@ -511,6 +521,7 @@ void ExpensesView::presetNewExpense()
 {
     pnlQuickAdd->setDateText(ViewHelpers::formatDateText(Clock::today()));
     presetPaidCurrency();
+    presetSplit(pnlQuickAdd->tripIdText().toInt());
 }
 
 void ExpensesView::presetPaidCurrency()
@@ -572,6 +583,7 @@ void ExpensesView::listSelectorSet(const QString &listType, const ListSelectorEv
         pnlAddTrip->setTripCurrency(e.resultLabel, e.resultID);
     } else if (listType == QLatin1String("trip")) {
         pnlQuickAdd->setTrip(e.resultLabel, e.resultID);
+        presetSplit(e.resultID.toInt());
         presetPaidCurrency();
     } else if (listType == QLatin1String("etype")) {
         pnlQuickAdd->setExpenseType(e.resultLabel, e.resultID);
@@ -640,6 +652,8 @@ void ExpensesView::optionSet(const OptionsEvent &e)
             lstTrips_clickHandler();
         else if (e.option == Options::OPT_VIEW_PLAN)
             pushPlanner(*trip);
+        else if (e.option == Options::OPT_COMPANIONS)
+            openCompanions(*trip);
         else if (edit)
             editTrip(trip->id);
         else if (remove)
@@ -683,6 +697,7 @@ void ExpensesView::showTripExpenses(const AllTripDetails &trip)
     imgTripPhoto->setFixedHeight(imgTripPhoto->pixmap().isNull() ? 0 : TRIP_PHOTO_HEIGHT);
     handlePanels(Panel::TripExpenses);
     markOpenTrip();
+    showBalancesButton();
     pendingConversions->convertTrip(QString::number(trip.id));
 }
 
@@ -751,6 +766,7 @@ void ExpensesView::deleteTrip()
     confirmDelete(tr("Delete Trip"),
                   tr("Are you sure you want to delete this trip? \nNOTE:\nAll related expenses and plans will\nalso be deleted."),
                   [this, id = trip->id] {
+                      CompanionStore(dbsrv.sqlConnection()).forgetTrip(id);
                       dbsrv.deleteTrip(id);
                   });
 }
@@ -782,6 +798,8 @@ void ExpensesView::editTripExpense(int id)
     pnlQuickAdd->showStored(expense, ExpenseTypeName::shown(ViewHelpers::getExpTypeDesc(ddExpType, expense.expType_id)),
                             currencyTextFor(dbsrv.getCurrenciesArray(), expense.paidCurrency));
     pnlQuickAdd->receipt->setPath(ReceiptStore(dbsrv.sqlConnection()).receipt(id));
+    presetSplit(expense.trip_id);
+    pnlQuickAdd->split->showSplit(CompanionStore(dbsrv.sqlConnection()).split(id), expense.paidCurrency);
 }
 
 void ExpensesView::saveTripExpense()
@@ -795,12 +813,15 @@ void ExpensesView::saveTripExpense()
         return;
     }
     Expense expense = pnlQuickAdd->record();
+    if (!splitAddsUp(expense))
+        return;
     ReceiptStore receipts(dbsrv.sqlConnection());
     if (pnlQuickAdd->edtTripExpID->text().isEmpty())
         dbsrv.createExpense(expense);
     else
         dbsrv.updateExpense(expense);
     receipts.setReceipt(expense.id, pnlQuickAdd->receipt->path());
+    saveSplit(expense);
     pnlQuickAdd->clear();
     handleBack();
     // Saved without a rate: it is asked for again in the background right away.
@@ -819,7 +840,10 @@ void ExpensesView::deleteTripExpense()
     if (!expense)
         return;
     confirmDelete(tr("Delete Expense"), tr("Are you sure you want to\ndelete this trip expense?"),
-                  [this, id = expense->id] { dbsrv.deleteTripExpense(id); });
+                  [this, id = expense->id] {
+                      dbsrv.deleteTripExpense(id);
+                      CompanionStore(dbsrv.sqlConnection()).deleteSplit(id);
+                  });
 }
 
 void ExpensesView::showExpenses(const QString &tripId)
@@ -911,6 +935,51 @@ void ExpensesView::openSpending()
     }
     if (TabNavigator *stack = navigator())
         stack->pushView(new SpendingView(trips.first()));
+}
+
+void ExpensesView::pushTripPage(std::optional<int> tripId, const std::function<TabView *(const Trips &)> &make)
+{
+    const QList<Trips> trips = tripId ? dbsrv.getTrip(QString::number(*tripId)) : QList<Trips>();
+    if (TabNavigator *stack = navigator(); stack && !trips.isEmpty())
+        stack->pushView(make(trips.first()));
+}
+
+void ExpensesView::openCompanions(const AllTripDetails &trip)
+{
+    pushTripPage(trip.id, [](const Trips &open) -> TabView * { return new CompanionsView(open); });
+}
+
+void ExpensesView::openBalances()
+{
+    pushTripPage(m_openTrip, [](const Trips &trip) -> TabView * { return new BalancesView(trip); });
+}
+
+void ExpensesView::showBalancesButton()
+{
+    const int members = m_openTrip ? int(CompanionStore(dbsrv.sqlConnection()).members(*m_openTrip, Settings::myName()).size()) : 0;
+    btnBalances->setVisible(members >= 2);
+}
+
+void ExpensesView::presetSplit(int tripId)
+{
+    pnlQuickAdd->split->setMembers(CompanionStore(dbsrv.sqlConnection()).members(tripId, Settings::myName()));
+    pnlQuickAdd->split->setAmount(pnlQuickAdd->amount(), pnlQuickAdd->paidCurrencyCode());
+}
+
+bool ExpensesView::splitAddsUp(const Expense &expense)
+{
+    if (!pnlQuickAdd->split->inUse())
+        return true;
+    const QString problem = pnlQuickAdd->split->problem(expense.amount, expense.paidCurrency);
+    if (!problem.isEmpty())
+        showMessage(problem);
+    return problem.isEmpty();
+}
+
+void ExpensesView::saveSplit(const Expense &expense)
+{
+    if (pnlQuickAdd->split->inUse())
+        CompanionStore(dbsrv.sqlConnection()).saveSplit(expense.id, pnlQuickAdd->split->split(expense.paidCurrency));
 }
 
 // The trips stay beside the charts, which take the rest of the width.

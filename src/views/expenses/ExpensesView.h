@@ -72,6 +72,9 @@ public:
     void openSpending();
     void showSpendingPane(const Trips &trip);
     void markOpenTrip();
+    // The open trip's companions, and what they owe each other.
+    void openCompanions(const AllTripDetails &trip);
+    void openBalances();
 
     // Expenses
     void addExpense();
@@ -130,6 +133,14 @@ private:
     void presetNewExpense();
     // The trip's foreign currency, while the form has none.
     void presetPaidCurrency();
+    // The form asks who paid and how it is shared once the trip has companions.
+    void presetSplit(int tripId);
+    // The split typed on the form, saved with its expense; false when it does not add up.
+    bool splitAddsUp(const Expense &expense);
+    void saveSplit(const Expense &expense);
+    void showBalancesButton();
+    // The page `make` builds for the trip, over this screen.
+    void pushTripPage(std::optional<int> tripId, const std::function<TabView *(const Trips &)> &make);
     void openExpenseTypes();
 
     void showListSelector(const QString &listType);
@@ -191,6 +202,8 @@ private:
     // The empty lists' own ways to their first trip and first expense.
     QPushButton *btnFirstTrip;
     QPushButton *btnFirstExpense;
+    // Shown once the open trip has companions.
+    QPushButton *btnBalances;
     TripForm *pnlAddTrip;
     ExpenseForm *pnlQuickAdd;
     QWidget *pnlTripExpenses;

@@ -1,6 +1,8 @@
 #include "views/expenses/SpendingView.h"
 
 #include "views/helpers/ExpenseTypeName.h"
+#include "model/CompanionStore.h"
+#include "views/companions/MyShare.h"
 #include "platform/Clock.h"
 
 #include "views/components/Theme.h"
@@ -32,7 +34,7 @@ namespace {
 const char *const SPENDING_STYLE = R"(
 QLabel#lblSpendingTotal { font-size: 18px; font-weight: bold; padding: 10px 16px 0 16px; }
 QLabel#lblSpendingPick { color: @muted; font-size: 14px; padding: 6px 16px; }
-QComboBox#cmbCurrency { min-height: 40px; margin: 4px 16px; }
+QComboBox#cmbCurrency, QComboBox#cmbSpendingFor { min-height: 40px; margin: 4px 16px; }
 QPushButton[chartSwitch="true"] { min-height: 36px; border-radius: 18px; }
 QPushButton[chartSwitch="true"]:checked { background: @accent; border-color: @accent; color: @onAccent; font-weight: bold; }
 )";
@@ -55,6 +57,9 @@ SpendingView::SpendingView(const Trips &trip, QWidget *parent)
     lblSpendingTotal->setWordWrap(true);
     cmbCurrency = new QComboBox(this);
     cmbCurrency->setObjectName(QStringLiteral("cmbCurrency"));
+    cmbSpendingFor = new QComboBox(this);
+    cmbSpendingFor->setObjectName(QStringLiteral("cmbSpendingFor"));
+    cmbSpendingFor->addItems({tr("All of the trip"), tr("My share")});
     chrtSpendingTypes = new SpendingDonut(this);
     chrtSpendingTypes->chart()->setTitle(tr("By expense type"));
     chrtSpendingDays = new SpendingDayBars(this);
@@ -85,6 +90,7 @@ SpendingView::SpendingView(const Trips &trip, QWidget *parent)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addWidget(lblSpendingTotal);
+    column->addWidget(cmbSpendingFor);
     column->addWidget(cmbCurrency);
     column->addWidget(buildChartSwitch());
     column->addLayout(m_charts);
@@ -103,6 +109,7 @@ SpendingView::SpendingView(const Trips &trip, QWidget *parent)
     connect(chrtSpendingTypes, &SpendingDonut::typeTapped, this, &SpendingView::listType);
     connect(chrtSpendingDays, &SpendingDayBars::dayTapped, this, &SpendingView::listDay);
     connect(cmbCurrency, &QComboBox::currentTextChanged, this, &SpendingView::showCurrency);
+    connect(cmbSpendingFor, &QComboBox::currentIndexChanged, this, [this](int index) { showMyShare(index == 1); });
     showFigures();
     arrangeCharts(width());
 }
@@ -154,7 +161,12 @@ void SpendingView::arrangeCharts(int width)
 
 void SpendingView::loadData()
 {
-    m_figures = TripFigures::of(dbsrv.getTripExpenses(QString::number(m_trip.id)), m_trip.tripDate,
+    QList<AllTripDetails> expenses = dbsrv.getTripExpenses(QString::number(m_trip.id));
+    CompanionStore companions(dbsrv.sqlConnection());
+    m_shared = companions.members(m_trip.id, QString()).size() >= 2;
+    if (m_shared && m_mine)
+        expenses = MyShare::of(expenses, companions.myParts(m_trip.id));
+    m_figures = TripFigures::of(expenses, m_trip.tripDate,
                                 m_trip.homeCurrency, dbsrv.getTripBudget(QString::number(m_trip.id)),
                                 Clock::today());
     m_currency = m_figures.currency;
@@ -171,7 +183,17 @@ void SpendingView::showFigures()
         cmbCurrency->addItem(total.currency);
     cmbCurrency->setCurrentText(m_currency);
     cmbCurrency->setVisible(cmbCurrency->count() > 1);
+    cmbSpendingFor->setVisible(m_shared);
     showCurrency(m_currency);
+}
+
+void SpendingView::showMyShare(bool mine)
+{
+    m_mine = mine;
+    const QString currency = m_currency;
+    guarded([this] { loadData(); });
+    m_currency = currency;
+    showFigures();
 }
 
 QString SpendingView::currency() const

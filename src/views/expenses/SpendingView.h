@@ -30,6 +30,8 @@ public:
     void showCurrency(const QString &currency);
     void listType(int typeId);
     void listDay(const QDate &day);
+    // The whole trip, or only the traveller's parts of it (a trip with companions).
+    void showMyShare(bool mine);
 
     SpendingDonut *chrtSpendingTypes;
     SpendingDayBars *chrtSpendingDays;
@@ -54,6 +56,9 @@ private:
     QString m_currency;
     QLabel *lblSpendingTotal;
     QComboBox *cmbCurrency;
+    QComboBox *cmbSpendingFor;
+    bool m_mine = false;
+    bool m_shared = false;
     QBoxLayout *m_charts;
     QWidget *m_chartSwitch;
     QScrollArea *m_page;

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "model/CompanionStore.h"
+#include "model/Records.h"
+#include "views/common/TabView.h"
+
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+// The companions of one trip: the traveller, whose name is a setting, and whoever travels
+// with them. Members are added, renamed and removed; one who paid or shares in an expense
+// stays, and the message names those expenses.
+class CompanionsView : public TabView {
+    Q_OBJECT
+public:
+    explicit CompanionsView(const Trips &trip, QWidget *parent = nullptr);
+
+    void loadData() override;
+
+    void addMember();
+    // The chosen member takes the name typed; the traveller's own name is kept as the setting.
+    void renameMember();
+    void removeMember();
+    void openBalances();
+
+    QListWidget *lstMembers;
+    QLineEdit *txtMemberName;
+    QPushButton *btnAddMember;
+    QPushButton *btnRenameMember;
+    QPushButton *btnRemoveMember;
+    QPushButton *btnOpenBalances;
+
+protected:
+    void onActivated() override;
+
+private:
+    void showMembers();
+    // The member chosen in the list; none while nobody is.
+    std::optional<CompanionStore::Member> chosen() const;
+    QString typedName();
+
+    Trips m_trip;
+    QList<CompanionStore::Member> m_members;
+};
