@@ -6,7 +6,7 @@
 
 class QObject;
 
-// The app's only settings: the two web-service addresses, the report sender, the look and the language, and
+// The app's only settings: the two web-service addresses, the sync relay's, the report sender, the look and the language, and
 // the services' access token, which is kept in the keychain. The only code that reads or writes them.
 class Settings {
 public:
@@ -14,6 +14,9 @@ public:
     static void setConversionServiceUrl(const QUrl &url);
     static QUrl emailServiceUrl();
     static void setEmailServiceUrl(const QUrl &url);
+    // The sync relay (the services' address, without a path).
+    static QUrl syncRelayUrl();
+    static void setSyncRelayUrl(const QUrl &url);
     static QString reportSender();
     static void setReportSender(const QString &address);
     // Milliseconds a service request may take before it counts as failed.
@@ -38,5 +41,6 @@ public:
 
     static QUrl defaultConversionServiceUrl() { return QUrl(QStringLiteral("http://127.0.0.1:8787/convert")); }
     static QUrl defaultEmailServiceUrl() { return QUrl(QStringLiteral("http://127.0.0.1:8787/email")); }
+    static QUrl defaultSyncRelayUrl() { return QUrl(QStringLiteral("http://127.0.0.1:8787")); }
     static QString defaultReportSender() { return QStringLiteral("reports@velmora.local"); }
 };
