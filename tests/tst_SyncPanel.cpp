@@ -8,6 +8,7 @@
 #include "model/Records.h"
 #include "platform/Clock.h"
 #include "platform/SyncKeychain.h"
+#include "sync/ChangeApplier.h"
 #include "sync/SyncService.h"
 #include "views/utilities/SyncPanel.h"
 #include "views/utilities/UtilitiesView.h"
@@ -91,6 +92,7 @@ private slots:
     void wrongClockIsSaidWhileSyncWorks_data();
     void wrongClockIsSaidWhileSyncWorks();
     void removedDeviceIsRefusedAndKeepsItsRows();
+    void changesKeptForANewerBuildAreSaid();
     void utilitiesMenuOpensSyncPanel();
 
 private:
@@ -244,6 +246,31 @@ void tst_SyncPanel::removedDeviceIsRefusedAndKeepsItsRows()
             }
         }
     }
+}
+
+void tst_SyncPanel::changesKeptForANewerBuildAreSaid()
+{
+    Device phone(m_host);
+    Device tablet(m_host);
+    QVERIFY(tablet.find<QLabel>("lblKeptChanges")->isHidden());
+    Trips trip;
+    trip.title = QStringLiteral("Lisbon");
+    phone.data.dao().createTrip(trip);
+    // A newer build's trips carry one more column.
+    Outbox::Entry entry = phone.data.outbox().constLast();
+    QList<Changeset::Change> changes = Changeset::read(entry.data);
+    for (Changeset::Change &change : changes) {
+        change.primaryKey.append(false);
+        Changeset::Value rating;
+        rating.type = Changeset::Value::Type::Integer;
+        rating.integer = 5;
+        change.newValues.append(rating);
+    }
+    QCOMPARE(ChangeApplier(tablet.data.db()).apply(entry.device, entry.hlc, Changeset::write(changes)),
+             ChangeApplier::Result::Kept);
+    tablet.panel.showStatus();
+    QCOMPARE(tablet.text("lblKeptChanges"), QStringLiteral("Some changes wait for an update of the app."));
+    QVERIFY(!tablet.find<QLabel>("lblKeptChanges")->isHidden());
 }
 
 void tst_SyncPanel::utilitiesMenuOpensSyncPanel()

@@ -60,6 +60,7 @@ SyncPanel::SyncPanel(TabView *outerDocument, SyncService *service)
     caption->setProperty("caption", true);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 12, 12, 12);
+    layout->setAlignment(Qt::AlignTop);
     layout->addWidget(caption);
     layout->addWidget(m_txtRelay);
     for (QLabel *label : {m_lblLastSynced, m_lblWaiting, m_lblError, m_lblClock, m_lblKept})
@@ -69,6 +70,8 @@ SyncPanel::SyncPanel(TabView *outerDocument, SyncService *service)
     layout->addWidget(m_lblMessage);
     layout->addWidget(m_lstDevices, 1);
     layout->addWidget(m_btnRemove);
+    // Before pairing there is no list: the rest stays together at the top.
+    layout->addStretch(0);
     connectService();
     showStatus();
 }
