@@ -7,6 +7,7 @@
 #include "model/DatabaseError.h"
 #include "platform/Platform.h"
 #include "platform/QuitSignals.h"
+#include "sync/SyncService.h"
 #include "views/expenses/ExpensesView.h"
 #include "views/planner/PlannerView.h"
 #include "views/reports/ReportsView.h"
@@ -114,7 +115,15 @@ VelmoraApp::VelmoraApp(QObject *parent)
     } catch (const DatabaseError &e) {
         qWarning("Automatic backup not made: %s", qPrintable(e.text()));
     }
+    // Before the screens, so the Utilities screen's Sync panel finds it.
+    try {
+        m_sync = new SyncService(QString(), this);
+    } catch (const DatabaseError &e) {
+        qWarning("Sync not started: %s", qPrintable(e.text()));
+    }
     addScreens();
+    if (m_sync)
+        m_sync->start();
     // After a restore every screen is built afresh, once the action that restored has ended.
     connect(DataEvents::instance(), &DataEvents::dataReplaced, this, &VelmoraApp::rebuildScreens,
             Qt::QueuedConnection);

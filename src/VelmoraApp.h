@@ -9,6 +9,7 @@ class QMainWindow;
 class QPixmap;
 class QTabWidget;
 class QWidget;
+class SyncService;
 class TabNavigator;
 
 // The application object: splash screen, the main window with its four bottom tabs
@@ -54,4 +55,5 @@ private:
 
     std::unique_ptr<QMainWindow> m_window;
     QTabWidget *m_tabs;
+    SyncService *m_sync = nullptr;
 };

@@ -1227,6 +1227,33 @@ delete this plan?</source>
     </message>
 </context>
 <context>
+    <name>RelayAccount</name>
+    <message>
+        <source>The relay could not be reached: %1</source>
+        <translation>تعذّر الوصول إلى خادم المزامنة: %1</translation>
+    </message>
+    <message>
+        <source>The services ask for their access token, which this device does not have</source>
+        <translation>تطلب الخدمات رمز الوصول الخاص بها، وهذا الجهاز لا يملكه</translation>
+    </message>
+    <message>
+        <source>This code is unknown, already used or expired</source>
+        <translation>هذا الرمز غير معروف أو مستخدم أو منتهي الصلاحية</translation>
+    </message>
+    <message>
+        <source>The relay no longer accepts this device for this trip</source>
+        <translation>لم يعد خادم المزامنة يقبل هذا الجهاز لهذه الرحلة</translation>
+    </message>
+    <message>
+        <source>This device is already paired</source>
+        <translation>هذا الجهاز مقترن بالفعل</translation>
+    </message>
+    <message>
+        <source>The relay refused: %1</source>
+        <translation>رفض خادم المزامنة: %1</translation>
+    </message>
+</context>
+<context>
     <name>ReportDocument</name>
     <message>
         <source>Made %1</source>
@@ -1777,6 +1804,158 @@ Check the disk and try again.</source>
     </message>
 </context>
 <context>
+    <name>SyncPanel</name>
+    <message>
+        <source>Relay address</source>
+        <translation>عنوان خادم المزامنة</translation>
+    </message>
+    <message>
+        <source>Sync now</source>
+        <translation>زامن الآن</translation>
+    </message>
+    <message>
+        <source>Pair a device</source>
+        <translation>اقترن بجهاز</translation>
+    </message>
+    <message>
+        <source>Code shown on the other device</source>
+        <translation>الرمز المعروض على الجهاز الآخر</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>انضمام</translation>
+    </message>
+    <message>
+        <source>Remove device</source>
+        <translation>إزالة الجهاز</translation>
+    </message>
+    <message>
+        <source>Type this code on the other device within 24 hours. It works once.</source>
+        <translation>اكتب هذا الرمز على الجهاز الآخر خلال 24 ساعة. يصلح مرة واحدة.</translation>
+    </message>
+    <message>
+        <source>This device is paired.</source>
+        <translation>هذا الجهاز مقترن.</translation>
+    </message>
+    <message>
+        <source>The device %1 no longer syncs. What it already has stays on it.</source>
+        <translation>الجهاز %1 لم يعد يزامن. ما لديه يبقى عليه.</translation>
+    </message>
+    <message>
+        <source>The relay address is not a web address, such as http://127.0.0.1:8787</source>
+        <translation>عنوان الخادم ليس عنوان ويب، مثل http://127.0.0.1:8787</translation>
+    </message>
+    <message>
+        <source>Sync is not available.</source>
+        <translation>المزامنة غير متاحة.</translation>
+    </message>
+    <message>
+        <source>Not paired yet: pair this device with another to keep both the same.</source>
+        <translation>لم يقترن بعد: اقرن هذا الجهاز بجهاز آخر ليبقى الاثنان متطابقين.</translation>
+    </message>
+    <message>
+        <source>Last synced: %1</source>
+        <translation>آخر مزامنة: %1</translation>
+    </message>
+    <message>
+        <source>Not synced yet.</source>
+        <translation>لم تتم المزامنة بعد.</translation>
+    </message>
+    <message>
+        <source>Changes waiting to be sent: %1</source>
+        <translation>تغييرات تنتظر الإرسال: %1</translation>
+    </message>
+    <message>
+        <source>Some changes wait for an update of the app.</source>
+        <translation>بعض التغييرات تنتظر تحديث التطبيق.</translation>
+    </message>
+    <message numerus="yes">
+        <source>This device&apos;s clock is %n hour ahead. Sync still works.</source>
+        <translation>
+            <numerusform>ساعة هذا الجهاز متقدمة %n ساعة. المزامنة تعمل رغم ذلك.</numerusform>
+            <numerusform>ساعة هذا الجهاز متقدمة %n ساعة. المزامنة تعمل رغم ذلك.</numerusform>
+            <numerusform>ساعة هذا الجهاز متقدمة %n ساعة. المزامنة تعمل رغم ذلك.</numerusform>
+            <numerusform>ساعة هذا الجهاز متقدمة %n ساعات. المزامنة تعمل رغم ذلك.</numerusform>
+            <numerusform>ساعة هذا الجهاز متقدمة %n ساعة. المزامنة تعمل رغم ذلك.</numerusform>
+            <numerusform>ساعة هذا الجهاز متقدمة %n ساعة. المزامنة تعمل رغم ذلك.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This device&apos;s clock is %n hour behind. Sync still works.</source>
+        <translation>
+            <numerusform>ساعة هذا الجهاز متأخرة %n ساعة. المزامنة تعمل رغم ذلك.</numerusform>
+            <numerusform>ساعة هذا الجهاز متأخرة %n ساعة. المزامنة تعمل رغم ذلك.</numerusform>
+            <numerusform>ساعة هذا الجهاز متأخرة %n ساعة. المزامنة تعمل رغم ذلك.</numerusform>
+            <numerusform>ساعة هذا الجهاز متأخرة %n ساعات. المزامنة تعمل رغم ذلك.</numerusform>
+            <numerusform>ساعة هذا الجهاز متأخرة %n ساعة. المزامنة تعمل رغم ذلك.</numerusform>
+            <numerusform>ساعة هذا الجهاز متأخرة %n ساعة. المزامنة تعمل رغم ذلك.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This device&apos;s clock is %n hours ahead. Sync still works.</source>
+        <translation>
+            <numerusform>ساعة هذا الجهاز متقدمة %n ساعة. المزامنة تعمل رغم ذلك.</numerusform>
+            <numerusform>ساعة هذا الجهاز متقدمة %n ساعة. المزامنة تعمل رغم ذلك.</numerusform>
+            <numerusform>ساعة هذا الجهاز متقدمة %n ساعة. المزامنة تعمل رغم ذلك.</numerusform>
+            <numerusform>ساعة هذا الجهاز متقدمة %n ساعات. المزامنة تعمل رغم ذلك.</numerusform>
+            <numerusform>ساعة هذا الجهاز متقدمة %n ساعة. المزامنة تعمل رغم ذلك.</numerusform>
+            <numerusform>ساعة هذا الجهاز متقدمة %n ساعة. المزامنة تعمل رغم ذلك.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This device&apos;s clock is %n hours behind. Sync still works.</source>
+        <translation>
+            <numerusform>ساعة هذا الجهاز متأخرة %n ساعة. المزامنة تعمل رغم ذلك.</numerusform>
+            <numerusform>ساعة هذا الجهاز متأخرة %n ساعة. المزامنة تعمل رغم ذلك.</numerusform>
+            <numerusform>ساعة هذا الجهاز متأخرة %n ساعة. المزامنة تعمل رغم ذلك.</numerusform>
+            <numerusform>ساعة هذا الجهاز متأخرة %n ساعات. المزامنة تعمل رغم ذلك.</numerusform>
+            <numerusform>ساعة هذا الجهاز متأخرة %n ساعة. المزامنة تعمل رغم ذلك.</numerusform>
+            <numerusform>ساعة هذا الجهاز متأخرة %n ساعة. المزامنة تعمل رغم ذلك.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This device&apos;s clock is %n minutes ahead. Sync still works.</source>
+        <translation>
+            <numerusform>ساعة هذا الجهاز متقدمة %n دقيقة. المزامنة تعمل رغم ذلك.</numerusform>
+            <numerusform>ساعة هذا الجهاز متقدمة %n دقيقة. المزامنة تعمل رغم ذلك.</numerusform>
+            <numerusform>ساعة هذا الجهاز متقدمة %n دقيقة. المزامنة تعمل رغم ذلك.</numerusform>
+            <numerusform>ساعة هذا الجهاز متقدمة %n دقائق. المزامنة تعمل رغم ذلك.</numerusform>
+            <numerusform>ساعة هذا الجهاز متقدمة %n دقيقة. المزامنة تعمل رغم ذلك.</numerusform>
+            <numerusform>ساعة هذا الجهاز متقدمة %n دقيقة. المزامنة تعمل رغم ذلك.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This device&apos;s clock is %n minutes behind. Sync still works.</source>
+        <translation>
+            <numerusform>ساعة هذا الجهاز متأخرة %n دقيقة. المزامنة تعمل رغم ذلك.</numerusform>
+            <numerusform>ساعة هذا الجهاز متأخرة %n دقيقة. المزامنة تعمل رغم ذلك.</numerusform>
+            <numerusform>ساعة هذا الجهاز متأخرة %n دقيقة. المزامنة تعمل رغم ذلك.</numerusform>
+            <numerusform>ساعة هذا الجهاز متأخرة %n دقائق. المزامنة تعمل رغم ذلك.</numerusform>
+            <numerusform>ساعة هذا الجهاز متأخرة %n دقيقة. المزامنة تعمل رغم ذلك.</numerusform>
+            <numerusform>ساعة هذا الجهاز متأخرة %n دقيقة. المزامنة تعمل رغم ذلك.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SyncService</name>
+    <message>
+        <source>The keychain does not give this device&apos;s sync token: pair the device again</source>
+        <translation>سلسلة المفاتيح لا تعطي رمز مزامنة هذا الجهاز: اقرن الجهاز من جديد</translation>
+    </message>
+    <message>
+        <source>Codes are shown on the device this one was paired with</source>
+        <translation>تظهر الرموز على الجهاز الذي اقترن به هذا الجهاز</translation>
+    </message>
+    <message>
+        <source>This device is already paired</source>
+        <translation>هذا الجهاز مقترن بالفعل</translation>
+    </message>
+    <message>
+        <source>The keychain could not keep this device&apos;s sync token</source>
+        <translation>تعذّر على سلسلة المفاتيح حفظ رمز مزامنة هذا الجهاز</translation>
+    </message>
+</context>
+<context>
     <name>TabView</name>
     <message>
         <source>Back</source>
@@ -2005,6 +2184,10 @@ Write it like 1250.00 or 1,250.00.</source>
     <message>
         <source>Language</source>
         <translation>اللغة</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>المزامنة</translation>
     </message>
 </context>
 <context>

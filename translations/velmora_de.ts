@@ -1215,6 +1215,33 @@ löschen?</translation>
     </message>
 </context>
 <context>
+    <name>RelayAccount</name>
+    <message>
+        <source>The relay could not be reached: %1</source>
+        <translation>Der Vermittlungsserver ist nicht erreichbar: %1</translation>
+    </message>
+    <message>
+        <source>The services ask for their access token, which this device does not have</source>
+        <translation>Die Dienste verlangen ihr Zugangstoken, das dieses Gerät nicht hat</translation>
+    </message>
+    <message>
+        <source>This code is unknown, already used or expired</source>
+        <translation>Dieser Code ist unbekannt, schon benutzt oder abgelaufen</translation>
+    </message>
+    <message>
+        <source>The relay no longer accepts this device for this trip</source>
+        <translation>Der Vermittlungsserver nimmt dieses Gerät für diese Reise nicht mehr an</translation>
+    </message>
+    <message>
+        <source>This device is already paired</source>
+        <translation>Dieses Gerät ist bereits gekoppelt</translation>
+    </message>
+    <message>
+        <source>The relay refused: %1</source>
+        <translation>Der Vermittlungsserver hat abgelehnt: %1</translation>
+    </message>
+</context>
+<context>
     <name>ReportDocument</name>
     <message>
         <source>Made %1</source>
@@ -1749,6 +1776,134 @@ Bitte den Speicher prüfen und erneut versuchen.</translation>
     </message>
 </context>
 <context>
+    <name>SyncPanel</name>
+    <message>
+        <source>Relay address</source>
+        <translation>Adresse des Vermittlungsservers</translation>
+    </message>
+    <message>
+        <source>Sync now</source>
+        <translation>Jetzt synchronisieren</translation>
+    </message>
+    <message>
+        <source>Pair a device</source>
+        <translation>Gerät koppeln</translation>
+    </message>
+    <message>
+        <source>Code shown on the other device</source>
+        <translation>Code vom anderen Gerät</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Beitreten</translation>
+    </message>
+    <message>
+        <source>Remove device</source>
+        <translation>Gerät entfernen</translation>
+    </message>
+    <message>
+        <source>Type this code on the other device within 24 hours. It works once.</source>
+        <translation>Geben Sie diesen Code innerhalb von 24 Stunden auf dem anderen Gerät ein. Er gilt einmal.</translation>
+    </message>
+    <message>
+        <source>This device is paired.</source>
+        <translation>Dieses Gerät ist gekoppelt.</translation>
+    </message>
+    <message>
+        <source>The device %1 no longer syncs. What it already has stays on it.</source>
+        <translation>Das Gerät %1 synchronisiert nicht mehr. Was es schon hat, bleibt darauf.</translation>
+    </message>
+    <message>
+        <source>The relay address is not a web address, such as http://127.0.0.1:8787</source>
+        <translation>Die Adresse des Vermittlungsservers ist keine Webadresse wie http://127.0.0.1:8787</translation>
+    </message>
+    <message>
+        <source>Sync is not available.</source>
+        <translation>Synchronisieren ist nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>Not paired yet: pair this device with another to keep both the same.</source>
+        <translation>Noch nicht gekoppelt: Koppeln Sie dieses Gerät mit einem anderen, damit beide gleich bleiben.</translation>
+    </message>
+    <message>
+        <source>Last synced: %1</source>
+        <translation>Zuletzt synchronisiert: %1</translation>
+    </message>
+    <message>
+        <source>Not synced yet.</source>
+        <translation>Noch nicht synchronisiert.</translation>
+    </message>
+    <message>
+        <source>Changes waiting to be sent: %1</source>
+        <translation>Noch zu sendende Änderungen: %1</translation>
+    </message>
+    <message>
+        <source>Some changes wait for an update of the app.</source>
+        <translation>Einige Änderungen warten auf ein Update der App.</translation>
+    </message>
+    <message numerus="yes">
+        <source>This device&apos;s clock is %n hour ahead. Sync still works.</source>
+        <translation>
+            <numerusform>Die Uhr dieses Geräts geht %n Stunde vor. Synchronisieren funktioniert trotzdem.</numerusform>
+            <numerusform>Die Uhr dieses Geräts geht %n Stunden vor. Synchronisieren funktioniert trotzdem.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This device&apos;s clock is %n hour behind. Sync still works.</source>
+        <translation>
+            <numerusform>Die Uhr dieses Geräts geht %n Stunde nach. Synchronisieren funktioniert trotzdem.</numerusform>
+            <numerusform>Die Uhr dieses Geräts geht %n Stunden nach. Synchronisieren funktioniert trotzdem.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This device&apos;s clock is %n hours ahead. Sync still works.</source>
+        <translation>
+            <numerusform>Die Uhr dieses Geräts geht %n Stunde vor. Synchronisieren funktioniert trotzdem.</numerusform>
+            <numerusform>Die Uhr dieses Geräts geht %n Stunden vor. Synchronisieren funktioniert trotzdem.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This device&apos;s clock is %n hours behind. Sync still works.</source>
+        <translation>
+            <numerusform>Die Uhr dieses Geräts geht %n Stunde nach. Synchronisieren funktioniert trotzdem.</numerusform>
+            <numerusform>Die Uhr dieses Geräts geht %n Stunden nach. Synchronisieren funktioniert trotzdem.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This device&apos;s clock is %n minutes ahead. Sync still works.</source>
+        <translation>
+            <numerusform>Die Uhr dieses Geräts geht %n Minute vor. Synchronisieren funktioniert trotzdem.</numerusform>
+            <numerusform>Die Uhr dieses Geräts geht %n Minuten vor. Synchronisieren funktioniert trotzdem.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This device&apos;s clock is %n minutes behind. Sync still works.</source>
+        <translation>
+            <numerusform>Die Uhr dieses Geräts geht %n Minute nach. Synchronisieren funktioniert trotzdem.</numerusform>
+            <numerusform>Die Uhr dieses Geräts geht %n Minuten nach. Synchronisieren funktioniert trotzdem.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SyncService</name>
+    <message>
+        <source>The keychain does not give this device&apos;s sync token: pair the device again</source>
+        <translation>Der Schlüsselbund liefert das Sync-Token dieses Geräts nicht: Koppeln Sie das Gerät erneut</translation>
+    </message>
+    <message>
+        <source>Codes are shown on the device this one was paired with</source>
+        <translation>Codes werden auf dem Gerät angezeigt, mit dem dieses gekoppelt wurde</translation>
+    </message>
+    <message>
+        <source>This device is already paired</source>
+        <translation>Dieses Gerät ist bereits gekoppelt</translation>
+    </message>
+    <message>
+        <source>The keychain could not keep this device&apos;s sync token</source>
+        <translation>Der Schlüsselbund konnte das Sync-Token dieses Geräts nicht speichern</translation>
+    </message>
+</context>
+<context>
     <name>TabView</name>
     <message>
         <source>Back</source>
@@ -1977,6 +2132,10 @@ Schreiben Sie ihn etwa als 1.250,00 oder 1250,00.</translation>
     <message>
         <source>Language</source>
         <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>Synchronisieren</translation>
     </message>
 </context>
 <context>

@@ -1215,6 +1215,33 @@ eliminar este plan?</translation>
     </message>
 </context>
 <context>
+    <name>RelayAccount</name>
+    <message>
+        <source>The relay could not be reached: %1</source>
+        <translation>No se pudo contactar con el servidor de sincronización: %1</translation>
+    </message>
+    <message>
+        <source>The services ask for their access token, which this device does not have</source>
+        <translation>Los servicios piden su token de acceso, que este dispositivo no tiene</translation>
+    </message>
+    <message>
+        <source>This code is unknown, already used or expired</source>
+        <translation>Este código es desconocido, ya se usó o ha caducado</translation>
+    </message>
+    <message>
+        <source>The relay no longer accepts this device for this trip</source>
+        <translation>El servidor de sincronización ya no acepta este dispositivo para este viaje</translation>
+    </message>
+    <message>
+        <source>This device is already paired</source>
+        <translation>Este dispositivo ya está vinculado</translation>
+    </message>
+    <message>
+        <source>The relay refused: %1</source>
+        <translation>El servidor de sincronización lo rechazó: %1</translation>
+    </message>
+</context>
+<context>
     <name>ReportDocument</name>
     <message>
         <source>Made %1</source>
@@ -1749,6 +1776,134 @@ Revisa el disco e inténtalo de nuevo.</translation>
     </message>
 </context>
 <context>
+    <name>SyncPanel</name>
+    <message>
+        <source>Relay address</source>
+        <translation>Dirección del servidor de sincronización</translation>
+    </message>
+    <message>
+        <source>Sync now</source>
+        <translation>Sincronizar ahora</translation>
+    </message>
+    <message>
+        <source>Pair a device</source>
+        <translation>Vincular un dispositivo</translation>
+    </message>
+    <message>
+        <source>Code shown on the other device</source>
+        <translation>Código que muestra el otro dispositivo</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Unirse</translation>
+    </message>
+    <message>
+        <source>Remove device</source>
+        <translation>Quitar dispositivo</translation>
+    </message>
+    <message>
+        <source>Type this code on the other device within 24 hours. It works once.</source>
+        <translation>Escriba este código en el otro dispositivo antes de 24 horas. Sirve una sola vez.</translation>
+    </message>
+    <message>
+        <source>This device is paired.</source>
+        <translation>Este dispositivo está vinculado.</translation>
+    </message>
+    <message>
+        <source>The device %1 no longer syncs. What it already has stays on it.</source>
+        <translation>El dispositivo %1 ya no se sincroniza. Lo que ya tiene se queda en él.</translation>
+    </message>
+    <message>
+        <source>The relay address is not a web address, such as http://127.0.0.1:8787</source>
+        <translation>La dirección del servidor no es una dirección web, como http://127.0.0.1:8787</translation>
+    </message>
+    <message>
+        <source>Sync is not available.</source>
+        <translation>La sincronización no está disponible.</translation>
+    </message>
+    <message>
+        <source>Not paired yet: pair this device with another to keep both the same.</source>
+        <translation>Aún sin vincular: vincule este dispositivo con otro para que ambos sean iguales.</translation>
+    </message>
+    <message>
+        <source>Last synced: %1</source>
+        <translation>Última sincronización: %1</translation>
+    </message>
+    <message>
+        <source>Not synced yet.</source>
+        <translation>Aún sin sincronizar.</translation>
+    </message>
+    <message>
+        <source>Changes waiting to be sent: %1</source>
+        <translation>Cambios pendientes de enviar: %1</translation>
+    </message>
+    <message>
+        <source>Some changes wait for an update of the app.</source>
+        <translation>Algunos cambios esperan una actualización de la app.</translation>
+    </message>
+    <message numerus="yes">
+        <source>This device&apos;s clock is %n hour ahead. Sync still works.</source>
+        <translation>
+            <numerusform>El reloj de este dispositivo va %n hora adelantado. La sincronización sigue funcionando.</numerusform>
+            <numerusform>El reloj de este dispositivo va %n horas adelantado. La sincronización sigue funcionando.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This device&apos;s clock is %n hour behind. Sync still works.</source>
+        <translation>
+            <numerusform>El reloj de este dispositivo va %n hora atrasado. La sincronización sigue funcionando.</numerusform>
+            <numerusform>El reloj de este dispositivo va %n horas atrasado. La sincronización sigue funcionando.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This device&apos;s clock is %n hours ahead. Sync still works.</source>
+        <translation>
+            <numerusform>El reloj de este dispositivo va %n hora adelantado. La sincronización sigue funcionando.</numerusform>
+            <numerusform>El reloj de este dispositivo va %n horas adelantado. La sincronización sigue funcionando.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This device&apos;s clock is %n hours behind. Sync still works.</source>
+        <translation>
+            <numerusform>El reloj de este dispositivo va %n hora atrasado. La sincronización sigue funcionando.</numerusform>
+            <numerusform>El reloj de este dispositivo va %n horas atrasado. La sincronización sigue funcionando.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This device&apos;s clock is %n minutes ahead. Sync still works.</source>
+        <translation>
+            <numerusform>El reloj de este dispositivo va %n minuto adelantado. La sincronización sigue funcionando.</numerusform>
+            <numerusform>El reloj de este dispositivo va %n minutos adelantado. La sincronización sigue funcionando.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This device&apos;s clock is %n minutes behind. Sync still works.</source>
+        <translation>
+            <numerusform>El reloj de este dispositivo va %n minuto atrasado. La sincronización sigue funcionando.</numerusform>
+            <numerusform>El reloj de este dispositivo va %n minutos atrasado. La sincronización sigue funcionando.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SyncService</name>
+    <message>
+        <source>The keychain does not give this device&apos;s sync token: pair the device again</source>
+        <translation>El llavero no da el token de sincronización de este dispositivo: vuelva a vincularlo</translation>
+    </message>
+    <message>
+        <source>Codes are shown on the device this one was paired with</source>
+        <translation>Los códigos se muestran en el dispositivo con el que se vinculó este</translation>
+    </message>
+    <message>
+        <source>This device is already paired</source>
+        <translation>Este dispositivo ya está vinculado</translation>
+    </message>
+    <message>
+        <source>The keychain could not keep this device&apos;s sync token</source>
+        <translation>El llavero no pudo guardar el token de sincronización de este dispositivo</translation>
+    </message>
+</context>
+<context>
     <name>TabView</name>
     <message>
         <source>Back</source>
@@ -1977,6 +2132,10 @@ Escríbelo así: 1250,00 o 1.250,00.</translation>
     <message>
         <source>Language</source>
         <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>Sincronizar</translation>
     </message>
 </context>
 <context>

@@ -1215,6 +1215,33 @@ supprimer ce plan ?</translation>
     </message>
 </context>
 <context>
+    <name>RelayAccount</name>
+    <message>
+        <source>The relay could not be reached: %1</source>
+        <translation>Le relais est injoignable : %1</translation>
+    </message>
+    <message>
+        <source>The services ask for their access token, which this device does not have</source>
+        <translation>Les services demandent leur jeton d’accès, que cet appareil n’a pas</translation>
+    </message>
+    <message>
+        <source>This code is unknown, already used or expired</source>
+        <translation>Ce code est inconnu, déjà utilisé ou expiré</translation>
+    </message>
+    <message>
+        <source>The relay no longer accepts this device for this trip</source>
+        <translation>Le relais n’accepte plus cet appareil pour ce voyage</translation>
+    </message>
+    <message>
+        <source>This device is already paired</source>
+        <translation>Cet appareil est déjà associé</translation>
+    </message>
+    <message>
+        <source>The relay refused: %1</source>
+        <translation>Le relais a refusé : %1</translation>
+    </message>
+</context>
+<context>
     <name>ReportDocument</name>
     <message>
         <source>Made %1</source>
@@ -1749,6 +1776,134 @@ Vérifiez le disque et réessayez.</translation>
     </message>
 </context>
 <context>
+    <name>SyncPanel</name>
+    <message>
+        <source>Relay address</source>
+        <translation>Adresse du relais</translation>
+    </message>
+    <message>
+        <source>Sync now</source>
+        <translation>Synchroniser</translation>
+    </message>
+    <message>
+        <source>Pair a device</source>
+        <translation>Associer un appareil</translation>
+    </message>
+    <message>
+        <source>Code shown on the other device</source>
+        <translation>Code affiché sur l’autre appareil</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Rejoindre</translation>
+    </message>
+    <message>
+        <source>Remove device</source>
+        <translation>Retirer l’appareil</translation>
+    </message>
+    <message>
+        <source>Type this code on the other device within 24 hours. It works once.</source>
+        <translation>Saisissez ce code sur l’autre appareil dans les 24 heures. Il ne sert qu’une fois.</translation>
+    </message>
+    <message>
+        <source>This device is paired.</source>
+        <translation>Cet appareil est associé.</translation>
+    </message>
+    <message>
+        <source>The device %1 no longer syncs. What it already has stays on it.</source>
+        <translation>L’appareil %1 ne se synchronise plus. Ce qu’il a déjà lui reste.</translation>
+    </message>
+    <message>
+        <source>The relay address is not a web address, such as http://127.0.0.1:8787</source>
+        <translation>L’adresse du relais n’est pas une adresse web, comme http://127.0.0.1:8787</translation>
+    </message>
+    <message>
+        <source>Sync is not available.</source>
+        <translation>La synchronisation n’est pas disponible.</translation>
+    </message>
+    <message>
+        <source>Not paired yet: pair this device with another to keep both the same.</source>
+        <translation>Pas encore associé : associez cet appareil à un autre pour que les deux restent identiques.</translation>
+    </message>
+    <message>
+        <source>Last synced: %1</source>
+        <translation>Dernière synchronisation : %1</translation>
+    </message>
+    <message>
+        <source>Not synced yet.</source>
+        <translation>Pas encore synchronisé.</translation>
+    </message>
+    <message>
+        <source>Changes waiting to be sent: %1</source>
+        <translation>Modifications en attente d’envoi : %1</translation>
+    </message>
+    <message>
+        <source>Some changes wait for an update of the app.</source>
+        <translation>Certaines modifications attendent une mise à jour de l’app.</translation>
+    </message>
+    <message numerus="yes">
+        <source>This device&apos;s clock is %n hour ahead. Sync still works.</source>
+        <translation>
+            <numerusform>L’horloge de cet appareil avance de %n heure. La synchronisation fonctionne quand même.</numerusform>
+            <numerusform>L’horloge de cet appareil avance de %n heures. La synchronisation fonctionne quand même.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This device&apos;s clock is %n hour behind. Sync still works.</source>
+        <translation>
+            <numerusform>L’horloge de cet appareil retarde de %n heure. La synchronisation fonctionne quand même.</numerusform>
+            <numerusform>L’horloge de cet appareil retarde de %n heures. La synchronisation fonctionne quand même.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This device&apos;s clock is %n hours ahead. Sync still works.</source>
+        <translation>
+            <numerusform>L’horloge de cet appareil avance de %n heure. La synchronisation fonctionne quand même.</numerusform>
+            <numerusform>L’horloge de cet appareil avance de %n heures. La synchronisation fonctionne quand même.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This device&apos;s clock is %n hours behind. Sync still works.</source>
+        <translation>
+            <numerusform>L’horloge de cet appareil retarde de %n heure. La synchronisation fonctionne quand même.</numerusform>
+            <numerusform>L’horloge de cet appareil retarde de %n heures. La synchronisation fonctionne quand même.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This device&apos;s clock is %n minutes ahead. Sync still works.</source>
+        <translation>
+            <numerusform>L’horloge de cet appareil avance de %n minute. La synchronisation fonctionne quand même.</numerusform>
+            <numerusform>L’horloge de cet appareil avance de %n minutes. La synchronisation fonctionne quand même.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This device&apos;s clock is %n minutes behind. Sync still works.</source>
+        <translation>
+            <numerusform>L’horloge de cet appareil retarde de %n minute. La synchronisation fonctionne quand même.</numerusform>
+            <numerusform>L’horloge de cet appareil retarde de %n minutes. La synchronisation fonctionne quand même.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SyncService</name>
+    <message>
+        <source>The keychain does not give this device&apos;s sync token: pair the device again</source>
+        <translation>Le trousseau ne fournit pas le jeton de synchronisation de cet appareil : associez-le à nouveau</translation>
+    </message>
+    <message>
+        <source>Codes are shown on the device this one was paired with</source>
+        <translation>Les codes s’affichent sur l’appareil auquel celui-ci a été associé</translation>
+    </message>
+    <message>
+        <source>This device is already paired</source>
+        <translation>Cet appareil est déjà associé</translation>
+    </message>
+    <message>
+        <source>The keychain could not keep this device&apos;s sync token</source>
+        <translation>Le trousseau n’a pas pu garder le jeton de synchronisation de cet appareil</translation>
+    </message>
+</context>
+<context>
     <name>TabView</name>
     <message>
         <source>Back</source>
@@ -1977,6 +2132,10 @@ Write it like 1250.00 or 1,250.00.</source>
     <message>
         <source>Language</source>
         <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>Synchronisation</translation>
     </message>
 </context>
 <context>

@@ -1215,6 +1215,33 @@ questo piano?</translation>
     </message>
 </context>
 <context>
+    <name>RelayAccount</name>
+    <message>
+        <source>The relay could not be reached: %1</source>
+        <translation>Il server di sincronizzazione non è raggiungibile: %1</translation>
+    </message>
+    <message>
+        <source>The services ask for their access token, which this device does not have</source>
+        <translation>I servizi chiedono il loro token di accesso, che questo dispositivo non ha</translation>
+    </message>
+    <message>
+        <source>This code is unknown, already used or expired</source>
+        <translation>Questo codice è sconosciuto, già usato o scaduto</translation>
+    </message>
+    <message>
+        <source>The relay no longer accepts this device for this trip</source>
+        <translation>Il server di sincronizzazione non accetta più questo dispositivo per questo viaggio</translation>
+    </message>
+    <message>
+        <source>This device is already paired</source>
+        <translation>Questo dispositivo è già associato</translation>
+    </message>
+    <message>
+        <source>The relay refused: %1</source>
+        <translation>Il server di sincronizzazione ha rifiutato: %1</translation>
+    </message>
+</context>
+<context>
     <name>ReportDocument</name>
     <message>
         <source>Made %1</source>
@@ -1749,6 +1776,134 @@ Controlla il disco e riprova.</translation>
     </message>
 </context>
 <context>
+    <name>SyncPanel</name>
+    <message>
+        <source>Relay address</source>
+        <translation>Indirizzo del server di sincronizzazione</translation>
+    </message>
+    <message>
+        <source>Sync now</source>
+        <translation>Sincronizza ora</translation>
+    </message>
+    <message>
+        <source>Pair a device</source>
+        <translation>Associa un dispositivo</translation>
+    </message>
+    <message>
+        <source>Code shown on the other device</source>
+        <translation>Codice mostrato sull’altro dispositivo</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Unisciti</translation>
+    </message>
+    <message>
+        <source>Remove device</source>
+        <translation>Rimuovi dispositivo</translation>
+    </message>
+    <message>
+        <source>Type this code on the other device within 24 hours. It works once.</source>
+        <translation>Digita questo codice sull’altro dispositivo entro 24 ore. Vale una sola volta.</translation>
+    </message>
+    <message>
+        <source>This device is paired.</source>
+        <translation>Questo dispositivo è associato.</translation>
+    </message>
+    <message>
+        <source>The device %1 no longer syncs. What it already has stays on it.</source>
+        <translation>Il dispositivo %1 non si sincronizza più. Ciò che ha già gli resta.</translation>
+    </message>
+    <message>
+        <source>The relay address is not a web address, such as http://127.0.0.1:8787</source>
+        <translation>L’indirizzo del server non è un indirizzo web, come http://127.0.0.1:8787</translation>
+    </message>
+    <message>
+        <source>Sync is not available.</source>
+        <translation>La sincronizzazione non è disponibile.</translation>
+    </message>
+    <message>
+        <source>Not paired yet: pair this device with another to keep both the same.</source>
+        <translation>Non ancora associato: associa questo dispositivo a un altro perché restino uguali.</translation>
+    </message>
+    <message>
+        <source>Last synced: %1</source>
+        <translation>Ultima sincronizzazione: %1</translation>
+    </message>
+    <message>
+        <source>Not synced yet.</source>
+        <translation>Non ancora sincronizzato.</translation>
+    </message>
+    <message>
+        <source>Changes waiting to be sent: %1</source>
+        <translation>Modifiche in attesa di invio: %1</translation>
+    </message>
+    <message>
+        <source>Some changes wait for an update of the app.</source>
+        <translation>Alcune modifiche attendono un aggiornamento dell’app.</translation>
+    </message>
+    <message numerus="yes">
+        <source>This device&apos;s clock is %n hour ahead. Sync still works.</source>
+        <translation>
+            <numerusform>L’orologio di questo dispositivo è avanti di %n ora. La sincronizzazione funziona lo stesso.</numerusform>
+            <numerusform>L’orologio di questo dispositivo è avanti di %n ore. La sincronizzazione funziona lo stesso.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This device&apos;s clock is %n hour behind. Sync still works.</source>
+        <translation>
+            <numerusform>L’orologio di questo dispositivo è indietro di %n ora. La sincronizzazione funziona lo stesso.</numerusform>
+            <numerusform>L’orologio di questo dispositivo è indietro di %n ore. La sincronizzazione funziona lo stesso.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This device&apos;s clock is %n hours ahead. Sync still works.</source>
+        <translation>
+            <numerusform>L’orologio di questo dispositivo è avanti di %n ora. La sincronizzazione funziona lo stesso.</numerusform>
+            <numerusform>L’orologio di questo dispositivo è avanti di %n ore. La sincronizzazione funziona lo stesso.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This device&apos;s clock is %n hours behind. Sync still works.</source>
+        <translation>
+            <numerusform>L’orologio di questo dispositivo è indietro di %n ora. La sincronizzazione funziona lo stesso.</numerusform>
+            <numerusform>L’orologio di questo dispositivo è indietro di %n ore. La sincronizzazione funziona lo stesso.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This device&apos;s clock is %n minutes ahead. Sync still works.</source>
+        <translation>
+            <numerusform>L’orologio di questo dispositivo è avanti di %n minuto. La sincronizzazione funziona lo stesso.</numerusform>
+            <numerusform>L’orologio di questo dispositivo è avanti di %n minuti. La sincronizzazione funziona lo stesso.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This device&apos;s clock is %n minutes behind. Sync still works.</source>
+        <translation>
+            <numerusform>L’orologio di questo dispositivo è indietro di %n minuto. La sincronizzazione funziona lo stesso.</numerusform>
+            <numerusform>L’orologio di questo dispositivo è indietro di %n minuti. La sincronizzazione funziona lo stesso.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SyncService</name>
+    <message>
+        <source>The keychain does not give this device&apos;s sync token: pair the device again</source>
+        <translation>Il portachiavi non fornisce il token di sincronizzazione di questo dispositivo: associalo di nuovo</translation>
+    </message>
+    <message>
+        <source>Codes are shown on the device this one was paired with</source>
+        <translation>I codici compaiono sul dispositivo a cui questo è stato associato</translation>
+    </message>
+    <message>
+        <source>This device is already paired</source>
+        <translation>Questo dispositivo è già associato</translation>
+    </message>
+    <message>
+        <source>The keychain could not keep this device&apos;s sync token</source>
+        <translation>Il portachiavi non ha potuto conservare il token di sincronizzazione di questo dispositivo</translation>
+    </message>
+</context>
+<context>
     <name>TabView</name>
     <message>
         <source>Back</source>
@@ -1977,6 +2132,10 @@ Scrivilo così: 1250,00 o 1.250,00.</translation>
     <message>
         <source>Language</source>
         <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>Sincronizzazione</translation>
     </message>
 </context>
 <context>

@@ -1212,6 +1212,33 @@ delete this plan?</source>
     </message>
 </context>
 <context>
+    <name>RelayAccount</name>
+    <message>
+        <source>The relay could not be reached: %1</source>
+        <translation>同期サーバーに接続できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>The services ask for their access token, which this device does not have</source>
+        <translation>サービスがアクセストークンを求めていますが、この端末にはありません</translation>
+    </message>
+    <message>
+        <source>This code is unknown, already used or expired</source>
+        <translation>このコードは不明か、使用済みか、期限切れです</translation>
+    </message>
+    <message>
+        <source>The relay no longer accepts this device for this trip</source>
+        <translation>同期サーバーはこの旅行でこの端末を受け付けなくなりました</translation>
+    </message>
+    <message>
+        <source>This device is already paired</source>
+        <translation>この端末はすでにペアリングされています</translation>
+    </message>
+    <message>
+        <source>The relay refused: %1</source>
+        <translation>同期サーバーが拒否しました: %1</translation>
+    </message>
+</context>
+<context>
     <name>ReportDocument</name>
     <message>
         <source>Made %1</source>
@@ -1742,6 +1769,128 @@ Check the disk and try again.</source>
     </message>
 </context>
 <context>
+    <name>SyncPanel</name>
+    <message>
+        <source>Relay address</source>
+        <translation>同期サーバーのアドレス</translation>
+    </message>
+    <message>
+        <source>Sync now</source>
+        <translation>今すぐ同期</translation>
+    </message>
+    <message>
+        <source>Pair a device</source>
+        <translation>端末をペアリング</translation>
+    </message>
+    <message>
+        <source>Code shown on the other device</source>
+        <translation>もう一方の端末に表示されたコード</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>参加</translation>
+    </message>
+    <message>
+        <source>Remove device</source>
+        <translation>端末を削除</translation>
+    </message>
+    <message>
+        <source>Type this code on the other device within 24 hours. It works once.</source>
+        <translation>このコードを24時間以内にもう一方の端末に入力してください。1回だけ使えます。</translation>
+    </message>
+    <message>
+        <source>This device is paired.</source>
+        <translation>この端末はペアリングされました。</translation>
+    </message>
+    <message>
+        <source>The device %1 no longer syncs. What it already has stays on it.</source>
+        <translation>端末 %1 は同期しなくなりました。すでにあるデータはそのまま残ります。</translation>
+    </message>
+    <message>
+        <source>The relay address is not a web address, such as http://127.0.0.1:8787</source>
+        <translation>サーバーのアドレスがWebアドレスではありません（例: http://127.0.0.1:8787）</translation>
+    </message>
+    <message>
+        <source>Sync is not available.</source>
+        <translation>同期は利用できません。</translation>
+    </message>
+    <message>
+        <source>Not paired yet: pair this device with another to keep both the same.</source>
+        <translation>まだペアリングされていません。両方を同じに保つには、この端末を別の端末とペアリングしてください。</translation>
+    </message>
+    <message>
+        <source>Last synced: %1</source>
+        <translation>最終同期: %1</translation>
+    </message>
+    <message>
+        <source>Not synced yet.</source>
+        <translation>まだ同期していません。</translation>
+    </message>
+    <message>
+        <source>Changes waiting to be sent: %1</source>
+        <translation>送信待ちの変更: %1</translation>
+    </message>
+    <message>
+        <source>Some changes wait for an update of the app.</source>
+        <translation>一部の変更はアプリの更新を待っています。</translation>
+    </message>
+    <message numerus="yes">
+        <source>This device&apos;s clock is %n hour ahead. Sync still works.</source>
+        <translation>
+            <numerusform>この端末の時計は%n時間進んでいます。同期はそのまま動作します。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This device&apos;s clock is %n hour behind. Sync still works.</source>
+        <translation>
+            <numerusform>この端末の時計は%n時間遅れています。同期はそのまま動作します。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This device&apos;s clock is %n hours ahead. Sync still works.</source>
+        <translation>
+            <numerusform>この端末の時計は%n時間進んでいます。同期はそのまま動作します。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This device&apos;s clock is %n hours behind. Sync still works.</source>
+        <translation>
+            <numerusform>この端末の時計は%n時間遅れています。同期はそのまま動作します。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This device&apos;s clock is %n minutes ahead. Sync still works.</source>
+        <translation>
+            <numerusform>この端末の時計は%n分進んでいます。同期はそのまま動作します。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This device&apos;s clock is %n minutes behind. Sync still works.</source>
+        <translation>
+            <numerusform>この端末の時計は%n分遅れています。同期はそのまま動作します。</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SyncService</name>
+    <message>
+        <source>The keychain does not give this device&apos;s sync token: pair the device again</source>
+        <translation>キーチェーンからこの端末の同期トークンを取得できません。もう一度ペアリングしてください</translation>
+    </message>
+    <message>
+        <source>Codes are shown on the device this one was paired with</source>
+        <translation>コードは、この端末のペアリング相手の端末に表示されます</translation>
+    </message>
+    <message>
+        <source>This device is already paired</source>
+        <translation>この端末はすでにペアリングされています</translation>
+    </message>
+    <message>
+        <source>The keychain could not keep this device&apos;s sync token</source>
+        <translation>キーチェーンにこの端末の同期トークンを保存できませんでした</translation>
+    </message>
+</context>
+<context>
     <name>TabView</name>
     <message>
         <source>Back</source>
@@ -1970,6 +2119,10 @@ Write it like 1250.00 or 1,250.00.</source>
     <message>
         <source>Language</source>
         <translation>言語</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>同期</translation>
     </message>
 </context>
 <context>

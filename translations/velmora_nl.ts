@@ -1215,6 +1215,33 @@ dit plan wilt verwijderen?</translation>
     </message>
 </context>
 <context>
+    <name>RelayAccount</name>
+    <message>
+        <source>The relay could not be reached: %1</source>
+        <translation>De synchronisatieserver is niet bereikbaar: %1</translation>
+    </message>
+    <message>
+        <source>The services ask for their access token, which this device does not have</source>
+        <translation>De diensten vragen hun toegangstoken, dat dit apparaat niet heeft</translation>
+    </message>
+    <message>
+        <source>This code is unknown, already used or expired</source>
+        <translation>Deze code is onbekend, al gebruikt of verlopen</translation>
+    </message>
+    <message>
+        <source>The relay no longer accepts this device for this trip</source>
+        <translation>De synchronisatieserver accepteert dit apparaat niet meer voor deze reis</translation>
+    </message>
+    <message>
+        <source>This device is already paired</source>
+        <translation>Dit apparaat is al gekoppeld</translation>
+    </message>
+    <message>
+        <source>The relay refused: %1</source>
+        <translation>De synchronisatieserver weigerde: %1</translation>
+    </message>
+</context>
+<context>
     <name>ReportDocument</name>
     <message>
         <source>Made %1</source>
@@ -1749,6 +1776,134 @@ Controleer de opslag en probeer het opnieuw.</translation>
     </message>
 </context>
 <context>
+    <name>SyncPanel</name>
+    <message>
+        <source>Relay address</source>
+        <translation>Adres van de synchronisatieserver</translation>
+    </message>
+    <message>
+        <source>Sync now</source>
+        <translation>Nu synchroniseren</translation>
+    </message>
+    <message>
+        <source>Pair a device</source>
+        <translation>Apparaat koppelen</translation>
+    </message>
+    <message>
+        <source>Code shown on the other device</source>
+        <translation>Code op het andere apparaat</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Deelnemen</translation>
+    </message>
+    <message>
+        <source>Remove device</source>
+        <translation>Apparaat verwijderen</translation>
+    </message>
+    <message>
+        <source>Type this code on the other device within 24 hours. It works once.</source>
+        <translation>Typ deze code binnen 24 uur op het andere apparaat. Hij werkt één keer.</translation>
+    </message>
+    <message>
+        <source>This device is paired.</source>
+        <translation>Dit apparaat is gekoppeld.</translation>
+    </message>
+    <message>
+        <source>The device %1 no longer syncs. What it already has stays on it.</source>
+        <translation>Het apparaat %1 synchroniseert niet meer. Wat het al heeft, blijft erop.</translation>
+    </message>
+    <message>
+        <source>The relay address is not a web address, such as http://127.0.0.1:8787</source>
+        <translation>Het serveradres is geen webadres, zoals http://127.0.0.1:8787</translation>
+    </message>
+    <message>
+        <source>Sync is not available.</source>
+        <translation>Synchroniseren is niet beschikbaar.</translation>
+    </message>
+    <message>
+        <source>Not paired yet: pair this device with another to keep both the same.</source>
+        <translation>Nog niet gekoppeld: koppel dit apparaat aan een ander, zodat beide gelijk blijven.</translation>
+    </message>
+    <message>
+        <source>Last synced: %1</source>
+        <translation>Laatst gesynchroniseerd: %1</translation>
+    </message>
+    <message>
+        <source>Not synced yet.</source>
+        <translation>Nog niet gesynchroniseerd.</translation>
+    </message>
+    <message>
+        <source>Changes waiting to be sent: %1</source>
+        <translation>Wijzigingen die nog verstuurd moeten worden: %1</translation>
+    </message>
+    <message>
+        <source>Some changes wait for an update of the app.</source>
+        <translation>Sommige wijzigingen wachten op een update van de app.</translation>
+    </message>
+    <message numerus="yes">
+        <source>This device&apos;s clock is %n hour ahead. Sync still works.</source>
+        <translation>
+            <numerusform>De klok van dit apparaat loopt %n uur voor. Synchroniseren werkt gewoon.</numerusform>
+            <numerusform>De klok van dit apparaat loopt %n uur voor. Synchroniseren werkt gewoon.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This device&apos;s clock is %n hour behind. Sync still works.</source>
+        <translation>
+            <numerusform>De klok van dit apparaat loopt %n uur achter. Synchroniseren werkt gewoon.</numerusform>
+            <numerusform>De klok van dit apparaat loopt %n uur achter. Synchroniseren werkt gewoon.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This device&apos;s clock is %n hours ahead. Sync still works.</source>
+        <translation>
+            <numerusform>De klok van dit apparaat loopt %n uur voor. Synchroniseren werkt gewoon.</numerusform>
+            <numerusform>De klok van dit apparaat loopt %n uur voor. Synchroniseren werkt gewoon.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This device&apos;s clock is %n hours behind. Sync still works.</source>
+        <translation>
+            <numerusform>De klok van dit apparaat loopt %n uur achter. Synchroniseren werkt gewoon.</numerusform>
+            <numerusform>De klok van dit apparaat loopt %n uur achter. Synchroniseren werkt gewoon.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This device&apos;s clock is %n minutes ahead. Sync still works.</source>
+        <translation>
+            <numerusform>De klok van dit apparaat loopt %n minuut voor. Synchroniseren werkt gewoon.</numerusform>
+            <numerusform>De klok van dit apparaat loopt %n minuten voor. Synchroniseren werkt gewoon.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This device&apos;s clock is %n minutes behind. Sync still works.</source>
+        <translation>
+            <numerusform>De klok van dit apparaat loopt %n minuut achter. Synchroniseren werkt gewoon.</numerusform>
+            <numerusform>De klok van dit apparaat loopt %n minuten achter. Synchroniseren werkt gewoon.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SyncService</name>
+    <message>
+        <source>The keychain does not give this device&apos;s sync token: pair the device again</source>
+        <translation>De sleutelhanger geeft het synchronisatietoken van dit apparaat niet: koppel het opnieuw</translation>
+    </message>
+    <message>
+        <source>Codes are shown on the device this one was paired with</source>
+        <translation>Codes staan op het apparaat waaraan dit apparaat is gekoppeld</translation>
+    </message>
+    <message>
+        <source>This device is already paired</source>
+        <translation>Dit apparaat is al gekoppeld</translation>
+    </message>
+    <message>
+        <source>The keychain could not keep this device&apos;s sync token</source>
+        <translation>De sleutelhanger kon het synchronisatietoken van dit apparaat niet bewaren</translation>
+    </message>
+</context>
+<context>
     <name>TabView</name>
     <message>
         <source>Back</source>
@@ -1977,6 +2132,10 @@ Schrijf het bijvoorbeeld als 1.250,00 of 1250,00.</translation>
     <message>
         <source>Language</source>
         <translation>Taal</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>Synchroniseren</translation>
     </message>
 </context>
 <context>

@@ -1218,6 +1218,33 @@ usunąć ten plan?</translation>
     </message>
 </context>
 <context>
+    <name>RelayAccount</name>
+    <message>
+        <source>The relay could not be reached: %1</source>
+        <translation>Nie można połączyć się z serwerem synchronizacji: %1</translation>
+    </message>
+    <message>
+        <source>The services ask for their access token, which this device does not have</source>
+        <translation>Usługi wymagają swojego tokenu dostępu, którego to urządzenie nie ma</translation>
+    </message>
+    <message>
+        <source>This code is unknown, already used or expired</source>
+        <translation>Ten kod jest nieznany, już użyty lub wygasł</translation>
+    </message>
+    <message>
+        <source>The relay no longer accepts this device for this trip</source>
+        <translation>Serwer synchronizacji nie przyjmuje już tego urządzenia dla tej podróży</translation>
+    </message>
+    <message>
+        <source>This device is already paired</source>
+        <translation>To urządzenie jest już sparowane</translation>
+    </message>
+    <message>
+        <source>The relay refused: %1</source>
+        <translation>Serwer synchronizacji odmówił: %1</translation>
+    </message>
+</context>
+<context>
     <name>ReportDocument</name>
     <message>
         <source>Made %1</source>
@@ -1756,6 +1783,140 @@ Sprawdź pamięć i spróbuj ponownie.</translation>
     </message>
 </context>
 <context>
+    <name>SyncPanel</name>
+    <message>
+        <source>Relay address</source>
+        <translation>Adres serwera synchronizacji</translation>
+    </message>
+    <message>
+        <source>Sync now</source>
+        <translation>Synchronizuj teraz</translation>
+    </message>
+    <message>
+        <source>Pair a device</source>
+        <translation>Sparuj urządzenie</translation>
+    </message>
+    <message>
+        <source>Code shown on the other device</source>
+        <translation>Kod z drugiego urządzenia</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Dołącz</translation>
+    </message>
+    <message>
+        <source>Remove device</source>
+        <translation>Usuń urządzenie</translation>
+    </message>
+    <message>
+        <source>Type this code on the other device within 24 hours. It works once.</source>
+        <translation>Wpisz ten kod na drugim urządzeniu w ciągu 24 godzin. Działa jeden raz.</translation>
+    </message>
+    <message>
+        <source>This device is paired.</source>
+        <translation>To urządzenie jest sparowane.</translation>
+    </message>
+    <message>
+        <source>The device %1 no longer syncs. What it already has stays on it.</source>
+        <translation>Urządzenie %1 nie synchronizuje się już. To, co już ma, zostaje na nim.</translation>
+    </message>
+    <message>
+        <source>The relay address is not a web address, such as http://127.0.0.1:8787</source>
+        <translation>Adres serwera nie jest adresem internetowym, np. http://127.0.0.1:8787</translation>
+    </message>
+    <message>
+        <source>Sync is not available.</source>
+        <translation>Synchronizacja jest niedostępna.</translation>
+    </message>
+    <message>
+        <source>Not paired yet: pair this device with another to keep both the same.</source>
+        <translation>Jeszcze nie sparowano: sparuj to urządzenie z innym, aby oba były takie same.</translation>
+    </message>
+    <message>
+        <source>Last synced: %1</source>
+        <translation>Ostatnia synchronizacja: %1</translation>
+    </message>
+    <message>
+        <source>Not synced yet.</source>
+        <translation>Jeszcze nie synchronizowano.</translation>
+    </message>
+    <message>
+        <source>Changes waiting to be sent: %1</source>
+        <translation>Zmiany czekające na wysłanie: %1</translation>
+    </message>
+    <message>
+        <source>Some changes wait for an update of the app.</source>
+        <translation>Niektóre zmiany czekają na aktualizację aplikacji.</translation>
+    </message>
+    <message numerus="yes">
+        <source>This device&apos;s clock is %n hour ahead. Sync still works.</source>
+        <translation>
+            <numerusform>Zegar tego urządzenia spieszy się o %n godzinę. Synchronizacja nadal działa.</numerusform>
+            <numerusform>Zegar tego urządzenia spieszy się o %n godziny. Synchronizacja nadal działa.</numerusform>
+            <numerusform>Zegar tego urządzenia spieszy się o %n godzin. Synchronizacja nadal działa.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This device&apos;s clock is %n hour behind. Sync still works.</source>
+        <translation>
+            <numerusform>Zegar tego urządzenia spóźnia się o %n godzinę. Synchronizacja nadal działa.</numerusform>
+            <numerusform>Zegar tego urządzenia spóźnia się o %n godziny. Synchronizacja nadal działa.</numerusform>
+            <numerusform>Zegar tego urządzenia spóźnia się o %n godzin. Synchronizacja nadal działa.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This device&apos;s clock is %n hours ahead. Sync still works.</source>
+        <translation>
+            <numerusform>Zegar tego urządzenia spieszy się o %n godzinę. Synchronizacja nadal działa.</numerusform>
+            <numerusform>Zegar tego urządzenia spieszy się o %n godziny. Synchronizacja nadal działa.</numerusform>
+            <numerusform>Zegar tego urządzenia spieszy się o %n godzin. Synchronizacja nadal działa.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This device&apos;s clock is %n hours behind. Sync still works.</source>
+        <translation>
+            <numerusform>Zegar tego urządzenia spóźnia się o %n godzinę. Synchronizacja nadal działa.</numerusform>
+            <numerusform>Zegar tego urządzenia spóźnia się o %n godziny. Synchronizacja nadal działa.</numerusform>
+            <numerusform>Zegar tego urządzenia spóźnia się o %n godzin. Synchronizacja nadal działa.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This device&apos;s clock is %n minutes ahead. Sync still works.</source>
+        <translation>
+            <numerusform>Zegar tego urządzenia spieszy się o %n minutę. Synchronizacja nadal działa.</numerusform>
+            <numerusform>Zegar tego urządzenia spieszy się o %n minuty. Synchronizacja nadal działa.</numerusform>
+            <numerusform>Zegar tego urządzenia spieszy się o %n minut. Synchronizacja nadal działa.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This device&apos;s clock is %n minutes behind. Sync still works.</source>
+        <translation>
+            <numerusform>Zegar tego urządzenia spóźnia się o %n minutę. Synchronizacja nadal działa.</numerusform>
+            <numerusform>Zegar tego urządzenia spóźnia się o %n minuty. Synchronizacja nadal działa.</numerusform>
+            <numerusform>Zegar tego urządzenia spóźnia się o %n minut. Synchronizacja nadal działa.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SyncService</name>
+    <message>
+        <source>The keychain does not give this device&apos;s sync token: pair the device again</source>
+        <translation>Pęk kluczy nie podaje tokenu synchronizacji tego urządzenia: sparuj je ponownie</translation>
+    </message>
+    <message>
+        <source>Codes are shown on the device this one was paired with</source>
+        <translation>Kody pokazuje urządzenie, z którym to zostało sparowane</translation>
+    </message>
+    <message>
+        <source>This device is already paired</source>
+        <translation>To urządzenie jest już sparowane</translation>
+    </message>
+    <message>
+        <source>The keychain could not keep this device&apos;s sync token</source>
+        <translation>Pęk kluczy nie zdołał zachować tokenu synchronizacji tego urządzenia</translation>
+    </message>
+</context>
+<context>
     <name>TabView</name>
     <message>
         <source>Back</source>
@@ -1984,6 +2145,10 @@ Wpisz ją na przykład jako 1&#xa0;250,00 lub 1250,00.</translation>
     <message>
         <source>Language</source>
         <translation>Język</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>Synchronizacja</translation>
     </message>
 </context>
 <context>

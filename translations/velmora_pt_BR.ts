@@ -1215,6 +1215,33 @@ excluir este plano?</translation>
     </message>
 </context>
 <context>
+    <name>RelayAccount</name>
+    <message>
+        <source>The relay could not be reached: %1</source>
+        <translation>Não foi possível falar com o servidor de sincronização: %1</translation>
+    </message>
+    <message>
+        <source>The services ask for their access token, which this device does not have</source>
+        <translation>Os serviços pedem o token de acesso deles, que este aparelho não tem</translation>
+    </message>
+    <message>
+        <source>This code is unknown, already used or expired</source>
+        <translation>Este código é desconhecido, já foi usado ou expirou</translation>
+    </message>
+    <message>
+        <source>The relay no longer accepts this device for this trip</source>
+        <translation>O servidor de sincronização não aceita mais este aparelho para esta viagem</translation>
+    </message>
+    <message>
+        <source>This device is already paired</source>
+        <translation>Este aparelho já está pareado</translation>
+    </message>
+    <message>
+        <source>The relay refused: %1</source>
+        <translation>O servidor de sincronização recusou: %1</translation>
+    </message>
+</context>
+<context>
     <name>ReportDocument</name>
     <message>
         <source>Made %1</source>
@@ -1749,6 +1776,134 @@ Verifique o armazenamento e tente de novo.</translation>
     </message>
 </context>
 <context>
+    <name>SyncPanel</name>
+    <message>
+        <source>Relay address</source>
+        <translation>Endereço do servidor de sincronização</translation>
+    </message>
+    <message>
+        <source>Sync now</source>
+        <translation>Sincronizar agora</translation>
+    </message>
+    <message>
+        <source>Pair a device</source>
+        <translation>Parear um aparelho</translation>
+    </message>
+    <message>
+        <source>Code shown on the other device</source>
+        <translation>Código mostrado no outro aparelho</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Entrar</translation>
+    </message>
+    <message>
+        <source>Remove device</source>
+        <translation>Remover aparelho</translation>
+    </message>
+    <message>
+        <source>Type this code on the other device within 24 hours. It works once.</source>
+        <translation>Digite este código no outro aparelho em até 24 horas. Ele vale uma vez.</translation>
+    </message>
+    <message>
+        <source>This device is paired.</source>
+        <translation>Este aparelho está pareado.</translation>
+    </message>
+    <message>
+        <source>The device %1 no longer syncs. What it already has stays on it.</source>
+        <translation>O aparelho %1 não sincroniza mais. O que ele já tem continua nele.</translation>
+    </message>
+    <message>
+        <source>The relay address is not a web address, such as http://127.0.0.1:8787</source>
+        <translation>O endereço do servidor não é um endereço web, como http://127.0.0.1:8787</translation>
+    </message>
+    <message>
+        <source>Sync is not available.</source>
+        <translation>A sincronização não está disponível.</translation>
+    </message>
+    <message>
+        <source>Not paired yet: pair this device with another to keep both the same.</source>
+        <translation>Ainda não pareado: pareie este aparelho com outro para manter os dois iguais.</translation>
+    </message>
+    <message>
+        <source>Last synced: %1</source>
+        <translation>Última sincronização: %1</translation>
+    </message>
+    <message>
+        <source>Not synced yet.</source>
+        <translation>Ainda não sincronizado.</translation>
+    </message>
+    <message>
+        <source>Changes waiting to be sent: %1</source>
+        <translation>Alterações esperando envio: %1</translation>
+    </message>
+    <message>
+        <source>Some changes wait for an update of the app.</source>
+        <translation>Algumas alterações esperam uma atualização do app.</translation>
+    </message>
+    <message numerus="yes">
+        <source>This device&apos;s clock is %n hour ahead. Sync still works.</source>
+        <translation>
+            <numerusform>O relógio deste aparelho está %n hora adiantado. A sincronização continua funcionando.</numerusform>
+            <numerusform>O relógio deste aparelho está %n horas adiantado. A sincronização continua funcionando.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This device&apos;s clock is %n hour behind. Sync still works.</source>
+        <translation>
+            <numerusform>O relógio deste aparelho está %n hora atrasado. A sincronização continua funcionando.</numerusform>
+            <numerusform>O relógio deste aparelho está %n horas atrasado. A sincronização continua funcionando.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This device&apos;s clock is %n hours ahead. Sync still works.</source>
+        <translation>
+            <numerusform>O relógio deste aparelho está %n hora adiantado. A sincronização continua funcionando.</numerusform>
+            <numerusform>O relógio deste aparelho está %n horas adiantado. A sincronização continua funcionando.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This device&apos;s clock is %n hours behind. Sync still works.</source>
+        <translation>
+            <numerusform>O relógio deste aparelho está %n hora atrasado. A sincronização continua funcionando.</numerusform>
+            <numerusform>O relógio deste aparelho está %n horas atrasado. A sincronização continua funcionando.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This device&apos;s clock is %n minutes ahead. Sync still works.</source>
+        <translation>
+            <numerusform>O relógio deste aparelho está %n minuto adiantado. A sincronização continua funcionando.</numerusform>
+            <numerusform>O relógio deste aparelho está %n minutos adiantado. A sincronização continua funcionando.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This device&apos;s clock is %n minutes behind. Sync still works.</source>
+        <translation>
+            <numerusform>O relógio deste aparelho está %n minuto atrasado. A sincronização continua funcionando.</numerusform>
+            <numerusform>O relógio deste aparelho está %n minutos atrasado. A sincronização continua funcionando.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SyncService</name>
+    <message>
+        <source>The keychain does not give this device&apos;s sync token: pair the device again</source>
+        <translation>O chaveiro não fornece o token de sincronização deste aparelho: pareie-o de novo</translation>
+    </message>
+    <message>
+        <source>Codes are shown on the device this one was paired with</source>
+        <translation>Os códigos aparecem no aparelho com que este foi pareado</translation>
+    </message>
+    <message>
+        <source>This device is already paired</source>
+        <translation>Este aparelho já está pareado</translation>
+    </message>
+    <message>
+        <source>The keychain could not keep this device&apos;s sync token</source>
+        <translation>O chaveiro não conseguiu guardar o token de sincronização deste aparelho</translation>
+    </message>
+</context>
+<context>
     <name>TabView</name>
     <message>
         <source>Back</source>
@@ -1977,6 +2132,10 @@ Escreva, por exemplo, 1.250,00 ou 1250,00.</translation>
     <message>
         <source>Language</source>
         <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>Sincronizar</translation>
     </message>
 </context>
 <context>

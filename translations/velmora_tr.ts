@@ -1212,6 +1212,33 @@ istediğinizden emin misiniz?</translation>
     </message>
 </context>
 <context>
+    <name>RelayAccount</name>
+    <message>
+        <source>The relay could not be reached: %1</source>
+        <translation>Eşitleme sunucusuna ulaşılamadı: %1</translation>
+    </message>
+    <message>
+        <source>The services ask for their access token, which this device does not have</source>
+        <translation>Hizmetler erişim belirteçlerini istiyor; bu cihazda yok</translation>
+    </message>
+    <message>
+        <source>This code is unknown, already used or expired</source>
+        <translation>Bu kod bilinmiyor, kullanılmış ya da süresi dolmuş</translation>
+    </message>
+    <message>
+        <source>The relay no longer accepts this device for this trip</source>
+        <translation>Eşitleme sunucusu bu cihazı artık bu seyahat için kabul etmiyor</translation>
+    </message>
+    <message>
+        <source>This device is already paired</source>
+        <translation>Bu cihaz zaten eşleştirilmiş</translation>
+    </message>
+    <message>
+        <source>The relay refused: %1</source>
+        <translation>Eşitleme sunucusu reddetti: %1</translation>
+    </message>
+</context>
+<context>
     <name>ReportDocument</name>
     <message>
         <source>Made %1</source>
@@ -1742,6 +1769,128 @@ Diski denetleyip tekrar deneyin.</translation>
     </message>
 </context>
 <context>
+    <name>SyncPanel</name>
+    <message>
+        <source>Relay address</source>
+        <translation>Eşitleme sunucusunun adresi</translation>
+    </message>
+    <message>
+        <source>Sync now</source>
+        <translation>Şimdi eşitle</translation>
+    </message>
+    <message>
+        <source>Pair a device</source>
+        <translation>Cihaz eşleştir</translation>
+    </message>
+    <message>
+        <source>Code shown on the other device</source>
+        <translation>Diğer cihazda görünen kod</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Katıl</translation>
+    </message>
+    <message>
+        <source>Remove device</source>
+        <translation>Cihazı kaldır</translation>
+    </message>
+    <message>
+        <source>Type this code on the other device within 24 hours. It works once.</source>
+        <translation>Bu kodu 24 saat içinde diğer cihaza yazın. Bir kez geçerlidir.</translation>
+    </message>
+    <message>
+        <source>This device is paired.</source>
+        <translation>Bu cihaz eşleştirildi.</translation>
+    </message>
+    <message>
+        <source>The device %1 no longer syncs. What it already has stays on it.</source>
+        <translation>%1 cihazı artık eşitlenmiyor. Zaten sahip oldukları üzerinde kalır.</translation>
+    </message>
+    <message>
+        <source>The relay address is not a web address, such as http://127.0.0.1:8787</source>
+        <translation>Sunucu adresi bir web adresi değil; örneğin http://127.0.0.1:8787</translation>
+    </message>
+    <message>
+        <source>Sync is not available.</source>
+        <translation>Eşitleme kullanılamıyor.</translation>
+    </message>
+    <message>
+        <source>Not paired yet: pair this device with another to keep both the same.</source>
+        <translation>Henüz eşleştirilmedi: ikisi de aynı kalsın diye bu cihazı başka biriyle eşleştirin.</translation>
+    </message>
+    <message>
+        <source>Last synced: %1</source>
+        <translation>Son eşitleme: %1</translation>
+    </message>
+    <message>
+        <source>Not synced yet.</source>
+        <translation>Henüz eşitlenmedi.</translation>
+    </message>
+    <message>
+        <source>Changes waiting to be sent: %1</source>
+        <translation>Gönderilmeyi bekleyen değişiklikler: %1</translation>
+    </message>
+    <message>
+        <source>Some changes wait for an update of the app.</source>
+        <translation>Bazı değişiklikler uygulamanın güncellenmesini bekliyor.</translation>
+    </message>
+    <message numerus="yes">
+        <source>This device&apos;s clock is %n hour ahead. Sync still works.</source>
+        <translation>
+            <numerusform>Bu cihazın saati %n saat ileri. Eşitleme yine de çalışır.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This device&apos;s clock is %n hour behind. Sync still works.</source>
+        <translation>
+            <numerusform>Bu cihazın saati %n saat geri. Eşitleme yine de çalışır.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This device&apos;s clock is %n hours ahead. Sync still works.</source>
+        <translation>
+            <numerusform>Bu cihazın saati %n saat ileri. Eşitleme yine de çalışır.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This device&apos;s clock is %n hours behind. Sync still works.</source>
+        <translation>
+            <numerusform>Bu cihazın saati %n saat geri. Eşitleme yine de çalışır.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This device&apos;s clock is %n minutes ahead. Sync still works.</source>
+        <translation>
+            <numerusform>Bu cihazın saati %n dakika ileri. Eşitleme yine de çalışır.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This device&apos;s clock is %n minutes behind. Sync still works.</source>
+        <translation>
+            <numerusform>Bu cihazın saati %n dakika geri. Eşitleme yine de çalışır.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SyncService</name>
+    <message>
+        <source>The keychain does not give this device&apos;s sync token: pair the device again</source>
+        <translation>Anahtarlık bu cihazın eşitleme belirtecini vermiyor: cihazı yeniden eşleştirin</translation>
+    </message>
+    <message>
+        <source>Codes are shown on the device this one was paired with</source>
+        <translation>Kodlar, bu cihazın eşleştirildiği cihazda gösterilir</translation>
+    </message>
+    <message>
+        <source>This device is already paired</source>
+        <translation>Bu cihaz zaten eşleştirilmiş</translation>
+    </message>
+    <message>
+        <source>The keychain could not keep this device&apos;s sync token</source>
+        <translation>Anahtarlık bu cihazın eşitleme belirtecini saklayamadı</translation>
+    </message>
+</context>
+<context>
     <name>TabView</name>
     <message>
         <source>Back</source>
@@ -1970,6 +2119,10 @@ Write it like 1250.00 or 1,250.00.</source>
     <message>
         <source>Language</source>
         <translation>Dil</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>Eşitleme</translation>
     </message>
 </context>
 <context>

@@ -1212,6 +1212,33 @@ delete this plan?</source>
     </message>
 </context>
 <context>
+    <name>RelayAccount</name>
+    <message>
+        <source>The relay could not be reached: %1</source>
+        <translation>无法连接同步服务器：%1</translation>
+    </message>
+    <message>
+        <source>The services ask for their access token, which this device does not have</source>
+        <translation>服务需要其访问令牌，但此设备没有</translation>
+    </message>
+    <message>
+        <source>This code is unknown, already used or expired</source>
+        <translation>此代码未知、已用过或已过期</translation>
+    </message>
+    <message>
+        <source>The relay no longer accepts this device for this trip</source>
+        <translation>同步服务器已不再接受此设备参与这次旅行</translation>
+    </message>
+    <message>
+        <source>This device is already paired</source>
+        <translation>此设备已配对</translation>
+    </message>
+    <message>
+        <source>The relay refused: %1</source>
+        <translation>同步服务器拒绝了：%1</translation>
+    </message>
+</context>
+<context>
     <name>ReportDocument</name>
     <message>
         <source>Made %1</source>
@@ -1742,6 +1769,128 @@ Check the disk and try again.</source>
     </message>
 </context>
 <context>
+    <name>SyncPanel</name>
+    <message>
+        <source>Relay address</source>
+        <translation>同步服务器地址</translation>
+    </message>
+    <message>
+        <source>Sync now</source>
+        <translation>立即同步</translation>
+    </message>
+    <message>
+        <source>Pair a device</source>
+        <translation>配对设备</translation>
+    </message>
+    <message>
+        <source>Code shown on the other device</source>
+        <translation>另一台设备上显示的代码</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>加入</translation>
+    </message>
+    <message>
+        <source>Remove device</source>
+        <translation>移除设备</translation>
+    </message>
+    <message>
+        <source>Type this code on the other device within 24 hours. It works once.</source>
+        <translation>请在 24 小时内在另一台设备上输入此代码。代码只能用一次。</translation>
+    </message>
+    <message>
+        <source>This device is paired.</source>
+        <translation>此设备已配对。</translation>
+    </message>
+    <message>
+        <source>The device %1 no longer syncs. What it already has stays on it.</source>
+        <translation>设备 %1 不再同步。它已有的数据仍保留在它上面。</translation>
+    </message>
+    <message>
+        <source>The relay address is not a web address, such as http://127.0.0.1:8787</source>
+        <translation>服务器地址不是网址，例如 http://127.0.0.1:8787</translation>
+    </message>
+    <message>
+        <source>Sync is not available.</source>
+        <translation>同步不可用。</translation>
+    </message>
+    <message>
+        <source>Not paired yet: pair this device with another to keep both the same.</source>
+        <translation>尚未配对：将此设备与另一台设备配对，让两者保持一致。</translation>
+    </message>
+    <message>
+        <source>Last synced: %1</source>
+        <translation>上次同步：%1</translation>
+    </message>
+    <message>
+        <source>Not synced yet.</source>
+        <translation>尚未同步。</translation>
+    </message>
+    <message>
+        <source>Changes waiting to be sent: %1</source>
+        <translation>等待发送的更改：%1</translation>
+    </message>
+    <message>
+        <source>Some changes wait for an update of the app.</source>
+        <translation>有些更改需要等应用更新后才能应用。</translation>
+    </message>
+    <message numerus="yes">
+        <source>This device&apos;s clock is %n hour ahead. Sync still works.</source>
+        <translation>
+            <numerusform>此设备的时钟快了 %n 小时。同步仍可正常进行。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This device&apos;s clock is %n hour behind. Sync still works.</source>
+        <translation>
+            <numerusform>此设备的时钟慢了 %n 小时。同步仍可正常进行。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This device&apos;s clock is %n hours ahead. Sync still works.</source>
+        <translation>
+            <numerusform>此设备的时钟快了 %n 小时。同步仍可正常进行。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This device&apos;s clock is %n hours behind. Sync still works.</source>
+        <translation>
+            <numerusform>此设备的时钟慢了 %n 小时。同步仍可正常进行。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This device&apos;s clock is %n minutes ahead. Sync still works.</source>
+        <translation>
+            <numerusform>此设备的时钟快了 %n 分钟。同步仍可正常进行。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This device&apos;s clock is %n minutes behind. Sync still works.</source>
+        <translation>
+            <numerusform>此设备的时钟慢了 %n 分钟。同步仍可正常进行。</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SyncService</name>
+    <message>
+        <source>The keychain does not give this device&apos;s sync token: pair the device again</source>
+        <translation>钥匙串未提供此设备的同步令牌：请重新配对此设备</translation>
+    </message>
+    <message>
+        <source>Codes are shown on the device this one was paired with</source>
+        <translation>代码显示在与此设备配对的那台设备上</translation>
+    </message>
+    <message>
+        <source>This device is already paired</source>
+        <translation>此设备已配对</translation>
+    </message>
+    <message>
+        <source>The keychain could not keep this device&apos;s sync token</source>
+        <translation>钥匙串无法保存此设备的同步令牌</translation>
+    </message>
+</context>
+<context>
     <name>TabView</name>
     <message>
         <source>Back</source>
@@ -1970,6 +2119,10 @@ Write it like 1250.00 or 1,250.00.</source>
     <message>
         <source>Language</source>
         <translation>语言</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>同步</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,7 @@
 namespace {
 const QString kConversionUrl = QStringLiteral("services/conversionUrl");
 const QString kEmailUrl = QStringLiteral("services/emailUrl");
+const QString kSyncRelay = QStringLiteral("sync/relayUrl");
 const QString kSender = QStringLiteral("services/reportSender");
 const QString kTimeout = QStringLiteral("services/timeoutMs");
 const QString kAppearance = QStringLiteral("ui/appearance");
@@ -55,6 +56,16 @@ QUrl Settings::emailServiceUrl()
 void Settings::setEmailServiceUrl(const QUrl &url)
 {
     QSettings().setValue(kEmailUrl, url);
+}
+
+QUrl Settings::syncRelayUrl()
+{
+    return QSettings().value(kSyncRelay, defaultSyncRelayUrl()).toUrl();
+}
+
+void Settings::setSyncRelayUrl(const QUrl &url)
+{
+    QSettings().setValue(kSyncRelay, url);
 }
 
 QString Settings::lastSaveFolder()

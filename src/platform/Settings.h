@@ -6,7 +6,8 @@
 
 class QObject;
 
-// The app's only settings: the two web-service addresses, the report sender, the look, the language and the traveller's own name, and
+// The app's only settings: the two web-service addresses, the sync relay's, the report sender, the look, the
+// language and the traveller's own name, and
 // the services' access token, which is kept in the keychain. The only code that reads or writes them.
 class Settings {
 public:
@@ -14,6 +15,9 @@ public:
     static void setConversionServiceUrl(const QUrl &url);
     static QUrl emailServiceUrl();
     static void setEmailServiceUrl(const QUrl &url);
+    // The sync relay (the services' address, without a path).
+    static QUrl syncRelayUrl();
+    static void setSyncRelayUrl(const QUrl &url);
     static QString reportSender();
     static void setReportSender(const QString &address);
     // Milliseconds a service request may take before it counts as failed.
@@ -41,5 +45,6 @@ public:
 
     static QUrl defaultConversionServiceUrl() { return QUrl(QStringLiteral("http://127.0.0.1:8787/convert")); }
     static QUrl defaultEmailServiceUrl() { return QUrl(QStringLiteral("http://127.0.0.1:8787/email")); }
+    static QUrl defaultSyncRelayUrl() { return QUrl(QStringLiteral("http://127.0.0.1:8787")); }
     static QString defaultReportSender() { return QStringLiteral("reports@velmora.local"); }
 };

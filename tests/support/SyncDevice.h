@@ -16,6 +16,8 @@ public:
     VelmoraDAO &dao() { return m_dao; }
     QSqlDatabase db() { return m_dao.sqlConnection(); }
     QString deviceId();
+    // The store file, for another connection to it.
+    QString file() const { return m_dir.filePath(VelmoraDAO::databaseFileName()); }
 
     // Every changeset this device has made, oldest first.
     QList<Outbox::Entry> outbox();

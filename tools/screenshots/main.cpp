@@ -333,6 +333,8 @@ void shootAll(const QString &folder, const QString &prefix, const QSize &size)
     c.shoot(QStringLiteral("utilities-contacts"));
     c.trigger(QStringLiteral("mnuCurrExc"));
     c.shoot(QStringLiteral("utilities-converter"));
+    c.trigger(QStringLiteral("mnuSync"));
+    c.shoot(QStringLiteral("utilities-sync"));
     c.trigger(QStringLiteral("mnuAppearance"));
     c.shoot(QStringLiteral("utilities-appearance"));
     c.escape();

@@ -8,6 +8,8 @@
 #include "views/common/IconButton.h"
 #include "views/utilities/LinksPanel.h"
 #include "views/utilities/PacklistPanel.h"
+#include "views/utilities/SyncPanel.h"
+#include "sync/SyncService.h"
 #include "views/common/ScreenHeader.h"
 #include "views/common/WideLayout.h"
 #include "views/components/ListSelector.h"
@@ -56,12 +58,13 @@ UtilitiesView::UtilitiesView(QWidget *parent)
     m_pnlLinks = new LinksPanel(this);
     m_pnlCurrExc = new CurrencyConverter(this, ddCurrencies);
     m_pnlContacts = new ContactsPanel(this);
+    m_pnlSync = new SyncPanel(this, SyncService::current());
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(buildHeader());
-    m_panels = {m_pnlPacking, m_pnlLinks, m_pnlCurrExc, m_pnlContacts};
+    m_panels = {m_pnlPacking, m_pnlLinks, m_pnlCurrExc, m_pnlContacts, m_pnlSync};
     for (QWidget *panel : std::as_const(m_panels))
         WideLayout::addReadable(layout, panel);
     showPacklist();
@@ -95,6 +98,9 @@ QWidget *UtilitiesView::buildHeader()
     };
     for (const MenuEntry &entry : entries)
         m_header->addCaptionedButton(addMenuEntry(entry));
+    QAction *sync = m_menu->addAction(Theme::icon(QStringLiteral("sync")), tr("Sync"));
+    sync->setObjectName(QStringLiteral("mnuSync"));
+    connect(sync, &QAction::triggered, this, &UtilitiesView::showSync);
     m_dataActions = new DataActions(this, m_menu);
     m_menu->addSeparator();
     QAction *appearance = m_menu->addAction(Theme::icon(QStringLiteral("appearance")), tr("Appearance"));
@@ -149,6 +155,12 @@ void UtilitiesView::showLinks()
 void UtilitiesView::showCurrencyConv()
 {
     showPanel(m_pnlCurrExc, tr("Currency converter"));
+}
+
+void UtilitiesView::showSync()
+{
+    showPanel(m_pnlSync, tr("Sync"));
+    m_pnlSync->showStatus();
 }
 
 void UtilitiesView::chooseAppearance()

@@ -10,6 +10,7 @@ class CurrencyConverter;
 class DataActions;
 class LinksPanel;
 class PacklistPanel;
+class SyncPanel;
 class QAction;
 class QKeyEvent;
 class QLabel;
@@ -30,6 +31,8 @@ public:
     void showContacts();
     void showLinks();
     void showCurrencyConv();
+    // This traveller's other devices: relay, pairing and how sync stands.
+    void showSync();
     // Light, dark, or as the platform is.
     void chooseAppearance();
     // System default or one of the app's languages; the screens are built afresh in it.
@@ -67,6 +70,7 @@ private:
     LinksPanel *m_pnlLinks;
     CurrencyConverter *m_pnlCurrExc;
     ContactsPanel *m_pnlContacts;
+    SyncPanel *m_pnlSync;
     QList<QWidget *> m_panels;
     ScreenHeader *m_header;
     QLabel *m_lblHeading;
