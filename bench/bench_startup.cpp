@@ -1,5 +1,5 @@
-// Start to first frame as whole processes: this program started as the app starts (styles,
-// splash) until the splash's first frame is painted, beside the same program started as an
+// Start to first frame as whole processes: this program started as the app starts until the
+// splash's first frame is flushed, beside the same program started as an
 // empty QMainWindow app until its first frame; and, in one process, building the main window
 // on the million-expense store of bench_million (run that once first to make it).
 //
@@ -7,7 +7,9 @@
 //   bench_startup --first-frame app  one start of the app up to the splash's first frame
 //   bench_startup --first-frame empty  one start of an empty QMainWindow app
 #include "BenchSupport.h"
+#include "SplashScreen.h"
 #include "VelmoraApp.h"
+#include "model/SqliteTuning.h"
 #include "model/SchemaMigration.h"
 #include "model/VelmoraDAO.h"
 
@@ -16,9 +18,7 @@
 #include <QFile>
 #include <QMainWindow>
 #include <QProcess>
-#include <QSplashScreen>
 #include <QStandardPaths>
-#include <QTimer>
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -26,33 +26,23 @@
 
 namespace {
 
-// Ends the process once the watched window has painted its first frame.
-class FirstFrame : public QObject {
-public:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-        return QObject::eventFilter(watched, event);
-    }
-};
-
+// Process start to the first frame the user sees, flushed to the screen: for the app, its start
+// up to that frame exactly as VelmoraApp::run makes it (main's SQLite settings, the splash
+// before the styles); for the empty app, a QMainWindow shown the same way. Either process then
+// ends, so any whole-process timer measures the same span.
 int firstFrame(int argc, char **argv, bool app)
 {
+    if (app)
+        SqliteTuning::configureLibrary();
     QApplication application(argc, argv);
-    FirstFrame watcher;
     if (app) {
-        // As VelmoraApp::run begins.
-        VelmoraApp::initialize(application);
-        QSplashScreen splash(VelmoraApp::splashPixmap());
-        splash.installEventFilter(&watcher);
-        splash.show();
-        return application.exec();
+        SplashScreen splash(VelmoraApp::splashPixmap());
+        SplashScreen::showFirstFrame(splash);
+        return 0;
     }
     QMainWindow window;
-    window.installEventFilter(&watcher);
-    window.show();
-    return application.exec();
+    SplashScreen::showFirstFrame(window);
+    return 0;
 }
 
 void startProcess(benchmark::State &state, const char *mode)

@@ -102,10 +102,40 @@ void BM_FirstStart_Store(benchmark::State &state)
     }
 }
 
+// Every statement that makes the store's schema (its tables, indexes and triggers as the store
+// leaves them, and its level), read once from a file the store made.
+const QList<QByteArray> &storeSchema()
+{
+    static const QList<QByteArray> statements = [] {
+        QTemporaryDir dir;
+        VelmoraDAO::setDatabaseDir(dir.path());
+        {
+            VelmoraDAO dao;
+            dao.sqlConnection();
+        }
+        sqlite3 *db = nullptr;
+        sqlite3_open(QDir(dir.path()).filePath(VelmoraDAO::databaseFileName()).toUtf8().constData(), &db);
+        QList<QByteArray> sql;
+        sqlite3_stmt *stmt = nullptr;
+        sqlite3_prepare_v2(db, "SELECT sql FROM sqlite_master WHERE sql IS NOT NULL AND name <> 'sqlite_sequence' ORDER BY rowid", -1, &stmt, nullptr);
+        while (sqlite3_step(stmt) == SQLITE_ROW)
+            sql << QByteArray(reinterpret_cast<const char *>(sqlite3_column_text(stmt, 0)));
+        sqlite3_finalize(stmt);
+        sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &stmt, nullptr);
+        sqlite3_step(stmt);
+        sql << "PRAGMA user_version=" + QByteArray::number(sqlite3_column_int(stmt, 0));
+        sqlite3_finalize(stmt);
+        sqlite3_close(db);
+        return sql;
+    }();
+    return statements;
+}
+
 void BM_FirstStart_SqliteC(benchmark::State &state)
 {
     // The same schema as the store, seeded in one transaction.
     const QList<QStringList> &types = seeds().types;
+    const QList<QByteArray> &schema = storeSchema();
     for (auto _ : state) {
         state.PauseTiming();
         QTemporaryDir dir;
@@ -114,15 +144,8 @@ void BM_FirstStart_SqliteC(benchmark::State &state)
         sqlite3 *db = nullptr;
         sqlite3_open(path.constData(), &db);
         execC(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; BEGIN IMMEDIATE;");
-        execC(db, "CREATE TABLE expensetype ( id INTEGER PRIMARY KEY AUTOINCREMENT, expDesc VARCHAR(100), expIcon VARCHAR(255));"
-                  "CREATE TABLE expenses ( id INTEGER PRIMARY KEY AUTOINCREMENT, trip_id INTEGER, expType_id INTEGER, paidCurrency VARCHAR(5), homeCurrency VARCHAR(5), expDate VARCHAR(30), amount DECIMAL(10,2),description VARCHAR(255), exchangeRate DECIMAL(10,4));"
-                  "CREATE TABLE trips ( id INTEGER PRIMARY KEY AUTOINCREMENT, title VARCHAR(100), description VARCHAR(255), tripDate VARCHAR(30), homeCurrency VARCHAR(5), tripCurrency VARCHAR(5),tripPhoto VARCHAR(255));"
-                  "CREATE TABLE currency ( id INTEGER PRIMARY KEY AUTOINCREMENT, code VARCHAR(5), name VARCHAR(80),last_excRate DECIMAL(10,4));"
-                  "CREATE TABLE language ( id INTEGER PRIMARY KEY AUTOINCREMENT, code VARCHAR(2), name VARCHAR(80));"
-                  "CREATE TABLE planner ( id INTEGER PRIMARY KEY AUTOINCREMENT, trip_id INTEGER, when_day VARCHAR(2), when_month VARCHAR(10), when_year VARCHAR(4), when_hour VARCHAR(2), when_minute VARCHAR(2), plan_what VARCHAR(255), plan_where VARCHAR(255), info VARCHAR(1000));"
-                  "CREATE TABLE packlist ( id INTEGER PRIMARY KEY AUTOINCREMENT, trip_id INTEGER, item VARCHAR(50), done BOOLEAN);"
-                  "CREATE TABLE links ( id INTEGER PRIMARY KEY AUTOINCREMENT, name VARCHAR(255), url VARCHAR(1000));"
-                  "CREATE TABLE contacts ( id INTEGER PRIMARY KEY AUTOINCREMENT, trip_id INTEGER, name VARCHAR(255), phone VARCHAR(35));");
+        for (const QByteArray &sql : schema)
+            execC(db, sql.constData());
         insertRows(db, "INSERT OR REPLACE INTO expensetype (id, expDesc, expIcon) VALUES (?,?,?)", types, false);
         insertRows(db, "INSERT OR REPLACE INTO currency (id, code, name, last_excRate) VALUES (?,?,?,0)", seeds().currencies, true);
         insertRows(db, "INSERT OR REPLACE INTO language (id, code, name) VALUES (?,?,?)", seeds().languages, true);

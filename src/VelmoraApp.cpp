@@ -1,6 +1,7 @@
 #include "VelmoraApp.h"
 
 #include "BottomTabWidget.h"
+#include "SplashScreen.h"
 
 #include "backup/DataBackup.h"
 #include "model/DataEvents.h"
@@ -23,7 +24,6 @@
 #include <QLocale>
 #include <QMainWindow>
 #include <QPixmap>
-#include <QSplashScreen>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -54,13 +54,13 @@ bool VelmoraApp::installTranslations(QApplication &app, const QLocale &locale)
 
 int VelmoraApp::run(QApplication &app)
 {
-    initialize(app);
-    QSplashScreen splash(splashPixmap());
-    splash.show();
+    // The splash's first frame needs only its pixmap: the styles, fonts and texts are set up
+    // once it is on the screen, and nothing before it decodes more than it shows.
+    SplashScreen splash(splashPixmap());
     QElapsedTimer shown;
     shown.start();
-    QCoreApplication::processEvents();
-    // After the splash is up: nothing before its first frame decodes more than it shows.
+    SplashScreen::showFirstFrame(splash);
+    initialize(app);
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/Velmora_icon.png")));
 
     // TERM, HUP or INT end the app as a normal quit does: the screens and their database

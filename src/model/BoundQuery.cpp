@@ -42,3 +42,17 @@ QSqlQuery runBound(QSqlDatabase db, const QString &sql, const QVariantList &args
     ChangeCapture::exec(db, sql, query);
     return query;
 }
+
+void runBoundEach(QSqlDatabase db, const QString &sql, const QList<QVariantList> &rows)
+{
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!query.prepare(sql))
+        throw DatabaseError(query.lastError());
+    for (const QVariantList &args : rows) {
+        for (qsizetype at = 0; at < args.size(); ++at)
+            query.bindValue(int(at), storable(args.at(at)));
+        ChangeCapture::exec(db, sql, query);
+    }
+    query.finish();
+}

@@ -23,6 +23,19 @@ Currency currencyRow(const ResultRow &row)
     return currency;
 }
 
+const QString INSERT_CURRENCY = QStringLiteral("INSERT OR REPLACE INTO currency (id, code, name, last_excRate) VALUES (?,?,?,?)");
+const QString INSERT_LANGUAGE = QStringLiteral("INSERT OR REPLACE INTO language (id, code, name) VALUES (?,?,?)");
+
+QVariantList currencyArgs(const Currency &currency)
+{
+    return {currency.id, textArg(currency.curCode), textArg(currency.curName), realArg(currency.last_excRate)};
+}
+
+QVariantList languageArgs(const Language &language)
+{
+    return {language.id, textArg(language.code), textArg(language.name)};
+}
+
 } // namespace
 
 CurrencyStore::CurrencyStore(const StoreSql &sql)
@@ -45,9 +58,19 @@ QStringList CurrencyStore::getCurrenciesArray()
 
 void CurrencyStore::createCurrency(Currency &currency)
 {
-    m_sql.exec(QStringLiteral("INSERT OR REPLACE INTO currency (id, code, name, last_excRate) VALUES (?,?,?,?)"),
-         {currency.id, textArg(currency.curCode), textArg(currency.curName), realArg(currency.last_excRate)});
+    m_sql.exec(INSERT_CURRENCY, currencyArgs(currency));
     currency.loaded = true;
+}
+
+void CurrencyStore::createCurrencies(QList<Currency> &currencies)
+{
+    QList<QVariantList> rows;
+    rows.reserve(currencies.size());
+    for (const Currency &currency : std::as_const(currencies))
+        rows.append(currencyArgs(currency));
+    m_sql.execEach(INSERT_CURRENCY, rows);
+    for (Currency &currency : currencies)
+        currency.loaded = true;
 }
 
 void CurrencyStore::updateCurrencyRate(const QString &code, double rate)
@@ -99,7 +122,17 @@ std::optional<QString> CurrencyStore::getLastCurrencyRate(const QString &code)
 
 void CurrencyStore::createLanguage(Language &language)
 {
-    m_sql.exec(QStringLiteral("INSERT OR REPLACE INTO language (id, code, name) VALUES (?,?,?)"),
-         {language.id, textArg(language.code), textArg(language.name)});
+    m_sql.exec(INSERT_LANGUAGE, languageArgs(language));
     language.loaded = true;
+}
+
+void CurrencyStore::createLanguages(QList<Language> &languages)
+{
+    QList<QVariantList> rows;
+    rows.reserve(languages.size());
+    for (const Language &language : std::as_const(languages))
+        rows.append(languageArgs(language));
+    m_sql.execEach(INSERT_LANGUAGE, rows);
+    for (Language &language : languages)
+        language.loaded = true;
 }

@@ -20,11 +20,14 @@ public:
     QList<Currency> getCurrencies();
     QStringList getCurrenciesArray();
     void createCurrency(Currency &currency);
+    // Many at once, through one prepared statement (the seed list).
+    void createCurrencies(QList<Currency> &currencies);
     void updateCurrencyRate(const QString &code, double rate);
     void updatePairRate(const CurrencyPairRate &rate);
     std::optional<CurrencyPairRate> getPairRate(const QString &paid, const QString &home);
     std::optional<QString> getLastCurrencyRate(const QString &code);
     void createLanguage(Language &language);
+    void createLanguages(QList<Language> &languages);
 
 private:
 

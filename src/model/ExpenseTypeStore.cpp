@@ -23,6 +23,15 @@ ExpenseType expTypeRow(const ResultRow &row)
     return type;
 }
 
+const QString INSERT_TYPE = QStringLiteral("INSERT OR REPLACE INTO expensetype (id, expDesc, expIcon) VALUES (?,?,?)");
+
+QVariantList typeArgs(const ExpenseType &type)
+{
+    // Id 0 is a new type: NULL lets the database assign the next id.
+    const QVariant id = type.id == 0 ? QVariant(QMetaType::fromType<int>()) : QVariant(type.id);
+    return {id, textArg(type.expDesc), textArg(type.expIcon)};
+}
+
 } // namespace
 
 ExpenseTypeStore::ExpenseTypeStore(const StoreSql &sql)
@@ -42,11 +51,19 @@ QList<ExpenseType> ExpenseTypeStore::getExpenseType(const QString &id)
 
 void ExpenseTypeStore::createExpenseType(ExpenseType &type)
 {
-    // Id 0 is a new type: NULL lets the database assign the next id.
-    const QVariant id = type.id == 0 ? QVariant(QMetaType::fromType<int>()) : QVariant(type.id);
-    m_sql.exec(QStringLiteral("INSERT OR REPLACE INTO expensetype (id, expDesc, expIcon) VALUES (?,?,?)"),
-         {id, textArg(type.expDesc), textArg(type.expIcon)});
+    m_sql.exec(INSERT_TYPE, typeArgs(type));
     type.loaded = true;
+}
+
+void ExpenseTypeStore::createExpenseTypes(QList<ExpenseType> &types)
+{
+    QList<QVariantList> rows;
+    rows.reserve(types.size());
+    for (const ExpenseType &type : std::as_const(types))
+        rows.append(typeArgs(type));
+    m_sql.execEach(INSERT_TYPE, rows);
+    for (ExpenseType &type : types)
+        type.loaded = true;
 }
 
 void ExpenseTypeStore::updateExpenseType(ExpenseType &type)

@@ -20,6 +20,8 @@ public:
     QList<ExpenseType> getExpenseTypes();
     QList<ExpenseType> getExpenseType(const QString &id);
     void createExpenseType(ExpenseType &type);
+    // Many at once, through one prepared statement (the seed list).
+    void createExpenseTypes(QList<ExpenseType> &types);
     void updateExpenseType(ExpenseType &type);
     void deleteExpenseType(int id);
 

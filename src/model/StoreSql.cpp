@@ -12,3 +12,8 @@ void StoreSql::exec(const QString &sql, const QVariantList &args) const
     QSqlQuery query = run(sql, args);
     query.finish();
 }
+
+void StoreSql::execEach(const QString &sql, const QList<QVariantList> &rows) const
+{
+    runBoundEach(db(), sql, rows);
+}

@@ -82,6 +82,8 @@ public:
     QSqlDatabase db() const { return m_connection(); }
     QSqlQuery run(const QString &sql, const QVariantList &args) const;
     void exec(const QString &sql, const QVariantList &args = {}) const;
+    // sql once per entry of rows, through one prepared statement.
+    void execEach(const QString &sql, const QList<QVariantList> &rows) const;
 
     // Every row of sql, each through mapping.
     template <typename Mapping>

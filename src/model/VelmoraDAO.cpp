@@ -338,17 +338,20 @@ void VelmoraDAO::populateDatabase(const QStringList &tablesBefore)
 
 void VelmoraDAO::seedExpenseTypes(const QString &root)
 {
+    QList<ExpenseType> types;
     for (const SeedReader::SeedRow &row : SeedReader::read(root + QStringLiteral("/expensetypes.xml"), QStringLiteral("expensetype"))) {
         ExpenseType type;
         type.id = row.value(QStringLiteral("id")).toInt();
         type.expDesc = row.value(QStringLiteral("expDesc"), ResultRow::emptyText());
         type.expIcon = row.value(QStringLiteral("expIcon"), ResultRow::emptyText());
-        createExpenseType(type);
+        types.append(type);
     }
+    m_types.createExpenseTypes(types);
 }
 
 void VelmoraDAO::seedCurrencies(const QString &root)
 {
+    QList<Currency> currencies;
     int counter = 1;
     for (const SeedReader::SeedRow &row : SeedReader::read(root + QStringLiteral("/currencies.xml"), QStringLiteral("currency"))) {
         Currency currency;
@@ -356,20 +359,23 @@ void VelmoraDAO::seedCurrencies(const QString &root)
         currency.curCode = row.value(QStringLiteral("code"), ResultRow::emptyText());
         currency.curName = row.value(QStringLiteral("name"), ResultRow::emptyText());
         currency.last_excRate = 0;
-        createCurrency(currency);
+        currencies.append(currency);
     }
+    m_currencies.createCurrencies(currencies);
 }
 
 void VelmoraDAO::seedLanguages(const QString &root)
 {
+    QList<Language> languages;
     int counter = 1;
     for (const SeedReader::SeedRow &row : SeedReader::read(root + QStringLiteral("/languages.xml"), QStringLiteral("language"))) {
         Language language;
         language.id = counter++;
         language.code = row.value(QStringLiteral("code"), ResultRow::emptyText());
         language.name = row.value(QStringLiteral("name"), ResultRow::emptyText());
-        createLanguage(language);
+        languages.append(language);
     }
+    m_currencies.createLanguages(languages);
 }
 
 QList<AllTripDetails> VelmoraDAO::getTrips()
