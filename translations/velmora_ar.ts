@@ -12,75 +12,75 @@
     <name>BalancesView</name>
     <message>
         <source>Balances</source>
-        <translation type="unfinished"></translation>
+        <translation>الأرصدة</translation>
     </message>
     <message>
         <source>Settle per currency paid</source>
-        <translation type="unfinished"></translation>
+        <translation>تسوية حسب عملة الدفع</translation>
     </message>
     <message>
         <source>Settle all in %1 at booked rates</source>
-        <translation type="unfinished"></translation>
+        <translation>تسوية الكل بـ %1 بأسعار الصرف المسجّلة</translation>
     </message>
     <message>
         <source>Settle up</source>
-        <translation type="unfinished"></translation>
+        <translation>تسوية الحسابات</translation>
     </message>
     <message>
         <source>Transfers recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>الحوالات المسجّلة</translation>
     </message>
     <message>
         <source>%1 - Balances</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – الأرصدة</translation>
     </message>
     <message>
         <source>%1 is owed %2</source>
-        <translation type="unfinished"></translation>
+        <translation>مستحق لـ %1: %2</translation>
     </message>
     <message>
         <source>%1 owes %2</source>
-        <translation type="unfinished"></translation>
+        <translation>مستحق على %1: %2</translation>
     </message>
     <message>
         <source>%1 is even</source>
-        <translation type="unfinished"></translation>
+        <translation>رصيد %1 صفر</translation>
     </message>
     <message>
         <source>Paid in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>المدفوع بـ %1</translation>
     </message>
     <message>
         <source>In %1 at booked rates</source>
-        <translation type="unfinished"></translation>
+        <translation>بـ %1 بأسعار الصرف المسجّلة</translation>
     </message>
     <message>
         <source>Nothing shared yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد مصروفات مشتركة بعد.</translation>
     </message>
     <message>
         <source>Everyone is even.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا مستحقات على أحد.</translation>
     </message>
     <message>
         <source>Suggested transfers</source>
-        <translation type="unfinished"></translation>
+        <translation>الحوالات المقترحة</translation>
     </message>
     <message>
         <source>%1 pays %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>من %1 إلى %2: %3</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>تسجيل</translation>
     </message>
     <message>
         <source>Transfer: %1 paid %2 %3 on %4</source>
-        <translation type="unfinished"></translation>
+        <translation>حوالة: من %1 إلى %2 بمبلغ %3 في %4</translation>
     </message>
     <message>
         <source>No transfers yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد حوالات بعد.</translation>
     </message>
 </context>
 <context>
@@ -109,59 +109,59 @@
     <name>CompanionsView</name>
     <message>
         <source>Companions</source>
-        <translation type="unfinished"></translation>
+        <translation>رفاق الرحلة</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تسمية</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished">إزالة</translation>
+        <translation>إزالة</translation>
     </message>
     <message>
         <source>Balances</source>
-        <translation type="unfinished"></translation>
+        <translation>الأرصدة</translation>
     </message>
     <message>
         <source>Who travels together</source>
-        <translation type="unfinished"></translation>
+        <translation>من يسافر معًا</translation>
     </message>
     <message>
         <source>%1 - Companions</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – رفاق الرحلة</translation>
     </message>
     <message>
         <source>A name is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>يلزم إدخال اسم.</translation>
     </message>
     <message>
         <source>You always belong to your own trip.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن إزالتك من رحلتك.</translation>
     </message>
     <message>
         <source>transfers</source>
-        <translation type="unfinished"></translation>
+        <translation>حوالات</translation>
     </message>
     <message>
         <source>&quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1»</translation>
     </message>
     <message>
         <source>%1 cannot be removed: they paid or share in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>تتعذّر إزالة %1 لوجود دفعات أو حصص في %2.</translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>، </translation>
     </message>
 </context>
 <context>
@@ -763,7 +763,7 @@ All related expenses will also be deleted.</source>
     </message>
     <message>
         <source>Balances</source>
-        <translation type="unfinished"></translation>
+        <translation>الأرصدة</translation>
     </message>
 </context>
 <context>
@@ -905,7 +905,7 @@ Add a name and its address above.</source>
     </message>
     <message>
         <source>Companions</source>
-        <translation type="unfinished"></translation>
+        <translation>رفاق الرحلة</translation>
     </message>
 </context>
 <context>
@@ -1546,7 +1546,7 @@ The damaged file is kept in the backups folder.</source>
     <name>Settings</name>
     <message>
         <source>Me</source>
-        <translation type="unfinished"></translation>
+        <translation>أنا</translation>
     </message>
 </context>
 <context>
@@ -1676,62 +1676,62 @@ The damaged file is kept in the backups folder.</source>
     </message>
     <message>
         <source>All of the trip</source>
-        <translation type="unfinished"></translation>
+        <translation>الرحلة كلها</translation>
     </message>
     <message>
         <source>My share</source>
-        <translation type="unfinished"></translation>
+        <translation>حصتي</translation>
     </message>
 </context>
 <context>
     <name>SplitEditor</name>
     <message>
         <source>Equally</source>
-        <translation type="unfinished"></translation>
+        <translation>بالتساوي</translation>
     </message>
     <message>
         <source>By shares</source>
-        <translation type="unfinished"></translation>
+        <translation>حسب الحصص</translation>
     </message>
     <message>
         <source>By exact amounts</source>
-        <translation type="unfinished"></translation>
+        <translation>بمبالغ محددة</translation>
     </message>
     <message>
         <source>By percent</source>
-        <translation type="unfinished"></translation>
+        <translation>بالنسبة المئوية</translation>
     </message>
     <message>
         <source>Paid by</source>
-        <translation type="unfinished"></translation>
+        <translation>الدافع</translation>
     </message>
     <message>
         <source>Split</source>
-        <translation type="unfinished"></translation>
+        <translation>التقسيم</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a part that can be given.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» ليست حصة صالحة.</translation>
     </message>
     <message>
         <source>Choose at least one member to share the expense.</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر فردًا واحدًا على الأقل يشارك في المصروف.</translation>
     </message>
     <message>
         <source>%1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1٪</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1 left to assign</source>
-        <translation type="unfinished"></translation>
+        <translation>المتبقي للتوزيع: %1</translation>
     </message>
     <message>
         <source>%1 too much assigned</source>
-        <translation type="unfinished"></translation>
+        <translation>زيادة في التوزيع: %1</translation>
     </message>
 </context>
 <context>
@@ -1959,7 +1959,7 @@ Check the disk and try again.</source>
     <name>TabView</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished">رجوع</translation>
+        <translation>رجوع</translation>
     </message>
 </context>
 <context>

@@ -12,75 +12,75 @@
     <name>BalancesView</name>
     <message>
         <source>Balances</source>
-        <translation type="unfinished"></translation>
+        <translation>Saldi</translation>
     </message>
     <message>
         <source>Settle per currency paid</source>
-        <translation type="unfinished"></translation>
+        <translation>Salda per valuta pagata</translation>
     </message>
     <message>
         <source>Settle all in %1 at booked rates</source>
-        <translation type="unfinished"></translation>
+        <translation>Salda tutto in %1 ai cambi registrati</translation>
     </message>
     <message>
         <source>Settle up</source>
-        <translation type="unfinished"></translation>
+        <translation>Salda i conti</translation>
     </message>
     <message>
         <source>Transfers recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasferimenti registrati</translation>
     </message>
     <message>
         <source>%1 - Balances</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Saldi</translation>
     </message>
     <message>
         <source>%1 is owed %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 deve ricevere %2</translation>
     </message>
     <message>
         <source>%1 owes %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 deve %2</translation>
     </message>
     <message>
         <source>%1 is even</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è in pari</translation>
     </message>
     <message>
         <source>Paid in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagato in %1</translation>
     </message>
     <message>
         <source>In %1 at booked rates</source>
-        <translation type="unfinished"></translation>
+        <translation>In %1 ai cambi registrati</translation>
     </message>
     <message>
         <source>Nothing shared yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancora niente di condiviso.</translation>
     </message>
     <message>
         <source>Everyone is even.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti sono in pari.</translation>
     </message>
     <message>
         <source>Suggested transfers</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasferimenti suggeriti</translation>
     </message>
     <message>
         <source>%1 pays %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 paga %3 a %2</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Registra</translation>
     </message>
     <message>
         <source>Transfer: %1 paid %2 %3 on %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasferimento: %1 ha pagato %3 a %2 il %4</translation>
     </message>
     <message>
         <source>No transfers yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancora nessun trasferimento.</translation>
     </message>
 </context>
 <context>
@@ -109,59 +109,59 @@
     <name>CompanionsView</name>
     <message>
         <source>Companions</source>
-        <translation type="unfinished"></translation>
+        <translation>Compagni di viaggio</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Rinomina</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished">Rimuovi</translation>
+        <translation>Rimuovi</translation>
     </message>
     <message>
         <source>Balances</source>
-        <translation type="unfinished"></translation>
+        <translation>Saldi</translation>
     </message>
     <message>
         <source>Who travels together</source>
-        <translation type="unfinished"></translation>
+        <translation>Chi viaggia insieme</translation>
     </message>
     <message>
         <source>%1 - Companions</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Compagni di viaggio</translation>
     </message>
     <message>
         <source>A name is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serve un nome.</translation>
     </message>
     <message>
         <source>You always belong to your own trip.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai sempre parte del tuo viaggio.</translation>
     </message>
     <message>
         <source>transfers</source>
-        <translation type="unfinished"></translation>
+        <translation>trasferimenti</translation>
     </message>
     <message>
         <source>&quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1»</translation>
     </message>
     <message>
         <source>%1 cannot be removed: they paid or share in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile rimuovere %1: ha pagato o partecipa a %2.</translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -763,7 +763,7 @@ Verranno eliminate anche tutte le sue spese.</translation>
     </message>
     <message>
         <source>Balances</source>
-        <translation type="unfinished"></translation>
+        <translation>Saldi</translation>
     </message>
 </context>
 <context>
@@ -901,7 +901,7 @@ Aggiungi sopra un nome e il suo indirizzo.</translation>
     </message>
     <message>
         <source>Companions</source>
-        <translation type="unfinished"></translation>
+        <translation>Compagni di viaggio</translation>
     </message>
 </context>
 <context>
@@ -1534,7 +1534,7 @@ Il file danneggiato resta nella cartella dei backup.</translation>
     <name>Settings</name>
     <message>
         <source>Me</source>
-        <translation type="unfinished"></translation>
+        <translation>Io</translation>
     </message>
 </context>
 <context>
@@ -1648,62 +1648,62 @@ Il file danneggiato resta nella cartella dei backup.</translation>
     </message>
     <message>
         <source>All of the trip</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutto il viaggio</translation>
     </message>
     <message>
         <source>My share</source>
-        <translation type="unfinished"></translation>
+        <translation>La mia quota</translation>
     </message>
 </context>
 <context>
     <name>SplitEditor</name>
     <message>
         <source>Equally</source>
-        <translation type="unfinished"></translation>
+        <translation>In parti uguali</translation>
     </message>
     <message>
         <source>By shares</source>
-        <translation type="unfinished"></translation>
+        <translation>Per quote</translation>
     </message>
     <message>
         <source>By exact amounts</source>
-        <translation type="unfinished"></translation>
+        <translation>Per importi esatti</translation>
     </message>
     <message>
         <source>By percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Per percentuale</translation>
     </message>
     <message>
         <source>Paid by</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagato da</translation>
     </message>
     <message>
         <source>Split</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripartizione</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a part that can be given.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» non è una quota valida.</translation>
     </message>
     <message>
         <source>Choose at least one member to share the expense.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli almeno una persona che divida la spesa.</translation>
     </message>
     <message>
         <source>%1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1 left to assign</source>
-        <translation type="unfinished"></translation>
+        <translation>Da assegnare: %1</translation>
     </message>
     <message>
         <source>%1 too much assigned</source>
-        <translation type="unfinished"></translation>
+        <translation>Assegnato in più: %1</translation>
     </message>
 </context>
 <context>
@@ -1907,7 +1907,7 @@ Controlla il disco e riprova.</translation>
     <name>TabView</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished">Indietro</translation>
+        <translation>Indietro</translation>
     </message>
 </context>
 <context>

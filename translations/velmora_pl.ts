@@ -12,75 +12,75 @@
     <name>BalancesView</name>
     <message>
         <source>Balances</source>
-        <translation type="unfinished"></translation>
+        <translation>Salda</translation>
     </message>
     <message>
         <source>Settle per currency paid</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozlicz według waluty płatności</translation>
     </message>
     <message>
         <source>Settle all in %1 at booked rates</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozlicz wszystko w %1 po zapisanych kursach</translation>
     </message>
     <message>
         <source>Settle up</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozliczenie</translation>
     </message>
     <message>
         <source>Transfers recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>Odnotowane przelewy</translation>
     </message>
     <message>
         <source>%1 - Balances</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – Salda</translation>
     </message>
     <message>
         <source>%1 is owed %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: do odebrania %2</translation>
     </message>
     <message>
         <source>%1 owes %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: do oddania %2</translation>
     </message>
     <message>
         <source>%1 is even</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: saldo zerowe</translation>
     </message>
     <message>
         <source>Paid in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapłacono w %1</translation>
     </message>
     <message>
         <source>In %1 at booked rates</source>
-        <translation type="unfinished"></translation>
+        <translation>W %1 po zapisanych kursach</translation>
     </message>
     <message>
         <source>Nothing shared yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nic jeszcze nie podzielono.</translation>
     </message>
     <message>
         <source>Everyone is even.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie salda są zerowe.</translation>
     </message>
     <message>
         <source>Suggested transfers</source>
-        <translation type="unfinished"></translation>
+        <translation>Proponowane przelewy</translation>
     </message>
     <message>
         <source>%1 pays %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 płaci %3, odbiera %2</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Odnotuj</translation>
     </message>
     <message>
         <source>Transfer: %1 paid %2 %3 on %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Przelew z %4: %1 → %2, %3</translation>
     </message>
     <message>
         <source>No transfers yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie ma jeszcze przelewów.</translation>
     </message>
 </context>
 <context>
@@ -109,59 +109,59 @@
     <name>CompanionsView</name>
     <message>
         <source>Companions</source>
-        <translation type="unfinished"></translation>
+        <translation>Uczestnicy</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Imię</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień imię</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished">Usuń</translation>
+        <translation>Usuń</translation>
     </message>
     <message>
         <source>Balances</source>
-        <translation type="unfinished"></translation>
+        <translation>Salda</translation>
     </message>
     <message>
         <source>Who travels together</source>
-        <translation type="unfinished"></translation>
+        <translation>Kto podróżuje razem</translation>
     </message>
     <message>
         <source>%1 - Companions</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – Uczestnicy</translation>
     </message>
     <message>
         <source>A name is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imię jest wymagane.</translation>
     </message>
     <message>
         <source>You always belong to your own trip.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zawsze należysz do własnej podróży.</translation>
     </message>
     <message>
         <source>transfers</source>
-        <translation type="unfinished"></translation>
+        <translation>przelewy</translation>
     </message>
     <message>
         <source>&quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1”</translation>
     </message>
     <message>
         <source>%1 cannot be removed: they paid or share in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można usunąć osoby %1: ma płatności lub udziały w %2.</translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -763,7 +763,7 @@ Wszystkie wydatki tego rodzaju też zostaną usunięte.</translation>
     </message>
     <message>
         <source>Balances</source>
-        <translation type="unfinished"></translation>
+        <translation>Salda</translation>
     </message>
 </context>
 <context>
@@ -902,7 +902,7 @@ Wpisz powyżej nazwę i adres.</translation>
     </message>
     <message>
         <source>Companions</source>
-        <translation type="unfinished"></translation>
+        <translation>Uczestnicy</translation>
     </message>
 </context>
 <context>
@@ -1537,7 +1537,7 @@ Uszkodzony plik zostanie zachowany w folderze kopii zapasowych.</translation>
     <name>Settings</name>
     <message>
         <source>Me</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
 </context>
 <context>
@@ -1655,62 +1655,62 @@ Uszkodzony plik zostanie zachowany w folderze kopii zapasowych.</translation>
     </message>
     <message>
         <source>All of the trip</source>
-        <translation type="unfinished"></translation>
+        <translation>Cała podróż</translation>
     </message>
     <message>
         <source>My share</source>
-        <translation type="unfinished"></translation>
+        <translation>Mój udział</translation>
     </message>
 </context>
 <context>
     <name>SplitEditor</name>
     <message>
         <source>Equally</source>
-        <translation type="unfinished"></translation>
+        <translation>Po równo</translation>
     </message>
     <message>
         <source>By shares</source>
-        <translation type="unfinished"></translation>
+        <translation>Według udziałów</translation>
     </message>
     <message>
         <source>By exact amounts</source>
-        <translation type="unfinished"></translation>
+        <translation>Według kwot</translation>
     </message>
     <message>
         <source>By percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Według procentów</translation>
     </message>
     <message>
         <source>Paid by</source>
-        <translation type="unfinished"></translation>
+        <translation>Kto zapłacił</translation>
     </message>
     <message>
         <source>Split</source>
-        <translation type="unfinished"></translation>
+        <translation>Podział</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a part that can be given.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” to nie jest prawidłowy udział.</translation>
     </message>
     <message>
         <source>Choose at least one member to share the expense.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz co najmniej jedną osobę, która dzieli wydatek.</translation>
     </message>
     <message>
         <source>%1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1 left to assign</source>
-        <translation type="unfinished"></translation>
+        <translation>Do przydzielenia: %1</translation>
     </message>
     <message>
         <source>%1 too much assigned</source>
-        <translation type="unfinished"></translation>
+        <translation>Przydzielono za dużo: %1</translation>
     </message>
 </context>
 <context>
@@ -1920,7 +1920,7 @@ Sprawdź pamięć i spróbuj ponownie.</translation>
     <name>TabView</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished">Wstecz</translation>
+        <translation>Wstecz</translation>
     </message>
 </context>
 <context>

@@ -12,75 +12,75 @@
     <name>BalancesView</name>
     <message>
         <source>Balances</source>
-        <translation type="unfinished"></translation>
+        <translation>Saldos</translation>
     </message>
     <message>
         <source>Settle per currency paid</source>
-        <translation type="unfinished"></translation>
+        <translation>Acertar por moeda paga</translation>
     </message>
     <message>
         <source>Settle all in %1 at booked rates</source>
-        <translation type="unfinished"></translation>
+        <translation>Acertar tudo em %1 às taxas registradas</translation>
     </message>
     <message>
         <source>Settle up</source>
-        <translation type="unfinished"></translation>
+        <translation>Acertar contas</translation>
     </message>
     <message>
         <source>Transfers recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>Transferências registradas</translation>
     </message>
     <message>
         <source>%1 - Balances</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – Saldos</translation>
     </message>
     <message>
         <source>%1 is owed %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tem %2 a receber</translation>
     </message>
     <message>
         <source>%1 owes %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 deve %2</translation>
     </message>
     <message>
         <source>%1 is even</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está quite</translation>
     </message>
     <message>
         <source>Paid in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pago em %1</translation>
     </message>
     <message>
         <source>In %1 at booked rates</source>
-        <translation type="unfinished"></translation>
+        <translation>Em %1 às taxas registradas</translation>
     </message>
     <message>
         <source>Nothing shared yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada compartilhado ainda.</translation>
     </message>
     <message>
         <source>Everyone is even.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos estão quites.</translation>
     </message>
     <message>
         <source>Suggested transfers</source>
-        <translation type="unfinished"></translation>
+        <translation>Transferências sugeridas</translation>
     </message>
     <message>
         <source>%1 pays %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 paga %3 a %2</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrar</translation>
     </message>
     <message>
         <source>Transfer: %1 paid %2 %3 on %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Transferência: %1 pagou %3 a %2 em %4</translation>
     </message>
     <message>
         <source>No transfers yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma transferência ainda.</translation>
     </message>
 </context>
 <context>
@@ -109,59 +109,59 @@
     <name>CompanionsView</name>
     <message>
         <source>Companions</source>
-        <translation type="unfinished"></translation>
+        <translation>Companheiros</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Renomear</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished">Remover</translation>
+        <translation>Remover</translation>
     </message>
     <message>
         <source>Balances</source>
-        <translation type="unfinished"></translation>
+        <translation>Saldos</translation>
     </message>
     <message>
         <source>Who travels together</source>
-        <translation type="unfinished"></translation>
+        <translation>Quem viaja junto</translation>
     </message>
     <message>
         <source>%1 - Companions</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – Companheiros</translation>
     </message>
     <message>
         <source>A name is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe um nome.</translation>
     </message>
     <message>
         <source>You always belong to your own trip.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você sempre faz parte da sua própria viagem.</translation>
     </message>
     <message>
         <source>transfers</source>
-        <translation type="unfinished"></translation>
+        <translation>transferências</translation>
     </message>
     <message>
         <source>&quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”</translation>
     </message>
     <message>
         <source>%1 cannot be removed: they paid or share in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível remover %1: pagou ou participa de %2.</translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -763,7 +763,7 @@ Todas as despesas desse tipo também serão excluídas.</translation>
     </message>
     <message>
         <source>Balances</source>
-        <translation type="unfinished"></translation>
+        <translation>Saldos</translation>
     </message>
 </context>
 <context>
@@ -901,7 +901,7 @@ Digite acima um nome e o endereço.</translation>
     </message>
     <message>
         <source>Companions</source>
-        <translation type="unfinished"></translation>
+        <translation>Companheiros</translation>
     </message>
 </context>
 <context>
@@ -1534,7 +1534,7 @@ O arquivo danificado fica guardado na pasta de backups.</translation>
     <name>Settings</name>
     <message>
         <source>Me</source>
-        <translation type="unfinished"></translation>
+        <translation>Eu</translation>
     </message>
 </context>
 <context>
@@ -1648,62 +1648,62 @@ O arquivo danificado fica guardado na pasta de backups.</translation>
     </message>
     <message>
         <source>All of the trip</source>
-        <translation type="unfinished"></translation>
+        <translation>A viagem toda</translation>
     </message>
     <message>
         <source>My share</source>
-        <translation type="unfinished"></translation>
+        <translation>Minha parte</translation>
     </message>
 </context>
 <context>
     <name>SplitEditor</name>
     <message>
         <source>Equally</source>
-        <translation type="unfinished"></translation>
+        <translation>Em partes iguais</translation>
     </message>
     <message>
         <source>By shares</source>
-        <translation type="unfinished"></translation>
+        <translation>Por partes</translation>
     </message>
     <message>
         <source>By exact amounts</source>
-        <translation type="unfinished"></translation>
+        <translation>Por valores exatos</translation>
     </message>
     <message>
         <source>By percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Por porcentagem</translation>
     </message>
     <message>
         <source>Paid by</source>
-        <translation type="unfinished"></translation>
+        <translation>Pago por</translation>
     </message>
     <message>
         <source>Split</source>
-        <translation type="unfinished"></translation>
+        <translation>Divisão</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a part that can be given.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” não é uma parte válida.</translation>
     </message>
     <message>
         <source>Choose at least one member to share the expense.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha ao menos uma pessoa para dividir a despesa.</translation>
     </message>
     <message>
         <source>%1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1 left to assign</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta atribuir: %1</translation>
     </message>
     <message>
         <source>%1 too much assigned</source>
-        <translation type="unfinished"></translation>
+        <translation>Atribuído a mais: %1</translation>
     </message>
 </context>
 <context>
@@ -1907,7 +1907,7 @@ Verifique o armazenamento e tente de novo.</translation>
     <name>TabView</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished">Voltar</translation>
+        <translation>Voltar</translation>
     </message>
 </context>
 <context>

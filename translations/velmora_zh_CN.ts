@@ -12,75 +12,75 @@
     <name>BalancesView</name>
     <message>
         <source>Balances</source>
-        <translation type="unfinished"></translation>
+        <translation>余额</translation>
     </message>
     <message>
         <source>Settle per currency paid</source>
-        <translation type="unfinished"></translation>
+        <translation>按支付货币分别结算</translation>
     </message>
     <message>
         <source>Settle all in %1 at booked rates</source>
-        <translation type="unfinished"></translation>
+        <translation>按记账汇率全部以 %1 结算</translation>
     </message>
     <message>
         <source>Settle up</source>
-        <translation type="unfinished"></translation>
+        <translation>结算</translation>
     </message>
     <message>
         <source>Transfers recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>已记录的转账</translation>
     </message>
     <message>
         <source>%1 - Balances</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - 余额</translation>
     </message>
     <message>
         <source>%1 is owed %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 应收 %2</translation>
     </message>
     <message>
         <source>%1 owes %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 应付 %2</translation>
     </message>
     <message>
         <source>%1 is even</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 已结清</translation>
     </message>
     <message>
         <source>Paid in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>以 %1 支付</translation>
     </message>
     <message>
         <source>In %1 at booked rates</source>
-        <translation type="unfinished"></translation>
+        <translation>按记账汇率折合 %1</translation>
     </message>
     <message>
         <source>Nothing shared yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>还没有分摊的支出。</translation>
     </message>
     <message>
         <source>Everyone is even.</source>
-        <translation type="unfinished"></translation>
+        <translation>大家都已结清。</translation>
     </message>
     <message>
         <source>Suggested transfers</source>
-        <translation type="unfinished"></translation>
+        <translation>建议的转账</translation>
     </message>
     <message>
         <source>%1 pays %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 付给 %2 %3</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>记录</translation>
     </message>
     <message>
         <source>Transfer: %1 paid %2 %3 on %4</source>
-        <translation type="unfinished"></translation>
+        <translation>转账：%1 于 %4 付给 %2 %3</translation>
     </message>
     <message>
         <source>No transfers yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>还没有转账。</translation>
     </message>
 </context>
 <context>
@@ -109,59 +109,59 @@
     <name>CompanionsView</name>
     <message>
         <source>Companions</source>
-        <translation type="unfinished"></translation>
+        <translation>旅伴</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名字</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>添加</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>重命名</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished">移除</translation>
+        <translation>移除</translation>
     </message>
     <message>
         <source>Balances</source>
-        <translation type="unfinished"></translation>
+        <translation>余额</translation>
     </message>
     <message>
         <source>Who travels together</source>
-        <translation type="unfinished"></translation>
+        <translation>同行的人</translation>
     </message>
     <message>
         <source>%1 - Companions</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - 旅伴</translation>
     </message>
     <message>
         <source>A name is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>请填写名字。</translation>
     </message>
     <message>
         <source>You always belong to your own trip.</source>
-        <translation type="unfinished"></translation>
+        <translation>你始终属于自己的旅行。</translation>
     </message>
     <message>
         <source>transfers</source>
-        <translation type="unfinished"></translation>
+        <translation>转账</translation>
     </message>
     <message>
         <source>&quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”</translation>
     </message>
     <message>
         <source>%1 cannot be removed: they paid or share in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法移除 %1：在 %2 中有付款或分摊。</translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>、</translation>
     </message>
 </context>
 <context>
@@ -763,7 +763,7 @@ All related expenses will also be deleted.</source>
     </message>
     <message>
         <source>Balances</source>
-        <translation type="unfinished"></translation>
+        <translation>余额</translation>
     </message>
 </context>
 <context>
@@ -900,7 +900,7 @@ Add a name and its address above.</source>
     </message>
     <message>
         <source>Companions</source>
-        <translation type="unfinished"></translation>
+        <translation>旅伴</translation>
     </message>
 </context>
 <context>
@@ -1531,7 +1531,7 @@ The damaged file is kept in the backups folder.</source>
     <name>Settings</name>
     <message>
         <source>Me</source>
-        <translation type="unfinished"></translation>
+        <translation>我</translation>
     </message>
 </context>
 <context>
@@ -1641,62 +1641,62 @@ The damaged file is kept in the backups folder.</source>
     </message>
     <message>
         <source>All of the trip</source>
-        <translation type="unfinished"></translation>
+        <translation>整个旅行</translation>
     </message>
     <message>
         <source>My share</source>
-        <translation type="unfinished"></translation>
+        <translation>我的份额</translation>
     </message>
 </context>
 <context>
     <name>SplitEditor</name>
     <message>
         <source>Equally</source>
-        <translation type="unfinished"></translation>
+        <translation>平均分摊</translation>
     </message>
     <message>
         <source>By shares</source>
-        <translation type="unfinished"></translation>
+        <translation>按份数</translation>
     </message>
     <message>
         <source>By exact amounts</source>
-        <translation type="unfinished"></translation>
+        <translation>按具体金额</translation>
     </message>
     <message>
         <source>By percent</source>
-        <translation type="unfinished"></translation>
+        <translation>按百分比</translation>
     </message>
     <message>
         <source>Paid by</source>
-        <translation type="unfinished"></translation>
+        <translation>付款人</translation>
     </message>
     <message>
         <source>Split</source>
-        <translation type="unfinished"></translation>
+        <translation>分摊</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a part that can be given.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”不是有效的份额。</translation>
     </message>
     <message>
         <source>Choose at least one member to share the expense.</source>
-        <translation type="unfinished"></translation>
+        <translation>请至少选择一位分摊此支出的成员。</translation>
     </message>
     <message>
         <source>%1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1 left to assign</source>
-        <translation type="unfinished"></translation>
+        <translation>还有 %1 未分配</translation>
     </message>
     <message>
         <source>%1 too much assigned</source>
-        <translation type="unfinished"></translation>
+        <translation>多分配了 %1</translation>
     </message>
 </context>
 <context>
@@ -1894,7 +1894,7 @@ Check the disk and try again.</source>
     <name>TabView</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished">返回</translation>
+        <translation>返回</translation>
     </message>
 </context>
 <context>
