@@ -15,6 +15,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
+#include <QGraphicsTextItem>
 #include <QLabel>
 #include <QLegend>
 #include <QListView>
@@ -94,6 +95,8 @@ private slots:
     void eachCurrencyHasItsOwnCharts();
     void sliceTakesItsTypeIconColour_data();
     void sliceTakesItsTypeIconColour();
+    void dayLabelsAreNeverCut_data();
+    void dayLabelsAreNeverCut();
 
 private:
     std::unique_ptr<SpendingView> spendingView(const QSize &size);
@@ -324,6 +327,35 @@ void tst_SpendingCharts::sliceTakesItsTypeIconColour()
     QCOMPARE(found->color(), iconColour);
     const QString legend = donut->findChild<QLabel *>(QStringLiteral("lblSpendingLegend"))->text();
     QVERIFY2(legend.contains(iconColour.name()), qPrintable(legend));
+}
+
+void tst_SpendingCharts::dayLabelsAreNeverCut_data()
+{
+    QTest::addColumn<int>("days");
+    for (int days : {7, 12, 16, 17, 28, 29, 45, 90})
+        QTest::newRow(qPrintable(QStringLiteral("%1 days").arg(days))) << days;
+}
+
+// On a phone every day label the chart shows is whole: a label cut to "..." tells nothing.
+void tst_SpendingCharts::dayLabelsAreNeverCut()
+{
+    QFETCH(int, days);
+    QList<DaySpending> spending;
+    for (int i = 0; i < days; ++i)
+        spending.append({QDate(2026, 12, 1).addDays(i), qint64(1000 + 37 * i)});
+    SpendingDayBars bars;
+    bars.resize(380, 320);
+    bars.showDays(spending, QStringLiteral("CAD"));
+    bars.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bars));
+    bars.grab();
+    QStringList cut;
+    for (QGraphicsItem *item : bars.scene()->items()) {
+        if (auto *text = dynamic_cast<QGraphicsTextItem *>(item); text && text->isVisible()
+                                                                   && (text->toPlainText().contains(QChar(0x2026)) || text->toPlainText().contains(QLatin1String("..."))))
+            cut.append(text->toPlainText());
+    }
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char(' '))));
 }
 
 VELMORA_TEST_MAIN(tst_SpendingCharts)

@@ -22,6 +22,7 @@
 #include "views/helpers/ViewHelpers.h"
 
 #include <QApplication>
+#include <QCategoryAxis>
 #include <QDir>
 #include <QInputMethodEvent>
 #include <QAbstractAxis>
@@ -377,8 +378,9 @@ void tst_Translations::rightToLeftMirrorsArrowsAndChartsButNotTheKeypad()
     SpendingDayBars bars;
     bars.showDays({{QDate(2026, 7, 4), 1850}, {QDate(2026, 7, 5), 4280}}, QStringLiteral("EUR"));
     QCOMPARE(bars.bars()->at(0), 42.8);
-    QCOMPARE(qobject_cast<QBarCategoryAxis *>(bars.chart()->axes(Qt::Horizontal).first())->categories(),
-             QStringList({QStringLiteral("5"), QStringLiteral("4")}));
+    auto *dayNames = qobject_cast<QCategoryAxis *>(bars.chart()->axes(Qt::Horizontal).last());
+    QVERIFY(dayNames);
+    QCOMPARE(dayNames->categoriesLabels(), QStringList({QStringLiteral("5"), QStringLiteral("4")}));
     QCOMPARE(bars.chart()->axes(Qt::Vertical).first()->alignment(), Qt::AlignRight);
 
     // The keypad reads as calculators do everywhere: 7 8 9 from left to right, + on the right.

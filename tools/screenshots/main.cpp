@@ -287,6 +287,8 @@ void shootAll(const QString &folder, const QString &prefix, const QSize &size)
     c.shoot(QStringLiteral("expenses-trip-expenses"));
     c.tap(QStringLiteral("btnSpending"));
     c.shoot(QStringLiteral("expenses-spending"));
+    c.tap(QStringLiteral("btnByDay"));
+    c.shoot(QStringLiteral("expenses-spending-days"));
     c.escape();
     c.tap(QStringLiteral("btnAddTripExp"));
     c.shoot(QStringLiteral("expenses-expense-form"));

@@ -7,6 +7,7 @@
 class QBarCategoryAxis;
 class QBarSeries;
 class QBarSet;
+class QCategoryAxis;
 class QValueAxis;
 
 // Spending of each day of a trip in one currency, a bar a day and a gap where nothing was
@@ -25,9 +26,13 @@ signals:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void restyle();
+    // The day labels that fit: every day's, or every second, third... day's when the bars are
+    // too narrow for them, so no label is cut short.
+    void placeDayLabels();
     void placeAmountAxis();
     // The day (index into days()) the bar-th bar from the left shows.
     int shownAt(int bar) const;
@@ -36,5 +41,7 @@ private:
     QBarSet *m_set;
     QBarCategoryAxis *m_daysAxis;
     QValueAxis *m_amountAxis;
+    QCategoryAxis *m_dayNames;
     QList<DaySpending> m_days;
+    QStringList m_dayLabels;
 };
