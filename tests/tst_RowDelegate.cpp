@@ -1,4 +1,5 @@
 #include "TestEnvironment.h"
+#include "views/common/ElidedLabel.h"
 #include "views/common/FigureLines.h"
 #include "views/common/PictureCache.h"
 #include "views/common/RecordListModel.h"
@@ -115,6 +116,37 @@ private slots:
         const QPair<int, int> english = title(1);
         QVERIFY2(hebrew.second > iconStart - 24, qPrintable(QStringLiteral("%1 %2").arg(hebrew.second).arg(iconStart)));
         QCOMPARE_GT(hebrew.first, english.first + 40);
+    }
+
+    // A title too long for the header shortens the trip's name, never the screen's own words.
+    void titleKeepsItsEndAfterTheDash_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("end");
+        QTest::newRow("German form") << QStringLiteral("Summer in Lisbon & London \u2013 Ausgaben: Neu")
+                                     << QStringLiteral(" \u2013 Ausgaben: Neu");
+        QTest::newRow("English list") << QStringLiteral("Summer in Lisbon & London and the Algarve - Expenses")
+                                      << QStringLiteral(" - Expenses");
+    }
+
+    void titleKeepsItsEndAfterTheDash()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, end);
+        ElidedLabel label;
+        label.setText(title);
+        label.resize(label.fontMetrics().horizontalAdvance(end) + label.fontMetrics().horizontalAdvance(QStringLiteral("Summer")) + 8,
+                     30);
+        const QString shown = label.shownText();
+        QVERIFY2(shown.endsWith(end), qPrintable(shown));
+        QVERIFY2(shown.startsWith(QStringLiteral("Sum")) && shown.contains(QChar(0x2026)), qPrintable(shown));
+        QVERIFY(label.fontMetrics().horizontalAdvance(shown) <= label.contentsRect().width());
+        // A title that fits shows whole; one without a dash is shortened at its end.
+        label.resize(2000, 30);
+        QCOMPARE(label.shownText(), title);
+        label.setText(QStringLiteral("A very long title without any separator in it at all"));
+        label.resize(120, 30);
+        QVERIFY(label.shownText().endsWith(QChar(0x2026)));
     }
 
     void figureLines_keepEachFigureWhole_data()
