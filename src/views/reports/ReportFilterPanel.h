@@ -1,6 +1,7 @@
 #pragma once
 
 #include "views/reports/ReportKind.h"
+#include "views/reports/ReportKinds.h"
 
 #include <QWidget>
 
@@ -19,6 +20,8 @@ public:
     ReportKind selectedKind() const;
     // Shows group, one of the three filter groups, or none for nullptr; the others take no room.
     void showGroup(QWidget *group);
+    // The filter group a kind is filtered by shows; nullptr for none.
+    void showGroupFor(ReportFilterBy by);
 
     QButtonGroup *const kinds;
     QRadioButton *const rdoTrip;

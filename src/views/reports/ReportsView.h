@@ -2,31 +2,22 @@
 
 #include "export/ReportDocument.h"
 #include "model/Records.h"
-#include "model/VelmoraDAO.h"
 #include "platform/FormService.h"
-#include "views/common/RecordListModel.h"
 #include "views/common/TabView.h"
 #include "views/reports/ReportKind.h"
-#include "views/reports/ReportListModel.h"
+#include "views/reports/ReportKinds.h"
 
 #include <QList>
 #include <QString>
 
 class DateFilterButtons;
-class QListView;
+class ChangeFollower;
+class ReportPage;
 class StoreTask;
 class ReportFilterPanel;
 class ReportGroup;
 struct ConfirmEvent;
 struct ListSelectorEvent;
-
-// What the trip-, type- and date-based reports read by: ids as decimal text, the date part
-// as the store matches it.
-struct ReportFilter {
-    QString tripId;
-    QString typeId;
-    QString datePart;
-};
 
 // The Reports screen: six read-only reports over trips, expenses and plans, chosen and
 // filtered in the filter panel, shown in the report group, and e-mailed through the
@@ -80,22 +71,12 @@ protected:
 
 private:
     void connectControls();
+    void followStore();
     void chooseKind(int id);
-    void startKind(QWidget *filterGroup, bool grandTotals);
-    bool loadReport(ReportKind kind);
-    bool showReport(QListView *list, const QString &title, bool found);
+    void startKind(ReportFilterBy filterBy, bool grandTotals);
+    // The report on screen read again, as it was generated.
+    void readShownReport();
     ReportFilter reportFilter() const;
-    QList<ReportListModel<AllTripDetails> *> expenseModels() const;
-    // The expense list shown: its model keeps its rows in dsTripEx, read a window at a time;
-    // nullptr: no expense list keeps them.
-    void showExpenses(ReportListModel<AllTripDetails> *shown,
-                      const RecordListModel<AllTripDetails>::WindowFunction &next);
-    using TotalsRead = std::function<MoneyTotals(VelmoraDAO &store)>;
-    // Shows the totals once the list's first rows are painted: at once when the list holds
-    // every row, else as soon as a thread of their own has read them.
-    void showTotalsOf(QListView *list, const TotalsRead &read);
-    void showTotals(const MoneyTotals &totals);
-    void showSummaryDonut(const QString &tripId);
     void showReportGroup();
     void sendRequest(const FormService::Params &request);
 
@@ -112,14 +93,13 @@ private:
     ReportFilterPanel *m_filter;
     DateFilterButtons *m_dates;
     ReportGroup *m_reports;
+    ReportPage *m_page;
     // The report is what a phone shows (else the filters); a tablet shows both.
     bool m_reportShown = false;
     StoreTask *m_bodies;
-    StoreTask *m_totals;
-    // Totals read for an earlier report are not shown.
-    int m_totalsGeneration = 0;
-    // A donut asked for by a report since replaced is not drawn.
-    int m_summaryGeneration = 0;
-    // The shown report's totals while a thread still reads them.
-    TotalsRead m_pendingTotals;
+    // The report generated and still on screen, and what it was read by; a change in the
+    // store reads it again.
+    const ReportKindRow *m_shown = nullptr;
+    ReportFilter m_shownFilter;
+    ChangeFollower *m_follower;
 };
