@@ -106,6 +106,20 @@ ReportFilterPanel::ReportFilterPanel(QWidget *parent)
     layout->addWidget(scroll, 1);
     layout->addWidget(footer);
     showGroup(nullptr);
+    connect(kinds, &QButtonGroup::idClicked, this, &ReportFilterPanel::kindChosen);
+    connect(btnTrip, &QPushButton::clicked, this, &ReportFilterPanel::tripTapped);
+    connect(btnExpType, &QPushButton::clicked, this, &ReportFilterPanel::typeTapped);
+    connect(btnGenerate, &QPushButton::clicked, this, &ReportFilterPanel::generateAsked);
+}
+
+void ReportFilterPanel::setTripCaption(const QString &caption)
+{
+    btnTrip->setText(caption);
+}
+
+void ReportFilterPanel::setTypeCaption(const QString &caption)
+{
+    btnExpType->setText(caption);
 }
 
 QWidget *ReportFilterPanel::buildKinds()

@@ -1,32 +1,67 @@
 #include "views/reports/ReportPage.h"
 
+#include "platform/Clock.h"
 #include "trips/SpendingSummary.h"
+#include "views/common/ChangeFollower.h"
 #include "views/common/NumberFormat.h"
 #include "views/common/SpendingDonut.h"
 #include "views/common/StoreTask.h"
 #include "views/common/TabView.h"
 #include "views/reports/ReportGroup.h"
+#include "views/reports/ReportKinds.h"
+
+#include <QCoreApplication>
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QListView>
 #include <QTimer>
 
-ReportPage::ReportPage(TabView *screen, ReportGroup *group, QList<AllTripDetails> *expenseRows)
+ReportPage::ReportPage(TabView *screen, ReportGroup *group, const Rows &rows)
     : QObject(screen)
     , m_screen(screen)
     , m_group(group)
-    , m_expenseRows(expenseRows)
+    , m_expenseRows(rows.expenses)
     , m_totals(new StoreTask(screen))
+    , m_follower(new ChangeFollower(screen, [this] { readAgain(); }))
 {
-    for (auto *model : expenseModels()) {
-        model->setFailureFunction([this](const QString &reason) { m_screen->showMessage(reason); });
-    }
+    m_follower->followTripData();
+    const auto failed = [this](const QString &reason) { m_screen->showMessage(reason); };
+    for (auto *model : expenseModels())
+        model->setFailureFunction(failed);
+    m_group->tripsModel->keepRecordsIn(rows.trips);
+    m_group->plansModel->keepRecordsIn(rows.plans);
+    m_group->plansModel->setFailureFunction(failed);
 }
 
 VelmoraDAO &ReportPage::store() const
 {
     return m_screen->dbsrv;
+}
+
+bool ReportPage::show(const ReportKindRow &kind, const ReportFilter &filter)
+{
+    forget();
+    // Shown only once read: a store error leaves no report to read again.
+    const bool found = kind.maker.show(*this, filter, kind.screenTitle());
+    m_shown = &kind;
+    m_shownFilter = filter;
+    return found;
+}
+
+void ReportPage::forget()
+{
+    m_shown = nullptr;
+    m_follower->cancel();
+    startReport();
+}
+
+void ReportPage::readAgain()
+{
+    if (!m_shown)
+        return;
+    startReport();
+    m_group->setReportReady(m_shown->maker.show(*this, m_shownFilter, m_shown->screenTitle()));
 }
 
 void ReportPage::startReport()
@@ -128,4 +163,23 @@ void ReportPage::showSummaryDonut(const QString &tripId)
             m_group->chrtSummary->showShares(SpendingSummary::sharesOf(spending, currency), currency);
         });
     });
+}
+
+ReportDocument ReportPage::document(const ReportKindRow *kind, const ReportFilter &filter)
+{
+    ReportDocument report;
+    report.title = m_group->pnlReports->title();
+    report.made = Clock::now();
+    finishTotals();
+    if (kind) {
+        if (kind->filterBy != ReportFilterBy::Nothing)
+            report.filters.append(kind->filterLine(filter));
+        report.table = kind->maker.table(store(), filter);
+    }
+    if (!m_group->lblGrandTotal->isHidden()) {
+        report.totals.append(QCoreApplication::translate("ReportsView", "Grand total: %1 / %2")
+                                 .arg(m_group->lblHomeTotal->text(), m_group->lblExcTotal->text()));
+    }
+    report.table.name = report.title;
+    return report;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "export/ReportDocument.h"
 #include "model/Records.h"
+#include "views/reports/ReportFilter.h"
 #include "views/common/RecordListModel.h"
 #include "views/reports/ReportListModel.h"
 
@@ -9,7 +11,9 @@
 #include <functional>
 
 class QListView;
+class ChangeFollower;
 class ReportGroup;
+struct ReportKindRow;
 class StoreTask;
 class TabView;
 class VelmoraDAO;
@@ -20,8 +24,14 @@ class VelmoraDAO;
 class ReportPage : public QObject {
     Q_OBJECT
 public:
-    // expenseRows: where the expense list shown keeps its rows (the screen's dsTripEx).
-    ReportPage(TabView *screen, ReportGroup *group, QList<AllTripDetails> *expenseRows);
+    // Where the lists keep their rows: the screen's dsTripEx (the expense list shown),
+    // dsTripsRep and dsPlans.
+    struct Rows {
+        QList<AllTripDetails> *expenses;
+        QList<AllTripDetails> *trips;
+        QList<Plan> *plans;
+    };
+    ReportPage(TabView *screen, ReportGroup *group, const Rows &rows);
 
     VelmoraDAO &store() const;
     ReportGroup *group() const { return m_group; }
@@ -39,8 +49,17 @@ public:
     void showTotalsOf(QListView *list, const TotalsRead &read);
     void showSummaryDonut(const QString &tripId);
 
-    // A new report is read: totals and donuts of the one before are not shown.
-    void startReport();
+    // The report on screen, of kind (none: no kind chosen) read by filter, as a file holds
+    // it: every row and the totals, also where the screen has read only the first rows so
+    // far or the totals are still being added up.
+    ReportDocument document(const ReportKindRow *kind, const ReportFilter &filter);
+
+    // Reads and shows a report of kind by filter; answers whether rows were found. The
+    // report reads its rows again, by the same filter, whenever the store says any of them
+    // may have changed, until another is shown or it is forgotten.
+    bool show(const ReportKindRow &kind, const ReportFilter &filter);
+    // No report is on screen: totals and donuts still on their way are not shown.
+    void forget();
     // Totals still being added up are added up now (a saved file holds them).
     void finishTotals();
 
@@ -49,6 +68,8 @@ signals:
     void shown();
 
 private:
+    void startReport();
+    void readAgain();
     QList<ReportListModel<AllTripDetails> *> expenseModels() const;
     void showTotals(const MoneyTotals &totals);
 
@@ -62,4 +83,8 @@ private:
     int m_summaryGeneration = 0;
     // The shown report's totals while a thread still reads them.
     TotalsRead m_pendingTotals;
+    // The report on screen, and what it was read by.
+    const ReportKindRow *m_shown = nullptr;
+    ReportFilter m_shownFilter;
+    ChangeFollower *m_follower;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "views/components/Theme.h"
+
 // The screen's own look on top of the application style.
 inline const char *const REPORTS_STYLE = R"(
 QWidget[reportsFooter="true"] { background: @surface; border-top: 1px solid @line; }
@@ -27,3 +29,9 @@ QProgressBar#prgEmail { border: none; background: @line; }
 QProgressBar#prgEmail::chunk { background: @accent; }
 )";
 
+
+// The Reports screen in its own look.
+inline void styleReports(QWidget *screen)
+{
+    Theme::style(screen, REPORTS_STYLE);
+}

@@ -1,34 +1,18 @@
 #include "views/reports/ReportsView.h"
 
-#include "model/DataEvents.h"
-#include "platform/Clock.h"
-#include "platform/Settings.h"
-#include "views/common/ChangeFollower.h"
+#include "views/common/ChooseFrom.h"
 #include "views/common/DateFilterButtons.h"
 #include "views/common/FileExport.h"
-#include "views/common/StoreTask.h"
 #include "views/common/WideLayout.h"
-#include "views/components/Confirm.h"
-#include "views/components/ListSelector.h"
 #include "views/components/Popup.h"
-#include "views/components/Theme.h"
 #include "views/helpers/ViewHelpers.h"
 #include "views/reports/DatePart.h"
 #include "views/reports/ReportFilterPanel.h"
-#include "views/reports/ReportGroup.h"
+#include "views/reports/ReportMail.h"
 #include "views/reports/ReportPage.h"
 #include "views/reports/ReportsStyle.h"
 
-#include <QAction>
-#include <QButtonGroup>
-#include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLabel>
-#include <QProgressBar>
-#include <QPushButton>
-#include <QToolButton>
-
-#include <memory>
 
 namespace {
 
@@ -42,9 +26,6 @@ QString chooseAnExpenseType()
 {
     return ReportsView::tr("Choose an Expense Type");
 }
-
-
-
 } // namespace
 
 ReportsView::ReportsView(QWidget *parent)
@@ -54,15 +35,14 @@ ReportsView::ReportsView(QWidget *parent)
     , sMonth(ViewHelpers::PLACEHOLDER_MONTH)
     , sDay(ViewHelpers::PLACEHOLDER_DAY)
     , sYear(ViewHelpers::PLACEHOLDER_YEAR)
-    , emailsrv(new FormService(Settings::emailServiceUrl(), this))
+    , emailsrv(ReportMail::newService(this))
     , m_filter(new ReportFilterPanel(this))
     , m_dates(new DateFilterButtons(this, m_filter->btnMonth, m_filter->btnDay, m_filter->btnYear))
     , m_reports(new ReportGroup(this))
-    , m_page(new ReportPage(this, m_reports, &dsTripEx))
-    , m_bodies(new StoreTask(this, StoreTask::Runs::Each))
-    , m_follower(new ChangeFollower(this, [this] { readShownReport(); }))
+    , m_page(new ReportPage(this, m_reports, {&dsTripEx, &dsTripsRep, &dsPlans}))
+    , m_mail(new ReportMail(this, emailsrv))
 {
-    Theme::style(this, REPORTS_STYLE);
+    styleReports(this);
     // Side by side, so a tablet keeps the filters beside the report.
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -70,53 +50,46 @@ ReportsView::ReportsView(QWidget *parent)
     layout->addWidget(m_filter);
     layout->addWidget(m_reports);
 
-    m_filter->btnTrip->setText(tripName);
-    m_filter->btnExpType->setText(expenseType);
-    m_reports->pnlReports->setTitle(tr("Report"));
+    m_filter->setTripCaption(tripName);
+    m_filter->setTypeCaption(expenseType);
     // Nothing to e-mail before a report has been generated.
-    m_reports->setReportReady(false);
+    m_reports->clear();
     m_reports->hide();
-    m_reports->tripsModel->keepRecordsIn(&dsTripsRep);
-    m_reports->plansModel->keepRecordsIn(&dsPlans);
-    m_reports->plansModel->setFailureFunction([this](const QString &reason) { showMessage(reason); });
     connectControls();
-    followStore();
 }
 
 void ReportsView::connectControls()
 {
-    connect(m_filter->kinds, &QButtonGroup::idClicked, this, &ReportsView::chooseKind);
-    connect(m_filter->btnTrip, &QPushButton::clicked, this, [this] { showListSelector(QStringLiteral("trip")); });
-    connect(m_filter->btnExpType, &QPushButton::clicked, this, [this] { showListSelector(QStringLiteral("etype")); });
+    connect(m_filter, &ReportFilterPanel::kindChosen, this, &ReportsView::chooseKind);
+    connect(m_filter, &ReportFilterPanel::tripTapped, this, [this] { showListSelector(QStringLiteral("trip")); });
+    connect(m_filter, &ReportFilterPanel::typeTapped, this, [this] { showListSelector(QStringLiteral("etype")); });
     // sMonth, sDay and sYear follow the date buttons.
     connect(m_dates, &DateFilterButtons::changed, this, [this] { m_dates->copyCaptions(sMonth, sDay, sYear); });
-    connect(m_filter->btnGenerate, &QPushButton::clicked, this, &ReportsView::generateReport);
-    connect(m_reports->btnFilter, &QToolButton::clicked, this, &ReportsView::showFilter);
-    connect(m_reports->btnEmail, &QToolButton::clicked, this, &ReportsView::sendTrips);
-    connect(m_reports->mnuReportCsv, &QAction::triggered, this, [this] {
-        guarded([this] { FileExport::saveCsv(this, currentReport().table); });
-    });
-    connect(m_reports->mnuReportPdf, &QAction::triggered, this, [this] {
-        guarded([this] { FileExport::savePdf(this, currentReport()); });
-    });
-    connect(m_reports->mnuReportXlsx, &QAction::triggered, this, [this] {
-        guarded([this] { FileExport::saveSpreadsheet(this, {currentReport().table}); });
-    });
+    connect(m_filter, &ReportFilterPanel::generateAsked, this, &ReportsView::generateReport);
+    connect(m_reports, &ReportGroup::filterAsked, this, &ReportsView::showFilter);
+    connect(m_reports, &ReportGroup::emailAsked, this, &ReportsView::sendTrips);
+    connect(m_reports, &ReportGroup::saveAsked, this, &ReportsView::saveReport);
     connect(emailsrv, &FormService::result, this, &ReportsView::emailsrv_result);
     connect(emailsrv, &FormService::fault, this, &ReportsView::emailsrv_fault);
-    connect(m_bodies, &StoreTask::busyChanged, m_reports->prgEmail, &QProgressBar::setVisible);
+    connect(m_mail, &ReportMail::busyChanged, m_reports, &ReportGroup::showEmailBusy);
     connect(m_page, &ReportPage::shown, this, &ReportsView::showReportGroup);
 }
 
-// A report on screen reads its rows again once the store says any of them may have changed.
-void ReportsView::followStore()
+void ReportsView::saveReport(ReportGroup::SaveAs format)
 {
-    DataEvents *events = DataEvents::instance();
-    connect(events, &DataEvents::expensesChanged, m_follower, &ChangeFollower::request);
-    connect(events, &DataEvents::tripsChanged, m_follower, &ChangeFollower::request);
-    connect(events, &DataEvents::plansChanged, m_follower, &ChangeFollower::request);
-    connect(events, &DataEvents::expenseTypesChanged, m_follower, &ChangeFollower::request);
-    connect(events, &DataEvents::dataReplaced, m_follower, &ChangeFollower::request);
+    guarded([this, format] {
+        switch (format) {
+        case ReportGroup::SaveAs::Csv:
+            FileExport::saveCsv(this, currentReport().table);
+            break;
+        case ReportGroup::SaveAs::Pdf:
+            FileExport::savePdf(this, currentReport());
+            break;
+        case ReportGroup::SaveAs::Spreadsheet:
+            FileExport::saveSpreadsheet(this, {currentReport().table});
+            break;
+        }
+    });
 }
 
 void ReportsView::openMessagePopup()
@@ -181,13 +154,10 @@ void ReportsView::handleDateFilter()
 void ReportsView::startKind(ReportFilterBy filterBy, bool grandTotals)
 {
     // Totals still being added up belong to the report left, which no change reads again.
-    m_page->startReport();
-    m_shown = nullptr;
+    m_page->forget();
     m_filter->showGroupFor(filterBy);
     controlGrandTotals(grandTotals);
-    m_reports->setReportReady(false);
-    m_reports->showList(nullptr);
-    m_reports->pnlReports->setTitle(tr("Report"));
+    m_reports->clear();
 }
 
 void ReportsView::generateReport()
@@ -198,32 +168,18 @@ void ReportsView::generateReport()
         showReportGroup();
         return;
     }
-    m_shown = nullptr;
-    m_follower->cancel();
     bool loaded = false;
     bool found = false;
-    const ReportFilter filter = reportFilter();
     guarded([&] {
-        m_page->startReport();
-        found = row->maker.show(*m_page, filter, row->screenTitle());
+        found = m_page->show(*row, reportFilter());
         loaded = true;
     });
     if (!loaded)
         return;
-    m_shown = row;
-    m_shownFilter = filter;
     m_reports->setReportReady(found);
     showReportGroup();
     if (!found)
         showMessage(tr("No details found."));
-}
-
-void ReportsView::readShownReport()
-{
-    if (!m_shown)
-        return;
-    m_page->startReport();
-    m_reports->setReportReady(m_shown->maker.show(*m_page, m_shownFilter, m_shown->screenTitle()));
 }
 
 ReportFilter ReportsView::reportFilter() const
@@ -252,7 +208,7 @@ void ReportsView::layoutPanes()
 {
     WideLayout::showPanes(m_filter, m_reports, m_reportShown || WideLayout::isWide(this), this);
     // Beside the filters, the report needs no way back to them.
-    m_reports->btnFilter->setVisible(!WideLayout::isWide(this));
+    m_reports->showFilterButton(!WideLayout::isWide(this));
 }
 
 void ReportsView::controlGrandTotals(bool show)
@@ -264,14 +220,14 @@ void ReportsView::setTripName(const QString &name, const QString &id)
 {
     tripName = name;
     tripID = id;
-    m_filter->btnTrip->setText(tripName);
+    m_filter->setTripCaption(tripName);
 }
 
 void ReportsView::setExpenseType(const QString &description, const QString &id)
 {
     expenseType = description;
     expenseTypeID = id;
-    m_filter->btnExpType->setText(expenseType);
+    m_filter->setTypeCaption(expenseType);
 }
 
 void ReportsView::showListSelector(const QString &listType)
@@ -279,99 +235,28 @@ void ReportsView::showListSelector(const QString &listType)
     if (m_dates->showListSelector(listType))
         return;
     guarded([this, &listType] {
-        auto selector = std::make_unique<ListSelector>();
-        selector->setListType(listType);
-        void (ReportsView::*chosen)(const ListSelectorEvent &) = nullptr;
         if (listType == QLatin1String("trip")) {
-            selector->setListTitle(tr("Select a Trip"));
             // Read afresh, so a trip added on another tab since the kind was chosen is offered.
             dsTrips = dbsrv.getTrips();
-            selector->setListSource(dsTrips);
-            selector->setDisplayField(QStringLiteral("title"));
-            chosen = &ReportsView::onTripChosen;
+            chooseFrom(this, tr("Select a Trip"), dsTrips, QStringLiteral("title"),
+                       [this](const ListSelectorEvent &e) { setTripName(e.resultLabel, e.resultID); }, listType);
         } else if (listType == QLatin1String("etype")) {
-            selector->setListTitle(tr("Select an Expense Type"));
-            selector->setListSource(ddExpType);
-            selector->setDisplayField(QStringLiteral("expDesc"));
-            chosen = &ReportsView::onExpTypeChosen;
-        } else {
-            return;
+            chooseFrom(this, tr("Select an Expense Type"), ddExpType, QStringLiteral("expDesc"),
+                       [this](const ListSelectorEvent &e) { setExpenseType(e.resultLabel, e.resultID); }, listType);
         }
-        connect(selector.get(), &ListSelector::listSelectorSet, this, chosen);
-        connect(selector.get(), &ListSelector::listSelectorCancel, this, &ReportsView::onListSelectorCancel);
-        openPopup(selector.release(), KEY_LIST_SELECTOR);
     });
-}
-
-void ReportsView::onTripChosen(const ListSelectorEvent &e)
-{
-    setTripName(e.resultLabel, e.resultID);
-    onListSelectorCancel(e);
-}
-
-void ReportsView::onExpTypeChosen(const ListSelectorEvent &e)
-{
-    setExpenseType(e.resultLabel, e.resultID);
-    onListSelectorCancel(e);
-}
-
-void ReportsView::onListSelectorCancel(const ListSelectorEvent &)
-{
-    if (lstSelect)
-        lstSelect->disconnect(this);
 }
 
 void ReportsView::sendTrips()
 {
-    auto *prompt = new Confirm;
-    prompt->setTitle(tr("Email this Report"));
-    prompt->setMessage(tr("Please enter an email\naddress to send to:"));
-    prompt->setPrompt(true);
-    connect(prompt, &Confirm::resSet, this, &ReportsView::onSendAccepted);
-    connect(prompt, &Confirm::resCancel, this, &ReportsView::onSendCancelled);
-    openPopup(prompt, KEY_SEND_REPORT);
-}
-
-void ReportsView::onSendAccepted(const ConfirmEvent &e)
-{
-    onSendCancelled(e);
-    if (!e.promptValue.isEmpty())
-        sendNotification(e.promptValue);
-}
-
-void ReportsView::onSendCancelled(const ConfirmEvent &)
-{
-    if (confirmPopup)
-        confirmPopup->disconnect(this);
+    m_mail->askAddress([this](const QString &address) { sendNotification(address); });
 }
 
 void ReportsView::sendNotification(const QString &address)
 {
-    const ReportKindRow *row = ReportKinds::find(selectedKind());
     // No report to send: an e-mail without one would tell the traveller nothing.
-    if (!row)
-        return;
-    const ReportFilter filter = reportFilter();
-    FormService::Params request{{QStringLiteral("to"), address},
-                                {QStringLiteral("fr"), Settings::reportSender()},
-                                {QStringLiteral("rep"), QLatin1String(row->rep)},
-                                {QStringLiteral("subject"), QLatin1String(row->subject)}};
-    if (!row->mailField().isEmpty())
-        request.append({row->mailField(), row->filterValue(filter)});
-    // The body is read and written out on a thread of its own, in the list's order.
-    const auto body = row->maker.body;
-    m_bodies->start(
-        [this, body, filter, request](VelmoraDAO &store, const std::atomic_bool &) -> std::function<void()> {
-            const QString text = body(store, filter);
-            return [this, request, text] { sendRequest(request + FormService::Params{{QStringLiteral("body"), text}}); };
-        },
-        [this](const QString &reason) { showMessage(reason); });
-}
-
-void ReportsView::sendRequest(const FormService::Params &request)
-{
-    emailsrv->setEndpoint(Settings::emailServiceUrl());
-    emailsrv->send(request);
+    if (const ReportKindRow *row = ReportKinds::find(selectedKind()))
+        m_mail->send(*row, reportFilter(), address);
 }
 
 void ReportsView::emailsrv_result(const QString &answer)
@@ -390,21 +275,5 @@ void ReportsView::emailsrv_fault(const QString &reason)
 
 ReportDocument ReportsView::currentReport()
 {
-    ReportDocument report;
-    report.title = m_reports->pnlReports->title();
-    report.made = Clock::now();
-    // A file holds every row and the totals, also where the screen has read only the first
-    // rows so far or the totals are still being added up.
-    m_page->finishTotals();
-    const ReportFilter filter = reportFilter();
-    if (const ReportKindRow *row = ReportKinds::find(selectedKind())) {
-        if (row->filterBy != ReportFilterBy::Nothing)
-            report.filters.append(row->filterLine(filter));
-        report.table = row->maker.table(dbsrv, filter);
-    }
-    if (!m_reports->lblGrandTotal->isHidden())
-        report.totals.append(tr("Grand total: %1 / %2").arg(m_reports->lblHomeTotal->text(), m_reports->lblExcTotal->text()));
-    report.table.name = report.title;
-    return report;
+    return m_page->document(ReportKinds::find(selectedKind()), reportFilter());
 }
-

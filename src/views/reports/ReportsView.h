@@ -5,19 +5,16 @@
 #include "platform/FormService.h"
 #include "views/common/TabView.h"
 #include "views/reports/ReportKind.h"
+#include "views/reports/ReportGroup.h"
 #include "views/reports/ReportKinds.h"
 
 #include <QList>
 #include <QString>
 
 class DateFilterButtons;
-class ChangeFollower;
 class ReportPage;
-class StoreTask;
+class ReportMail;
 class ReportFilterPanel;
-class ReportGroup;
-struct ConfirmEvent;
-struct ListSelectorEvent;
 
 // The Reports screen: six read-only reports over trips, expenses and plans, chosen and
 // filtered in the filter panel, shown in the report group, and e-mailed through the
@@ -71,23 +68,15 @@ protected:
 
 private:
     void connectControls();
-    void followStore();
+    void saveReport(ReportGroup::SaveAs format);
     void chooseKind(int id);
     void startKind(ReportFilterBy filterBy, bool grandTotals);
-    // The report on screen read again, as it was generated.
-    void readShownReport();
     ReportFilter reportFilter() const;
     void showReportGroup();
-    void sendRequest(const FormService::Params &request);
 
     void setTripName(const QString &name, const QString &id);
     void setExpenseType(const QString &description, const QString &id);
 
-    void onTripChosen(const ListSelectorEvent &e);
-    void onExpTypeChosen(const ListSelectorEvent &e);
-    void onListSelectorCancel(const ListSelectorEvent &e);
-    void onSendAccepted(const ConfirmEvent &e);
-    void onSendCancelled(const ConfirmEvent &e);
     void emailsrv_fault(const QString &reason);
 
     ReportFilterPanel *m_filter;
@@ -96,10 +85,5 @@ private:
     ReportPage *m_page;
     // The report is what a phone shows (else the filters); a tablet shows both.
     bool m_reportShown = false;
-    StoreTask *m_bodies;
-    // The report generated and still on screen, and what it was read by; a change in the
-    // store reads it again.
-    const ReportKindRow *m_shown = nullptr;
-    ReportFilter m_shownFilter;
-    ChangeFollower *m_follower;
+    ReportMail *m_mail;
 };
