@@ -100,6 +100,42 @@ PlannerView::PlannerView(const std::optional<AllTripDetails> &trip, QWidget *par
     connect(DataEvents::instance(), &DataEvents::tripsChanged, m_follower, &ChangeFollower::request);
 }
 
+void PlannerView::pushTripPlans(TabNavigator *stack, const AllTripDetails &trip)
+{
+    // Built once for the stack and re-targeted at each trip: its controls are not built and
+    // polished against the style sheet again.
+    if (PlannerView *kept = stack->keptView<PlannerView>()) {
+        kept->showTrip(trip);
+        stack->pushView(kept);
+        return;
+    }
+    auto *planner = new PlannerView(trip);
+    stack->keepWhenPopped(planner);
+    stack->pushView(planner);
+}
+
+void PlannerView::showTrip(const AllTripDetails &trip)
+{
+    // As a screen built for the trip would be: the list, no filter chosen, an empty form.
+    setDef = true;
+    trpId = trip.id;
+    m_follower->cancel();
+    ++m_listGeneration;
+    WideLayout::showPanes(m_plans, m_form, false, this);
+    m_form->setEditing(false);
+    when = Clock::now();
+    initPlanForm();
+    m_filter->hide();
+    m_filter->clearMode();
+    m_dates->reset();
+    setTripFilter(QStringLiteral("Select a Trip"), QString());
+    guarded([this] {
+        loadData();
+        m_plans->planModel->setWindows(dsPlans, m_loadedWindows);
+    });
+    m_plans->lblEmpty->setVisible(dsPlans.isEmpty());
+}
+
 void PlannerView::connectControls()
 {
     connect(m_plans->btnBack0, &QToolButton::clicked, this, &PlannerView::goBack);

@@ -30,6 +30,9 @@ public:
     explicit PlannerView(const std::optional<AllTripDetails> &trip = std::nullopt,
                          QWidget *parent = nullptr);
 
+    // "View Plans" of trip: the trip's plans pushed on stack.
+    static void pushTripPlans(TabNavigator *stack, const AllTripDetails &trip);
+
     void loadData() override;
 
     // In default-trip mode: select the trip filter and show the trip's plans.
@@ -81,6 +84,8 @@ protected:
     void layoutPanes() override;
 
 private:
+    // Shows trip's plans as a screen built for it would.
+    void showTrip(const AllTripDetails &trip);
     void showPlans(PlanScope scope, const QVariantList &args, const QString &scopeText);
     RecordListModel<Plan>::WindowFunction planWindows(PlanScope scope, const QVariantList &args);
     void showCount(PlanScope scope, const QVariantList &args, const QString &scopeText);
