@@ -9,6 +9,7 @@
 #include "views/common/TabNavigator.h"
 #include "views/expenses/ExpensesView.h"
 #include "views/planner/PlannerView.h"
+#include "views/components/Theme.h"
 #include "views/reports/ReportsView.h"
 
 #include <QAbstractButton>
@@ -301,22 +302,31 @@ AllTripDetails benchTrip()
     return dao.getTrips().at(kTrip - 1);
 }
 
+// state.range(0): 1 with the app's style sheet applied, as the app runs; every widget a
+// screen builds is then polished against it.
 void BM_ViewPlans_Tap(benchmark::State &state)
 {
     const AllTripDetails trip = benchTrip();
-    TabNavigator navigator(new TabView(QStringLiteral("Trips"), {}));
-    navigator.resize(kWindow);
-    navigator.show();
-    for (auto _ : state) {
-        navigator.pushView(new PlannerView(trip));
-        auto *list = navigator.topView()->findChild<QListView *>(QStringLiteral("lstPlans"));
-        settle(navigator.topView(), list, state);
-        state.PauseTiming();
-        navigator.popView();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-        state.ResumeTiming();
+    const bool styled = state.range(0) == 1;
+    if (styled)
+        qApp->setStyleSheet(Theme::applicationSheet());
+    {
+        TabNavigator navigator(new TabView(QStringLiteral("Trips"), {}));
+        navigator.resize(kWindow);
+        navigator.show();
+        for (auto _ : state) {
+            PlannerView::pushTripPlans(&navigator, trip);
+            auto *list = navigator.topView()->findChild<QListView *>(QStringLiteral("lstPlans"));
+            settle(navigator.topView(), list, state);
+            state.PauseTiming();
+            navigator.popView();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QCoreApplication::processEvents();
+            state.ResumeTiming();
+        }
     }
+    if (styled)
+        qApp->setStyleSheet(QString());
 }
 
 void BM_ViewPlans_Reference(benchmark::State &state)
@@ -575,7 +585,7 @@ BENCHMARK(BM_TripExpenses_Tap)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TripExpenses_Reference)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlannerClear_Tap)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlannerClear_Reference)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ViewPlans_Tap)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ViewPlans_Tap)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ViewPlans_Reference)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Report_Tap, trip_expenses, "rdoTripExp", "lstTripExp", &tripChosen)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Report_Reference, trip_expenses, "rdoTripExp", "lstTripExp", &tripChosen, &kTripExpensesSql, "7")

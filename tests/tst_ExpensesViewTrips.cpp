@@ -1,4 +1,5 @@
 #include "ExpensesScreenDriver.h"
+#include "StoreFixture.h"
 
 #include "backup/PhotoStore.h"
 #include "backup/StoredPath.h"
@@ -46,6 +47,7 @@ private slots:
     void deleteAsksFirst();
     void tripsSharingATitleKeepTheirIds();
     void viewPlansPushesPlannerForTheTrip();
+    void viewPlansOfAnotherTripShowsOnlyItsPlansAfresh();
     void lastTripDeletedStillOpensQuickAddOnce();
     void deletedTripStaysGoneOnReturn();
     void twinButtonsOnlyOnBB();
@@ -326,6 +328,51 @@ void tst_ExpensesViewTrips::viewPlansPushesPlannerForTheTrip()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(screen.navigator()->topView(), screen.view());
     QCOMPARE(screen.panel(), QStringLiteral("pnlTrips"));
+}
+
+// The Planner pushed for one trip is built once and shown again for the next: it must then
+// show that trip's plans only, on its list, with nothing of the screen left before.
+void tst_ExpensesViewTrips::viewPlansOfAnotherTripShowsOnlyItsPlansAfresh()
+{
+    VelmoraDAO dao;
+    const int kyoto = ExpensesData::addTrip(dao, QStringLiteral("Kyoto"));
+    const int osaka = ExpensesData::addTrip(dao, QStringLiteral("Osaka"));
+    StoreFixture::addPlan(dao, kyoto, {"May", "1", "2001", "09", "00"}, QStringLiteral("Temple"), QStringLiteral("Gion"), {});
+    StoreFixture::addPlan(dao, kyoto, {"May", "2", "2001", "10", "00"}, QStringLiteral("Market"), QStringLiteral("Nishiki"), {});
+    StoreFixture::addPlan(dao, osaka, {"May", "3", "2001", "11", "00"}, QStringLiteral("Castle"), QStringLiteral("Chuo"), {});
+    ExpensesScreenDriver screen;
+    const auto viewPlans = [&screen](const QString &title) -> PlannerView * {
+        const int row = int(screen.rowTitles(QStringLiteral("lstTrips")).indexOf(title));
+        if (row < 0 || !screen.rowOption(QStringLiteral("lstTrips"), row, Options::OPT_VIEW_PLAN))
+            return nullptr;
+        return qobject_cast<PlannerView *>(screen.navigator()->topView());
+    };
+    const auto tripsOf = [](const PlannerView *planner) {
+        QList<int> trips;
+        for (const Plan &plan : planner->dsPlans)
+            trips.append(plan.trip_id);
+        return trips;
+    };
+
+    PlannerView *first = viewPlans(QStringLiteral("Kyoto"));
+    QVERIFY(first);
+    QTRY_COMPARE(tripsOf(first), (QList<int>{kyoto, kyoto}));
+    // Left in the middle of editing a plan, with the filter open.
+    first->editPlan(QString::number(first->dsPlans.first().id));
+    first->showFilter();
+    QVERIFY(!first->findChild<QWidget *>(QStringLiteral("pnlPlans"))->isVisible());
+    screen.navigator()->popView();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    PlannerView *second = viewPlans(QStringLiteral("Osaka"));
+    QVERIFY(second);
+    QCOMPARE(second->trpId, osaka);
+    QTRY_COMPARE(tripsOf(second), QList<int>{osaka});
+    QVERIFY(second->findChild<QWidget *>(QStringLiteral("pnlPlans"))->isVisible());
+    QVERIFY(!second->findChild<QWidget *>(QStringLiteral("pnlFilter"))->isVisible());
+    QVERIFY(second->findChild<QLabel *>(QStringLiteral("lblPlanID"))->text().isEmpty());
+    QCOMPARE(second->tripName, QStringLiteral("Osaka"));
+    QCOMPARE(second->findChild<QLabel *>(QStringLiteral("lblTripID"))->text(), QString::number(osaka));
 }
 
 void tst_ExpensesViewTrips::lastTripDeletedStillOpensQuickAddOnce()

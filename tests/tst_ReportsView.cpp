@@ -84,6 +84,8 @@ private slots:
     void expensesByDate();
     void totalOverSeveralCurrenciesGivesEachSum();
     void tripAddedElsewhereAfterChoosingTheKindIsFound();
+    void openReportFollowsTheStore_data();
+    void openReportFollowsTheStore();
     void tripSharingATitleIsTheOneChosen();
     void typeSharingADescriptionIsTheOneChosen();
     void dateCaptionsResetAndFollowChoices();
@@ -382,6 +384,53 @@ void tst_ReportsView::tripAddedElsewhereAfterChoosingTheKindIsFound()
     QVERIFY(d.message().isNull());
     QCOMPARE(ReportsFixture::descriptions(d.shownList()), QStringList{"Airport"});
     QCOMPARE(d.text("lblHomeTotal"), QStringLiteral("CAD 20.00"));
+}
+
+void tst_ReportsView::openReportFollowsTheStore_data()
+{
+    QTest::addColumn<QString>("radio");
+    QTest::addColumn<Choices>("choices");
+    QTest::addColumn<QString>("write");
+    QTest::addColumn<QString>("homeTotal");
+    QTest::newRow("trips") << "rdoTrip" << Choices{} << "trip" << QString();
+    QTest::newRow("trip expenses") << "rdoTripExp" << Choices{{"btnTrip", "Paris"}} << "expense" << "CAD 22.35";
+    QTest::newRow("trip plans") << "rdoTripPlan" << Choices{{"btnTrip", "Paris"}} << "plan" << QString();
+    QTest::newRow("expenses by date") << "rdoExpDate" << Choices{{"btnMonth", "March"}, {"btnYear", "2012"}}
+                                      << "expense" << "CAD 22.35";
+}
+
+// A report on screen shows what another connection (another tab, the background converter)
+// stored after it was generated, without a tap.
+void tst_ReportsView::openReportFollowsTheStore()
+{
+    QFETCH(QString, radio);
+    QFETCH(Choices, choices);
+    QFETCH(QString, write);
+    QFETCH(QString, homeTotal);
+    ReportsDriver &d = *m_driver;
+    QVERIFY(d.generate(radio, choices));
+    const int before = d.shownList()->model()->rowCount();
+    {
+        VelmoraDAO other;
+        const int paris = ViewHelpers::getTripID(other.getTrips(), QStringLiteral("Paris"));
+        if (write == QLatin1String("trip")) {
+            Trips lima;
+            lima.title = QStringLiteral("Lima");
+            lima.homeCurrency = QStringLiteral("CAD");
+            StoreFixture::addTrip(other, lima);
+        } else if (write == QLatin1String("expense")) {
+            StoreFixture::addExpense(other, paris, 3, QStringLiteral("March 6, 2012"), 5, QStringLiteral("EUR"),
+                                     QStringLiteral("CAD"), 2, QStringLiteral("Metro"));
+        } else {
+            StoreFixture::addPlan(other, paris, {"March", "7", "2012", "10", "00"}, QStringLiteral("Louvre"),
+                                  QStringLiteral("Rue de Rivoli"), QString());
+        }
+    }
+    QTRY_COMPARE(d.shownList()->model()->rowCount(), before + 1);
+    if (!homeTotal.isEmpty())
+        QTRY_VERIFY2(d.text("lblHomeTotal").contains(homeTotal), qPrintable(d.text("lblHomeTotal")));
+    QVERIFY(d.emailEnabled());
+    QVERIFY(d.message().isNull());
 }
 
 // Opens the selector behind button and taps its row by position, as a finger would pick one

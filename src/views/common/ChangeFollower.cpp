@@ -1,5 +1,6 @@
 #include "views/common/ChangeFollower.h"
 
+#include "model/DataEvents.h"
 #include "views/common/TabView.h"
 
 #include <QTimer>
@@ -18,6 +19,16 @@ ChangeFollower::ChangeFollower(TabView *screen, std::function<void()> read)
 void ChangeFollower::request()
 {
     m_timer->start();
+}
+
+void ChangeFollower::followTripData()
+{
+    DataEvents *events = DataEvents::instance();
+    connect(events, &DataEvents::expensesChanged, this, &ChangeFollower::request);
+    connect(events, &DataEvents::tripsChanged, this, &ChangeFollower::request);
+    connect(events, &DataEvents::plansChanged, this, &ChangeFollower::request);
+    connect(events, &DataEvents::expenseTypesChanged, this, &ChangeFollower::request);
+    connect(events, &DataEvents::dataReplaced, this, &ChangeFollower::request);
 }
 
 void ChangeFollower::cancel()

@@ -16,6 +16,9 @@ public:
     ChangeFollower(TabView *screen, std::function<void()> read);
 
     void request();
+    // Requests a read on every change of trips, expenses, expense types or plans, and
+    // after a restore.
+    void followTripData();
     // The screen has just read what it shows.
     void cancel();
 

@@ -2,7 +2,7 @@
 
 #include "views/common/TabView.h"
 #include "views/helpers/ViewHelpers.h"
-#include "views/components/ListSelector.h"
+#include "views/common/ChooseFrom.h"
 
 #include <QList>
 #include <QPushButton>
@@ -44,31 +44,30 @@ bool DateFilterButtons::showListSelector(const QString &listType)
 {
     QString title;
     QList<ChoiceRow> rows;
-    void (DateFilterButtons::*chosen)(const ListSelectorEvent &) = nullptr;
+    QPushButton *button = nullptr;
+    QString *field = nullptr;
     if (listType == QLatin1String("month")) {
         title = tr("Select a Month");
         rows = ViewHelpers::getMonths();
-        chosen = &DateFilterButtons::onMonthChosen;
+        button = m_btnMonth;
+        field = &m_month;
     } else if (listType == QLatin1String("day")) {
         title = tr("Select a Day");
         // The days of the month and year the buttons show at this moment.
         rows = ViewHelpers::getDays(m_btnMonth->text(), m_btnYear->text());
-        chosen = &DateFilterButtons::onDayChosen;
+        button = m_btnDay;
+        field = &m_day;
     } else if (listType == QLatin1String("year")) {
         title = tr("Select a Year");
         rows = ViewHelpers::getYears(FIRST_YEAR);
-        chosen = &DateFilterButtons::onYearChosen;
+        button = m_btnYear;
+        field = &m_year;
     } else {
         return false;
     }
-    auto *selector = new ListSelector;
-    selector->setListType(listType);
-    selector->setListTitle(title);
-    selector->setListSource(rows);
-    selector->setDisplayField(QStringLiteral("Name"));
-    connect(selector, &ListSelector::listSelectorSet, this, chosen);
-    connect(selector, &ListSelector::listSelectorCancel, this, &DateFilterButtons::onListSelectorCancel);
-    m_view->openPopup(selector, TabView::KEY_LIST_SELECTOR);
+    chooseFrom(m_view, title, rows, QStringLiteral("Name"),
+               [this, button, field](const ListSelectorEvent &e) { setCaption(button, *field, e.resultLabel); },
+               listType);
     return true;
 }
 
@@ -79,26 +78,3 @@ void DateFilterButtons::setCaption(QPushButton *button, QString &field, const QS
     emit changed();
 }
 
-void DateFilterButtons::onMonthChosen(const ListSelectorEvent &e)
-{
-    setCaption(m_btnMonth, m_month, e.resultLabel);
-    onListSelectorCancel(e);
-}
-
-void DateFilterButtons::onDayChosen(const ListSelectorEvent &e)
-{
-    setCaption(m_btnDay, m_day, e.resultLabel);
-    onListSelectorCancel(e);
-}
-
-void DateFilterButtons::onYearChosen(const ListSelectorEvent &e)
-{
-    setCaption(m_btnYear, m_year, e.resultLabel);
-    onListSelectorCancel(e);
-}
-
-void DateFilterButtons::onListSelectorCancel(const ListSelectorEvent &)
-{
-    if (m_view->lstSelect)
-        m_view->lstSelect->disconnect(this);
-}

@@ -5,7 +5,6 @@
 
 class QPushButton;
 class TabView;
-struct ListSelectorEvent;
 
 // The month, day and year buttons of a date filter. Each opens a list selector over its
 // screen; a choice becomes the button's caption, and a caption equal to its placeholder
@@ -34,10 +33,6 @@ signals:
 
 private:
     void setCaption(QPushButton *button, QString &field, const QString &caption);
-    void onMonthChosen(const ListSelectorEvent &e);
-    void onDayChosen(const ListSelectorEvent &e);
-    void onYearChosen(const ListSelectorEvent &e);
-    void onListSelectorCancel(const ListSelectorEvent &e);
 
     TabView *m_view;
     QPushButton *m_btnMonth;

@@ -41,6 +41,11 @@ void TabNavigator::pushView(TabView *view)
         activateTop();
 }
 
+void TabNavigator::keepWhenPopped(TabView *view)
+{
+    m_kept.append(view);
+}
+
 void TabNavigator::popView()
 {
     if (count() < 2)
@@ -48,7 +53,8 @@ void TabNavigator::popView()
     QWidget *top = currentWidget();
     removeWidget(top);
     // The popped screen may be the one whose slot asked for the pop.
-    top->deleteLater();
+    if (!m_kept.contains(qobject_cast<TabView *>(top)))
+        top->deleteLater();
     m_back->setEnabled(count() > 1);
     if (isVisible())
         activateTop();

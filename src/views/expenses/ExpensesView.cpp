@@ -676,7 +676,7 @@ void ExpensesView::optionSet(const OptionsEvent &e)
 void ExpensesView::pushPlanner(const AllTripDetails &trip)
 {
     if (TabNavigator *stack = navigator())
-        stack->pushView(new PlannerView(trip));
+        PlannerView::pushTripPlans(stack, trip);
 }
 
 // ---- Trips

@@ -165,3 +165,50 @@ void PlanForm::setEditing(bool editing)
 {
     lblFormTitle->setText(editing ? tr("Edit Plan") : tr("New Plan"));
 }
+
+void PlanForm::clear()
+{
+    m_planId.reset();
+    lblPlanID->clear();
+    txtWhat->clear();
+    txtWhere->clear();
+    txtInfo->clear();
+    txtWhen->clear();
+}
+
+void PlanForm::showPlan(const Plan &plan)
+{
+    m_planId = plan.id;
+    lblPlanID->setText(QString::number(plan.id));
+    txtWhat->setText(plan.plan_what);
+    txtWhere->setText(plan.plan_where);
+    txtInfo->setPlainText(plan.info);
+    txtWhen->setText(PlanWhenText::fromPlan(plan));
+}
+
+Plan PlanForm::plan() const
+{
+    Plan plan;
+    if (m_planId)
+        plan.id = *m_planId;
+    PlanWhenText::split(txtWhen->text(), plan);
+    plan.plan_what = txtWhat->text();
+    plan.plan_where = txtWhere->text();
+    plan.info = txtInfo->toPlainText();
+    return plan;
+}
+
+bool PlanForm::hasWhereAndWhen() const
+{
+    return !txtWhere->text().isEmpty() && !txtWhen->text().isEmpty();
+}
+
+QString PlanForm::whenText() const
+{
+    return txtWhen->text();
+}
+
+void PlanForm::setWhen(const QDateTime &when)
+{
+    txtWhen->setText(PlanWhenText::format(when));
+}

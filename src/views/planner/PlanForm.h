@@ -2,7 +2,11 @@
 
 #include "views/expenses/DateField.h"
 
+#include "model/Records.h"
+
 #include <QWidget>
+
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -23,6 +27,19 @@ public:
 
     // Heading for a new plan or for one being edited.
     void setEditing(bool editing);
+
+    // Empties every field: a new plan (the trip field is the screen's).
+    void clear();
+    // Fills the fields with plan, the plan being edited.
+    void showPlan(const Plan &plan);
+    // The plan being edited (lblPlanID shows its id); none for a new plan.
+    std::optional<int> planId() const { return m_planId; }
+    // The plan as the fields give it, with the id edited and without its trip.
+    Plan plan() const;
+    // Where and when are what a plan cannot be stored without.
+    bool hasWhereAndWhen() const;
+    QString whenText() const;
+    void setWhen(const QDateTime &when);
 
     QToolButton *const btnBack1;
     QLabel *const lblFormTitle;
@@ -49,6 +66,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    std::optional<int> m_planId;
     QWidget *buildHeader();
     QWidget *buildFields();
     void makeChooser(QLineEdit *field);

@@ -121,3 +121,9 @@ void PlannerFilter::showGroup(bool trip)
     vgrpTrip->setVisible(trip);
     vgrpDate->setVisible(!trip);
 }
+
+void PlannerFilter::showTrip(const QString &name, const QString &id)
+{
+    btnTrip->setText(name);
+    lblTripID->setText(id);
+}

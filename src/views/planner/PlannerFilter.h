@@ -23,6 +23,9 @@ public:
     QRadioButton *const rdoTrip;
     QRadioButton *const rdoDate;
     QWidget *const vgrpTrip;
+    // The trip chosen: btnTrip names it, lblTripID shows its id.
+    void showTrip(const QString &name, const QString &id);
+
     QPushButton *const btnTrip;
     QLabel *const lblTripID;
     QWidget *const vgrpDate;

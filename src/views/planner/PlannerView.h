@@ -1,7 +1,5 @@
 #pragma once
 
-#include "views/common/ChangeFollower.h"
-
 #include "model/Records.h"
 #include "views/common/RecordListModel.h"
 #include "views/common/TabView.h"
@@ -13,12 +11,12 @@
 
 class DateFilterButtons;
 class PlanForm;
+class PlanListing;
 class PlannerFilter;
+class TabNavigator;
 class PlansPanel;
 class QModelIndex;
 struct ConfirmEvent;
-struct DatePickerEvent;
-struct ListSelectorEvent;
 struct OptionsEvent;
 
 // The Planner screen: the dated plans of every trip, or, when pushed from the Trips
@@ -29,6 +27,9 @@ class PlannerView : public TabView {
 public:
     explicit PlannerView(const std::optional<AllTripDetails> &trip = std::nullopt,
                          QWidget *parent = nullptr);
+
+    // "View Plans" of trip: the trip's plans pushed on stack.
+    static void pushTripPlans(TabNavigator *stack, const AllTripDetails &trip);
 
     void loadData() override;
 
@@ -81,25 +82,15 @@ protected:
     void layoutPanes() override;
 
 private:
-    void showPlans(PlanScope scope, const QVariantList &args, const QString &scopeText);
-    RecordListModel<Plan>::WindowFunction planWindows(PlanScope scope, const QVariantList &args);
-    void showCount(PlanScope scope, const QVariantList &args, const QString &scopeText);
+    // Shows trip's plans as a screen built for it would.
+    void showTrip(const AllTripDetails &trip);
     void showAllPlans();
-    QString tripScope(const QString &title) const;
     void setTripFilter(const QString &name, const QString &id);
     void setFormTrip(const QString &name, const QString &id);
-    void filterByDate();
     Plan planFromForm() const;
 
-    void onTripChosen(const ListSelectorEvent &e);
-    void onFormTripChosen(const ListSelectorEvent &e);
-    void onListSelectorCancel(const ListSelectorEvent &e);
-    void onDatePickerSet(const DatePickerEvent &e);
-    void onDatePickerCancel(const DatePickerEvent &e);
     void onOptionSet(const OptionsEvent &e);
-    void onOptionCancel(const OptionsEvent &e);
     void onDeleteConfirmed(const ConfirmEvent &e);
-    void onDeleteCancelled(const ConfirmEvent &e);
     void onPlanTapped(const QModelIndex &index);
     void goBack();
     void connectControls();
@@ -108,12 +99,7 @@ private:
     PlannerFilter *m_filter;
     DateFilterButtons *m_dates;
     PlanForm *m_form;
-    // Continues the rows loadData read; a count reports only for the list it was asked for.
+    PlanListing *m_listing;
+    // Continues the rows loadData read.
     RecordListModel<Plan>::WindowFunction m_loadedWindows;
-    int m_listGeneration = 0;
-    // The plan list shown, read again when the store says plans changed.
-    PlanScope m_shownScope = PlanScope::All;
-    QVariantList m_shownArgs;
-    QString m_shownScopeText;
-    ChangeFollower *m_follower;
 };

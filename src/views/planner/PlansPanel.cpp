@@ -39,6 +39,7 @@ PlansPanel::PlansPanel(QWidget *parent)
     layout->addWidget(pnlFilter);
     layout->addWidget(buildList(), 1);
     layout->addWidget(buildFooter());
+    connect(planRow, &RowDelegate::iconClicked, this, &PlansPanel::optionsAsked);
 }
 
 QWidget *PlansPanel::buildHeader()

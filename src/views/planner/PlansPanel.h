@@ -44,6 +44,10 @@ public:
     QPushButton *btnPlanFirst;
     QToolButton *const btnAddPlan;
 
+signals:
+    // The options of the selected plan were asked for (its row's icon).
+    void optionsAsked();
+
 private:
     QWidget *buildHeader();
     QWidget *buildList();

@@ -2,6 +2,7 @@
 
 #include "views/common/SelectorButton.h"
 #include "views/common/ScreenHeader.h"
+#include "views/reports/ReportKinds.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
@@ -13,11 +14,17 @@
 
 namespace {
 
-QRadioButton *radio(const QString &objectName, const QString &text, QWidget *parent)
+// The radio button of a report kind, as its row names it.
+QRadioButton *radio(const ReportKindRow &row, QWidget *parent)
 {
-    auto *button = new QRadioButton(text, parent);
-    button->setObjectName(objectName);
+    auto *button = new QRadioButton(row.radioCaption(), parent);
+    button->setObjectName(QLatin1String(row.radioName));
     return button;
+}
+
+QRadioButton *radio(ReportKind kind, QWidget *parent)
+{
+    return radio(*ReportKinds::find(kind), parent);
 }
 
 QPushButton *chooser(const QString &objectName, QWidget *parent)
@@ -40,12 +47,12 @@ QLabel *sectionTitle(const QString &text, QWidget *parent)
 ReportFilterPanel::ReportFilterPanel(QWidget *parent)
     : QWidget(parent)
     , kinds(new QButtonGroup(this))
-    , rdoTrip(radio(QStringLiteral("rdoTrip"), tr("All trips"), this))
-    , rdoTripExpSumm(radio(QStringLiteral("rdoTripExpSumm"), tr("Trip expense summary"), this))
-    , rdoTripExp(radio(QStringLiteral("rdoTripExp"), tr("Trip expenses"), this))
-    , rdoTripPlan(radio(QStringLiteral("rdoTripPlan"), tr("Trip plans"), this))
-    , rdoExpType(radio(QStringLiteral("rdoExpType"), tr("Expenses by expense type"), this))
-    , rdoExpDate(radio(QStringLiteral("rdoExpDate"), tr("Expenses by date"), this))
+    , rdoTrip(radio(ReportKind::Trip, this))
+    , rdoTripExpSumm(radio(ReportKind::TripExpSumm, this))
+    , rdoTripExp(radio(ReportKind::TripExp, this))
+    , rdoTripPlan(radio(ReportKind::TripPlan, this))
+    , rdoExpType(radio(ReportKind::ExpType, this))
+    , rdoExpDate(radio(ReportKind::ExpDate, this))
     , vgrpTrip(new QWidget(this))
     , btnTrip(chooser(QStringLiteral("btnTrip"), this))
     , vgrpExpType(new QWidget(this))
@@ -99,6 +106,20 @@ ReportFilterPanel::ReportFilterPanel(QWidget *parent)
     layout->addWidget(scroll, 1);
     layout->addWidget(footer);
     showGroup(nullptr);
+    connect(kinds, &QButtonGroup::idClicked, this, &ReportFilterPanel::kindChosen);
+    connect(btnTrip, &QPushButton::clicked, this, &ReportFilterPanel::tripTapped);
+    connect(btnExpType, &QPushButton::clicked, this, &ReportFilterPanel::typeTapped);
+    connect(btnGenerate, &QPushButton::clicked, this, &ReportFilterPanel::generateAsked);
+}
+
+void ReportFilterPanel::setTripCaption(const QString &caption)
+{
+    btnTrip->setText(caption);
+}
+
+void ReportFilterPanel::setTypeCaption(const QString &caption)
+{
+    btnExpType->setText(caption);
 }
 
 QWidget *ReportFilterPanel::buildKinds()
@@ -109,11 +130,14 @@ QWidget *ReportFilterPanel::buildKinds()
     auto *layout = new QVBoxLayout(card);
     layout->setContentsMargins(14, 6, 14, 6);
     layout->setSpacing(0);
-    const QList<QRadioButton *> buttons = {rdoTrip, rdoTripExpSumm, rdoTripExp,
-                                           rdoTripPlan, rdoExpType, rdoExpDate};
-    for (int i = 0; i < buttons.size(); ++i) {
-        kinds->addButton(buttons.at(i), i);
-        layout->addWidget(buttons.at(i));
+    // Every kind of the table, in its order; a kind without a member of its own gets its
+    // button here.
+    for (const ReportKindRow &row : ReportKinds::all()) {
+        auto *button = findChild<QRadioButton *>(QLatin1String(row.radioName), Qt::FindDirectChildrenOnly);
+        if (!button)
+            button = radio(row, this);
+        kinds->addButton(button, int(row.kind));
+        layout->addWidget(button);
     }
     return card;
 }
@@ -144,4 +168,22 @@ void ReportFilterPanel::showGroup(QWidget *group)
 {
     for (QWidget *each : {vgrpTrip, vgrpExpType, vgrpDate})
         each->setVisible(each == group);
+}
+
+void ReportFilterPanel::showGroupFor(ReportFilterBy by)
+{
+    switch (by) {
+    case ReportFilterBy::Trip:
+        showGroup(vgrpTrip);
+        return;
+    case ReportFilterBy::ExpenseType:
+        showGroup(vgrpExpType);
+        return;
+    case ReportFilterBy::Date:
+        showGroup(vgrpDate);
+        return;
+    case ReportFilterBy::Nothing:
+        break;
+    }
+    showGroup(nullptr);
 }

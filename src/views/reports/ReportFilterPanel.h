@@ -1,6 +1,7 @@
 #pragma once
 
 #include "views/reports/ReportKind.h"
+#include "views/reports/ReportKinds.h"
 
 #include <QWidget>
 
@@ -17,8 +18,13 @@ public:
     explicit ReportFilterPanel(QWidget *parent = nullptr);
 
     ReportKind selectedKind() const;
+    // What the trip and expense type choosers say.
+    void setTripCaption(const QString &caption);
+    void setTypeCaption(const QString &caption);
     // Shows group, one of the three filter groups, or none for nullptr; the others take no room.
     void showGroup(QWidget *group);
+    // The filter group a kind is filtered by shows; nullptr for none.
+    void showGroupFor(ReportFilterBy by);
 
     QButtonGroup *const kinds;
     QRadioButton *const rdoTrip;
@@ -36,6 +42,12 @@ public:
     QPushButton *const btnDay;
     QPushButton *const btnYear;
     QPushButton *const btnGenerate;
+
+signals:
+    void kindChosen(int kind);
+    void tripTapped();
+    void typeTapped();
+    void generateAsked();
 
 private:
     QWidget *buildKinds();

@@ -12,6 +12,8 @@
 #include "views/common/SpendingDonut.h"
 #include "views/common/TouchList.h"
 
+#include <QAction>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -134,6 +136,29 @@ ReportGroup::ReportGroup(QWidget *parent)
     layout->addWidget(buildTotals());
     showList(nullptr);
     controlGrandTotals(false);
+    connect(btnFilter, &QToolButton::clicked, this, &ReportGroup::filterAsked);
+    connect(btnEmail, &QToolButton::clicked, this, &ReportGroup::emailAsked);
+    connect(mnuReportCsv, &QAction::triggered, this, [this] { emit saveAsked(SaveAs::Csv); });
+    connect(mnuReportPdf, &QAction::triggered, this, [this] { emit saveAsked(SaveAs::Pdf); });
+    connect(mnuReportXlsx, &QAction::triggered, this, [this] { emit saveAsked(SaveAs::Spreadsheet); });
+}
+
+void ReportGroup::clear()
+{
+    showList(nullptr);
+    setReportReady(false);
+    // The Reports screen's own word for a report not yet generated.
+    pnlReports->setTitle(QCoreApplication::translate("ReportsView", "Report"));
+}
+
+void ReportGroup::showFilterButton(bool show)
+{
+    btnFilter->setVisible(show);
+}
+
+void ReportGroup::showEmailBusy(bool busy)
+{
+    prgEmail->setVisible(busy);
 }
 
 QWidget *ReportGroup::buildHeader()

@@ -24,6 +24,17 @@ class ReportGroup : public QWidget {
 public:
     explicit ReportGroup(QWidget *parent = nullptr);
 
+    // The ways a shown report is saved as a file.
+    enum class SaveAs { Csv, Pdf, Spreadsheet };
+    Q_ENUM(SaveAs)
+
+    // No report: every list hidden, the title "Report", nothing to e-mail or save.
+    void clear();
+    // The progress bar while an e-mail's report text is written.
+    void showEmailBusy(bool busy);
+    // The way back to the filters, where they are not beside the report.
+    void showFilterButton(bool show);
+
     // Shows list, one of the five, and hides the other four; nullptr hides all five. The
     // summary's donut shows with the summary.
     void showList(QListView *list);
@@ -59,6 +70,11 @@ public:
     ReportListModel<AllTripDetails> *const expensesModel;
     ReportListModel<AllTripDetails> *const tripExpensesModel;
     RecordListModel<Plan> *const plansModel;
+
+signals:
+    void filterAsked();
+    void emailAsked();
+    void saveAsked(ReportGroup::SaveAs format);
 
 private:
     QWidget *buildHeader();

@@ -38,15 +38,6 @@ void UtilitiesPanel::confirmDelete(const QString &title, const QString &message,
     m_outerDocument->openPopup(confirm, TabView::KEY_CONFIRM);
 }
 
-void UtilitiesPanel::openListSelector(ListSelector *selector, SetHandler onSet)
-{
-    connect(selector, &ListSelector::listSelectorSet, this,
-            [this, onSet](const ListSelectorEvent &e) {
-                m_outerDocument->guarded([&] { onSet(e); });
-            });
-    m_outerDocument->openPopup(selector, TabView::KEY_LIST_SELECTOR);
-}
-
 void UtilitiesPanel::openAddress(const QUrl &url, const QString &stored)
 {
     if (!Platform::openUrl(url))

@@ -3,7 +3,7 @@
 #include "model/DataEvents.h"
 #include "views/common/ChangeFollower.h"
 #include "views/common/TabView.h"
-#include "views/components/ListSelector.h"
+#include "views/common/ChooseFrom.h"
 
 #include <QList>
 #include <QString>
@@ -35,12 +35,7 @@ protected:
                           const QList<Record> &listSource, const QString &displayField,
                           SetHandler onSet)
     {
-        auto *selector = new ListSelector;
-        selector->setListType(listType);
-        selector->setListTitle(listTitle);
-        selector->setListSource(listSource);
-        selector->setDisplayField(displayField);
-        openListSelector(selector, std::move(onSet));
+        chooseFrom(m_outerDocument, listTitle, listSource, displayField, std::move(onSet), listType);
     }
 
     // Reads the panel's list again whenever the store says a list of kind changed.
@@ -64,7 +59,6 @@ protected:
                                        const QString &toolTip);
 
 private:
-    void openListSelector(ListSelector *selector, SetHandler onSet);
 
     TabView *m_outerDocument;
 };

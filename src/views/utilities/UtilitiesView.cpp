@@ -12,7 +12,7 @@
 #include "sync/SyncService.h"
 #include "views/common/ScreenHeader.h"
 #include "views/common/WideLayout.h"
-#include "views/components/ListSelector.h"
+#include "views/common/ChooseFrom.h"
 #include "views/helpers/ViewHelpers.h"
 
 #include <QAction>
@@ -165,42 +165,30 @@ void UtilitiesView::showSync()
 
 void UtilitiesView::chooseAppearance()
 {
-    auto *selector = new ListSelector(this);
-    selector->setListType(QStringLiteral("appearance"));
-    selector->setListTitle(tr("Appearance"));
     QList<ChoiceRow> modes;
     for (Theme::Mode mode : {Theme::Light, Theme::Dark, Theme::System})
         modes.append({Theme::modeName(mode)});
-    selector->setListSource(modes);
-    selector->setDisplayField(QStringLiteral("Name"));
-    connect(selector, &ListSelector::listSelectorSet, this, [](const ListSelectorEvent &e) {
+    chooseFrom(this, tr("Appearance"), modes, QStringLiteral("Name"), [](const ListSelectorEvent &e) {
         for (Theme::Mode mode : {Theme::Light, Theme::Dark, Theme::System}) {
             if (Theme::modeName(mode) == e.resultLabel)
                 Theme::setMode(mode);
         }
-    });
-    openPopup(selector, KEY_LIST_SELECTOR);
+    }, QStringLiteral("appearance"));
 }
 
 void UtilitiesView::chooseLanguage()
 {
-    auto *selector = new ListSelector(this);
-    selector->setListType(QStringLiteral("language"));
-    selector->setListTitle(tr("Language"));
     QList<ChoiceRow> languages = {{AppLanguage::systemName()}};
     for (const QString &code : AppLanguage::codes())
         languages.append({AppLanguage::name(code)});
-    selector->setListSource(languages);
-    selector->setDisplayField(QStringLiteral("Name"));
-    connect(selector, &ListSelector::listSelectorSet, this, [](const ListSelectorEvent &e) {
+    chooseFrom(this, tr("Language"), languages, QStringLiteral("Name"), [](const ListSelectorEvent &e) {
         QString chosen;
         for (const QString &code : AppLanguage::codes()) {
             if (AppLanguage::name(code) == e.resultLabel)
                 chosen = code;
         }
         AppLanguage::choose(chosen);
-    });
-    openPopup(selector, KEY_LIST_SELECTOR);
+    }, QStringLiteral("language"));
 }
 
 void UtilitiesView::showPanel(QWidget *panel, const QString &heading)
