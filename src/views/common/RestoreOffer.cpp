@@ -1,8 +1,7 @@
 #include "views/common/RestoreOffer.h"
 
 #include "backup/DataBackup.h"
-#include "views/common/RestoreTask.h"
-#include "views/common/TabView.h"
+#include "views/common/PopupHost.h"
 #include "views/components/Confirm.h"
 
 #include <QEvent>
@@ -15,14 +14,15 @@ namespace {
 bool s_offered = false;
 }
 
-RestoreOffer::RestoreOffer(TabView *view, QString backup)
-    : QObject(view)
-    , m_view(view)
+RestoreOffer::RestoreOffer(PopupHost *host, QString backup, Restore restore)
+    : QObject(host->popupOwner())
+    , m_host(host)
     , m_backup(std::move(backup))
+    , m_restore(std::move(restore))
 {
 }
 
-void RestoreOffer::offerAfter(TabView *view, QWidget *message)
+void RestoreOffer::offerAfter(PopupHost *host, QWidget *message, Restore restore)
 {
     if (s_offered)
         return;
@@ -30,7 +30,7 @@ void RestoreOffer::offerAfter(TabView *view, QWidget *message)
     if (backup.isEmpty() || !DataBackup::check(backup).isEmpty())
         return;
     s_offered = true;
-    auto *offer = new RestoreOffer(view, backup);
+    auto *offer = new RestoreOffer(host, backup, std::move(restore));
     if (message && message->isVisible())
         message->installEventFilter(offer);
     else
@@ -57,9 +57,9 @@ void RestoreOffer::ask()
                            "The damaged file is kept in the backups folder.")
                             .arg(day));
     connect(confirm, &Confirm::resSet, this, [this] {
-        RestoreTask::restore(m_view, m_backup);
+        m_restore(m_backup);
         deleteLater();
     });
     connect(confirm, &Confirm::resCancel, this, &QObject::deleteLater);
-    m_view->openPopup(confirm, TabView::KEY_CONFIRM);
+    m_host->openPopup(confirm, PopupHost::KEY_CONFIRM);
 }

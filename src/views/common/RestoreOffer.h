@@ -3,7 +3,9 @@
 #include <QObject>
 #include <QString>
 
-class TabView;
+#include <functional>
+
+class PopupHost;
 class QWidget;
 
 // After the damaged-file message: offers to put the latest automatic backup in place of the
@@ -12,15 +14,18 @@ class QWidget;
 class RestoreOffer : public QObject {
     Q_OBJECT
 public:
-    static void offerAfter(TabView *view, QWidget *message);
+    using Restore = std::function<void(const QString &backup)>;
+    // The question opens over host; restore puts the backup in place when accepted.
+    static void offerAfter(PopupHost *host, QWidget *message, Restore restore);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    RestoreOffer(TabView *view, QString backup);
+    RestoreOffer(PopupHost *host, QString backup, Restore restore);
     void ask();
 
-    TabView *m_view;
+    PopupHost *m_host;
     QString m_backup;
+    Restore m_restore;
 };

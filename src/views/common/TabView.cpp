@@ -2,6 +2,7 @@
 
 #include "platform/Platform.h"
 #include "views/common/RestoreOffer.h"
+#include "views/common/RestoreTask.h"
 #include "views/common/TabNavigator.h"
 #include "views/common/WideLayout.h"
 #include "views/components/AccessibleNames.h"
@@ -169,7 +170,7 @@ void TabView::showStoreError(const DatabaseError &error)
     showColoredMessage(sentence, Popup::DEFAULT_START_COLOR, Popup::DEFAULT_END_COLOR, error.text());
     if (error.kind() == DatabaseError::Kind::Damaged) {
         emit damagedFileReported();
-        RestoreOffer::offerAfter(this, popup);
+        RestoreOffer::offerAfter(this, popup, [this](const QString &backup) { RestoreTask::restore(this, backup); });
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "model/DatabaseError.h"
 #include "model/VelmoraDAO.h"
+#include "views/common/PopupHost.h"
 
 #include <QList>
 #include <QPointer>
@@ -25,18 +26,9 @@ class TabNavigator;
 
 // The frame the four tab screens share: own store connection, message pop-up, the
 // pop-up last opened and its re-centring, platform detection and the twin buttons.
-class TabView : public QWidget {
+class TabView : public QWidget, public PopupHost {
     Q_OBJECT
 public:
-    // Pop-up keys a screen records in selectedMenu; centerPopup() re-centres the
-    // matching reference.
-    static inline const QString KEY_TRIP_OPTS = QStringLiteral("tripOpts");
-    static inline const QString KEY_TRIP_DELETE = QStringLiteral("tripDelete");
-    static inline const QString KEY_CONFIRM = QStringLiteral("confirmPopup");
-    static inline const QString KEY_SEND_REPORT = QStringLiteral("sendReport");
-    static inline const QString KEY_DATE_PICKER = QStringLiteral("datePicker");
-    static inline const QString KEY_LIST_SELECTOR = QStringLiteral("listSelector");
-    static inline const QString KEY_ALERT = QStringLiteral("alertPopup");
 
     // popupKeys: the keys this screen handles; any other key centres nothing.
     TabView(const QString &title, const QStringList &popupKeys, QWidget *parent = nullptr);
@@ -58,7 +50,8 @@ public:
     bool goBack();
 
     // Opens dialog modal over the window, records it under key and centres it.
-    void openPopup(PopupDialog *dialog, const QString &key);
+    void openPopup(PopupDialog *dialog, const QString &key) override;
+    QObject *popupOwner() override { return this; }
     // The message pop-up in red (refused input, store errors).
     void showMessage(const QString &text);
     // The message pop-up in grey (advice on an empty screen, news of a success).
