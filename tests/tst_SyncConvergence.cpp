@@ -79,7 +79,8 @@ private:
     void sameRowOnTwoDevices(int device);
 
     std::vector<std::unique_ptr<SyncDevice>> m_devices;
-    QRandomGenerator m_random{29};
+    // VELMORA_SYNC_SEED runs other orders of the same kinds of work, to look further.
+    QRandomGenerator m_random{quint32(qEnvironmentVariableIntValue("VELMORA_SYNC_SEED") ? qEnvironmentVariableIntValue("VELMORA_SYNC_SEED") : 29)};
     qint64 m_step = 0;
 };
 
