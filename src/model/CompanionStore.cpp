@@ -4,6 +4,7 @@
 #include "model/SqliteStatement.h"
 #include "model/TransactionGuard.h"
 #include "sync/ChangeCapture.h"
+#include "trips/MoneyRounding.h"
 #include "views/common/NumberFormat.h"
 
 #include <QHash>
@@ -265,7 +266,8 @@ void CompanionStore::eachShared(int tripId, const QList<Member> &members, const 
         const double rate = expenses.isNull(4) ? 0 : expenses.real(4);
         shared.converted = !shared.homeCurrency.isEmpty() && rate > 0;
         if (shared.converted) {
-            shared.homeAmount = minorUnitsOf(paidAmount * rate, shared.homeCurrency);
+            // The home amount by the app's one money rule, the cents the trip's totals count.
+            shared.homeAmount = MoneyRounding::minorUnits(paidAmount * rate, NumberFormat::minorUnits(shared.homeCurrency));
             shared.homeParts = ExpenseSplit::byWeights(shared.homeAmount, shared.parts);
         }
         visit(shared);
