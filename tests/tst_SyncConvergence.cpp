@@ -1,6 +1,8 @@
 // Three devices edit the same trips offline and exchange their changesets in random orders,
 // with duplicates: afterwards all three hold the same rows, and those rows are exactly the
-// newest change each row was given anywhere.
+// newest change each row was given anywhere. The third is a companion's: it joined two of the
+// three shared trips, and holds those trips' rows as the traveller's two devices do, and no row
+// of any other trip.
 #include "SyncDevice.h"
 #include "TestEnvironment.h"
 
@@ -8,20 +10,28 @@
 #include "platform/Clock.h"
 #include "sync/Changeset.h"
 #include "sync/Hlc.h"
+#include "sync/RowImage.h"
 #include "sync/RowKeys.h"
+#include "sync/SyncedTables.h"
+#include "sync/TripLogs.h"
+#include "sync/TripRoute.h"
 
 #include <QApplication>
 #include <QHash>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QSqlQuery>
 #include <QtTest>
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace {
 
 constexpr int DEVICES = 3;
+constexpr int COMPANION = 2;
 constexpr int OPERATIONS = 500;
+const QStringList SHARED = {QStringLiteral("trip-one"), QStringLiteral("trip-two"), QStringLiteral("trip-three")};
 
 QList<qint64> ids(QSqlDatabase db, const QString &sql)
 {
@@ -71,6 +81,14 @@ private slots:
     void threeDevicesConvergeWithoutLosingAChange();
 
 private:
+    void shareTrips();
+    // The log an entry of the device went to; each device's own log is its traveller's.
+    static QString logOf(int device, const Outbox::Entry &entry);
+    bool reaches(int device, const QString &log) const { return m_logs[device].contains(log); }
+    QList<Outbox::Entry> reaching(int device, const QList<QPair<int, Outbox::Entry>> &entries) const;
+    // The device's rows whose trip passes, as dump lines.
+    QByteArray dumpOf(int device, const std::function<bool(qint64 trip)> &passes);
+    QList<qint64> sharedTrips(int device, const QStringList &logs);
     void operate(int device);
     void deliverSome(int from, int to);
     int pick(const QList<qint64> &from) { return from.isEmpty() ? 0 : int(from.at(m_random.bounded(from.size()))); }
@@ -79,6 +97,7 @@ private:
     void sameRowOnTwoDevices(int device);
 
     std::vector<std::unique_ptr<SyncDevice>> m_devices;
+    QList<QStringList> m_logs; // each device's
     // VELMORA_SYNC_SEED runs other orders of the same kinds of work, to look further.
     QRandomGenerator m_random{quint32(qEnvironmentVariableIntValue("VELMORA_SYNC_SEED") ? qEnvironmentVariableIntValue("VELMORA_SYNC_SEED") : 29)};
     qint64 m_step = 0;
@@ -214,9 +233,87 @@ void tst_SyncConvergence::operate(int device)
     }
 }
 
+QString tst_SyncConvergence::logOf(int device, const Outbox::Entry &entry)
+{
+    if (!entry.log.isEmpty())
+        return entry.log;
+    return device == COMPANION ? QStringLiteral("companion's own") : QStringLiteral("traveller's own");
+}
+
+QList<Outbox::Entry> tst_SyncConvergence::reaching(int device, const QList<QPair<int, Outbox::Entry>> &entries) const
+{
+    QList<Outbox::Entry> out;
+    for (const auto &[from, entry] : entries) {
+        if (reaches(device, logOf(from, entry)))
+            out.append(entry);
+    }
+    return out;
+}
+
+// The traveller's first device shares three trips; the second holds them and joins all three,
+// the companion's device joins two and learns them from what arrives.
+void tst_SyncConvergence::shareTrips()
+{
+    m_logs = {QStringList{QStringLiteral("traveller's own")} + SHARED, QStringList{QStringLiteral("traveller's own")} + SHARED,
+              QStringList{QStringLiteral("companion's own"), SHARED.at(0), SHARED.at(1)}};
+    for (const QString &log : SHARED) {
+        Trips t;
+        t.title = log;
+        t.homeCurrency = QStringLiteral("USD");
+        m_devices[0]->dao().createTrip(t);
+        const qint64 trip = ids(m_devices[0]->db(), QStringLiteral("SELECT MAX(id) FROM trips")).value(0);
+        addExpense(0, int(trip));
+        TripLogs::startSharing(m_devices[0]->db(), log, trip);
+    }
+    for (const Outbox::Entry &entry : m_devices[0]->outbox()) {
+        if (entry.log.isEmpty())
+            m_devices[1]->receive(entry);
+    }
+    for (const QString &log : SHARED) {
+        const qint64 owners = TripLogs::find(m_devices[0]->db(), log)->trip;
+        const qint64 here = *m_devices[1]->localId(QStringLiteral("trips"), m_devices[0]->sharedId(QStringLiteral("trips"), owners));
+        TripLogs::add(m_devices[1]->db(), {log, here, false, 0});
+    }
+    TripLogs::join(m_devices[COMPANION]->db(), SHARED.at(0));
+    TripLogs::join(m_devices[COMPANION]->db(), SHARED.at(1));
+}
+
+QList<qint64> tst_SyncConvergence::sharedTrips(int device, const QStringList &logs)
+{
+    QList<qint64> out;
+    for (const QString &log : logs)
+        out.append(TripLogs::find(m_devices[device]->db(), log)->trip);
+    return out;
+}
+
+QByteArray tst_SyncConvergence::dumpOf(int device, const std::function<bool(qint64)> &passes)
+{
+    QSqlDatabase db = m_devices[device]->db();
+    RowKeys keys(db, m_devices[device]->deviceId());
+    TripRoute route(db, keys);
+    QList<QByteArray> lines;
+    for (const SyncedTables::Table &table : SyncedTables::all()) {
+        for (const QList<Changeset::Value> &row : RowImage::all(db, table.name)) {
+            Changeset::Change change;
+            change.table = table.name;
+            change.newValues = row;
+            if (!passes(route.tripOf(change)))
+                continue;
+            keys.toShared(change);
+            lines.append(SyncDevice::line(table.name, change.newValues));
+        }
+    }
+    std::sort(lines.begin(), lines.end());
+    return lines.join('\n');
+}
+
 void tst_SyncConvergence::deliverSome(int from, int to)
 {
-    QList<Outbox::Entry> entries = m_devices[from]->outbox();
+    QList<Outbox::Entry> entries;
+    for (const Outbox::Entry &entry : m_devices[from]->outbox()) {
+        if (reaches(to, logOf(from, entry)))
+            entries.append(entry);
+    }
     std::shuffle(entries.begin(), entries.end(), m_random);
     const int count = m_random.bounded(entries.size() + 1);
     for (int i = 0; i < count; ++i) {
@@ -230,6 +327,7 @@ void tst_SyncConvergence::threeDevicesConvergeWithoutLosingAChange()
 {
     for (int i = 0; i < DEVICES; ++i)
         m_devices.push_back(std::make_unique<SyncDevice>());
+    shareTrips();
     for (int round = 0; round < OPERATIONS; ++round) {
         for (int device = 0; device < DEVICES; ++device)
             operate(device);
@@ -238,20 +336,37 @@ void tst_SyncConvergence::threeDevicesConvergeWithoutLosingAChange()
             deliverSome(from, (from + 1 + m_random.bounded(DEVICES - 1)) % DEVICES);
         }
     }
-    QList<Outbox::Entry> everything;
-    for (auto &device : m_devices)
-        everything += device->outbox();
-    for (auto &device : m_devices) {
-        QList<Outbox::Entry> shuffled = everything + everything.mid(0, everything.size() / 3);
+    QList<QPair<int, Outbox::Entry>> everything;
+    for (int device = 0; device < DEVICES; ++device) {
+        for (const Outbox::Entry &entry : m_devices[device]->outbox())
+            everything.append({device, entry});
+    }
+    for (int device = 0; device < DEVICES; ++device) {
+        QList<Outbox::Entry> mine = reaching(device, everything);
+        QList<Outbox::Entry> shuffled = mine + mine.mid(0, mine.size() / 3);
         std::shuffle(shuffled.begin(), shuffled.end(), m_random);
         for (const Outbox::Entry &entry : shuffled)
-            device->receive(entry);
+            m_devices[device]->receive(entry);
     }
     const QByteArray first = m_devices[0]->dump();
     QVERIFY(first.count('\n') > 300);
     QCOMPARE(m_devices[1]->dump(), first);
-    QCOMPARE(m_devices[2]->dump(), first);
-    QCOMPARE(first, expectedRows(everything));
+    QCOMPARE(first, expectedRows(reaching(0, everything)));
+
+    // The companion holds the two trips it joined as the traveller does, and nothing of the
+    // third shared trip or of any other.
+    const QList<qint64> joinedThere = sharedTrips(0, SHARED.mid(0, 2));
+    const QList<qint64> joinedHere = sharedTrips(COMPANION, SHARED.mid(0, 2));
+    QVERIFY(!joinedHere.contains(0));
+    const QByteArray companions = dumpOf(COMPANION, [&](qint64 trip) { return joinedHere.contains(trip); });
+    QVERIFY(companions.count('\n') > 20);
+    QCOMPARE(companions, dumpOf(0, [&](qint64 trip) { return joinedThere.contains(trip); }));
+    const QList<QByteArray> companionsLines = m_devices[COMPANION]->dump().split('\n');
+    const QSet<QByteArray> companionsAll(companionsLines.begin(), companionsLines.end());
+    const QByteArray others = dumpOf(0, [&](qint64 trip) { return trip != 0 && !joinedThere.contains(trip); });
+    QVERIFY(others.count('\n') > 100);
+    for (const QByteArray &line : others.split('\n'))
+        QVERIFY2(!companionsAll.contains(line), line.constData());
 }
 
 VELMORA_TEST_MAIN(tst_SyncConvergence)

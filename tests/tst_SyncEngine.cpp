@@ -8,6 +8,9 @@
 #include "sync/ChangeApplier.h"
 #include "sync/Hlc.h"
 #include "sync/Outbox.h"
+#include "sync/TripLogs.h"
+
+#include "model/CompanionStore.h"
 
 #include <QApplication>
 #include <QSignalSpy>
@@ -62,6 +65,9 @@ private slots:
     void changesetOfANewerBuildIsKeptAndAppliedAfterTheUpdate();
     void arrivalsReachTheStoreChangeSignal();
     void firstTripOfAFreshFileIsStillOne();
+    void changeOfASharedTripGoesToItsLog_data();
+    void changeOfASharedTripGoesToItsLog();
+    void tripLogBringsNoRowOfAnotherTrip();
 };
 
 void tst_SyncEngine::clockSetBackStillOrdersChanges()
@@ -176,6 +182,96 @@ void tst_SyncEngine::firstTripOfAFreshFileIsStillOne()
     tablet.receive(newest(phone));
     QCOMPARE(titleOf(tablet, 1), QStringLiteral("Lisbon"));
     QCOMPARE(tablet.dao().getTrips().size(), 2);
+}
+
+void tst_SyncEngine::changeOfASharedTripGoesToItsLog_data()
+{
+    QTest::addColumn<int>("change");
+    QTest::addColumn<bool>("ofTheSharedTrip");
+    QTest::addColumn<QString>("table");
+    QTest::newRow("the trip renamed") << 0 << true << "trips";
+    QTest::newRow("an expense added") << 1 << true << "expenses";
+    QTest::newRow("a split of its expense") << 2 << true << "expense_split";
+    QTest::newRow("a packing item") << 3 << true << "packlist";
+    QTest::newRow("a member") << 4 << true << "trip_member";
+    QTest::newRow("another trip renamed") << 0 << false << "trips";
+    QTest::newRow("an expense of another trip") << 1 << false << "expenses";
+}
+
+void tst_SyncEngine::changeOfASharedTripGoesToItsLog()
+{
+    QFETCH(int, change);
+    QFETCH(bool, ofTheSharedTrip);
+    QFETCH(QString, table);
+    SyncDevice phone;
+    const int shared = addTrip(phone, QStringLiteral("Lisbon"));
+    const int other = addTrip(phone, QStringLiteral("Mallorca")); // listed after Lisbon
+    Expense expense;
+    expense.trip_id = ofTheSharedTrip ? shared : other;
+    expense.amount = 12.5;
+    phone.dao().createExpense(expense);
+    QSqlQuery newestExpense(phone.db());
+    QVERIFY(newestExpense.exec(QStringLiteral("SELECT MAX(id) FROM expenses")) && newestExpense.next());
+    const int expenseId = newestExpense.value(0).toInt();
+    TripLogs::startSharing(phone.db(), QStringLiteral("lisbon-log"), shared);
+    QCOMPARE(newest(phone).log, QStringLiteral("lisbon-log")); // the whole trip, to start with
+    const int trip = ofTheSharedTrip ? shared : other;
+    CompanionStore companions(phone.db());
+    switch (change) {
+    case 0:
+        rename(phone, trip, QStringLiteral("Porto"));
+        break;
+    case 1:
+        phone.dao().createExpense(expense);
+        break;
+    case 2: {
+        CompanionStore::Split split;
+        split.values = {{CompanionStore::ME, 1}};
+        companions.saveSplit(expenseId, split);
+        break;
+    }
+    case 3: {
+        Packlist item;
+        item.trip_id = trip;
+        item.item = QStringLiteral("towel");
+        phone.dao().createPacklistItem(item);
+        break;
+    }
+    default:
+        companions.addMember(trip, QStringLiteral("Ana"));
+        break;
+    }
+    const Outbox::Entry entry = newest(phone);
+    QCOMPARE(entry.log, ofTheSharedTrip ? QStringLiteral("lisbon-log") : QString());
+    bool hasTable = false;
+    for (const Changeset::Change &made : Changeset::read(entry.data))
+        hasTable = hasTable || made.table == table;
+    QVERIFY(hasTable);
+}
+
+// A member of a trip's log could send rows of another trip there: a companion's device keeps
+// only the trip it joined.
+void tst_SyncEngine::tripLogBringsNoRowOfAnotherTrip()
+{
+    SyncDevice phone;
+    SyncDevice companion;
+    const int shared = addTrip(phone, QStringLiteral("Lisbon"));
+    const int other = addTrip(phone, QStringLiteral("Mallorca")); // listed after Lisbon
+    TripLogs::startSharing(phone.db(), QStringLiteral("lisbon-log"), shared);
+    TripLogs::join(companion.db(), QStringLiteral("lisbon-log"));
+    companion.receive(newest(phone));
+    QCOMPARE(companion.dao().getTrips().size(), 1);
+    rename(phone, other, QStringLiteral("Not yours"));
+    Outbox::Entry smuggled = newest(phone);
+    QCOMPARE(smuggled.log, QString());
+    smuggled.log = QStringLiteral("lisbon-log");
+    const QByteArray before = companion.dump();
+    companion.receive(smuggled);
+    QCOMPARE(companion.dump(), before);
+    rename(phone, shared, QStringLiteral("Lisboa"));
+    companion.receive(newest(phone));
+    QCOMPARE(companion.dao().getTrips().value(0).title, QStringLiteral("Lisboa"));
+    QCOMPARE(companion.dao().getTrips().size(), 1);
 }
 
 VELMORA_TEST_MAIN(tst_SyncEngine)

@@ -198,6 +198,18 @@ void addEveryoneSplits(QSqlDatabase db)
                             " WHERE amount IS NOT NULL AND typeof(trip_id) = 'integer'"));
 }
 
+// Level 9: a trip shared with companions has a log of its own at the relay. Each change
+// waiting to be sent, and each kept for a later build, names its log (empty: the traveller's
+// own devices); each shared trip
+// names its log, whether this device made it, and how far this device has pulled it.
+void addTripLogs(QSqlDatabase db)
+{
+    addColumn(db, QStringLiteral("sync_outbox"), QStringLiteral("log"), QStringLiteral("VARCHAR(32) NOT NULL DEFAULT ''"));
+    addColumn(db, QStringLiteral("sync_inbox"), QStringLiteral("log"), QStringLiteral("VARCHAR(32) NOT NULL DEFAULT ''"));
+    exec(db, QStringLiteral("CREATE TABLE IF NOT EXISTS sync_trip_log ( log VARCHAR(32) PRIMARY KEY, trip_id INTEGER,"
+                            " owner INTEGER NOT NULL DEFAULT 0, pulled INTEGER NOT NULL DEFAULT 0)"));
+}
+
 const std::vector<Step> &steps()
 {
     static const std::vector<Step> all = {
@@ -209,6 +221,7 @@ const std::vector<Step> &steps()
         {6, addCompanions},
         {7, addSync},
         {8, addEveryoneSplits},
+        {9, addTripLogs},
     };
     return all;
 }

@@ -10,6 +10,8 @@
 #include "sync/SyncNotice.h"
 #include "sync/SyncState.h"
 #include "sync/SyncedTables.h"
+#include "sync/TripLogs.h"
+#include "sync/TripRoute.h"
 
 #include <QHash>
 #include <QSqlQuery>
@@ -104,21 +106,51 @@ void widen(RowKeys &keys, Change &change)
     }
 }
 
+// Rows that name no trip here (a split of an expense this file never had) cannot be of another
+// trip; any other row must be the log's trip's. A log of no known trip brings nothing.
+bool belongsTo(qint64 trip, qint64 logTrip)
+{
+    return logTrip > 0 && (trip == 0 || trip == logTrip);
+}
+
 } // namespace
+
+// A trip's log brings that trip's rows only. A companion's device learns which trip it is from
+// the log's first row; a log this file does not know brings nothing.
+std::optional<qint64> ChangeApplier::tripOfLog(RowKeys &keys, const QString &log, const QList<Changeset::Change> &changes)
+{
+    if (log.isEmpty())
+        return std::nullopt;
+    const std::optional<TripLogs::Log> known = TripLogs::find(m_db, log);
+    if (!known)
+        return -1;
+    if (known->trip > 0)
+        return known->trip;
+    TripRoute route(m_db, keys);
+    route.learn(changes);
+    for (const Change &change : changes) {
+        if (const qint64 trip = route.tripOf(change); trip > 0) {
+            TripLogs::setTrip(m_db, log, trip);
+            return trip;
+        }
+    }
+    return -1;
+}
 
 ChangeApplier::ChangeApplier(QSqlDatabase db) : m_db(db) {}
 
-ChangeApplier::Result ChangeApplier::apply(const QString &device, const QString &hlc, const QByteArray &data)
+ChangeApplier::Result ChangeApplier::apply(const QString &device, const QString &hlc, const QByteArray &data,
+                                           const QString &log)
 {
     m_changedTables.clear();
-    const Result result = applyInTransaction(device, hlc, data);
+    const Result result = applyInTransaction(device, hlc, data, log);
     if (result == Result::Applied && !m_changedTables.isEmpty())
         SyncNotice::instance()->announceArrived(m_changedTables);
     return result;
 }
 
 ChangeApplier::Result ChangeApplier::applyInTransaction(const QString &device, const QString &hlcText,
-                                                        const QByteArray &data)
+                                                        const QByteArray &data, const QString &log)
 {
     TransactionGuard transaction(m_db, TransactionGuard::Capture::Off);
     const QString me = SyncState::deviceId(m_db);
@@ -137,7 +169,7 @@ ChangeApplier::Result ChangeApplier::applyInTransaction(const QString &device, c
         readable = false;
     }
     if (hlc.isNull() || !readable || !fits(keys, changes)) {
-        keep(device, hlcText, data, QStringLiteral("made by a newer version of the app"));
+        keep(device, hlcText, data, log, QStringLiteral("made by a newer version of the app"));
         transaction.commit();
         return Result::Kept;
     }
@@ -148,6 +180,13 @@ ChangeApplier::Result ChangeApplier::applyInTransaction(const QString &device, c
     for (Change &change : changes) {
         widen(keys, change);
         keys.toLocal(change);
+    }
+    const std::optional<qint64> onlyTrip = tripOfLog(keys, log, changes);
+    TripRoute route(m_db, keys);
+    route.learn(changes);
+    for (Change &change : changes) {
+        if (onlyTrip && !belongsTo(route.tripOf(change), *onlyTrip))
+            continue;
         const QString rowKey = RowKeys::rowKey(change);
         const std::optional<RowClock::Stamp> before = RowClock::of(m_db, change.table, rowKey);
         verdicts.before.insert(rowOf(change.table, rowKey), before);
@@ -174,10 +213,11 @@ ChangeApplier::Result ChangeApplier::applyInTransaction(const QString &device, c
     return Result::Applied;
 }
 
-void ChangeApplier::keep(const QString &device, const QString &hlc, const QByteArray &data, const QString &reason)
+void ChangeApplier::keep(const QString &device, const QString &hlc, const QByteArray &data, const QString &log,
+                         const QString &reason)
 {
-    runBound(m_db, QStringLiteral("INSERT OR IGNORE INTO sync_inbox (device, hlc, data, reason) VALUES (?, ?, ?, ?)"),
-             {device, hlc, data, reason});
+    runBound(m_db, QStringLiteral("INSERT OR IGNORE INTO sync_inbox (device, hlc, data, reason, log) VALUES (?, ?, ?, ?, ?)"),
+             {device, hlc, data, reason, log.isEmpty() ? QStringLiteral("") : log});
 }
 
 int ChangeApplier::retryKept()
@@ -185,16 +225,18 @@ int ChangeApplier::retryKept()
     struct Kept {
         QString device, hlc;
         QByteArray data;
+        QString log;
     };
     QList<Kept> kept;
     {
-        QSqlQuery query = runBound(m_db, QStringLiteral("SELECT device, hlc, data FROM sync_inbox ORDER BY hlc, device"));
+        QSqlQuery query = runBound(m_db, QStringLiteral("SELECT device, hlc, data, log FROM sync_inbox ORDER BY hlc, device"));
         while (query.next())
-            kept.append({query.value(0).toString(), query.value(1).toString(), query.value(2).toByteArray()});
+            kept.append({query.value(0).toString(), query.value(1).toString(), query.value(2).toByteArray(),
+                         query.value(3).toString()});
     }
     int applied = 0;
     for (const Kept &entry : kept) {
-        if (apply(entry.device, entry.hlc, entry.data) == Result::Applied)
+        if (apply(entry.device, entry.hlc, entry.data, entry.log) == Result::Applied)
             ++applied;
     }
     return applied;

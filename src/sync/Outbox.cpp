@@ -6,7 +6,9 @@
 #include "sync/RowKeys.h"
 #include "sync/SyncState.h"
 #include "sync/SyncedTables.h"
+#include "sync/TripRoute.h"
 
+#include <QMap>
 #include <QSet>
 #include <QSqlQuery>
 #include <QVariant>
@@ -50,8 +52,28 @@ QList<Entry> entries(QSqlQuery query)
     QList<Entry> out;
     while (query.next())
         out.append({query.value(0).toLongLong(), query.value(1).toString(), query.value(2).toString(),
-                    query.value(3).toByteArray()});
+                    query.value(3).toByteArray(), query.value(4).toString()});
     return out;
+}
+
+} // namespace
+
+namespace {
+
+using Images = QList<QPair<QString, Changeset::Change>>; // row key, row image
+
+// One entry for one log: its own clock value, so two entries of a transaction stay apart.
+void store(QSqlDatabase db, RowKeys &keys, const QString &device, const QString &log, Images &images)
+{
+    const Hlc hlc = SyncState::tick(db);
+    QList<Changeset::Change> shared;
+    for (auto &[rowKey, image] : images) {
+        RowClock::set(db, image.table, rowKey, {hlc, device, image.op == Changeset::Change::Op::Delete});
+        keys.toShared(image);
+        shared.append(image);
+    }
+    runBound(db, QStringLiteral("INSERT INTO sync_outbox (device, hlc, data, log) VALUES (?, ?, ?, ?)"),
+             {device, hlc.text(), Changeset::write(shared), log.isEmpty() ? QStringLiteral("") : log});
 }
 
 } // namespace
@@ -61,47 +83,77 @@ bool record(QSqlDatabase db, const QList<Changeset::Change> &changes)
     const QString device = SyncState::deviceId(db);
     RowKeys keys(db, device);
     QSet<QString> seen;
-    QList<QPair<QString, Changeset::Change>> images;
+    QList<Changeset::Change> images;
     for (const Changeset::Change &change : changes) {
-        const QString rowKey = RowKeys::rowKey(change);
-        if (seen.contains(change.table + QLatin1Char(':') + rowKey))
+        const QString row = change.table + QLatin1Char(':') + RowKeys::rowKey(change);
+        if (seen.contains(row))
             continue;
-        seen.insert(change.table + QLatin1Char(':') + rowKey);
+        seen.insert(row);
         Changeset::Change image = imageOf(db, keys, change);
         if (travels(keys, image))
-            images.append({rowKey, std::move(image)});
+            images.append(std::move(image));
     }
     if (images.isEmpty())
         return false;
-    const Hlc hlc = SyncState::tick(db);
-    QList<Changeset::Change> shared;
-    for (auto &[rowKey, image] : images) {
-        RowClock::set(db, image.table, rowKey, {hlc, device, image.op == Changeset::Change::Op::Delete});
-        keys.toShared(image);
-        shared.append(image);
-    }
-    runBound(db, QStringLiteral("INSERT INTO sync_outbox (device, hlc, data) VALUES (?, ?, ?)"),
-             {device, hlc.text(), Changeset::write(shared)});
+    TripRoute route(db, keys);
+    route.learn(images);
+    QMap<QString, Images> byLog;
+    for (Changeset::Change &image : images)
+        byLog[route.logOf(image)].append({RowKeys::rowKey(image), std::move(image)});
+    for (auto it = byLog.begin(); it != byLog.end(); ++it)
+        store(db, keys, device, it.key(), it.value());
     return true;
 }
 
-QList<Entry> waiting(QSqlDatabase db, int limit)
+void recordTrip(QSqlDatabase db, const QString &log, qint64 trip)
 {
-    return entries(runBound(db, QStringLiteral("SELECT seq, device, hlc, data FROM sync_outbox WHERE pushed = 0 ORDER BY seq LIMIT ?"),
-                            {limit}));
+    const QString device = SyncState::deviceId(db);
+    RowKeys keys(db, device);
+    TripRoute route(db, keys);
+    Images rows;
+    for (const SyncedTables::Table &table : SyncedTables::all()) {
+        for (const QList<Changeset::Value> &values : RowImage::all(db, table.name)) {
+            Changeset::Change row;
+            row.table = table.name;
+            row.newValues = values;
+            const QStringList &columns = keys.columns(table.name);
+            for (const QString &column : columns)
+                row.primaryKey.append(false);
+            // Keyed as the session extension keys them: by the table's primary key.
+            for (const QString &key : RowImage::keyColumns(db, table.name))
+                row.primaryKey[columns.indexOf(key)] = true;
+            if (route.tripOf(row) == trip && travels(keys, row))
+                rows.append({RowKeys::rowKey(row), std::move(row)});
+        }
+    }
+    if (!rows.isEmpty())
+        store(db, keys, device, log, rows);
+}
+
+QList<Entry> waiting(QSqlDatabase db, const QString &log, int limit)
+{
+    return entries(runBound(db,
+                            QStringLiteral("SELECT seq, device, hlc, data, log FROM sync_outbox WHERE pushed = 0 AND log = ?"
+                                           " ORDER BY seq LIMIT ?"),
+                            {log.isEmpty() ? QStringLiteral("") : log, limit}));
 }
 
 QList<Entry> all(QSqlDatabase db)
 {
-    return entries(runBound(db, QStringLiteral("SELECT seq, device, hlc, data FROM sync_outbox ORDER BY seq")));
+    return entries(runBound(db, QStringLiteral("SELECT seq, device, hlc, data, log FROM sync_outbox ORDER BY seq")));
 }
 
-void markSent(QSqlDatabase db, const QList<qint64> &seqs)
+void prune(QSqlDatabase db, const QList<qint64> &seqs)
 {
-    for (qint64 seq : seqs)
-        runBound(db, QStringLiteral("UPDATE sync_outbox SET pushed = 1 WHERE seq = ?"), {seq});
+    // The relay keeps them now; seq is AUTOINCREMENT, so a pruned number is never handed out
+    // again and a retried push stays idempotent.
+    runBoundEach(db, QStringLiteral("DELETE FROM sync_outbox WHERE seq = ?"), [&seqs] {
+        QList<QVariantList> rows;
+        for (qint64 seq : seqs)
+            rows.append(QVariantList{seq});
+        return rows;
+    }());
 }
-
 int waitingCount(QSqlDatabase db)
 {
     QSqlQuery query = runBound(db, QStringLiteral("SELECT COUNT(*) FROM sync_outbox WHERE pushed = 0"));

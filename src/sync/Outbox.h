@@ -15,18 +15,24 @@ struct Entry {
     QString device;
     QString hlc;
     QByteArray data;
+    QString log; // empty: the traveller's own devices
 };
 
 // Turns a transaction's changes into whole rows as they now stand (a deleted row as it was),
 // with shared ids, stamps them with the next clock value and stores them, in the caller's
 // transaction; each row's latest change is noted so an older one from elsewhere loses.
 // False when none of the changes travels.
+// A shared trip's rows go to the trip's log, each in an entry of its own log.
 bool record(QSqlDatabase db, const QList<Changeset::Change> &changes);
+// Every row of the trip as it stands, stamped anew, for a log the trip has just been given,
+// so the log starts with the whole trip.
+void recordTrip(QSqlDatabase db, const QString &log, qint64 trip);
 
-QList<Entry> waiting(QSqlDatabase db, int limit);
-// Every entry, sent or not (what this device has said, oldest first).
+QList<Entry> waiting(QSqlDatabase db, const QString &log, int limit);
+// Every entry not yet acknowledged by the relay, oldest first.
 QList<Entry> all(QSqlDatabase db);
-void markSent(QSqlDatabase db, const QList<qint64> &seqs);
+// Drops what the relay has acknowledged; what it has not stays for the next push.
+void prune(QSqlDatabase db, const QList<qint64> &seqs);
 int waitingCount(QSqlDatabase db);
 
 } // namespace Outbox

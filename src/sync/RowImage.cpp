@@ -3,6 +3,7 @@
 #include "model/DatabaseError.h"
 #include "sync/SqliteSession.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace RowImage {
@@ -91,6 +92,22 @@ QList<QList<Changeset::Value>> all(QSqlDatabase db, const QString &table)
     if (rc != SQLITE_DONE)
         throw DatabaseError(QString::fromUtf8(sqlite3_errmsg(handle)));
     return rows;
+}
+
+QStringList keyColumns(QSqlDatabase db, const QString &table)
+{
+    sqlite3 *handle = sqliteHandleOf(db);
+    Statement stmt = prepare(handle, QStringLiteral("PRAGMA table_info(%1)").arg(table));
+    QList<QPair<int, QString>> keys;
+    while (sqlite3_step(stmt.get()) == SQLITE_ROW) {
+        if (const int position = sqlite3_column_int(stmt.get(), 5); position > 0)
+            keys.append({position, QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt.get(), 1)))});
+    }
+    std::sort(keys.begin(), keys.end());
+    QStringList out;
+    for (const auto &key : keys)
+        out.append(key.second);
+    return out;
 }
 
 } // namespace RowImage

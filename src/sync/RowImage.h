@@ -15,5 +15,7 @@ std::optional<QList<Changeset::Value>> read(QSqlDatabase db, const QString &tabl
                                             const QList<bool> &primaryKey, const QList<Changeset::Value> &values);
 // Every row of the table, in key order.
 QList<QList<Changeset::Value>> all(QSqlDatabase db, const QString &table);
+// The columns of the table's primary key, in key order.
+QStringList keyColumns(QSqlDatabase db, const QString &table);
 
 } // namespace RowImage

@@ -5,6 +5,7 @@
 #include "sync/ChangeApplier.h"
 #include "sync/Outbox.h"
 #include "sync/SyncState.h"
+#include "sync/TripLogs.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -17,14 +18,54 @@ constexpr int PUSH_LIMIT = 500; // the relay's limit per push
 const QString PULLED = QStringLiteral("pulled");
 } // namespace
 
-SyncClient::SyncClient(QSqlDatabase db, const Log &log, QObject *parent) : QObject(parent), m_db(db), m_log(log) {}
+SyncClient::SyncClient(QSqlDatabase db, const Log &log, QObject *parent) : SyncClient(db, QList<Log>{log}, parent) {}
+
+SyncClient::SyncClient(QSqlDatabase db, const QList<Log> &logs, QObject *parent) : QObject(parent), m_db(db), m_logs(logs) {}
 
 void SyncClient::syncNow()
 {
     if (m_running)
         return;
     m_running = true;
+    m_current = -1;
+    m_firstError.clear();
+    m_skipped = 0;
+    nextLog();
+}
+
+void SyncClient::nextLog()
+{
+    if (++m_current >= m_logs.size()) {
+        if (m_firstError.isEmpty() && m_skipped > 0)
+            m_firstError = tr("Some changes from the relay named no device and were left out");
+        m_running = false;
+        emit finished(m_firstError);
+        return;
+    }
+    m_log = m_logs.at(m_current);
     push();
+}
+
+QString SyncClient::outboxLog() const
+{
+    return m_log.trip ? m_log.id : QString();
+}
+
+qint64 SyncClient::pulled() const
+{
+    if (m_log.trip) {
+        const std::optional<TripLogs::Log> log = TripLogs::find(m_db, m_log.id);
+        return log ? log->pulled : 0;
+    }
+    return SyncState::value(m_db, PULLED).toLongLong();
+}
+
+void SyncClient::setPulled(qint64 number)
+{
+    if (m_log.trip)
+        TripLogs::setPulled(m_db, m_log.id, number);
+    else
+        SyncState::setValue(m_db, PULLED, QString::number(number));
 }
 
 QNetworkRequest SyncClient::request(const QString &path) const
@@ -41,7 +82,7 @@ void SyncClient::push()
 {
     QList<Outbox::Entry> waiting;
     try {
-        waiting = Outbox::waiting(m_db, PUSH_LIMIT);
+        waiting = Outbox::waiting(m_db, outboxLog(), PUSH_LIMIT);
     } catch (const DatabaseError &error) {
         finish(tr("The changes to send could not be read: %1").arg(error.text()));
         return;
@@ -73,7 +114,7 @@ void SyncClient::onPushed(QNetworkReply *reply)
         return;
     }
     try {
-        Outbox::markSent(m_db, m_pushing);
+        Outbox::prune(m_db, m_pushing);
     } catch (const DatabaseError &error) {
         finish(tr("The sent changes could not be marked: %1").arg(error.text()));
         return;
@@ -86,8 +127,12 @@ void SyncClient::pull()
     QNetworkRequest pullRequest = request(QStringLiteral("pull"));
     QUrl url = pullRequest.url();
     QUrlQuery query;
-    query.addQueryItem(QStringLiteral("after"), SyncState::value(m_db, PULLED).isEmpty() ? QStringLiteral("0")
-                                                                                          : SyncState::value(m_db, PULLED));
+    try {
+        query.addQueryItem(QStringLiteral("after"), QString::number(pulled()));
+    } catch (const DatabaseError &error) {
+        finish(tr("What arrived could not be stored: %1").arg(error.text()));
+        return;
+    }
     url.setQuery(query);
     pullRequest.setUrl(url);
     m_sentAt = Clock::currentMSecsSinceEpoch();
@@ -109,10 +154,17 @@ void SyncClient::onPulled(QNetworkReply *reply)
         applier.retryKept();
         for (const QJsonValue &value : answer.value(QStringLiteral("changesets")).toArray()) {
             const QJsonObject changeset = value.toObject();
-            applier.apply(changeset.value(QStringLiteral("device")).toString(), changeset.value(QStringLiteral("hlc")).toString(),
-                          QByteArray::fromBase64(changeset.value(QStringLiteral("data")).toString().toLatin1()));
-            // Applied or kept: either way this number is done with.
-            SyncState::setValue(m_db, PULLED, QString::number(qint64(changeset.value(QStringLiteral("number")).toDouble())));
+            const QString device = changeset.value(QStringLiteral("device")).toString();
+            // Whose change it is decides what wins and what was seen: without a device it
+            // cannot be weighed, so it is left out (and said), never applied as nobody's.
+            if (device.isEmpty())
+                ++m_skipped;
+            else
+                applier.apply(device, changeset.value(QStringLiteral("hlc")).toString(),
+                              QByteArray::fromBase64(changeset.value(QStringLiteral("data")).toString().toLatin1()),
+                              outboxLog());
+            // Applied, kept or left out: either way this number is done with.
+            setPulled(qint64(changeset.value(QStringLiteral("number")).toDouble()));
         }
     } catch (const DatabaseError &error) {
         finish(tr("What arrived could not be stored: %1").arg(error.text()));
@@ -121,7 +173,7 @@ void SyncClient::onPulled(QNetworkReply *reply)
     if (answer.value(QStringLiteral("more")).toBool())
         pull();
     else
-        finish(QString());
+        nextLog();
 }
 
 QString SyncClient::failureOf(QNetworkReply *reply)
@@ -148,6 +200,7 @@ void SyncClient::noteClock(QNetworkReply *reply, qint64 sentAt)
 
 void SyncClient::finish(const QString &error)
 {
-    m_running = false;
-    emit finished(error);
+    if (m_firstError.isEmpty())
+        m_firstError = error;
+    nextLog();
 }

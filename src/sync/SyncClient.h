@@ -9,8 +9,10 @@
 
 class QNetworkReply;
 
-// Talks to the relay for one log: sends the outbox, then pulls and applies everything after
-// the last number applied here, page by page. Every call is asynchronous, so no screen waits.
+// Talks to the relay for this file's logs, one after the other: the traveller's own devices'
+// and each shared trip's. For each it sends the changes that go there, then pulls and applies
+// everything after the last number applied here, page by page. Every call is asynchronous, so
+// no screen waits.
 class SyncClient : public QObject {
     Q_OBJECT
 public:
@@ -18,9 +20,11 @@ public:
         QUrl relay;    // the relay's address, e.g. http://host:port
         QString id;    // the log's id
         QString token; // this device's token for the log
+        bool trip = false; // a shared trip's log (otherwise the traveller's own devices')
     };
 
     SyncClient(QSqlDatabase db, const Log &log, QObject *parent = nullptr);
+    SyncClient(QSqlDatabase db, const QList<Log> &logs, QObject *parent = nullptr);
 
     bool isRunning() const { return m_running; }
     // Pushes, then pulls; finished() tells the outcome. A call while one runs is ignored.
@@ -33,8 +37,12 @@ signals:
     void finished(const QString &error);
 
 private:
+    void nextLog();
     void push();
     void pull();
+    QString outboxLog() const;
+    qint64 pulled() const;
+    void setPulled(qint64 number);
     void onPushed(QNetworkReply *reply);
     void onPulled(QNetworkReply *reply);
     QNetworkRequest request(const QString &path) const;
@@ -43,7 +51,11 @@ private:
     void finish(const QString &error);
 
     QSqlDatabase m_db;
-    Log m_log;
+    QList<Log> m_logs;
+    qsizetype m_current = -1;
+    Log m_log; // the one being synced
+    QString m_firstError; // a log that fails does not keep the others from syncing
+    int m_skipped = 0; // changesets of the relay that named no device
     QNetworkAccessManager m_network;
     QList<qint64> m_pushing;
     qint64 m_sentAt = 0;

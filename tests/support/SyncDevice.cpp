@@ -50,7 +50,7 @@ QList<Outbox::Entry> SyncDevice::outbox()
 
 void SyncDevice::receive(const Outbox::Entry &entry)
 {
-    ChangeApplier(db()).apply(entry.device, entry.hlc, entry.data);
+    ChangeApplier(db()).apply(entry.device, entry.hlc, entry.data, entry.log);
 }
 
 QByteArray SyncDevice::dump()
