@@ -28,6 +28,12 @@ public:
         m_port = m_server.listen(QHostAddress::LocalHost);
     }
     QUrl url() const { return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(m_port)); }
+    // A changeset as a faulty relay might hand it over.
+    void append(QJsonObject changeset)
+    {
+        changeset.insert(QStringLiteral("number"), m_log.size() + 1);
+        m_log.append(changeset);
+    }
 
 private:
     static bool allowed(const QHttpServerRequest &request)
@@ -77,6 +83,8 @@ private slots:
     void init() { TestEnvironment::freshDatabase(); }
     void whatOneDeviceSavesTheOtherHasAfterSync();
     void refusedTokenIsSaidPlainly();
+    void acknowledgedChangesArePruned();
+    void changesetWithoutADeviceIsLeftOutAndSaid();
 
 private:
     static QString sync(SyncClient &client)
@@ -117,6 +125,43 @@ void tst_SyncClient::refusedTokenIsSaidPlainly()
     SyncClient client(phone.db(), {relay.url(), QStringLiteral("log"), QStringLiteral("removed")});
     QCOMPARE(sync(client), QStringLiteral("The relay no longer accepts this device for this trip"));
     QCOMPARE(Outbox::waitingCount(phone.db()), 1);
+}
+
+void tst_SyncClient::acknowledgedChangesArePruned()
+{
+    LoopbackRelay relay;
+    SyncDevice phone;
+    Trips trip;
+    trip.title = QStringLiteral("Lisbon");
+    phone.dao().createTrip(trip);
+    trip.title = QStringLiteral("Porto");
+    phone.dao().createTrip(trip);
+    QCOMPARE(phone.outbox().size(), 2);
+    SyncClient client(phone.db(), {relay.url(), QStringLiteral("log"), phone.deviceId()});
+    QCOMPARE(sync(client), QString());
+    QCOMPARE(phone.outbox().size(), 0);
+    // Numbers are never handed out again, so the relay never takes a new change for an old one.
+    trip.title = QStringLiteral("Faro");
+    phone.dao().createTrip(trip);
+    QCOMPARE(phone.outbox().value(0).seq, 3);
+}
+
+void tst_SyncClient::changesetWithoutADeviceIsLeftOutAndSaid()
+{
+    LoopbackRelay relay;
+    SyncDevice phone;
+    SyncDevice tablet;
+    Trips trip;
+    trip.title = QStringLiteral("Lisbon");
+    phone.dao().createTrip(trip);
+    const Outbox::Entry made = phone.outbox().value(0);
+    relay.append(QJsonObject{{QStringLiteral("seq"), made.seq},
+                             {QStringLiteral("hlc"), made.hlc},
+                             {QStringLiteral("data"), QString::fromLatin1(made.data.toBase64())}});
+    SyncClient client(tablet.db(), {relay.url(), QStringLiteral("log"), tablet.deviceId()});
+    QCOMPARE(sync(client), QStringLiteral("Some changes from the relay named no device and were left out"));
+    QVERIFY(tablet.dao().getTrips().isEmpty());
+    QCOMPARE(sync(client), QString()); // passed over, not asked for again
 }
 
 VELMORA_TEST_MAIN(tst_SyncClient)
