@@ -51,15 +51,39 @@ SyncService *SyncService::current()
 
 void SyncService::start()
 {
-    if (m_log.isEmpty() || m_client)
+    if (m_client)
         return;
-    SyncKeychain::read(this, SyncKeychain::keyOf(m_log, m_device), [this](const QString &token) {
-        if (token.isEmpty()) {
+    QList<TripLogs::Log> trips;
+    try {
+        trips = TripLogs::all(m_db);
+    } catch (const DatabaseError &error) {
+        m_lastError = error.text();
+    }
+    if (m_log.isEmpty()) {
+        readTripTokens(trips);
+        return;
+    }
+    SyncKeychain::read(this, SyncKeychain::keyOf(m_log, m_device), [this, trips](const QString &token) {
+        if (token.isEmpty())
             m_lastError = tr("The keychain does not give this device's sync token: pair the device again");
-            emit statusChanged();
-            return;
-        }
-        startClient(token);
+        m_token = token;
+        readTripTokens(trips);
+    });
+}
+
+void SyncService::readTripTokens(QList<TripLogs::Log> logs)
+{
+    if (logs.isEmpty()) {
+        startClient();
+        return;
+    }
+    const TripLogs::Log log = logs.takeFirst();
+    SyncKeychain::read(this, SyncKeychain::keyOf(log.id, m_device), [this, logs, log](const QString &token) {
+        if (token.isEmpty())
+            m_lastError = tr("The keychain does not give this device's token for a shared trip: join the trip again");
+        else
+            m_tripTokens.insert(log.id, token);
+        readTripTokens(logs);
     });
 }
 
@@ -84,6 +108,7 @@ SyncService::Status SyncService::status()
             status.lastSynced = QDateTime::fromMSecsSinceEpoch(last.toLongLong());
         status.waiting = Outbox::waitingCount(m_db);
         status.kept = ChangeApplier(m_db).keptCount();
+        status.sharedTrips = int(TripLogs::all(m_db).size());
     } catch (const DatabaseError &error) {
         status.error = error.text();
     }
@@ -95,7 +120,7 @@ void SyncService::setRelay(const QUrl &relay)
     m_relay = relay;
     Settings::setSyncRelayUrl(relay);
     if (m_client)
-        startClient(m_token); // the next sync goes to the new address
+        startClient(); // the next sync goes to the new address
 }
 
 void SyncService::makePairingCode()
@@ -176,20 +201,159 @@ void SyncService::keepToken(const QString &log, const QString &token, bool owner
             return;
         }
         m_log = log;
-        startClient(token);
+        m_token = token;
+        startClient();
         then();
     });
 }
 
-void SyncService::startClient(const QString &token)
+void SyncService::startClient()
 {
-    m_token = token;
+    QList<SyncClient::Log> logs;
+    if (!m_log.isEmpty() && !m_token.isEmpty())
+        logs.append({m_relay, m_log, m_token});
+    for (auto it = m_tripTokens.cbegin(); it != m_tripTokens.cend(); ++it)
+        logs.append({m_relay, it.key(), it.value(), true});
     m_scheduler.reset();
-    m_client = std::make_unique<SyncClient>(m_db, SyncClient::Log{m_relay, m_log, token});
+    m_client.reset();
+    if (logs.isEmpty()) {
+        emit statusChanged();
+        return;
+    }
+    m_client = std::make_unique<SyncClient>(m_db, logs);
     connect(m_client.get(), &SyncClient::finished, this, &SyncService::onSynced);
     m_scheduler = std::make_unique<SyncScheduler>(m_client.get());
     m_scheduler->start();
     emit statusChanged();
+}
+
+bool SyncService::isShared(int trip)
+{
+    try {
+        return TripLogs::ofTrip(m_db, trip).has_value();
+    } catch (const DatabaseError &) {
+        return false;
+    }
+}
+
+bool SyncService::sharesAsOwner(int trip)
+{
+    try {
+        const std::optional<TripLogs::Log> log = TripLogs::ofTrip(m_db, trip);
+        return log && log->owner;
+    } catch (const DatabaseError &) {
+        return false;
+    }
+}
+
+std::optional<TripLogs::Log> SyncService::tripLog(int trip)
+{
+    std::optional<TripLogs::Log> log;
+    try {
+        log = TripLogs::ofTrip(m_db, trip);
+    } catch (const DatabaseError &error) {
+        emit failed(error.text());
+        return std::nullopt;
+    }
+    if (!log || !log->owner) {
+        emit failed(tr("Only the device that shared this trip can invite to it or remove a device from it"));
+        return std::nullopt;
+    }
+    if (!m_tripTokens.contains(log->id)) {
+        emit failed(tr("The keychain does not give this device's token for a shared trip: join the trip again"));
+        return std::nullopt;
+    }
+    return log;
+}
+
+void SyncService::inviteToTrip(int trip)
+{
+    if (isShared(trip)) {
+        if (const std::optional<TripLogs::Log> log = tripLog(trip))
+            inviteTo(log->id, trip);
+        return;
+    }
+    Settings::readServiceToken(this, [this, trip](const QString &accessToken) {
+        m_account.createLog(m_relay, m_device, accessToken, [this, trip](const RelayAccount::Answer &answer) {
+            if (reportIfFailed(answer))
+                return;
+            const QString log = answer.body.value(LOG).toString();
+            keepTripToken(log, answer.body.value(QStringLiteral("token")).toString(), [this, log, trip] {
+                TripLogs::startSharing(m_db, log, trip);
+                inviteTo(log, trip);
+            });
+        });
+    });
+}
+
+void SyncService::inviteTo(const QString &log, int trip)
+{
+    m_account.invite(m_relay, log, m_tripTokens.value(log), [this, trip](const RelayAccount::Answer &answer) {
+        if (!reportIfFailed(answer))
+            emit tripCode(trip, answer.body.value(QStringLiteral("code")).toString());
+    });
+}
+
+void SyncService::joinTrip(const QString &code)
+{
+    m_account.join(m_relay, code, m_device, [this](const RelayAccount::Answer &answer) {
+        if (reportIfFailed(answer))
+            return;
+        const QString log = answer.body.value(LOG).toString();
+        keepTripToken(log, answer.body.value(QStringLiteral("token")).toString(), [this, log] {
+            TripLogs::join(m_db, log);
+            emit tripJoined();
+        });
+    });
+}
+
+void SyncService::keepTripToken(const QString &log, const QString &token, std::function<void()> then)
+{
+    SyncKeychain::write(this, SyncKeychain::keyOf(log, m_device), token, [=, this](bool kept) {
+        // Without the keychain the trip is not shared rather than keep its token in clear.
+        if (!kept) {
+            emit failed(tr("The keychain could not keep this device's sync token"));
+            return;
+        }
+        m_tripTokens.insert(log, token);
+        try {
+            then();
+        } catch (const DatabaseError &error) {
+            m_tripTokens.remove(log);
+            emit failed(error.text());
+            return;
+        }
+        startClient();
+    });
+}
+
+void SyncService::listTripDevices(int trip)
+{
+    const std::optional<TripLogs::Log> log = tripLog(trip);
+    if (!log)
+        return;
+    m_account.devices(m_relay, log->id, m_tripTokens.value(log->id), [this, trip](const RelayAccount::Answer &answer) {
+        if (reportIfFailed(answer))
+            return;
+        QStringList devices;
+        for (const QJsonValue &device : answer.body.value(QStringLiteral("devices")).toArray()) {
+            if (const QString id = device.toObject().value(QStringLiteral("device")).toString(); id != m_device)
+                devices.append(id);
+        }
+        emit tripDevicesListed(trip, devices);
+    });
+}
+
+void SyncService::removeTripDevice(int trip, const QString &device)
+{
+    const std::optional<TripLogs::Log> log = tripLog(trip);
+    if (!log)
+        return;
+    m_account.removeDevice(m_relay, log->id, m_tripTokens.value(log->id), device,
+                           [this, trip, device](const RelayAccount::Answer &answer) {
+                               if (!reportIfFailed(answer))
+                                   emit tripDeviceRemoved(trip, device);
+                           });
 }
 
 void SyncService::onSynced(const QString &error)

@@ -2,21 +2,26 @@
 
 #include "model/VelmoraDAO.h"
 #include "sync/RelayAccount.h"
+#include "sync/TripLogs.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
 #include <memory>
+#include <optional>
 
 class SyncClient;
 class SyncScheduler;
 
-// Sync as the app runs it: this file's place in one log of the relay (the traveller's own
-// devices), the token in the keychain, and SyncClient run by SyncScheduler once the device is
-// paired. Pairing: the first device makes the log and shows a one-time code; another joins
-// with it. Nothing here waits for the network, so no screen ever does.
+// Sync as the app runs it: this file's place in the relay's log of the traveller's own devices
+// and in the log of each shared trip, the tokens in the keychain, and SyncClient run by
+// SyncScheduler once there is a log. Pairing: the first device makes the log and shows a
+// one-time code; another joins with it. Sharing a trip: the traveller's device makes the trip's
+// log and shows a one-time code for each companion, whose device joins the trip with it.
+// Nothing here waits for the network, so no screen ever does.
 class SyncService : public QObject {
     Q_OBJECT
 public:
@@ -29,6 +34,7 @@ public:
         int kept = 0;         // arrived changes kept for a newer build
         QString error;        // of the last sync, in plain words; empty when it went well
         qint64 clockOffsetMs = 0; // the relay's clock minus this device's
+        int sharedTrips = 0;      // trips this device syncs with companions
     };
 
     // databaseFile: the store file to sync; empty for the app's own.
@@ -53,6 +59,17 @@ public:
     void listDevices();
     void removeDevice(const QString &device);
 
+    // A shared trip. Whether the trip has a log, and whether this device made it.
+    bool isShared(int trip);
+    bool sharesAsOwner(int trip);
+    // Shows tripCode(trip, code) for one companion to type; the trip's log is made on first
+    // need, starting with the whole trip. The device that shared the trip only.
+    void inviteToTrip(int trip);
+    void joinTrip(const QString &code);
+    // The companions' devices of a trip this device shared.
+    void listTripDevices(int trip);
+    void removeTripDevice(int trip, const QString &device);
+
 signals:
     void statusChanged();
     // A sync round ended (error: empty when it went well).
@@ -61,12 +78,22 @@ signals:
     void joined();
     void devicesListed(const QStringList &devices);
     void deviceRemoved(const QString &device);
+    void tripCode(int trip, const QString &code);
+    void tripJoined();
+    void tripDevicesListed(int trip, const QStringList &devices);
+    void tripDeviceRemoved(int trip, const QString &device);
     // What could not be done, in plain words.
     void failed(const QString &error);
 
 private:
     void keepToken(const QString &log, const QString &token, bool owner, std::function<void()> then);
-    void startClient(const QString &token);
+    // Keeps a shared trip's token, then runs then (not when the keychain would not keep it).
+    void keepTripToken(const QString &log, const QString &token, std::function<void()> then);
+    void readTripTokens(QList<TripLogs::Log> logs);
+    // The trip's log with this device's token, or says why there is none.
+    std::optional<TripLogs::Log> tripLog(int trip);
+    void inviteTo(const QString &log, int trip);
+    void startClient();
     void invite();
     void onSynced(const QString &error);
     bool reportIfFailed(const RelayAccount::Answer &answer);
@@ -78,6 +105,7 @@ private:
     QString m_device;
     QString m_log;
     QString m_token; // in memory only; kept in the keychain
+    QHash<QString, QString> m_tripTokens; // by log; in memory only, kept in the keychain
     QString m_lastError;
     std::unique_ptr<SyncClient> m_client;
     std::unique_ptr<SyncScheduler> m_scheduler;

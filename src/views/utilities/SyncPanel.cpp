@@ -46,6 +46,8 @@ SyncPanel::SyncPanel(TabView *outerDocument, SyncService *service)
     , m_btnPair(makeButton(QStringLiteral("btnPairDevice"), tr("Pair a device"), this))
     , m_txtCode(makeField(QStringLiteral("txtPairCode"), tr("Code shown on the other device")))
     , m_btnJoin(makeButton(QStringLiteral("btnJoin"), tr("Join"), this))
+    , m_txtTripCode(makeField(QStringLiteral("txtJoinTripCode"), tr("Code for a shared trip")))
+    , m_btnJoinTrip(makeButton(QStringLiteral("btnJoinTrip"), tr("Join a trip"), this))
     , m_lstDevices(new QListWidget(this))
     , m_btnRemove(makeButton(QStringLiteral("btnRemoveDevice"), tr("Remove device"), this))
 {
@@ -67,6 +69,7 @@ SyncPanel::SyncPanel(TabView *outerDocument, SyncService *service)
         layout->addWidget(label);
     layout->addWidget(m_btnSyncNow);
     layout->addWidget(buildPairing());
+    layout->addWidget(buildJoinTrip());
     layout->addWidget(m_lblMessage);
     layout->addWidget(m_lstDevices, 1);
     layout->addWidget(m_btnRemove);
@@ -90,6 +93,16 @@ QWidget *SyncPanel::buildPairing()
     return box;
 }
 
+QWidget *SyncPanel::buildJoinTrip()
+{
+    auto *box = new QWidget(this);
+    auto *row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 8, 0, 0);
+    row->addWidget(m_txtTripCode, 1);
+    row->addWidget(m_btnJoinTrip);
+    return box;
+}
+
 void SyncPanel::connectService()
 {
     if (!m_service)
@@ -104,6 +117,15 @@ void SyncPanel::connectService()
     connect(m_btnJoin, &QPushButton::clicked, this, [this] {
         showMessage(QString());
         m_service->joinWith(m_txtCode->text().trimmed());
+    });
+    connect(m_btnJoinTrip, &QPushButton::clicked, this, [this] {
+        showMessage(QString());
+        m_service->joinTrip(m_txtTripCode->text().trimmed());
+    });
+    connect(m_service, &SyncService::tripJoined, this, [this] {
+        m_txtTripCode->clear();
+        showMessage(tr("You joined the trip. It appears here once it has arrived."));
+        showStatus();
     });
     connect(m_btnRemove, &QPushButton::clicked, this, [this] {
         if (QListWidgetItem *item = m_lstDevices->currentItem())
@@ -160,14 +182,14 @@ void SyncPanel::showStatus()
 {
     if (!m_service) {
         m_lblLastSynced->setText(tr("Sync is not available."));
-        for (QWidget *control : std::initializer_list<QWidget *>{m_txtRelay, m_btnSyncNow, m_btnPair, m_txtCode, m_btnJoin, m_btnRemove})
+        for (QWidget *control : std::initializer_list<QWidget *>{m_txtRelay, m_btnSyncNow, m_btnPair, m_txtCode, m_btnJoin, m_btnRemove, m_txtTripCode, m_btnJoinTrip})
             control->setEnabled(false);
         for (QLabel *label : {m_lblWaiting, m_lblError, m_lblClock, m_lblKept, m_lblMessage, m_lblCode})
             label->hide();
         return;
     }
     const SyncService::Status status = m_service->status();
-    if (!status.paired)
+    if (!status.paired && status.sharedTrips == 0)
         m_lblLastSynced->setText(tr("Not paired yet: pair this device with another to keep both the same."));
     else if (status.lastSynced.isValid())
         m_lblLastSynced->setText(tr("Last synced: %1").arg(QLocale().toString(status.lastSynced.toLocalTime(), QLocale::ShortFormat)));
@@ -180,7 +202,7 @@ void SyncPanel::showStatus()
     m_lblClock->setVisible(!m_lblClock->text().isEmpty());
     m_lblKept->setText(status.kept > 0 ? tr("Some changes wait for an update of the app.") : QString());
     m_lblKept->setVisible(status.kept > 0);
-    m_btnSyncNow->setEnabled(status.paired);
+    m_btnSyncNow->setEnabled(status.paired || status.sharedTrips > 0);
     m_btnJoin->setEnabled(!status.paired);
     m_txtCode->setEnabled(!status.paired);
     m_btnPair->setEnabled(!status.paired || status.owner);

@@ -9,7 +9,8 @@ class QPushButton;
 class SyncService;
 
 // The traveller's own devices: the relay's address, pairing by a one-time code, the devices
-// paired, and how sync stands (last synced, changes waiting, what went wrong) in plain words.
+// paired, and how sync stands (last synced, changes waiting, what went wrong) in plain words;
+// and joining a trip a companion shared, by the code they made for it.
 class SyncPanel : public UtilitiesPanel {
     Q_OBJECT
 public:
@@ -23,6 +24,7 @@ public:
 
 private:
     QWidget *buildPairing();
+    QWidget *buildJoinTrip();
     void connectService();
     void saveRelay();
     void showMessage(const QString &text);
@@ -40,6 +42,8 @@ private:
     QPushButton *m_btnPair;
     QLineEdit *m_txtCode;
     QPushButton *m_btnJoin;
+    QLineEdit *m_txtTripCode;
+    QPushButton *m_btnJoinTrip;
     QListWidget *m_lstDevices;
     QPushButton *m_btnRemove;
 };
