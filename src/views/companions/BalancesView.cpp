@@ -2,6 +2,7 @@
 
 #include "platform/Clock.h"
 #include "platform/Settings.h"
+#include "views/common/ChangeFollower.h"
 #include "views/common/NumberFormat.h"
 #include "views/companions/TripPageHeader.h"
 #include "views/components/Theme.h"
@@ -71,6 +72,8 @@ BalancesView::BalancesView(const Trips &trip, QWidget *parent)
                                            tr("%1 - Balances").arg(trip.title)));
     layout->addWidget(FormParts::scrollingPage(page, this), 1);
     connect(cmbSettleIn, &QComboBox::currentIndexChanged, this, [this] { showSuggestions(); });
+    // Expenses, splits and settlements that arrive (another screen, another device) count at once.
+    (new ChangeFollower(this, [this] { loadData(); }))->followTripData();
     loadAtCreation();
 }
 
