@@ -1550,6 +1550,49 @@ The damaged file is kept in the backups folder.</source>
     </message>
 </context>
 <context>
+    <name>ShareView</name>
+    <message>
+        <source>Share</source>
+        <translation>مشاركة</translation>
+    </message>
+    <message>
+        <source>A companion who types an invitation code in Utilities → Sync, &quot;Join a trip&quot;, sees and edits this trip only: its expenses, companions, splits, settlements, plans, packing list and contacts.</source>
+        <translation>الرفيق الذي يكتب رمز دعوة في الأدوات ← المزامنة، "الانضمام إلى رحلة"، يرى هذه الرحلة وحدها ويعدّلها: مصاريفها ورفاقها وتقسيماتها وتسوياتها وخططها وقائمة أمتعتها وجهات اتصالها.</translation>
+    </message>
+    <message>
+        <source>Make an invitation code</source>
+        <translation>إنشاء رمز دعوة</translation>
+    </message>
+    <message>
+        <source>Remove device</source>
+        <translation>إزالة الجهاز</translation>
+    </message>
+    <message>
+        <source>Companions&apos; devices</source>
+        <translation>أجهزة رفاق الرحلة</translation>
+    </message>
+    <message>
+        <source>%1 - Share</source>
+        <translation>%1 – مشاركة</translation>
+    </message>
+    <message>
+        <source>Give this code to one companion. It works once, within 24 hours, and is not shown again.</source>
+        <translation>أعطِ هذا الرمز لرفيق واحد. يصلح مرة واحدة خلال 24 ساعة ولن يُعرض مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>The device %1 no longer syncs this trip. What it already has stays on it.</source>
+        <translation>الجهاز %1 لم يعد يزامن هذه الرحلة. ما لديه يبقى عليه.</translation>
+    </message>
+    <message>
+        <source>Sync is not available.</source>
+        <translation>المزامنة غير متاحة.</translation>
+    </message>
+    <message>
+        <source>This trip was shared with this device. Only the traveller who shared it can invite others.</source>
+        <translation>شوركت هذه الرحلة مع هذا الجهاز. وحده المسافر الذي شاركها يستطيع دعوة آخرين.</translation>
+    </message>
+</context>
+<context>
     <name>SpendingText</name>
     <message>
         <source>%1 a day</source>
@@ -1802,6 +1845,10 @@ Check the disk and try again.</source>
         <source>The relay refused: %1</source>
         <translation>رفض خادم المزامنة: %1</translation>
     </message>
+    <message>
+        <source>Some changes from the relay named no device and were left out</source>
+        <translation>بعض التغييرات القادمة من خادم المزامنة لم تذكر أي جهاز فتُركت</translation>
+    </message>
 </context>
 <context>
     <name>SyncPanel</name>
@@ -1935,6 +1982,18 @@ Check the disk and try again.</source>
             <numerusform>ساعة هذا الجهاز متأخرة %n دقيقة. المزامنة تعمل رغم ذلك.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Code for a shared trip</source>
+        <translation>رمز رحلة مشتركة</translation>
+    </message>
+    <message>
+        <source>Join a trip</source>
+        <translation>الانضمام إلى رحلة</translation>
+    </message>
+    <message>
+        <source>You joined the trip. It appears here once it has arrived.</source>
+        <translation>انضممت إلى الرحلة. ستظهر هنا عند وصولها.</translation>
+    </message>
 </context>
 <context>
     <name>SyncService</name>
@@ -1953,6 +2012,14 @@ Check the disk and try again.</source>
     <message>
         <source>The keychain could not keep this device&apos;s sync token</source>
         <translation>تعذّر على سلسلة المفاتيح حفظ رمز مزامنة هذا الجهاز</translation>
+    </message>
+    <message>
+        <source>The keychain does not give this device&apos;s token for a shared trip: join the trip again</source>
+        <translation>سلسلة المفاتيح لا تعطي رمز هذا الجهاز لرحلة مشتركة: انضم إلى الرحلة من جديد</translation>
+    </message>
+    <message>
+        <source>Only the device that shared this trip can invite to it or remove a device from it</source>
+        <translation>وحده الجهاز الذي شارك هذه الرحلة يستطيع الدعوة إليها أو إزالة جهاز منها</translation>
     </message>
 </context>
 <context>

@@ -1538,6 +1538,49 @@ Die beschädigte Datei bleibt im Sicherungsordner.</translation>
     </message>
 </context>
 <context>
+    <name>ShareView</name>
+    <message>
+        <source>Share</source>
+        <translation>Teilen</translation>
+    </message>
+    <message>
+        <source>A companion who types an invitation code in Utilities → Sync, &quot;Join a trip&quot;, sees and edits this trip only: its expenses, companions, splits, settlements, plans, packing list and contacts.</source>
+        <translation>Mitreisende, die einen Einladungscode unter Werkzeuge → Synchronisieren, „Einer Reise beitreten“, eingeben, sehen und bearbeiten nur diese Reise: ihre Ausgaben, Mitreisenden, Aufteilungen, Ausgleiche, Pläne, Packliste und Kontakte.</translation>
+    </message>
+    <message>
+        <source>Make an invitation code</source>
+        <translation>Einladungscode erstellen</translation>
+    </message>
+    <message>
+        <source>Remove device</source>
+        <translation>Gerät entfernen</translation>
+    </message>
+    <message>
+        <source>Companions&apos; devices</source>
+        <translation>Geräte der Mitreisenden</translation>
+    </message>
+    <message>
+        <source>%1 - Share</source>
+        <translation>%1 - Teilen</translation>
+    </message>
+    <message>
+        <source>Give this code to one companion. It works once, within 24 hours, and is not shown again.</source>
+        <translation>Geben Sie diesen Code einer mitreisenden Person. Er gilt einmal, innerhalb von 24 Stunden, und wird nicht wieder angezeigt.</translation>
+    </message>
+    <message>
+        <source>The device %1 no longer syncs this trip. What it already has stays on it.</source>
+        <translation>Das Gerät %1 synchronisiert diese Reise nicht mehr. Was es schon hat, bleibt darauf.</translation>
+    </message>
+    <message>
+        <source>Sync is not available.</source>
+        <translation>Synchronisieren ist nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>This trip was shared with this device. Only the traveller who shared it can invite others.</source>
+        <translation>Diese Reise wurde mit diesem Gerät geteilt. Nur wer sie geteilt hat, kann weitere Personen einladen.</translation>
+    </message>
+</context>
+<context>
     <name>SpendingText</name>
     <message>
         <source>%1 a day</source>
@@ -1774,6 +1817,10 @@ Bitte den Speicher prüfen und erneut versuchen.</translation>
         <source>The relay refused: %1</source>
         <translation>Der Vermittlungsserver hat abgelehnt: %1</translation>
     </message>
+    <message>
+        <source>Some changes from the relay named no device and were left out</source>
+        <translation>Einige Änderungen vom Vermittlungsserver nannten kein Gerät und wurden ausgelassen</translation>
+    </message>
 </context>
 <context>
     <name>SyncPanel</name>
@@ -1883,6 +1930,18 @@ Bitte den Speicher prüfen und erneut versuchen.</translation>
             <numerusform>Die Uhr dieses Geräts geht %n Minuten nach. Synchronisieren funktioniert trotzdem.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Code for a shared trip</source>
+        <translation>Code einer geteilten Reise</translation>
+    </message>
+    <message>
+        <source>Join a trip</source>
+        <translation>Einer Reise beitreten</translation>
+    </message>
+    <message>
+        <source>You joined the trip. It appears here once it has arrived.</source>
+        <translation>Sie sind der Reise beigetreten. Sie erscheint, sobald sie angekommen ist.</translation>
+    </message>
 </context>
 <context>
     <name>SyncService</name>
@@ -1901,6 +1960,14 @@ Bitte den Speicher prüfen und erneut versuchen.</translation>
     <message>
         <source>The keychain could not keep this device&apos;s sync token</source>
         <translation>Der Schlüsselbund konnte das Sync-Token dieses Geräts nicht speichern</translation>
+    </message>
+    <message>
+        <source>The keychain does not give this device&apos;s token for a shared trip: join the trip again</source>
+        <translation>Der Schlüsselbund liefert das Token dieses Geräts für eine geteilte Reise nicht: Treten Sie der Reise erneut bei</translation>
+    </message>
+    <message>
+        <source>Only the device that shared this trip can invite to it or remove a device from it</source>
+        <translation>Nur das Gerät, das diese Reise geteilt hat, kann zu ihr einladen oder ein Gerät daraus entfernen</translation>
     </message>
 </context>
 <context>

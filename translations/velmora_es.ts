@@ -1538,6 +1538,49 @@ El archivo dañado se guarda en la carpeta de copias.</translation>
     </message>
 </context>
 <context>
+    <name>ShareView</name>
+    <message>
+        <source>Share</source>
+        <translation>Compartir</translation>
+    </message>
+    <message>
+        <source>A companion who types an invitation code in Utilities → Sync, &quot;Join a trip&quot;, sees and edits this trip only: its expenses, companions, splits, settlements, plans, packing list and contacts.</source>
+        <translation>Un acompañante que escribe un código de invitación en Utilidades → Sincronizar, «Unirse a un viaje», ve y edita solo este viaje: sus gastos, acompañantes, repartos, liquidaciones, planes, lista de equipaje y contactos.</translation>
+    </message>
+    <message>
+        <source>Make an invitation code</source>
+        <translation>Crear código de invitación</translation>
+    </message>
+    <message>
+        <source>Remove device</source>
+        <translation>Quitar dispositivo</translation>
+    </message>
+    <message>
+        <source>Companions&apos; devices</source>
+        <translation>Dispositivos de los acompañantes</translation>
+    </message>
+    <message>
+        <source>%1 - Share</source>
+        <translation>%1 - Compartir</translation>
+    </message>
+    <message>
+        <source>Give this code to one companion. It works once, within 24 hours, and is not shown again.</source>
+        <translation>Dé este código a un acompañante. Sirve una sola vez, antes de 24 horas, y no se vuelve a mostrar.</translation>
+    </message>
+    <message>
+        <source>The device %1 no longer syncs this trip. What it already has stays on it.</source>
+        <translation>El dispositivo %1 ya no sincroniza este viaje. Lo que ya tiene se queda en él.</translation>
+    </message>
+    <message>
+        <source>Sync is not available.</source>
+        <translation>La sincronización no está disponible.</translation>
+    </message>
+    <message>
+        <source>This trip was shared with this device. Only the traveller who shared it can invite others.</source>
+        <translation>Este viaje se compartió con este dispositivo. Solo quien lo compartió puede invitar a otros.</translation>
+    </message>
+</context>
+<context>
     <name>SpendingText</name>
     <message numerus="yes">
         <source>%n expense</source>
@@ -1774,6 +1817,10 @@ Revisa el disco e inténtalo de nuevo.</translation>
         <source>The relay refused: %1</source>
         <translation>El servidor de sincronización lo rechazó: %1</translation>
     </message>
+    <message>
+        <source>Some changes from the relay named no device and were left out</source>
+        <translation>Algunos cambios del servidor de sincronización no indicaban ningún dispositivo y se omitieron</translation>
+    </message>
 </context>
 <context>
     <name>SyncPanel</name>
@@ -1883,6 +1930,18 @@ Revisa el disco e inténtalo de nuevo.</translation>
             <numerusform>El reloj de este dispositivo va %n minutos atrasado. La sincronización sigue funcionando.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Code for a shared trip</source>
+        <translation>Código de un viaje compartido</translation>
+    </message>
+    <message>
+        <source>Join a trip</source>
+        <translation>Unirse a un viaje</translation>
+    </message>
+    <message>
+        <source>You joined the trip. It appears here once it has arrived.</source>
+        <translation>Se ha unido al viaje. Aparecerá en cuanto llegue.</translation>
+    </message>
 </context>
 <context>
     <name>SyncService</name>
@@ -1901,6 +1960,14 @@ Revisa el disco e inténtalo de nuevo.</translation>
     <message>
         <source>The keychain could not keep this device&apos;s sync token</source>
         <translation>El llavero no pudo guardar el token de sincronización de este dispositivo</translation>
+    </message>
+    <message>
+        <source>The keychain does not give this device&apos;s token for a shared trip: join the trip again</source>
+        <translation>El llavero no da el token de este dispositivo para un viaje compartido: vuelva a unirse al viaje</translation>
+    </message>
+    <message>
+        <source>Only the device that shared this trip can invite to it or remove a device from it</source>
+        <translation>Solo el dispositivo que compartió este viaje puede invitar a él o quitarle un dispositivo</translation>
     </message>
 </context>
 <context>

@@ -1538,6 +1538,49 @@ Le fichier endommagé est conservé dans le dossier des sauvegardes.</translatio
     </message>
 </context>
 <context>
+    <name>ShareView</name>
+    <message>
+        <source>Share</source>
+        <translation>Partager</translation>
+    </message>
+    <message>
+        <source>A companion who types an invitation code in Utilities → Sync, &quot;Join a trip&quot;, sees and edits this trip only: its expenses, companions, splits, settlements, plans, packing list and contacts.</source>
+        <translation>Un compagnon qui saisit un code d’invitation dans Outils → Synchronisation, « Rejoindre un voyage », voit et modifie ce seul voyage : ses dépenses, compagnons, partages, règlements, programmes, liste de bagages et contacts.</translation>
+    </message>
+    <message>
+        <source>Make an invitation code</source>
+        <translation>Créer un code d’invitation</translation>
+    </message>
+    <message>
+        <source>Remove device</source>
+        <translation>Retirer l’appareil</translation>
+    </message>
+    <message>
+        <source>Companions&apos; devices</source>
+        <translation>Appareils des compagnons</translation>
+    </message>
+    <message>
+        <source>%1 - Share</source>
+        <translation>%1 - Partager</translation>
+    </message>
+    <message>
+        <source>Give this code to one companion. It works once, within 24 hours, and is not shown again.</source>
+        <translation>Donnez ce code à un seul compagnon. Il ne sert qu’une fois, dans les 24 heures, et n’est plus affiché ensuite.</translation>
+    </message>
+    <message>
+        <source>The device %1 no longer syncs this trip. What it already has stays on it.</source>
+        <translation>L’appareil %1 ne synchronise plus ce voyage. Ce qu’il a déjà lui reste.</translation>
+    </message>
+    <message>
+        <source>Sync is not available.</source>
+        <translation>La synchronisation n’est pas disponible.</translation>
+    </message>
+    <message>
+        <source>This trip was shared with this device. Only the traveller who shared it can invite others.</source>
+        <translation>Ce voyage a été partagé avec cet appareil. Seul le voyageur qui l’a partagé peut en inviter d’autres.</translation>
+    </message>
+</context>
+<context>
     <name>SpendingText</name>
     <message>
         <source>%1 a day</source>
@@ -1774,6 +1817,10 @@ Vérifiez le disque et réessayez.</translation>
         <source>The relay refused: %1</source>
         <translation>Le relais a refusé : %1</translation>
     </message>
+    <message>
+        <source>Some changes from the relay named no device and were left out</source>
+        <translation>Certaines modifications du relais ne nommaient aucun appareil et ont été écartées</translation>
+    </message>
 </context>
 <context>
     <name>SyncPanel</name>
@@ -1883,6 +1930,18 @@ Vérifiez le disque et réessayez.</translation>
             <numerusform>L’horloge de cet appareil retarde de %n minutes. La synchronisation fonctionne quand même.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Code for a shared trip</source>
+        <translation>Code d’un voyage partagé</translation>
+    </message>
+    <message>
+        <source>Join a trip</source>
+        <translation>Rejoindre un voyage</translation>
+    </message>
+    <message>
+        <source>You joined the trip. It appears here once it has arrived.</source>
+        <translation>Vous avez rejoint le voyage. Il apparaît dès qu’il est arrivé.</translation>
+    </message>
 </context>
 <context>
     <name>SyncService</name>
@@ -1901,6 +1960,14 @@ Vérifiez le disque et réessayez.</translation>
     <message>
         <source>The keychain could not keep this device&apos;s sync token</source>
         <translation>Le trousseau n’a pas pu garder le jeton de synchronisation de cet appareil</translation>
+    </message>
+    <message>
+        <source>The keychain does not give this device&apos;s token for a shared trip: join the trip again</source>
+        <translation>Le trousseau ne fournit pas le jeton de cet appareil pour un voyage partagé : rejoignez à nouveau le voyage</translation>
+    </message>
+    <message>
+        <source>Only the device that shared this trip can invite to it or remove a device from it</source>
+        <translation>Seul l’appareil qui a partagé ce voyage peut y inviter ou en retirer un appareil</translation>
     </message>
 </context>
 <context>

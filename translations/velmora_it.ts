@@ -1538,6 +1538,49 @@ Il file danneggiato resta nella cartella dei backup.</translation>
     </message>
 </context>
 <context>
+    <name>ShareView</name>
+    <message>
+        <source>Share</source>
+        <translation>Condividi</translation>
+    </message>
+    <message>
+        <source>A companion who types an invitation code in Utilities → Sync, &quot;Join a trip&quot;, sees and edits this trip only: its expenses, companions, splits, settlements, plans, packing list and contacts.</source>
+        <translation>Un compagno di viaggio che digita un codice d’invito in Strumenti → Sincronizzazione, «Unisciti a un viaggio», vede e modifica solo questo viaggio: spese, compagni, ripartizioni, saldi, programmi, lista bagagli e contatti.</translation>
+    </message>
+    <message>
+        <source>Make an invitation code</source>
+        <translation>Crea un codice d’invito</translation>
+    </message>
+    <message>
+        <source>Remove device</source>
+        <translation>Rimuovi dispositivo</translation>
+    </message>
+    <message>
+        <source>Companions&apos; devices</source>
+        <translation>Dispositivi dei compagni di viaggio</translation>
+    </message>
+    <message>
+        <source>%1 - Share</source>
+        <translation>%1 - Condividi</translation>
+    </message>
+    <message>
+        <source>Give this code to one companion. It works once, within 24 hours, and is not shown again.</source>
+        <translation>Dai questo codice a un solo compagno di viaggio. Vale una volta, entro 24 ore, e non viene più mostrato.</translation>
+    </message>
+    <message>
+        <source>The device %1 no longer syncs this trip. What it already has stays on it.</source>
+        <translation>Il dispositivo %1 non sincronizza più questo viaggio. Ciò che ha già gli resta.</translation>
+    </message>
+    <message>
+        <source>Sync is not available.</source>
+        <translation>La sincronizzazione non è disponibile.</translation>
+    </message>
+    <message>
+        <source>This trip was shared with this device. Only the traveller who shared it can invite others.</source>
+        <translation>Questo viaggio è stato condiviso con questo dispositivo. Solo chi l’ha condiviso può invitare altri.</translation>
+    </message>
+</context>
+<context>
     <name>SpendingText</name>
     <message numerus="yes">
         <source>%n expense</source>
@@ -1774,6 +1817,10 @@ Controlla il disco e riprova.</translation>
         <source>The relay refused: %1</source>
         <translation>Il server di sincronizzazione ha rifiutato: %1</translation>
     </message>
+    <message>
+        <source>Some changes from the relay named no device and were left out</source>
+        <translation>Alcune modifiche dal server di sincronizzazione non indicavano alcun dispositivo e sono state escluse</translation>
+    </message>
 </context>
 <context>
     <name>SyncPanel</name>
@@ -1883,6 +1930,18 @@ Controlla il disco e riprova.</translation>
             <numerusform>L’orologio di questo dispositivo è indietro di %n minuti. La sincronizzazione funziona lo stesso.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Code for a shared trip</source>
+        <translation>Codice di un viaggio condiviso</translation>
+    </message>
+    <message>
+        <source>Join a trip</source>
+        <translation>Unisciti a un viaggio</translation>
+    </message>
+    <message>
+        <source>You joined the trip. It appears here once it has arrived.</source>
+        <translation>Ti sei unito al viaggio. Apparirà appena sarà arrivato.</translation>
+    </message>
 </context>
 <context>
     <name>SyncService</name>
@@ -1901,6 +1960,14 @@ Controlla il disco e riprova.</translation>
     <message>
         <source>The keychain could not keep this device&apos;s sync token</source>
         <translation>Il portachiavi non ha potuto conservare il token di sincronizzazione di questo dispositivo</translation>
+    </message>
+    <message>
+        <source>The keychain does not give this device&apos;s token for a shared trip: join the trip again</source>
+        <translation>Il portachiavi non fornisce il token di questo dispositivo per un viaggio condiviso: unisciti di nuovo al viaggio</translation>
+    </message>
+    <message>
+        <source>Only the device that shared this trip can invite to it or remove a device from it</source>
+        <translation>Solo il dispositivo che ha condiviso questo viaggio può invitare o rimuovere un dispositivo</translation>
     </message>
 </context>
 <context>

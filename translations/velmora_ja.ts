@@ -1535,6 +1535,49 @@ The damaged file is kept in the backups folder.</source>
     </message>
 </context>
 <context>
+    <name>ShareView</name>
+    <message>
+        <source>Share</source>
+        <translation>共有</translation>
+    </message>
+    <message>
+        <source>A companion who types an invitation code in Utilities → Sync, &quot;Join a trip&quot;, sees and edits this trip only: its expenses, companions, splits, settlements, plans, packing list and contacts.</source>
+        <translation>ユーティリティ → 同期の「旅行に参加」で招待コードを入力した同行者は、この旅行だけを表示・編集できます（費用、同行者、割り勘、精算、予定、持ち物リスト、連絡先）。</translation>
+    </message>
+    <message>
+        <source>Make an invitation code</source>
+        <translation>招待コードを作成</translation>
+    </message>
+    <message>
+        <source>Remove device</source>
+        <translation>端末を削除</translation>
+    </message>
+    <message>
+        <source>Companions&apos; devices</source>
+        <translation>同行者の端末</translation>
+    </message>
+    <message>
+        <source>%1 - Share</source>
+        <translation>%1 – 共有</translation>
+    </message>
+    <message>
+        <source>Give this code to one companion. It works once, within 24 hours, and is not shown again.</source>
+        <translation>このコードを同行者1人に渡してください。24時間以内に1回だけ使えます。再表示はされません。</translation>
+    </message>
+    <message>
+        <source>The device %1 no longer syncs this trip. What it already has stays on it.</source>
+        <translation>端末 %1 はこの旅行を同期しなくなりました。すでにあるデータはそのまま残ります。</translation>
+    </message>
+    <message>
+        <source>Sync is not available.</source>
+        <translation>同期は利用できません。</translation>
+    </message>
+    <message>
+        <source>This trip was shared with this device. Only the traveller who shared it can invite others.</source>
+        <translation>この旅行はこの端末と共有されています。ほかの人を招待できるのは共有した旅行者だけです。</translation>
+    </message>
+</context>
+<context>
     <name>SpendingText</name>
     <message>
         <source>%1 a day</source>
@@ -1767,6 +1810,10 @@ Check the disk and try again.</source>
         <source>The relay refused: %1</source>
         <translation>同期サーバーに拒否されました: %1</translation>
     </message>
+    <message>
+        <source>Some changes from the relay named no device and were left out</source>
+        <translation>同期サーバーからの変更の一部は端末が示されていなかったため、取り込みませんでした</translation>
+    </message>
 </context>
 <context>
     <name>SyncPanel</name>
@@ -1870,6 +1917,18 @@ Check the disk and try again.</source>
             <numerusform>この端末の時計は%n分遅れています。同期はそのまま動作します。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Code for a shared trip</source>
+        <translation>共有された旅行のコード</translation>
+    </message>
+    <message>
+        <source>Join a trip</source>
+        <translation>旅行に参加</translation>
+    </message>
+    <message>
+        <source>You joined the trip. It appears here once it has arrived.</source>
+        <translation>旅行に参加しました。届きしだい表示されます。</translation>
+    </message>
 </context>
 <context>
     <name>SyncService</name>
@@ -1888,6 +1947,14 @@ Check the disk and try again.</source>
     <message>
         <source>The keychain could not keep this device&apos;s sync token</source>
         <translation>キーチェーンにこの端末の同期トークンを保存できませんでした</translation>
+    </message>
+    <message>
+        <source>The keychain does not give this device&apos;s token for a shared trip: join the trip again</source>
+        <translation>キーチェーンから共有旅行用のこの端末のトークンを取得できません。もう一度旅行に参加してください</translation>
+    </message>
+    <message>
+        <source>Only the device that shared this trip can invite to it or remove a device from it</source>
+        <translation>この旅行に招待したり端末を削除したりできるのは、旅行を共有した端末だけです</translation>
     </message>
 </context>
 <context>

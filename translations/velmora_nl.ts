@@ -1538,6 +1538,49 @@ Het beschadigde bestand blijft bewaard in de map met back-ups.</translation>
     </message>
 </context>
 <context>
+    <name>ShareView</name>
+    <message>
+        <source>Share</source>
+        <translation>Delen</translation>
+    </message>
+    <message>
+        <source>A companion who types an invitation code in Utilities → Sync, &quot;Join a trip&quot;, sees and edits this trip only: its expenses, companions, splits, settlements, plans, packing list and contacts.</source>
+        <translation>Een reisgenoot die een uitnodigingscode typt bij Extra → Synchroniseren, ‘Deelnemen aan een reis’, ziet en bewerkt alleen deze reis: de uitgaven, reisgenoten, verdelingen, verrekeningen, plannen, paklijst en contacten.</translation>
+    </message>
+    <message>
+        <source>Make an invitation code</source>
+        <translation>Uitnodigingscode maken</translation>
+    </message>
+    <message>
+        <source>Remove device</source>
+        <translation>Apparaat verwijderen</translation>
+    </message>
+    <message>
+        <source>Companions&apos; devices</source>
+        <translation>Apparaten van reisgenoten</translation>
+    </message>
+    <message>
+        <source>%1 - Share</source>
+        <translation>%1 – Delen</translation>
+    </message>
+    <message>
+        <source>Give this code to one companion. It works once, within 24 hours, and is not shown again.</source>
+        <translation>Geef deze code aan één reisgenoot. Hij werkt één keer, binnen 24 uur, en wordt niet opnieuw getoond.</translation>
+    </message>
+    <message>
+        <source>The device %1 no longer syncs this trip. What it already has stays on it.</source>
+        <translation>Het apparaat %1 synchroniseert deze reis niet meer. Wat het al heeft, blijft erop.</translation>
+    </message>
+    <message>
+        <source>Sync is not available.</source>
+        <translation>Synchroniseren is niet beschikbaar.</translation>
+    </message>
+    <message>
+        <source>This trip was shared with this device. Only the traveller who shared it can invite others.</source>
+        <translation>Deze reis is met dit apparaat gedeeld. Alleen wie hem deelde, kan anderen uitnodigen.</translation>
+    </message>
+</context>
+<context>
     <name>SpendingText</name>
     <message>
         <source>%1 a day</source>
@@ -1774,6 +1817,10 @@ Controleer de opslag en probeer het opnieuw.</translation>
         <source>The relay refused: %1</source>
         <translation>De synchronisatieserver weigerde: %1</translation>
     </message>
+    <message>
+        <source>Some changes from the relay named no device and were left out</source>
+        <translation>Sommige wijzigingen van de synchronisatieserver noemden geen apparaat en zijn overgeslagen</translation>
+    </message>
 </context>
 <context>
     <name>SyncPanel</name>
@@ -1883,6 +1930,18 @@ Controleer de opslag en probeer het opnieuw.</translation>
             <numerusform>De klok van dit apparaat loopt %n minuten achter. Synchroniseren werkt gewoon.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Code for a shared trip</source>
+        <translation>Code van een gedeelde reis</translation>
+    </message>
+    <message>
+        <source>Join a trip</source>
+        <translation>Deelnemen aan een reis</translation>
+    </message>
+    <message>
+        <source>You joined the trip. It appears here once it has arrived.</source>
+        <translation>U neemt deel aan de reis. Hij verschijnt zodra hij is aangekomen.</translation>
+    </message>
 </context>
 <context>
     <name>SyncService</name>
@@ -1901,6 +1960,14 @@ Controleer de opslag en probeer het opnieuw.</translation>
     <message>
         <source>The keychain could not keep this device&apos;s sync token</source>
         <translation>De sleutelhanger kon het synchronisatietoken van dit apparaat niet bewaren</translation>
+    </message>
+    <message>
+        <source>The keychain does not give this device&apos;s token for a shared trip: join the trip again</source>
+        <translation>De sleutelhanger geeft het token van dit apparaat voor een gedeelde reis niet: neem opnieuw deel aan de reis</translation>
+    </message>
+    <message>
+        <source>Only the device that shared this trip can invite to it or remove a device from it</source>
+        <translation>Alleen het apparaat dat deze reis deelde, kan ervoor uitnodigen of er een apparaat uit verwijderen</translation>
     </message>
 </context>
 <context>

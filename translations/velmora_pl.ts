@@ -1541,6 +1541,49 @@ Uszkodzony plik zostanie zachowany w folderze kopii zapasowych.</translation>
     </message>
 </context>
 <context>
+    <name>ShareView</name>
+    <message>
+        <source>Share</source>
+        <translation>Udostępnij</translation>
+    </message>
+    <message>
+        <source>A companion who types an invitation code in Utilities → Sync, &quot;Join a trip&quot;, sees and edits this trip only: its expenses, companions, splits, settlements, plans, packing list and contacts.</source>
+        <translation>Uczestnik, który wpisze kod zaproszenia w Narzędzia → Synchronizacja, „Dołącz do podróży”, widzi i edytuje tylko tę podróż: jej wydatki, uczestników, podziały, rozliczenia, plany, listę rzeczy i kontakty.</translation>
+    </message>
+    <message>
+        <source>Make an invitation code</source>
+        <translation>Utwórz kod zaproszenia</translation>
+    </message>
+    <message>
+        <source>Remove device</source>
+        <translation>Usuń urządzenie</translation>
+    </message>
+    <message>
+        <source>Companions&apos; devices</source>
+        <translation>Urządzenia uczestników</translation>
+    </message>
+    <message>
+        <source>%1 - Share</source>
+        <translation>%1 – Udostępnij</translation>
+    </message>
+    <message>
+        <source>Give this code to one companion. It works once, within 24 hours, and is not shown again.</source>
+        <translation>Przekaż ten kod jednemu uczestnikowi. Działa raz, w ciągu 24 godzin, i nie zostanie pokazany ponownie.</translation>
+    </message>
+    <message>
+        <source>The device %1 no longer syncs this trip. What it already has stays on it.</source>
+        <translation>Urządzenie %1 nie synchronizuje już tej podróży. To, co już ma, zostaje na nim.</translation>
+    </message>
+    <message>
+        <source>Sync is not available.</source>
+        <translation>Synchronizacja jest niedostępna.</translation>
+    </message>
+    <message>
+        <source>This trip was shared with this device. Only the traveller who shared it can invite others.</source>
+        <translation>Ta podróż została udostępniona temu urządzeniu. Tylko osoba, która ją udostępniła, może zapraszać innych.</translation>
+    </message>
+</context>
+<context>
     <name>SpendingText</name>
     <message>
         <source>%1 a day</source>
@@ -1781,6 +1824,10 @@ Sprawdź pamięć i spróbuj ponownie.</translation>
         <source>The relay refused: %1</source>
         <translation>Serwer synchronizacji odmówił: %1</translation>
     </message>
+    <message>
+        <source>Some changes from the relay named no device and were left out</source>
+        <translation>Niektóre zmiany z serwera synchronizacji nie wskazywały urządzenia i zostały pominięte</translation>
+    </message>
 </context>
 <context>
     <name>SyncPanel</name>
@@ -1896,6 +1943,18 @@ Sprawdź pamięć i spróbuj ponownie.</translation>
             <numerusform>Zegar tego urządzenia spóźnia się o %n minut. Synchronizacja nadal działa.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Code for a shared trip</source>
+        <translation>Kod udostępnionej podróży</translation>
+    </message>
+    <message>
+        <source>Join a trip</source>
+        <translation>Dołącz do podróży</translation>
+    </message>
+    <message>
+        <source>You joined the trip. It appears here once it has arrived.</source>
+        <translation>Dołączono do podróży. Pojawi się, gdy tylko dotrze.</translation>
+    </message>
 </context>
 <context>
     <name>SyncService</name>
@@ -1914,6 +1973,14 @@ Sprawdź pamięć i spróbuj ponownie.</translation>
     <message>
         <source>The keychain could not keep this device&apos;s sync token</source>
         <translation>Pęk kluczy nie zdołał zachować tokenu synchronizacji tego urządzenia</translation>
+    </message>
+    <message>
+        <source>The keychain does not give this device&apos;s token for a shared trip: join the trip again</source>
+        <translation>Pęk kluczy nie podaje tokenu tego urządzenia dla udostępnionej podróży: dołącz do niej ponownie</translation>
+    </message>
+    <message>
+        <source>Only the device that shared this trip can invite to it or remove a device from it</source>
+        <translation>Tylko urządzenie, które udostępniło tę podróż, może do niej zapraszać lub usuwać z niej urządzenia</translation>
     </message>
 </context>
 <context>

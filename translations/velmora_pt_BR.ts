@@ -1538,6 +1538,49 @@ O arquivo danificado fica guardado na pasta de backups.</translation>
     </message>
 </context>
 <context>
+    <name>ShareView</name>
+    <message>
+        <source>Share</source>
+        <translation>Compartilhar</translation>
+    </message>
+    <message>
+        <source>A companion who types an invitation code in Utilities → Sync, &quot;Join a trip&quot;, sees and edits this trip only: its expenses, companions, splits, settlements, plans, packing list and contacts.</source>
+        <translation>Um companheiro que digita um código de convite em Ferramentas → Sincronizar, “Entrar em uma viagem”, vê e edita só esta viagem: despesas, companheiros, divisões, acertos, planos, lista de bagagem e contatos.</translation>
+    </message>
+    <message>
+        <source>Make an invitation code</source>
+        <translation>Criar código de convite</translation>
+    </message>
+    <message>
+        <source>Remove device</source>
+        <translation>Remover aparelho</translation>
+    </message>
+    <message>
+        <source>Companions&apos; devices</source>
+        <translation>Aparelhos dos companheiros</translation>
+    </message>
+    <message>
+        <source>%1 - Share</source>
+        <translation>%1 – Compartilhar</translation>
+    </message>
+    <message>
+        <source>Give this code to one companion. It works once, within 24 hours, and is not shown again.</source>
+        <translation>Dê este código a um companheiro. Ele vale uma vez, em até 24 horas, e não é mostrado de novo.</translation>
+    </message>
+    <message>
+        <source>The device %1 no longer syncs this trip. What it already has stays on it.</source>
+        <translation>O aparelho %1 não sincroniza mais esta viagem. O que ele já tem continua nele.</translation>
+    </message>
+    <message>
+        <source>Sync is not available.</source>
+        <translation>A sincronização não está disponível.</translation>
+    </message>
+    <message>
+        <source>This trip was shared with this device. Only the traveller who shared it can invite others.</source>
+        <translation>Esta viagem foi compartilhada com este aparelho. Só quem a compartilhou pode convidar outras pessoas.</translation>
+    </message>
+</context>
+<context>
     <name>SpendingText</name>
     <message>
         <source>%1 a day</source>
@@ -1774,6 +1817,10 @@ Verifique o armazenamento e tente de novo.</translation>
         <source>The relay refused: %1</source>
         <translation>O servidor de sincronização recusou: %1</translation>
     </message>
+    <message>
+        <source>Some changes from the relay named no device and were left out</source>
+        <translation>Algumas alterações do servidor de sincronização não indicavam aparelho e foram deixadas de fora</translation>
+    </message>
 </context>
 <context>
     <name>SyncPanel</name>
@@ -1883,6 +1930,18 @@ Verifique o armazenamento e tente de novo.</translation>
             <numerusform>O relógio deste aparelho está %n minutos atrasado. A sincronização continua funcionando.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Code for a shared trip</source>
+        <translation>Código de uma viagem compartilhada</translation>
+    </message>
+    <message>
+        <source>Join a trip</source>
+        <translation>Entrar em uma viagem</translation>
+    </message>
+    <message>
+        <source>You joined the trip. It appears here once it has arrived.</source>
+        <translation>Você entrou na viagem. Ela aparece assim que chegar.</translation>
+    </message>
 </context>
 <context>
     <name>SyncService</name>
@@ -1901,6 +1960,14 @@ Verifique o armazenamento e tente de novo.</translation>
     <message>
         <source>The keychain could not keep this device&apos;s sync token</source>
         <translation>O chaveiro não conseguiu guardar o token de sincronização deste aparelho</translation>
+    </message>
+    <message>
+        <source>The keychain does not give this device&apos;s token for a shared trip: join the trip again</source>
+        <translation>O chaveiro não fornece o token deste aparelho para uma viagem compartilhada: entre na viagem de novo</translation>
+    </message>
+    <message>
+        <source>Only the device that shared this trip can invite to it or remove a device from it</source>
+        <translation>Só o aparelho que compartilhou esta viagem pode convidar para ela ou remover um aparelho dela</translation>
     </message>
 </context>
 <context>

@@ -1535,6 +1535,49 @@ Bozuk dosya yedekler klasöründe saklanır.</translation>
     </message>
 </context>
 <context>
+    <name>ShareView</name>
+    <message>
+        <source>Share</source>
+        <translation>Paylaş</translation>
+    </message>
+    <message>
+        <source>A companion who types an invitation code in Utilities → Sync, &quot;Join a trip&quot;, sees and edits this trip only: its expenses, companions, splits, settlements, plans, packing list and contacts.</source>
+        <translation>Araçlar → Eşitleme, "Bir seyahate katıl" bölümüne davet kodunu yazan yol arkadaşı yalnızca bu seyahati görür ve düzenler: harcamaları, yol arkadaşları, paylaşımları, hesaplaşmaları, planları, eşya listesi ve kişileri.</translation>
+    </message>
+    <message>
+        <source>Make an invitation code</source>
+        <translation>Davet kodu oluştur</translation>
+    </message>
+    <message>
+        <source>Remove device</source>
+        <translation>Cihazı kaldır</translation>
+    </message>
+    <message>
+        <source>Companions&apos; devices</source>
+        <translation>Yol arkadaşlarının cihazları</translation>
+    </message>
+    <message>
+        <source>%1 - Share</source>
+        <translation>%1 – Paylaş</translation>
+    </message>
+    <message>
+        <source>Give this code to one companion. It works once, within 24 hours, and is not shown again.</source>
+        <translation>Bu kodu bir yol arkadaşına verin. 24 saat içinde bir kez geçerlidir ve bir daha gösterilmez.</translation>
+    </message>
+    <message>
+        <source>The device %1 no longer syncs this trip. What it already has stays on it.</source>
+        <translation>%1 cihazı artık bu seyahati eşitlemiyor. Zaten sahip oldukları üzerinde kalır.</translation>
+    </message>
+    <message>
+        <source>Sync is not available.</source>
+        <translation>Eşitleme kullanılamıyor.</translation>
+    </message>
+    <message>
+        <source>This trip was shared with this device. Only the traveller who shared it can invite others.</source>
+        <translation>Bu seyahat bu cihazla paylaşıldı. Başkalarını yalnızca paylaşan yolcu davet edebilir.</translation>
+    </message>
+</context>
+<context>
     <name>SpendingText</name>
     <message>
         <source>%1 a day</source>
@@ -1767,6 +1810,10 @@ Diski denetleyip tekrar deneyin.</translation>
         <source>The relay refused: %1</source>
         <translation>Eşitleme sunucusu reddetti: %1</translation>
     </message>
+    <message>
+        <source>Some changes from the relay named no device and were left out</source>
+        <translation>Eşitleme sunucusundan gelen bazı değişiklikler bir cihaz belirtmediği için alınmadı</translation>
+    </message>
 </context>
 <context>
     <name>SyncPanel</name>
@@ -1870,6 +1917,18 @@ Diski denetleyip tekrar deneyin.</translation>
             <numerusform>Bu cihazın saati %n dakika geri. Eşitleme yine de çalışır.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Code for a shared trip</source>
+        <translation>Paylaşılan seyahatin kodu</translation>
+    </message>
+    <message>
+        <source>Join a trip</source>
+        <translation>Bir seyahate katıl</translation>
+    </message>
+    <message>
+        <source>You joined the trip. It appears here once it has arrived.</source>
+        <translation>Seyahate katıldınız. Geldiği anda burada görünür.</translation>
+    </message>
 </context>
 <context>
     <name>SyncService</name>
@@ -1888,6 +1947,14 @@ Diski denetleyip tekrar deneyin.</translation>
     <message>
         <source>The keychain could not keep this device&apos;s sync token</source>
         <translation>Anahtarlık bu cihazın eşitleme belirtecini saklayamadı</translation>
+    </message>
+    <message>
+        <source>The keychain does not give this device&apos;s token for a shared trip: join the trip again</source>
+        <translation>Anahtarlık bu cihazın paylaşılan seyahat belirtecini vermiyor: seyahate yeniden katılın</translation>
+    </message>
+    <message>
+        <source>Only the device that shared this trip can invite to it or remove a device from it</source>
+        <translation>Bu seyahate yalnızca onu paylaşan cihaz davet edebilir veya ondan cihaz kaldırabilir</translation>
     </message>
 </context>
 <context>

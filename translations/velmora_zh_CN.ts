@@ -1535,6 +1535,49 @@ The damaged file is kept in the backups folder.</source>
     </message>
 </context>
 <context>
+    <name>ShareView</name>
+    <message>
+        <source>Share</source>
+        <translation>共享</translation>
+    </message>
+    <message>
+        <source>A companion who types an invitation code in Utilities → Sync, &quot;Join a trip&quot;, sees and edits this trip only: its expenses, companions, splits, settlements, plans, packing list and contacts.</source>
+        <translation>在“工具 → 同步”的“加入旅行”中输入邀请码的旅伴，只能查看和编辑这次旅行：它的开销、旅伴、分摊、结算、计划、行李清单和联系人。</translation>
+    </message>
+    <message>
+        <source>Make an invitation code</source>
+        <translation>生成邀请码</translation>
+    </message>
+    <message>
+        <source>Remove device</source>
+        <translation>移除设备</translation>
+    </message>
+    <message>
+        <source>Companions&apos; devices</source>
+        <translation>旅伴的设备</translation>
+    </message>
+    <message>
+        <source>%1 - Share</source>
+        <translation>%1 - 共享</translation>
+    </message>
+    <message>
+        <source>Give this code to one companion. It works once, within 24 hours, and is not shown again.</source>
+        <translation>请把此代码交给一位旅伴。它在 24 小时内只能用一次，之后不再显示。</translation>
+    </message>
+    <message>
+        <source>The device %1 no longer syncs this trip. What it already has stays on it.</source>
+        <translation>设备 %1 不再同步这次旅行。它已有的数据仍保留在它上面。</translation>
+    </message>
+    <message>
+        <source>Sync is not available.</source>
+        <translation>同步不可用。</translation>
+    </message>
+    <message>
+        <source>This trip was shared with this device. Only the traveller who shared it can invite others.</source>
+        <translation>这次旅行是共享给此设备的。只有共享它的旅行者才能邀请其他人。</translation>
+    </message>
+</context>
+<context>
     <name>SpendingText</name>
     <message>
         <source>%1 a day</source>
@@ -1767,6 +1810,10 @@ Check the disk and try again.</source>
         <source>The relay refused: %1</source>
         <translation>同步服务器拒绝了请求：%1</translation>
     </message>
+    <message>
+        <source>Some changes from the relay named no device and were left out</source>
+        <translation>同步服务器发来的部分更改未注明设备，已略过</translation>
+    </message>
 </context>
 <context>
     <name>SyncPanel</name>
@@ -1870,6 +1917,18 @@ Check the disk and try again.</source>
             <numerusform>此设备的时钟慢了 %n 分钟。同步仍可正常进行。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Code for a shared trip</source>
+        <translation>共享旅行的代码</translation>
+    </message>
+    <message>
+        <source>Join a trip</source>
+        <translation>加入旅行</translation>
+    </message>
+    <message>
+        <source>You joined the trip. It appears here once it has arrived.</source>
+        <translation>你已加入这次旅行。数据到达后就会显示。</translation>
+    </message>
 </context>
 <context>
     <name>SyncService</name>
@@ -1888,6 +1947,14 @@ Check the disk and try again.</source>
     <message>
         <source>The keychain could not keep this device&apos;s sync token</source>
         <translation>钥匙串无法保存此设备的同步令牌</translation>
+    </message>
+    <message>
+        <source>The keychain does not give this device&apos;s token for a shared trip: join the trip again</source>
+        <translation>钥匙串未提供此设备用于共享旅行的令牌：请重新加入这次旅行</translation>
+    </message>
+    <message>
+        <source>Only the device that shared this trip can invite to it or remove a device from it</source>
+        <translation>只有共享这次旅行的设备才能邀请他人加入或移除设备</translation>
     </message>
 </context>
 <context>
