@@ -2,6 +2,7 @@
 // companion's device joins with it in Utilities → Sync and then holds and edits that trip only;
 // the owner removes the companion's device, whose token then stops working while it keeps the
 // trip; another trip's token is refused and changes nothing at the relay.
+#include "ExpensesScreenDriver.h"
 #include "ServiceProcess.h"
 #include "SyncPanelDevice.h"
 #include "TestEnvironment.h"
@@ -35,6 +36,7 @@ private slots:
     void removedCompanionIsRefusedAndKeepsTheTrip();
     void anotherTripsTokenIsRefusedAndChangesNothing_data();
     void anotherTripsTokenIsRefusedAndChangesNothing();
+    void tripOptionsOpenTheSharePage();
 
 private:
     // The traveller's device with the trips "Lisbon" (shared) and "Mallorca", and the
@@ -238,6 +240,19 @@ void tst_SyncShare::anotherTripsTokenIsRefusedAndChangesNothing()
     QCOMPARE(this->call("GET", path + QStringLiteral("pull?after=0"), tokenOf(*m_owner, mallorcaLog)).second, before.second);
     QCOMPARE(m_companion->sync(), QString());
     QCOMPARE(m_companion->data.dao().getTrips().size(), 1);
+}
+
+void tst_SyncShare::tripOptionsOpenTheSharePage()
+{
+    VelmoraDAO dao;
+    ExpensesData::addTrip(dao, QStringLiteral("Lisbon"));
+    ExpensesScreenDriver screen;
+    QVERIFY(screen.rowOption(QStringLiteral("lstTrips"), 0, QStringLiteral("optShare")));
+    QVERIFY(qobject_cast<ShareView *>(screen.screen()));
+    QCOMPARE(screen.text(QStringLiteral("lblShareTitle")), QStringLiteral("Lisbon - Share"));
+    QVERIFY(screen.isShown(QStringLiteral("btnShareInvite")));
+    QVERIFY(screen.tap(QStringLiteral("btnBackShare")));
+    QVERIFY(qobject_cast<ExpensesView *>(screen.screen()));
 }
 
 VELMORA_TEST_MAIN(tst_SyncShare)

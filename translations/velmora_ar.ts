@@ -907,6 +907,10 @@ Add a name and its address above.</source>
         <source>Companions</source>
         <translation>رفاق الرحلة</translation>
     </message>
+    <message>
+        <source>Share</source>
+        <translation>مشاركة</translation>
+    </message>
 </context>
 <context>
     <name>PacklistPanel</name>
@@ -1557,7 +1561,7 @@ The damaged file is kept in the backups folder.</source>
     </message>
     <message>
         <source>A companion who types an invitation code in Utilities → Sync, &quot;Join a trip&quot;, sees and edits this trip only: its expenses, companions, splits, settlements, plans, packing list and contacts.</source>
-        <translation>الرفيق الذي يكتب رمز دعوة في الأدوات ← المزامنة، "الانضمام إلى رحلة"، يرى هذه الرحلة وحدها ويعدّلها: مصاريفها ورفاقها وتقسيماتها وتسوياتها وخططها وقائمة أمتعتها وجهات اتصالها.</translation>
+        <translation>الرفيق الذي يكتب رمز دعوة في الأدوات ← المزامنة، &quot;الانضمام إلى رحلة&quot;، يرى هذه الرحلة وحدها ويعدّلها: مصاريفها ورفاقها وتقسيماتها وتسوياتها وخططها وقائمة أمتعتها وجهات اتصالها.</translation>
     </message>
     <message>
         <source>Make an invitation code</source>
@@ -1993,6 +1997,10 @@ Check the disk and try again.</source>
     <message>
         <source>You joined the trip. It appears here once it has arrived.</source>
         <translation>انضممت إلى الرحلة. ستظهر هنا عند وصولها.</translation>
+    </message>
+    <message>
+        <source>A trip a companion shares with you</source>
+        <translation>رحلة يشاركها معك رفيق</translation>
     </message>
 </context>
 <context>

@@ -903,6 +903,10 @@ Oben Name und Adresse eingeben.</translation>
         <source>Companions</source>
         <translation>Mitreisende</translation>
     </message>
+    <message>
+        <source>Share</source>
+        <translation>Teilen</translation>
+    </message>
 </context>
 <context>
     <name>PacklistPanel</name>
@@ -1941,6 +1945,10 @@ Bitte den Speicher prüfen und erneut versuchen.</translation>
     <message>
         <source>You joined the trip. It appears here once it has arrived.</source>
         <translation>Sie sind der Reise beigetreten. Sie erscheint, sobald sie angekommen ist.</translation>
+    </message>
+    <message>
+        <source>A trip a companion shares with you</source>
+        <translation>Eine Reise, die Mitreisende mit Ihnen teilen</translation>
     </message>
 </context>
 <context>

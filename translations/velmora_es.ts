@@ -903,6 +903,10 @@ Añade arriba un nombre y su dirección.</translation>
         <source>Companions</source>
         <translation>Acompañantes</translation>
     </message>
+    <message>
+        <source>Share</source>
+        <translation>Compartir</translation>
+    </message>
 </context>
 <context>
     <name>PacklistPanel</name>
@@ -1941,6 +1945,10 @@ Revisa el disco e inténtalo de nuevo.</translation>
     <message>
         <source>You joined the trip. It appears here once it has arrived.</source>
         <translation>Se ha unido al viaje. Aparecerá en cuanto llegue.</translation>
+    </message>
+    <message>
+        <source>A trip a companion shares with you</source>
+        <translation>Un viaje que un acompañante comparte con usted</translation>
     </message>
 </context>
 <context>

@@ -903,6 +903,10 @@ Saisissez un nom et son adresse ci-dessus.</translation>
         <source>Companions</source>
         <translation>Compagnons</translation>
     </message>
+    <message>
+        <source>Share</source>
+        <translation>Partager</translation>
+    </message>
 </context>
 <context>
     <name>PacklistPanel</name>
@@ -1941,6 +1945,10 @@ Vérifiez le disque et réessayez.</translation>
     <message>
         <source>You joined the trip. It appears here once it has arrived.</source>
         <translation>Vous avez rejoint le voyage. Il apparaît dès qu’il est arrivé.</translation>
+    </message>
+    <message>
+        <source>A trip a companion shares with you</source>
+        <translation>Un voyage qu’un compagnon partage avec vous</translation>
     </message>
 </context>
 <context>

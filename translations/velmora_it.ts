@@ -903,6 +903,10 @@ Aggiungi sopra un nome e il suo indirizzo.</translation>
         <source>Companions</source>
         <translation>Compagni di viaggio</translation>
     </message>
+    <message>
+        <source>Share</source>
+        <translation>Condividi</translation>
+    </message>
 </context>
 <context>
     <name>PacklistPanel</name>
@@ -1941,6 +1945,10 @@ Controlla il disco e riprova.</translation>
     <message>
         <source>You joined the trip. It appears here once it has arrived.</source>
         <translation>Ti sei unito al viaggio. Apparirà appena sarà arrivato.</translation>
+    </message>
+    <message>
+        <source>A trip a companion shares with you</source>
+        <translation>Un viaggio che un compagno condivide con te</translation>
     </message>
 </context>
 <context>

@@ -902,6 +902,10 @@ Add a name and its address above.</source>
         <source>Companions</source>
         <translation>同行者</translation>
     </message>
+    <message>
+        <source>Share</source>
+        <translation>共有</translation>
+    </message>
 </context>
 <context>
     <name>PacklistPanel</name>
@@ -1928,6 +1932,10 @@ Check the disk and try again.</source>
     <message>
         <source>You joined the trip. It appears here once it has arrived.</source>
         <translation>旅行に参加しました。届きしだい表示されます。</translation>
+    </message>
+    <message>
+        <source>A trip a companion shares with you</source>
+        <translation>同行者が共有する旅行</translation>
     </message>
 </context>
 <context>

@@ -903,6 +903,10 @@ Vul hierboven een naam en het adres in.</translation>
         <source>Companions</source>
         <translation>Reisgenoten</translation>
     </message>
+    <message>
+        <source>Share</source>
+        <translation>Delen</translation>
+    </message>
 </context>
 <context>
     <name>PacklistPanel</name>
@@ -1941,6 +1945,10 @@ Controleer de opslag en probeer het opnieuw.</translation>
     <message>
         <source>You joined the trip. It appears here once it has arrived.</source>
         <translation>U neemt deel aan de reis. Hij verschijnt zodra hij is aangekomen.</translation>
+    </message>
+    <message>
+        <source>A trip a companion shares with you</source>
+        <translation>Een reis die een reisgenoot met u deelt</translation>
     </message>
 </context>
 <context>

@@ -904,6 +904,10 @@ Wpisz powyżej nazwę i adres.</translation>
         <source>Companions</source>
         <translation>Uczestnicy</translation>
     </message>
+    <message>
+        <source>Share</source>
+        <translation>Udostępnij</translation>
+    </message>
 </context>
 <context>
     <name>PacklistPanel</name>
@@ -1954,6 +1958,10 @@ Sprawdź pamięć i spróbuj ponownie.</translation>
     <message>
         <source>You joined the trip. It appears here once it has arrived.</source>
         <translation>Dołączono do podróży. Pojawi się, gdy tylko dotrze.</translation>
+    </message>
+    <message>
+        <source>A trip a companion shares with you</source>
+        <translation>Podróż udostępniona przez uczestnika</translation>
     </message>
 </context>
 <context>

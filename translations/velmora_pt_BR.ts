@@ -903,6 +903,10 @@ Digite acima um nome e o endereço.</translation>
         <source>Companions</source>
         <translation>Companheiros</translation>
     </message>
+    <message>
+        <source>Share</source>
+        <translation>Compartilhar</translation>
+    </message>
 </context>
 <context>
     <name>PacklistPanel</name>
@@ -1941,6 +1945,10 @@ Verifique o armazenamento e tente de novo.</translation>
     <message>
         <source>You joined the trip. It appears here once it has arrived.</source>
         <translation>Você entrou na viagem. Ela aparece assim que chegar.</translation>
+    </message>
+    <message>
+        <source>A trip a companion shares with you</source>
+        <translation>Uma viagem que um companheiro compartilha com você</translation>
     </message>
 </context>
 <context>

@@ -902,6 +902,10 @@ Yukarıya bir ad ve adresini girin.</translation>
         <source>Companions</source>
         <translation>Yol arkadaşları</translation>
     </message>
+    <message>
+        <source>Share</source>
+        <translation>Paylaş</translation>
+    </message>
 </context>
 <context>
     <name>PacklistPanel</name>
@@ -1542,7 +1546,7 @@ Bozuk dosya yedekler klasöründe saklanır.</translation>
     </message>
     <message>
         <source>A companion who types an invitation code in Utilities → Sync, &quot;Join a trip&quot;, sees and edits this trip only: its expenses, companions, splits, settlements, plans, packing list and contacts.</source>
-        <translation>Araçlar → Eşitleme, "Bir seyahate katıl" bölümüne davet kodunu yazan yol arkadaşı yalnızca bu seyahati görür ve düzenler: harcamaları, yol arkadaşları, paylaşımları, hesaplaşmaları, planları, eşya listesi ve kişileri.</translation>
+        <translation>Araçlar → Eşitleme, &quot;Bir seyahate katıl&quot; bölümüne davet kodunu yazan yol arkadaşı yalnızca bu seyahati görür ve düzenler: harcamaları, yol arkadaşları, paylaşımları, hesaplaşmaları, planları, eşya listesi ve kişileri.</translation>
     </message>
     <message>
         <source>Make an invitation code</source>
@@ -1928,6 +1932,10 @@ Diski denetleyip tekrar deneyin.</translation>
     <message>
         <source>You joined the trip. It appears here once it has arrived.</source>
         <translation>Seyahate katıldınız. Geldiği anda burada görünür.</translation>
+    </message>
+    <message>
+        <source>A trip a companion shares with you</source>
+        <translation>Bir yol arkadaşının sizinle paylaştığı seyahat</translation>
     </message>
 </context>
 <context>

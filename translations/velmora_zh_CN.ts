@@ -902,6 +902,10 @@ Add a name and its address above.</source>
         <source>Companions</source>
         <translation>旅伴</translation>
     </message>
+    <message>
+        <source>Share</source>
+        <translation>共享</translation>
+    </message>
 </context>
 <context>
     <name>PacklistPanel</name>
@@ -1928,6 +1932,10 @@ Check the disk and try again.</source>
     <message>
         <source>You joined the trip. It appears here once it has arrived.</source>
         <translation>你已加入这次旅行。数据到达后就会显示。</translation>
+    </message>
+    <message>
+        <source>A trip a companion shares with you</source>
+        <translation>旅伴与你共享的旅行</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,7 @@
 #include "model/ReceiptStore.h"
 #include "model/CompanionStore.h"
 #include "model/VelmoraDAO.h"
+#include "sync/SyncService.h"
 #include "platform/Platform.h"
 #include "views/common/RecordListModel.h"
 #include "views/common/TabNavigator.h"
@@ -17,6 +18,7 @@
 #include "views/components/ListSelector.h"
 #include "views/components/PopupDialog.h"
 #include "views/components/Theme.h"
+#include "views/sync/ShareView.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -265,6 +267,29 @@ void shootCompanions(Camera &c)
     c.tap(QStringLiteral("btnBack2"));
 }
 
+// A trip's Share page before and after an invitation code (the code as the relay would answer:
+// the pictures are taken without one), and joining a trip in Utilities → Sync.
+void shootShare(Camera &c)
+{
+    c.tapRow(QStringLiteral("lstTrips"), 0, true);
+    c.tap(QStringLiteral("optShare"));
+    c.shoot(QStringLiteral("share-trip"));
+    if (auto *page = qobject_cast<ShareView *>(c.screen()); page && SyncService::current())
+        emit SyncService::current()->tripCode(page->trip().id, QStringLiteral("K7M2Q-9XR4T"));
+    c.shoot(QStringLiteral("share-code"));
+    c.tap(QStringLiteral("btnBackShare"));
+}
+
+void shootJoinTrip(Camera &c)
+{
+    c.trigger(QStringLiteral("mnuSync"));
+    if (auto *code = c.find<QLineEdit>(QStringLiteral("txtJoinTripCode")))
+        code->setText(QStringLiteral("K7M2Q-9XR4T"));
+    c.shoot(QStringLiteral("utilities-sync-join"));
+    if (auto *code = c.find<QLineEdit>(QStringLiteral("txtJoinTripCode")))
+        code->clear();
+}
+
 void shootAll(const QString &folder, const QString &prefix, const QSize &size)
 {
     Camera c(folder, prefix);
@@ -311,6 +336,7 @@ void shootAll(const QString &folder, const QString &prefix, const QSize &size)
     c.trigger(QStringLiteral("mnuManExpTyp"));
     c.shoot(QStringLiteral("expenses-types"));
     shootCompanions(c);
+    shootShare(c);
 
     c.tab(VelmoraApp::PlannerTab);
     c.shoot(QStringLiteral("planner-plans"));
@@ -337,6 +363,7 @@ void shootAll(const QString &folder, const QString &prefix, const QSize &size)
     c.shoot(QStringLiteral("utilities-converter"));
     c.trigger(QStringLiteral("mnuSync"));
     c.shoot(QStringLiteral("utilities-sync"));
+    shootJoinTrip(c);
     c.trigger(QStringLiteral("mnuAppearance"));
     c.shoot(QStringLiteral("utilities-appearance"));
     c.escape();

@@ -39,6 +39,7 @@ Options::Options(QWidget *parent)
     m_optViewExp = addEntry(OPT_VIEW_EXP, tr("View Expenses"), QStringLiteral("tab_expenses"));
     m_optViewPlan = addEntry(OPT_VIEW_PLAN, tr("View Plans"), QStringLiteral("tab_planner"));
     m_optCompanions = addEntry(OPT_COMPANIONS, tr("Companions"), QStringLiteral("tab_utilities"));
+    m_optShare = addEntry(OPT_SHARE, tr("Share"), QStringLiteral("sync"));
     m_optEdit = addEntry(OPT_EDIT, tr("Edit"), QStringLiteral("edit"));
     m_optDelete = addEntry(OPT_DELETE, tr("Delete"), QStringLiteral("delete"));
 
@@ -69,7 +70,7 @@ void Options::setSource(const QString &source)
 void Options::init()
 {
     const bool trips = m_source == QLatin1String("trips");
-    for (QPushButton *view : {m_optViewExp, m_optViewPlan, m_optCompanions}) {
+    for (QPushButton *view : {m_optViewExp, m_optViewPlan, m_optCompanions, m_optShare}) {
         view->ensurePolished(); // the style's minimum height must not undo a zero height
         view->setVisible(trips);
         view->setFixedHeight(trips ? ENTRY_HEIGHT : 0);

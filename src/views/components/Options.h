@@ -10,7 +10,7 @@ class QPushButton;
 class QToolButton;
 
 // The menu of actions for one list row: a trip row ("trips") offers view expenses, view plans,
-// edit and delete; every other source only edit and delete. Single use.
+// companions, share, edit and delete; every other source only edit and delete. Single use.
 class Options : public PopupDialog {
     Q_OBJECT
     Q_PROPERTY(QString source READ source WRITE setSource)
@@ -19,6 +19,7 @@ public:
     static inline const QString OPT_VIEW_EXP = QStringLiteral("optViewExp");
     static inline const QString OPT_VIEW_PLAN = QStringLiteral("optViewPlan");
     static inline const QString OPT_COMPANIONS = QStringLiteral("optCompanions");
+    static inline const QString OPT_SHARE = QStringLiteral("optShare");
     static inline const QString OPT_EDIT = QStringLiteral("optEdit");
     static inline const QString OPT_DELETE = QStringLiteral("optDelete");
 
@@ -53,6 +54,7 @@ private:
     QPushButton *m_optViewExp;
     QPushButton *m_optViewPlan;
     QPushButton *m_optCompanions;
+    QPushButton *m_optShare;
     QPushButton *m_optEdit;
     QPushButton *m_optDelete;
     QToolButton *m_btnClose;

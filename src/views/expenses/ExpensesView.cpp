@@ -46,6 +46,8 @@
 #include "views/components/DatePicker.h"
 #include "views/components/ListSelector.h"
 #include "views/components/Options.h"
+#include "views/sync/ShareView.h"
+#include "sync/SyncService.h"
 
 #include <QAction>
 #include <QDate>
@@ -654,6 +656,8 @@ void ExpensesView::optionSet(const OptionsEvent &e)
             pushPlanner(*trip);
         else if (e.option == Options::OPT_COMPANIONS)
             openCompanions(*trip);
+        else if (e.option == Options::OPT_SHARE)
+            pushTripPage(trip->id, [](const Trips &open) -> TabView * { return new ShareView(open, SyncService::current()); });
         else if (edit)
             editTrip(trip->id);
         else if (remove)

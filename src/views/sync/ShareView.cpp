@@ -13,7 +13,7 @@
 namespace {
 
 const char *const SHARE_STYLE = R"(
-QLabel#lblShareCode { font-size: 28px; font-weight: bold; }
+QLabel#lblShareCode { font-size: 28px; font-weight: bold; padding: 16px 0; }
 QListWidget#lstShareDevices { font-size: 16px; }
 QListWidget#lstShareDevices::item { min-height: 44px; padding: 0 8px; }
 )";
@@ -55,8 +55,11 @@ ShareView::ShareView(const Trips &trip, SyncService *service, QWidget *parent)
     column->addWidget(lblShareAbout);
     column->addWidget(lblShareCode);
     column->addWidget(lblShareMessage);
-    column->addWidget(FormParts::caption(tr("Companions' devices"), page));
+    m_devicesCaption = FormParts::caption(tr("Companions' devices"), page);
+    column->addWidget(m_devicesCaption);
     column->addWidget(lstShareDevices, 1);
+    // Before the trip is shared there is no list: the rest stays together at the top.
+    column->addStretch(0);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -88,7 +91,8 @@ void ShareView::connectService()
         lblShareCode->setText(code);
         say(tr("Give this code to one companion. It works once, within 24 hours, and is not shown again."));
         showState();
-        m_service->listTripDevices(m_trip.id);
+        if (m_service->sharesAsOwner(m_trip.id))
+            m_service->listTripDevices(m_trip.id);
     });
     connect(m_service, &SyncService::tripDevicesListed, this, [this](int trip, const QStringList &devices) {
         if (trip != m_trip.id)
@@ -136,6 +140,7 @@ void ShareView::showState()
     if (joined)
         say(tr("This trip was shared with this device. Only the traveller who shared it can invite others."));
     lblShareCode->setVisible(!lblShareCode->text().isEmpty());
+    m_devicesCaption->setVisible(owner);
     lstShareDevices->setVisible(owner);
     btnRemoveShareDevice->setVisible(owner);
     btnRemoveShareDevice->setEnabled(owner && lstShareDevices->count() > 0);

@@ -16,6 +16,7 @@ class ShareView : public TabView {
 public:
     // service: the app's sync; without one the page only says sharing is not available.
     ShareView(const Trips &trip, SyncService *service, QWidget *parent = nullptr);
+    const Trips &trip() const { return m_trip; }
 
     QLabel *lblShareAbout;
     QPushButton *btnShareInvite;
@@ -34,4 +35,5 @@ private:
 
     Trips m_trip;
     SyncService *m_service;
+    QLabel *m_devicesCaption = nullptr;
 };

@@ -96,10 +96,15 @@ QWidget *SyncPanel::buildPairing()
 QWidget *SyncPanel::buildJoinTrip()
 {
     auto *box = new QWidget(this);
-    auto *row = new QHBoxLayout(box);
-    row->setContentsMargins(0, 8, 0, 0);
+    auto *caption = new QLabel(tr("A trip a companion shares with you"), box);
+    caption->setProperty("caption", true);
+    auto *row = new QHBoxLayout;
     row->addWidget(m_txtTripCode, 1);
     row->addWidget(m_btnJoinTrip);
+    auto *layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 8, 0, 0);
+    layout->addWidget(caption);
+    layout->addLayout(row);
     return box;
 }
 
