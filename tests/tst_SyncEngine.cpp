@@ -68,6 +68,7 @@ private slots:
     void changeOfASharedTripGoesToItsLog_data();
     void changeOfASharedTripGoesToItsLog();
     void tripLogBringsNoRowOfAnotherTrip();
+    void longTripStartsItsLogInEntriesTheRelayTakes();
 };
 
 void tst_SyncEngine::clockSetBackStillOrdersChanges()
@@ -272,6 +273,33 @@ void tst_SyncEngine::tripLogBringsNoRowOfAnotherTrip()
     companion.receive(newest(phone));
     QCOMPARE(companion.dao().getTrips().value(0).title, QStringLiteral("Lisboa"));
     QCOMPARE(companion.dao().getTrips().size(), 1);
+}
+
+// The relay takes up to 4 MiB a changeset: a trip of many rows is shared in several entries,
+// and a companion's device that gets them all holds the whole trip.
+void tst_SyncEngine::longTripStartsItsLogInEntriesTheRelayTakes()
+{
+    SyncDevice phone;
+    SyncDevice companion;
+    const int trip = addTrip(phone, QStringLiteral("Lisbon"));
+    QSqlQuery items(phone.db());
+    items.prepare(QStringLiteral("INSERT INTO packlist (trip_id, item, done) VALUES (?, ?, 0)"));
+    for (int i = 0; i < 1200; ++i) {
+        items.addBindValue(trip);
+        items.addBindValue(QStringLiteral("item %1 ").arg(i) + QString(4000, QLatin1Char('x')));
+        QVERIFY(items.exec());
+    }
+    const qsizetype before = phone.outbox().size();
+    TripLogs::startSharing(phone.db(), QStringLiteral("lisbon-log"), trip);
+    const QList<Outbox::Entry> entries = phone.outbox().mid(before);
+    QCOMPARE(entries.size(), 3);
+    TripLogs::join(companion.db(), QStringLiteral("lisbon-log"));
+    for (const Outbox::Entry &entry : entries) {
+        QCOMPARE(entry.log, QStringLiteral("lisbon-log"));
+        QVERIFY(entry.data.size() < 4 * 1024 * 1024);
+        companion.receive(entry);
+    }
+    QCOMPARE(companion.dump(), phone.dump());
 }
 
 VELMORA_TEST_MAIN(tst_SyncEngine)

@@ -62,8 +62,23 @@ namespace {
 
 using Images = QList<QPair<QString, Changeset::Change>>; // row key, row image
 
-// One entry for one log: its own clock value, so two entries of a transaction stay apart.
+void storeOne(QSqlDatabase db, RowKeys &keys, const QString &device, const QString &log, Images &images);
+
+// Rows per entry: far below the relay's 4 MiB a changeset (a row of the store is well under
+// 8 KiB), so sharing a long trip or one big transaction never makes an entry the relay refuses
+// for ever.
+constexpr qsizetype ROWS_PER_ENTRY = 500;
+
+// Entries for one log, each with its own clock value, so two entries of a transaction stay apart.
 void store(QSqlDatabase db, RowKeys &keys, const QString &device, const QString &log, Images &images)
+{
+    for (qsizetype from = 0; from < images.size(); from += ROWS_PER_ENTRY) {
+        Images part = images.mid(from, ROWS_PER_ENTRY);
+        storeOne(db, keys, device, log, part);
+    }
+}
+
+void storeOne(QSqlDatabase db, RowKeys &keys, const QString &device, const QString &log, Images &images)
 {
     const Hlc hlc = SyncState::tick(db);
     QList<Changeset::Change> shared;
