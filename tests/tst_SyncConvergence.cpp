@@ -82,9 +82,16 @@ private slots:
 
 private:
     void shareTrips();
+    // The traveller deletes a shared trip while the companion, who has it, adds to it.
+    void deleteWhileCompanionAdds();
     // The log an entry of the device went to; each device's own log is its traveller's.
     static QString logOf(int device, const Outbox::Entry &entry);
     bool reaches(int device, const QString &log) const { return m_logs[device].contains(log); }
+    bool lasting(int device, qint64 trip)
+    {
+        const std::optional<TripLogs::Log> first = TripLogs::find(m_devices[device]->db(), SHARED.at(0));
+        return first && trip == first->trip;
+    }
     QList<Outbox::Entry> reaching(int device, const QList<QPair<int, Outbox::Entry>> &entries) const;
     // The device's rows whose trip passes, as dump lines.
     QByteArray dumpOf(int device, const std::function<bool(qint64 trip)> &passes);
@@ -127,7 +134,8 @@ void tst_SyncConvergence::sameRowOnTwoDevices(int device)
     const std::optional<qint64> theirs = there.localId(QStringLiteral("trips"), here.sharedId(QStringLiteral("trips"), trip));
     if (!theirs)
         return;
-    switch (m_random.bounded(3)) {
+    // The first shared trip lasts, so the companion has a trip to work on to the end.
+    switch (lasting(device, trip) ? 0 : m_random.bounded(3)) {
     case 0: { // both rename it
         for (auto [dev, id] : {std::pair{&here, qint64(trip)}, std::pair{&there, *theirs}}) {
             Trips t = dev->dao().getTrip(QString::number(id)).value(0);
@@ -178,7 +186,7 @@ void tst_SyncConvergence::operate(int device)
         break;
     }
     case 2:
-        if (m_random.bounded(3) == 0)
+        if (m_random.bounded(3) == 0 && !lasting(device, trip))
             dao.deleteTrip(trip);
         break;
     case 3:
@@ -278,6 +286,37 @@ void tst_SyncConvergence::shareTrips()
     TripLogs::join(m_devices[COMPANION]->db(), SHARED.at(1));
 }
 
+void tst_SyncConvergence::deleteWhileCompanionAdds()
+{
+    for (const Outbox::Entry &entry : m_devices[0]->outbox()) {
+        if (entry.log == SHARED.at(1))
+            m_devices[COMPANION]->receive(entry);
+    }
+    const qint64 theirs = TripLogs::find(m_devices[COMPANION]->db(), SHARED.at(1))->trip;
+    QVERIFY(theirs > 0);
+    m_devices[0]->dao().deleteTrip(int(TripLogs::find(m_devices[0]->db(), SHARED.at(1))->trip));
+    Expense expense;
+    expense.trip_id = int(theirs);
+    expense.amount = 9.5;
+    expense.description = QStringLiteral("added while deleted");
+    m_devices[COMPANION]->dao().createExpense(expense);
+    CompanionStore(m_devices[COMPANION]->db()).addMember(int(theirs), QStringLiteral("joined while deleted"));
+    // They meet: the trip is gone on both, and what the companion added stays on both (the
+    // delete took only what it saw).
+    for (auto [from, to] : {std::pair{0, COMPANION}, std::pair{COMPANION, 0}}) {
+        for (const Outbox::Entry &entry : m_devices[from]->outbox()) {
+            if (entry.log == SHARED.at(1))
+                m_devices[to]->receive(entry);
+        }
+    }
+    for (int device : {0, COMPANION}) {
+        const QByteArray rows = m_devices[device]->dump();
+        QVERIFY(rows.contains(QByteArray("added%20while%20deleted")));
+        QVERIFY(rows.contains(QByteArray("joined%20while%20deleted")));
+        QVERIFY(!rows.contains(QByteArray("t") + SHARED.at(1).toUtf8()));
+    }
+}
+
 QList<qint64> tst_SyncConvergence::sharedTrips(int device, const QStringList &logs)
 {
     QList<qint64> out;
@@ -328,6 +367,7 @@ void tst_SyncConvergence::threeDevicesConvergeWithoutLosingAChange()
     for (int i = 0; i < DEVICES; ++i)
         m_devices.push_back(std::make_unique<SyncDevice>());
     shareTrips();
+    deleteWhileCompanionAdds();
     for (int round = 0; round < OPERATIONS; ++round) {
         for (int device = 0; device < DEVICES; ++device)
             operate(device);
@@ -350,6 +390,7 @@ void tst_SyncConvergence::threeDevicesConvergeWithoutLosingAChange()
     }
     const QByteArray first = m_devices[0]->dump();
     QVERIFY(first.count('\n') > 300);
+
     QCOMPARE(m_devices[1]->dump(), first);
     QCOMPARE(first, expectedRows(reaching(0, everything)));
 
@@ -359,7 +400,7 @@ void tst_SyncConvergence::threeDevicesConvergeWithoutLosingAChange()
     const QList<qint64> joinedHere = sharedTrips(COMPANION, SHARED.mid(0, 2));
     QVERIFY(!joinedHere.contains(0));
     const QByteArray companions = dumpOf(COMPANION, [&](qint64 trip) { return joinedHere.contains(trip); });
-    QVERIFY(companions.count('\n') > 20);
+    QVERIFY2(companions.count('\n') > 20, QByteArray::number(companions.count('\n')).constData());
     QCOMPARE(companions, dumpOf(0, [&](qint64 trip) { return joinedThere.contains(trip); }));
     const QList<QByteArray> companionsLines = m_devices[COMPANION]->dump().split('\n');
     const QSet<QByteArray> companionsAll(companionsLines.begin(), companionsLines.end());
