@@ -3,6 +3,7 @@
 #include "SyncDevice.h"
 #include "TestEnvironment.h"
 
+#include "sync/RelayAccount.h"
 #include "sync/SyncClient.h"
 
 #include <QApplication>
@@ -12,6 +13,8 @@
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QtTest>
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -25,8 +28,14 @@ public:
                        [this](const QString &, const QHttpServerRequest &request) { return push(request); });
         m_server.route(QStringLiteral("/sync/logs/<arg>/pull"), QHttpServerRequest::Method::Get,
                        [this](const QString &, const QHttpServerRequest &request) { return pull(request); });
+        m_server.route(QStringLiteral("/sync/join"), QHttpServerRequest::Method::Post,
+                       [this](const QHttpServerRequest &) { return QHttpServerResponse(m_joinAnswer); });
         m_port = m_server.listen(QHostAddress::LocalHost);
     }
+    // Runs when a pull arrives, before it is answered.
+    void onPull(std::function<void()> then) { m_onPull = std::move(then); }
+    // What a join is answered.
+    void answerJoin(const QJsonObject &answer) { m_joinAnswer = answer; }
     QUrl url() const { return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(m_port)); }
     // A changeset as a faulty relay might hand it over.
     void append(QJsonObject changeset)
@@ -60,6 +69,8 @@ private:
         if (!allowed(request))
             return QHttpServerResponse("text/plain", "Token missing or not valid for this log",
                                        QHttpServerResponder::StatusCode::Forbidden);
+        if (m_onPull)
+            std::exchange(m_onPull, nullptr)();
         const int after = request.query().queryItemValue(QStringLiteral("after")).toInt();
         QJsonArray out;
         for (int i = after; i < m_log.size(); ++i)
@@ -72,6 +83,8 @@ private:
     QHttpServer m_server;
     quint16 m_port = 0;
     QList<QJsonObject> m_log;
+    QJsonObject m_joinAnswer;
+    std::function<void()> m_onPull;
 };
 
 } // namespace
@@ -84,7 +97,10 @@ private slots:
     void whatOneDeviceSavesTheOtherHasAfterSync();
     void refusedTokenIsSaidPlainly();
     void acknowledgedChangesArePruned();
+    void saveDuringASyncIsSentBeforeItEnds();
     void changesetWithoutADeviceIsLeftOutAndSaid();
+    void joinAnswerOfAnotherFormIsRefused_data();
+    void joinAnswerOfAnotherFormIsRefused();
 
 private:
     static QString sync(SyncClient &client)
@@ -127,6 +143,31 @@ void tst_SyncClient::refusedTokenIsSaidPlainly()
     QCOMPARE(Outbox::waitingCount(phone.db()), 1);
 }
 
+void tst_SyncClient::saveDuringASyncIsSentBeforeItEnds()
+{
+    LoopbackRelay relay;
+    SyncDevice phone;
+    SyncDevice tablet;
+    Trips trip;
+    trip.title = QStringLiteral("Lisbon");
+    phone.dao().createTrip(trip);
+    SyncClient client(phone.db(), {relay.url(), QStringLiteral("log"), phone.deviceId()});
+    QSignalSpy finished(&client, &SyncClient::finished);
+    // Saved while the sync pulls, after it pushed; the save asks for a sync.
+    relay.onPull([&] {
+        trip.title = QStringLiteral("Porto");
+        phone.dao().createTrip(trip);
+        client.syncNow();
+    });
+    client.syncNow();
+    QVERIFY(finished.wait(5000));
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(Outbox::waitingCount(phone.db()), 0);
+    SyncClient tabletClient(tablet.db(), {relay.url(), QStringLiteral("log"), tablet.deviceId()});
+    QCOMPARE(sync(tabletClient), QString());
+    QCOMPARE(tablet.dao().getTrips().size(), 2);
+}
+
 void tst_SyncClient::acknowledgedChangesArePruned()
 {
     LoopbackRelay relay;
@@ -162,6 +203,36 @@ void tst_SyncClient::changesetWithoutADeviceIsLeftOutAndSaid()
     QCOMPARE(sync(client), QStringLiteral("Some changes from the relay named no device and were left out"));
     QVERIFY(tablet.dao().getTrips().isEmpty());
     QCOMPARE(sync(client), QString()); // passed over, not asked for again
+}
+
+void tst_SyncClient::joinAnswerOfAnotherFormIsRefused_data()
+{
+    QTest::addColumn<QString>("log");
+    QTest::addColumn<QString>("token");
+    QTest::addColumn<bool>("taken");
+    const QString token = QStringLiteral("q1w2e3r4t5y6u7i8o9p0a1s2d3f4g5h6j7k8l9z0x1c");
+    QTest::newRow("as the relay gives them") << QStringLiteral("0123456789abcdef0123456789abcdef") << token << true;
+    QTest::newRow("a log id that climbs the path") << QStringLiteral("../../sync/logs/0123456789abcdef") << token << false;
+    QTest::newRow("a log id of capitals") << QStringLiteral("0123456789ABCDEF0123456789ABCDEF") << token << false;
+    QTest::newRow("a token with a line break") << QStringLiteral("0123456789abcdef0123456789abcdef")
+                                               << QStringLiteral("abcdefghijklmnop\r\nX-Other: 1") << false;
+    QTest::newRow("no token") << QStringLiteral("0123456789abcdef0123456789abcdef") << QString() << false;
+}
+
+void tst_SyncClient::joinAnswerOfAnotherFormIsRefused()
+{
+    QFETCH(QString, log);
+    QFETCH(QString, token);
+    QFETCH(bool, taken);
+    LoopbackRelay relay;
+    relay.answerJoin({{QStringLiteral("log"), log}, {QStringLiteral("device"), QStringLiteral("phone")},
+                      {QStringLiteral("token"), token}});
+    RelayAccount account;
+    std::optional<RelayAccount::Answer> answer;
+    account.join(relay.url(), QStringLiteral("K7M2Q-9XR4T"), QStringLiteral("phone"),
+                 [&answer](const RelayAccount::Answer &given) { answer = given; });
+    QTRY_VERIFY(answer.has_value());
+    QCOMPARE(answer->error, taken ? QString() : QStringLiteral("The relay's answer was not understood"));
 }
 
 VELMORA_TEST_MAIN(tst_SyncClient)

@@ -1256,6 +1256,10 @@ delete this plan?</source>
         <source>The relay refused: %1</source>
         <translation>رفض خادم المزامنة: %1</translation>
     </message>
+    <message>
+        <source>The relay&apos;s answer was not understood</source>
+        <translation>لم يُفهم رد خادم المزامنة</translation>
+    </message>
 </context>
 <context>
     <name>ReportDocument</name>

@@ -1244,6 +1244,10 @@ löschen?</translation>
         <source>The relay refused: %1</source>
         <translation>Der Vermittlungsserver hat abgelehnt: %1</translation>
     </message>
+    <message>
+        <source>The relay&apos;s answer was not understood</source>
+        <translation>Die Antwort des Vermittlungsservers war nicht verständlich</translation>
+    </message>
 </context>
 <context>
     <name>ReportDocument</name>

@@ -1244,6 +1244,10 @@ eliminar este plan?</translation>
         <source>The relay refused: %1</source>
         <translation>El servidor de sincronización lo rechazó: %1</translation>
     </message>
+    <message>
+        <source>The relay&apos;s answer was not understood</source>
+        <translation>No se entendió la respuesta del servidor de sincronización</translation>
+    </message>
 </context>
 <context>
     <name>ReportDocument</name>

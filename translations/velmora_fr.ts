@@ -1244,6 +1244,10 @@ supprimer ce plan ?</translation>
         <source>The relay refused: %1</source>
         <translation>Le relais a refusé : %1</translation>
     </message>
+    <message>
+        <source>The relay&apos;s answer was not understood</source>
+        <translation>La réponse du relais n’a pas été comprise</translation>
+    </message>
 </context>
 <context>
     <name>ReportDocument</name>

@@ -1244,6 +1244,10 @@ questo piano?</translation>
         <source>The relay refused: %1</source>
         <translation>Il server di sincronizzazione ha rifiutato: %1</translation>
     </message>
+    <message>
+        <source>The relay&apos;s answer was not understood</source>
+        <translation>La risposta del server di sincronizzazione non è stata capita</translation>
+    </message>
 </context>
 <context>
     <name>ReportDocument</name>

@@ -1241,6 +1241,10 @@ delete this plan?</source>
         <source>The relay refused: %1</source>
         <translation>同期サーバーが拒否しました: %1</translation>
     </message>
+    <message>
+        <source>The relay&apos;s answer was not understood</source>
+        <translation>同期サーバーの応答を理解できませんでした</translation>
+    </message>
 </context>
 <context>
     <name>ReportDocument</name>

@@ -1244,6 +1244,10 @@ dit plan wilt verwijderen?</translation>
         <source>The relay refused: %1</source>
         <translation>De synchronisatieserver weigerde: %1</translation>
     </message>
+    <message>
+        <source>The relay&apos;s answer was not understood</source>
+        <translation>Het antwoord van de synchronisatieserver werd niet begrepen</translation>
+    </message>
 </context>
 <context>
     <name>ReportDocument</name>

@@ -1247,6 +1247,10 @@ usunąć ten plan?</translation>
         <source>The relay refused: %1</source>
         <translation>Serwer synchronizacji odmówił: %1</translation>
     </message>
+    <message>
+        <source>The relay&apos;s answer was not understood</source>
+        <translation>Nie zrozumiano odpowiedzi serwera synchronizacji</translation>
+    </message>
 </context>
 <context>
     <name>ReportDocument</name>

@@ -1244,6 +1244,10 @@ excluir este plano?</translation>
         <source>The relay refused: %1</source>
         <translation>O servidor de sincronização recusou: %1</translation>
     </message>
+    <message>
+        <source>The relay&apos;s answer was not understood</source>
+        <translation>A resposta do servidor de sincronização não foi entendida</translation>
+    </message>
 </context>
 <context>
     <name>ReportDocument</name>

@@ -1241,6 +1241,10 @@ istediğinizden emin misiniz?</translation>
         <source>The relay refused: %1</source>
         <translation>Eşitleme sunucusu reddetti: %1</translation>
     </message>
+    <message>
+        <source>The relay&apos;s answer was not understood</source>
+        <translation>Eşitleme sunucusunun yanıtı anlaşılamadı</translation>
+    </message>
 </context>
 <context>
     <name>ReportDocument</name>

@@ -1241,6 +1241,10 @@ delete this plan?</source>
         <source>The relay refused: %1</source>
         <translation>同步服务器拒绝了：%1</translation>
     </message>
+    <message>
+        <source>The relay&apos;s answer was not understood</source>
+        <translation>无法理解同步服务器的回答</translation>
+    </message>
 </context>
 <context>
     <name>ReportDocument</name>

@@ -1,6 +1,7 @@
 #include "sync/RelayAccount.h"
 
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <QNetworkReply>
 
 namespace {
@@ -64,8 +65,21 @@ void RelayAccount::answer(QNetworkReply *reply, Done done)
         answer.error = failureOf(status, QString::fromUtf8(body).trimmed(), reply->errorString());
         if (answer.error.isEmpty())
             answer.body = QJsonDocument::fromJson(body).object();
+        if (answer.error.isEmpty() && !wellFormed(answer.body))
+            answer.error = tr("The relay's answer was not understood");
         done(answer);
     });
+}
+
+// A log id and a token go into the paths and headers of later calls and name a keychain entry:
+// only the forms the relay's API gives them are taken.
+bool RelayAccount::wellFormed(const QJsonObject &body)
+{
+    static const QRegularExpression logId(QStringLiteral("^[0-9a-f]{32}$"));
+    static const QRegularExpression token(QStringLiteral("^[A-Za-z0-9_-]{16,128}$"));
+    if (body.contains(QStringLiteral("log")) && !logId.match(body.value(QStringLiteral("log")).toString()).hasMatch())
+        return false;
+    return !body.contains(QStringLiteral("token")) || token.match(body.value(QStringLiteral("token")).toString()).hasMatch();
 }
 
 QString RelayAccount::failureOf(int status, const QString &said, const QString &networkError)

@@ -34,6 +34,7 @@ private:
     static QNetworkRequest request(const QUrl &relay, const QString &path, const QString &token);
     void answer(QNetworkReply *reply, Done done);
     static QString failureOf(int status, const QString &said, const QString &networkError);
+    static bool wellFormed(const QJsonObject &body);
 
     QNetworkAccessManager m_network;
 };

@@ -24,9 +24,19 @@ SyncClient::SyncClient(QSqlDatabase db, const QList<Log> &logs, QObject *parent)
 
 void SyncClient::syncNow()
 {
-    if (m_running)
+    // A save made while a round runs may come after what that round sent: one more round
+    // follows before the outcome is told.
+    if (m_running) {
+        m_again = true;
         return;
+    }
     m_running = true;
+    startRound();
+}
+
+void SyncClient::startRound()
+{
+    m_again = false;
     m_current = -1;
     m_firstError.clear();
     m_skipped = 0;
@@ -35,7 +45,11 @@ void SyncClient::syncNow()
 
 void SyncClient::nextLog()
 {
-    if (++m_current >= m_logs.size()) {
+    if (++m_current >= m_logs.size() && m_again) {
+        startRound();
+        return;
+    }
+    if (m_current >= m_logs.size()) {
         if (m_firstError.isEmpty() && m_skipped > 0)
             m_firstError = tr("Some changes from the relay named no device and were left out");
         m_running = false;

@@ -27,7 +27,8 @@ public:
     SyncClient(QSqlDatabase db, const QList<Log> &logs, QObject *parent = nullptr);
 
     bool isRunning() const { return m_running; }
-    // Pushes, then pulls; finished() tells the outcome. A call while one runs is ignored.
+    // Pushes, then pulls; finished() tells the outcome. A call while one runs makes that one
+    // go round once more before it tells.
     void syncNow();
     // The relay's clock minus this device's, as the last answer told (0 before any).
     qint64 clockOffset() const { return m_clockOffset; }
@@ -37,6 +38,7 @@ signals:
     void finished(const QString &error);
 
 private:
+    void startRound();
     void nextLog();
     void push();
     void pull();
@@ -61,4 +63,5 @@ private:
     qint64 m_sentAt = 0;
     qint64 m_clockOffset = 0;
     bool m_running = false;
+    bool m_again = false;
 };
