@@ -1,7 +1,9 @@
 // Sync end to end with real processes: two devices, each a velmora-sync-peer process on a data
-// folder of its own, and a real relay process (velmora-services). Paired devices hold what each added offline once they are back online;
+// folder of its own, and a real relay process (velmora-services), on SQLite and on a real
+// PostgreSQL server. Paired devices hold what each added offline once they are back online;
 // a relay killed outright 50 times while both keep pushing and pulling loses and duplicates
 // nothing.
+#include "PostgresServer.h"
 #include "RelayProcess.h"
 #include "SyncPeerProcess.h"
 
@@ -30,6 +32,7 @@ class tst_SyncEndToEnd : public QObject {
 
 private slots:
     void initTestCase();
+    void init();
     void pairedPeersHoldWhatEachAddedOffline_data() { stores(); }
     void pairedPeersHoldWhatEachAddedOffline();
     void killedRelayLosesAndDuplicatesNothing_data() { stores(); }
@@ -49,18 +52,29 @@ private:
     static bool waitForGoodRound(SyncPeerProcess &phone, SyncPeerProcess &tablet, int &failedRounds);
 
     QTemporaryDir m_folder;
+    PostgresServer m_postgres;
+    bool m_postgresUp = false;
     int m_relays = 0;
 };
 
 void tst_SyncEndToEnd::initTestCase()
 {
     QVERIFY(m_folder.isValid());
+    m_postgresUp = m_postgres.start();
 }
 
 void tst_SyncEndToEnd::stores()
 {
     QTest::addColumn<bool>("postgresql");
     QTest::newRow("SQLite") << false;
+    QTest::newRow("PostgreSQL") << true;
+}
+
+void tst_SyncEndToEnd::init()
+{
+    QFETCH(bool, postgresql);
+    if (postgresql && !m_postgresUp)
+        QSKIP(qPrintable(QStringLiteral("PostgreSQL cannot start here: ") + m_postgres.error()));
 }
 
 std::unique_ptr<Devices> tst_SyncEndToEnd::devices()
@@ -70,7 +84,8 @@ std::unique_ptr<Devices> tst_SyncEndToEnd::devices()
     // than a person, so the per-address budget is lifted.
     QStringList arguments{"--rates", m_folder.filePath(QStringLiteral("rates%1").arg(++m_relays)),
                           "--sync-requests-per-minute", "1000000"};
-    Q_UNUSED(postgresql);
+    if (postgresql)
+        arguments << "--store" << QString::fromStdString(m_postgres.url());
     return std::make_unique<Devices>(arguments, m_folder.filePath(QStringLiteral("relay.log")));
 }
 
