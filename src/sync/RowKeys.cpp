@@ -52,16 +52,25 @@ qint64 RowKeys::reserve(const QString &table, qint64 shared)
 {
     // Above every id the table holds, has handed out or has reserved; the table's sequence
     // moves past it so a row made here later never takes it before the arriving one lands.
-    const qint64 top = std::max({scalar(m_db, QStringLiteral("SELECT MAX(rowid) FROM %1").arg(table), {}),
-                                 scalar(m_db, QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name = ?"), {table}),
-                                 scalar(m_db, QStringLiteral("SELECT MAX(local) FROM sync_key WHERE tbl = ?"), {table})});
-    const qint64 local = top + 1;
+    // After the first, the next runs on from the last one reserved here, which is what
+    // asking again would give, as the rows land only after all are reserved.
+    const auto last = m_lastReserved.constFind(table);
+    const bool sequenced = last != m_lastReserved.cend();
+    const qint64 local = (sequenced ? *last : highestTaken(table)) + 1;
     runBound(m_db, QStringLiteral("INSERT INTO sync_key (tbl, shared, local) VALUES (?, ?, ?)"), {table, shared, local});
-    if (scalar(m_db, QStringLiteral("SELECT COUNT(*) FROM sqlite_sequence WHERE name = ?"), {table}) > 0)
+    if (sequenced || scalar(m_db, QStringLiteral("SELECT COUNT(*) FROM sqlite_sequence WHERE name = ?"), {table}) > 0)
         runBound(m_db, QStringLiteral("UPDATE sqlite_sequence SET seq = ? WHERE name = ?"), {local, table});
     else
         runBound(m_db, QStringLiteral("INSERT INTO sqlite_sequence (name, seq) VALUES (?, ?)"), {table, local});
+    m_lastReserved.insert(table, local);
     return local;
+}
+
+qint64 RowKeys::highestTaken(const QString &table)
+{
+    return std::max({scalar(m_db, QStringLiteral("SELECT MAX(rowid) FROM %1").arg(table), {}),
+                     scalar(m_db, QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name = ?"), {table}),
+                     scalar(m_db, QStringLiteral("SELECT MAX(local) FROM sync_key WHERE tbl = ?"), {table})});
 }
 
 const QStringList &RowKeys::columns(const QString &table)
