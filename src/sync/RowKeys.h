@@ -4,6 +4,8 @@
 
 #include <QHash>
 #include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QVariantList>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -37,9 +39,15 @@ private:
     qint64 reserve(const QString &table, qint64 shared);
     // The highest id the table holds, has handed out or has reserved.
     qint64 highestTaken(const QString &table);
+    // Runs sql with args, prepared on first use and kept: these run for every id of every
+    // row of a changeset, and preparing them anew each time was most of their cost.
+    QSqlQuery &run(const QString &sql, const QVariantList &args);
+    // The first column of the first row of sql, if any.
+    std::optional<qint64> first(const QString &sql, const QVariantList &args);
 
     QSqlDatabase m_db;
     qint64 m_tag;
     QHash<QString, QStringList> m_columns;
     QHash<QString, qint64> m_lastReserved; // by table, the local id reserved last
+    QHash<QString, QSqlQuery> m_statements; // by their SQL
 };
