@@ -4,7 +4,6 @@
 #include "sync/SyncService.h"
 
 #include <QByteArray>
-#include <QMap>
 #include <QObject>
 #include <QSocketNotifier>
 #include <QString>
