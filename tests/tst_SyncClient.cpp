@@ -181,6 +181,7 @@ void tst_SyncClient::acknowledgedChangesArePruned()
     SyncClient client(phone.db(), {relay.url(), QStringLiteral("log"), phone.deviceId()});
     QCOMPARE(sync(client), QString());
     QCOMPARE(phone.outbox().size(), 0);
+    QCOMPARE(Outbox::madeCount(phone.db()), 2);
     // Numbers are never handed out again, so the relay never takes a new change for an old one.
     trip.title = QStringLiteral("Faro");
     phone.dao().createTrip(trip);

@@ -175,4 +175,10 @@ int waitingCount(QSqlDatabase db)
     return query.next() ? query.value(0).toInt() : 0;
 }
 
+qint64 madeCount(QSqlDatabase db)
+{
+    QSqlQuery query = runBound(db, QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name = 'sync_outbox'"));
+    return query.next() ? query.value(0).toLongLong() : 0;
+}
+
 } // namespace Outbox

@@ -34,5 +34,8 @@ QList<Entry> all(QSqlDatabase db);
 // Drops what the relay has acknowledged; what it has not stays for the next push.
 void prune(QSqlDatabase db, const QList<qint64> &seqs);
 int waitingCount(QSqlDatabase db);
+// How many entries this file ever made, pruned ones included (seq runs 1, 2, 3, … and is
+// never handed out twice).
+qint64 madeCount(QSqlDatabase db);
 
 } // namespace Outbox

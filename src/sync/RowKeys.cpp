@@ -2,9 +2,11 @@
 
 #include "model/BoundQuery.h"
 #include "model/DatabaseError.h"
+#include "sync/ChangeCapture.h"
 #include "sync/SyncState.h"
 #include "sync/SyncedTables.h"
 
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -23,19 +25,15 @@ RowKeys::RowKeys(QSqlDatabase db, const QString &deviceId) : m_db(db), m_tag(Syn
 
 qint64 RowKeys::shared(const QString &table, qint64 local)
 {
-    QSqlQuery query = runBound(m_db, QStringLiteral("SELECT shared FROM sync_key WHERE tbl = ? AND local = ?"),
-                               {table, local});
-    if (query.next())
-        return query.value(0).toLongLong();
+    if (const std::optional<qint64> known = first(QStringLiteral("SELECT shared FROM sync_key WHERE tbl = ? AND local = ?"), {table, local}))
+        return *known;
     return (m_tag << LOCAL_BITS) | (local & LOCAL_MASK);
 }
 
 std::optional<qint64> RowKeys::find(const QString &table, qint64 shared)
 {
-    QSqlQuery query = runBound(m_db, QStringLiteral("SELECT local FROM sync_key WHERE tbl = ? AND shared = ?"),
-                               {table, shared});
-    if (query.next())
-        return query.value(0).toLongLong();
+    if (const std::optional<qint64> known = first(QStringLiteral("SELECT local FROM sync_key WHERE tbl = ? AND shared = ?"), {table, shared}))
+        return known;
     if ((shared >> LOCAL_BITS) == m_tag)
         return shared & LOCAL_MASK;
     return std::nullopt;
@@ -52,16 +50,49 @@ qint64 RowKeys::reserve(const QString &table, qint64 shared)
 {
     // Above every id the table holds, has handed out or has reserved; the table's sequence
     // moves past it so a row made here later never takes it before the arriving one lands.
-    const qint64 top = std::max({scalar(m_db, QStringLiteral("SELECT MAX(rowid) FROM %1").arg(table), {}),
-                                 scalar(m_db, QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name = ?"), {table}),
-                                 scalar(m_db, QStringLiteral("SELECT MAX(local) FROM sync_key WHERE tbl = ?"), {table})});
-    const qint64 local = top + 1;
-    runBound(m_db, QStringLiteral("INSERT INTO sync_key (tbl, shared, local) VALUES (?, ?, ?)"), {table, shared, local});
-    if (scalar(m_db, QStringLiteral("SELECT COUNT(*) FROM sqlite_sequence WHERE name = ?"), {table}) > 0)
-        runBound(m_db, QStringLiteral("UPDATE sqlite_sequence SET seq = ? WHERE name = ?"), {local, table});
+    // After the first, the next runs on from the last one reserved here, which is what
+    // asking again would give, as the rows land only after all are reserved.
+    const auto last = m_lastReserved.constFind(table);
+    const bool sequenced = last != m_lastReserved.cend();
+    const qint64 local = (sequenced ? *last : highestTaken(table)) + 1;
+    run(QStringLiteral("INSERT INTO sync_key (tbl, shared, local) VALUES (?, ?, ?)"), {table, shared, local});
+    if (sequenced || scalar(m_db, QStringLiteral("SELECT COUNT(*) FROM sqlite_sequence WHERE name = ?"), {table}) > 0)
+        run(QStringLiteral("UPDATE sqlite_sequence SET seq = ? WHERE name = ?"), {local, table});
     else
         runBound(m_db, QStringLiteral("INSERT INTO sqlite_sequence (name, seq) VALUES (?, ?)"), {table, local});
+    m_lastReserved.insert(table, local);
     return local;
+}
+
+qint64 RowKeys::highestTaken(const QString &table)
+{
+    return std::max({scalar(m_db, QStringLiteral("SELECT MAX(rowid) FROM %1").arg(table), {}),
+                     scalar(m_db, QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name = ?"), {table}),
+                     scalar(m_db, QStringLiteral("SELECT MAX(local) FROM sync_key WHERE tbl = ?"), {table})});
+}
+
+QSqlQuery &RowKeys::run(const QString &sql, const QVariantList &args)
+{
+    auto found = m_statements.find(sql);
+    if (found == m_statements.end()) {
+        QSqlQuery query(m_db);
+        query.setForwardOnly(true);
+        if (!query.prepare(sql))
+            throw DatabaseError(query.lastError());
+        found = m_statements.insert(sql, query);
+    }
+    for (qsizetype at = 0; at < args.size(); ++at)
+        found->bindValue(int(at), args.at(at));
+    ChangeCapture::exec(m_db, sql, *found);
+    return *found;
+}
+
+std::optional<qint64> RowKeys::first(const QString &sql, const QVariantList &args)
+{
+    QSqlQuery &query = run(sql, args);
+    const std::optional<qint64> value = query.next() ? std::optional<qint64>(query.value(0).toLongLong()) : std::nullopt;
+    query.finish();
+    return value;
 }
 
 const QStringList &RowKeys::columns(const QString &table)

@@ -53,12 +53,12 @@ void SyncDevice::receive(const Outbox::Entry &entry)
     ChangeApplier(db()).apply(entry.device, entry.hlc, entry.data, entry.log);
 }
 
-QByteArray SyncDevice::dump()
+QByteArray SyncDevice::dump(QSqlDatabase db)
 {
-    RowKeys keys(db(), deviceId());
+    RowKeys keys(db, SyncState::deviceId(db));
     QList<QByteArray> lines;
     for (const SyncedTables::Table &table : SyncedTables::all()) {
-        for (const QList<Changeset::Value> &row : RowImage::all(db(), table.name)) {
+        for (const QList<Changeset::Value> &row : RowImage::all(db, table.name)) {
             Changeset::Change change;
             change.table = table.name;
             change.newValues = row;

@@ -26,7 +26,9 @@ public:
 
     // The synced rows, with shared ids, one line per row in a fixed order: equal on two
     // devices exactly when they hold the same rows.
-    QByteArray dump();
+    QByteArray dump() { return dump(db()); }
+    // The same of any store file's connection (another process's device, for one).
+    static QByteArray dump(QSqlDatabase db);
     // This device's id of a row another device calls `shared`, if it has one.
     std::optional<qint64> localId(const QString &table, qint64 shared);
     qint64 sharedId(const QString &table, qint64 local);

@@ -6,9 +6,19 @@
 
 bool RelayProcess::start()
 {
+    return startOn(0);
+}
+
+bool RelayProcess::restart()
+{
+    return startOn(m_lastPort);
+}
+
+bool RelayProcess::startOn(int port)
+{
     kill();
     m_process.setProgram(QStringLiteral(VELMORA_SERVICES_BIN));
-    m_process.setArguments(QStringList{"--listen", "127.0.0.1", "--port", "0", "--no-fetch"} + m_arguments);
+    m_process.setArguments(QStringList{"--listen", "127.0.0.1", "--port", QString::number(port), "--no-fetch"} + m_arguments);
     m_process.setStandardErrorFile(m_logFile, QIODevice::Append);
     m_process.start();
     // The first line on stdout names the port.
@@ -20,6 +30,7 @@ bool RelayProcess::start()
         const auto match = listening.match(QString::fromUtf8(output));
         if (match.hasMatch()) {
             m_port = match.captured(1).toInt();
+            m_lastPort = m_port;
             return true;
         }
     }

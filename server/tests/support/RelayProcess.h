@@ -17,15 +17,20 @@ public:
 
     // False, with its log in error(), when it does not come up within ten seconds.
     bool start();
+    // Kills it and starts it again on the port it had, so its clients need no new address.
+    bool restart();
     // SIGKILL: no chance to finish what it was doing.
     void kill();
     int port() const { return m_port; }
     QString error() const { return m_error; }
 
 private:
+    bool startOn(int port);
+
     QStringList m_arguments;
     QString m_logFile;
     QProcess m_process;
     QString m_error;
     int m_port = 0;
+    int m_lastPort = 0; // what a restart binds, after a kill too
 };
