@@ -152,6 +152,14 @@ void tst_SyncShare::companionHoldsAndEditsTheSharedTripOnly()
     QCOMPARE(m_owner->expenses(), all);
     QCOMPARE(m_companion->expenses(), all);
     QCOMPARE(m_companion->data.dao().getTrips().size(), 1);
+
+    // On the companion's device the trip's Share page invites nobody: the log is the traveller's.
+    ShareView theirPage(m_companion->data.dao().getTrip(QString::number(theirs.first().id)).value(0), &m_companion->service);
+    theirPage.show();
+    QVERIFY(!theirPage.btnShareInvite->isEnabled());
+    QCOMPARE(theirPage.lblShareMessage->text(),
+             QStringLiteral("This trip was shared with this device. Only the traveller who shared it can invite others."));
+    QVERIFY(theirPage.lstShareDevices->isHidden());
 }
 
 void tst_SyncShare::removedCompanionIsRefusedAndKeepsTheTrip()
