@@ -37,6 +37,7 @@ private slots:
     void anotherTripsTokenIsRefusedAndChangesNothing_data();
     void anotherTripsTokenIsRefusedAndChangesNothing();
     void tripOptionsOpenTheSharePage();
+    void bothSyncTheTripAfterARestart();
 
 private:
     // The traveller's device with the trips "Lisbon" (shared) and "Mallorca", and the
@@ -248,6 +249,24 @@ void tst_SyncShare::anotherTripsTokenIsRefusedAndChangesNothing()
     QCOMPARE(this->call("GET", path + QStringLiteral("pull?after=0"), tokenOf(*m_owner, mallorcaLog)).second, before.second);
     QCOMPARE(m_companion->sync(), QString());
     QCOMPARE(m_companion->data.dao().getTrips().size(), 1);
+}
+
+// The app starting again reads the trips' tokens from the keychain and syncs them, on a device
+// that is paired with no other of its own.
+void tst_SyncShare::bothSyncTheTripAfterARestart()
+{
+    shareLisbon();
+    m_owner->addExpense(QStringLiteral("Ferry"));
+    for (SyncPanelDevice *device : {m_owner.get(), m_companion.get()}) {
+        SyncService again(device->data.file());
+        again.setRelay(m_relay->baseUrl());
+        QSignalSpy synced(&again, &SyncService::synced);
+        again.start();
+        QVERIFY(synced.wait(10000));
+        QCOMPARE(synced.last().first().toString(), QString());
+        QCOMPARE(again.status().sharedTrips, 1);
+    }
+    QCOMPARE(m_companion->expenses(), (QStringList{QStringLiteral("Ferry"), QStringLiteral("Tram 28")}));
 }
 
 void tst_SyncShare::tripOptionsOpenTheSharePage()
