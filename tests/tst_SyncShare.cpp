@@ -38,6 +38,7 @@ private slots:
     void anotherTripsTokenIsRefusedAndChangesNothing();
     void tripOptionsOpenTheSharePage();
     void bothSyncTheTripAfterARestart();
+    void unknownTripCodeIsSaidAndJoinsNothing();
 
 private:
     // The traveller's device with the trips "Lisbon" (shared) and "Mallorca", and the
@@ -267,6 +268,17 @@ void tst_SyncShare::bothSyncTheTripAfterARestart()
         QCOMPARE(again.status().sharedTrips, 1);
     }
     QCOMPARE(m_companion->expenses(), (QStringList{QStringLiteral("Ferry"), QStringLiteral("Tram 28")}));
+}
+
+void tst_SyncShare::unknownTripCodeIsSaidAndJoinsNothing()
+{
+    QTest::keyClicks(m_companion->find<QLineEdit>("txtJoinTripCode"), QStringLiteral("K7M2Q-9XR4T"));
+    QTest::mouseClick(m_companion->find<QPushButton>("btnJoinTrip"), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(m_companion->text("lblSyncMessage"), QStringLiteral("This code is unknown, already used or expired"),
+                              10000);
+    QVERIFY(TripLogs::all(m_companion->data.db()).isEmpty());
+    QVERIFY(m_keychain.isEmpty());
+    QCOMPARE(m_companion->service.status().sharedTrips, 0);
 }
 
 void tst_SyncShare::tripOptionsOpenTheSharePage()
