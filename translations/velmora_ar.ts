@@ -467,6 +467,28 @@ Your current data is backed up first.</source>
         <source>%1 — stale: more than a week before the expense</source>
         <translation>%1 – قديم: قبل المصروف بأكثر من أسبوع</translation>
     </message>
+    <message>
+        <source>Select an Expense Type</source>
+        <translation>اختر نوع المصروف</translation>
+    </message>
+    <message>
+        <source>Select the Currency you paid in</source>
+        <translation>اختر العملة التي دفعت بها</translation>
+    </message>
+    <message>
+        <source>Select a Trip</source>
+        <translation>اختر رحلة</translation>
+    </message>
+    <message>
+        <source>A Trip, Expense Type,
+Currency Paid and Amount is required.</source>
+        <translation>يلزم إدخال الرحلة ونوع المصروف
+وعملة الدفع والمبلغ.</translation>
+    </message>
+    <message>
+        <source>The calculator shows no amount to use.</source>
+        <translation>لا تعرض الآلة الحاسبة مبلغًا يمكن استخدامه.</translation>
+    </message>
 </context>
 <context>
     <name>ExpenseRowDelegate</name>
@@ -580,6 +602,59 @@ Your current data is backed up first.</source>
         <source>Close</source>
         <translation>إغلاق</translation>
     </message>
+    <message>
+        <source>Please select a image...</source>
+        <translation>يُرجى اختيار صورة…</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>الصور</translation>
+    </message>
+    <message>
+        <source>A description is required.</source>
+        <translation>يلزم إدخال وصف.</translation>
+    </message>
+    <message>
+        <source>Delete Expense Type</source>
+        <translation>حذف نوع المصروف</translation>
+    </message>
+    <message>
+        <source>Are you sure you want 
+to delete this expense type? 
+NOTE:
+All related expenses will also be deleted.</source>
+        <translation>هل تريد بالتأكيد حذف
+نوع المصروف هذا؟
+ملاحظة:
+ستُحذف أيضًا كل المصروفات المرتبطة به.</translation>
+    </message>
+</context>
+<context>
+    <name>ExpensesTopBar</name>
+    <message>
+        <source>Add Trip</source>
+        <translation>إضافة رحلة</translation>
+    </message>
+    <message>
+        <source>Add Expense</source>
+        <translation>إضافة مصروف</translation>
+    </message>
+    <message>
+        <source>Expense Types</source>
+        <translation>أنواع المصروفات</translation>
+    </message>
+    <message>
+        <source>Export Expenses (CSV)</source>
+        <translation>تصدير المصروفات (CSV)</translation>
+    </message>
+    <message>
+        <source>Export for spreadsheets</source>
+        <translation>تصدير لجداول البيانات</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>القائمة</translation>
+    </message>
 </context>
 <context>
     <name>ExpensesView</name>
@@ -600,36 +675,8 @@ Your current data is backed up first.</source>
         <translation>إضافة مصروف</translation>
     </message>
     <message>
-        <source>Menu</source>
-        <translation>القائمة</translation>
-    </message>
-    <message>
         <source>My Trips</source>
         <translation>رحلاتي</translation>
-    </message>
-    <message>
-        <source>No trips yet.</source>
-        <translation>لا توجد رحلات بعد.</translation>
-    </message>
-    <message>
-        <source>Add a trip</source>
-        <translation>إضافة رحلة</translation>
-    </message>
-    <message>
-        <source>No expenses yet.</source>
-        <translation>لا توجد مصروفات بعد.</translation>
-    </message>
-    <message>
-        <source>Add an expense</source>
-        <translation>إضافة مصروف</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>رجوع</translation>
-    </message>
-    <message>
-        <source>Export Expenses (CSV)</source>
-        <translation>تصدير المصروفات (CSV)</translation>
     </message>
     <message>
         <source>Start by creating a Trip.
@@ -644,26 +691,6 @@ and choose Add Trip.</source>
 واختر «إضافة رحلة».</translation>
     </message>
     <message>
-        <source>Select a Trip</source>
-        <translation>اختر رحلة</translation>
-    </message>
-    <message>
-        <source>Select an Expense Type</source>
-        <translation>اختر نوع المصروف</translation>
-    </message>
-    <message>
-        <source>Select a Home Currency</source>
-        <translation>اختر العملة الأساسية</translation>
-    </message>
-    <message>
-        <source>Select a Foreign Currency</source>
-        <translation>اختر العملة الأجنبية</translation>
-    </message>
-    <message>
-        <source>Select the Currency you paid in</source>
-        <translation>اختر العملة التي دفعت بها</translation>
-    </message>
-    <message>
         <source>Delete</source>
         <translation>حذف</translation>
     </message>
@@ -672,40 +699,8 @@ and choose Add Trip.</source>
         <translation>%1 – المصروفات</translation>
     </message>
     <message>
-        <source>The trip cannot end before it starts.</source>
-        <translation>لا يمكن أن تنتهي الرحلة قبل أن تبدأ.</translation>
-    </message>
-    <message>
-        <source>Please select a photo...</source>
-        <translation>يُرجى اختيار صورة…</translation>
-    </message>
-    <message>
-        <source>Images</source>
-        <translation>الصور</translation>
-    </message>
-    <message>
-        <source>A Title, Home Currency and
-Foreign Currency is required.</source>
-        <translation>يلزم إدخال العنوان والعملة
-الأساسية والعملة الأجنبية.</translation>
-    </message>
-    <message>
         <source>Edit Trip</source>
         <translation>تعديل الرحلة</translation>
-    </message>
-    <message>
-        <source>Delete Trip</source>
-        <translation>حذف الرحلة</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete this trip? 
-NOTE:
-All related expenses and plans will
-also be deleted.</source>
-        <translation>هل تريد بالتأكيد حذف هذه الرحلة؟
-ملاحظة:
-ستُحذف أيضًا كل المصروفات والخطط
-المرتبطة بها.</translation>
     </message>
     <message>
         <source>%1: Add</source>
@@ -714,56 +709,6 @@ also be deleted.</source>
     <message>
         <source>%1: Edit</source>
         <translation>%1: تعديل</translation>
-    </message>
-    <message>
-        <source>A Trip, Expense Type,
-Currency Paid and Amount is required.</source>
-        <translation>يلزم إدخال الرحلة ونوع المصروف
-وعملة الدفع والمبلغ.</translation>
-    </message>
-    <message>
-        <source>Delete Expense</source>
-        <translation>حذف المصروف</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to
-delete this trip expense?</source>
-        <translation>هل تريد بالتأكيد حذف
-مصروف الرحلة هذا؟</translation>
-    </message>
-    <message>
-        <source>The calculator shows no amount to use.</source>
-        <translation>لا تعرض الآلة الحاسبة مبلغًا يمكن استخدامه.</translation>
-    </message>
-    <message>
-        <source>Please select a image...</source>
-        <translation>يُرجى اختيار صورة…</translation>
-    </message>
-    <message>
-        <source>A description is required.</source>
-        <translation>يلزم إدخال وصف.</translation>
-    </message>
-    <message>
-        <source>Delete Expense Type</source>
-        <translation>حذف نوع المصروف</translation>
-    </message>
-    <message>
-        <source>Are you sure you want 
-to delete this expense type? 
-NOTE:
-All related expenses will also be deleted.</source>
-        <translation>هل تريد بالتأكيد حذف
-نوع المصروف هذا؟
-ملاحظة:
-ستُحذف أيضًا كل المصروفات المرتبطة به.</translation>
-    </message>
-    <message>
-        <source>Export for spreadsheets</source>
-        <translation>تصدير لجداول البيانات</translation>
-    </message>
-    <message>
-        <source>Balances</source>
-        <translation>الأرصدة</translation>
     </message>
 </context>
 <context>
@@ -1993,6 +1938,39 @@ Check the disk and try again.</source>
     </message>
 </context>
 <context>
+    <name>TripExpensesPanel</name>
+    <message>
+        <source>No expenses yet.</source>
+        <translation>لا توجد مصروفات بعد.</translation>
+    </message>
+    <message>
+        <source>Add an expense</source>
+        <translation>إضافة مصروف</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>رجوع</translation>
+    </message>
+    <message>
+        <source>Add Expense</source>
+        <translation>إضافة مصروف</translation>
+    </message>
+    <message>
+        <source>Balances</source>
+        <translation>الأرصدة</translation>
+    </message>
+    <message>
+        <source>Delete Expense</source>
+        <translation>حذف المصروف</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to
+delete this trip expense?</source>
+        <translation>هل تريد بالتأكيد حذف
+مصروف الرحلة هذا؟</translation>
+    </message>
+</context>
+<context>
     <name>TripForm</name>
     <message>
         <source>Where are you going?</source>
@@ -2086,6 +2064,28 @@ Check the disk and try again.</source>
         <source>Optional</source>
         <translation>اختياري</translation>
     </message>
+    <message>
+        <source>Select a Home Currency</source>
+        <translation>اختر العملة الأساسية</translation>
+    </message>
+    <message>
+        <source>Select a Foreign Currency</source>
+        <translation>اختر العملة الأجنبية</translation>
+    </message>
+    <message>
+        <source>Please select a photo...</source>
+        <translation>يُرجى اختيار صورة…</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>الصور</translation>
+    </message>
+    <message>
+        <source>A Title, Home Currency and
+Foreign Currency is required.</source>
+        <translation>يلزم إدخال العنوان والعملة
+الأساسية والعملة الأجنبية.</translation>
+    </message>
 </context>
 <context>
     <name>TripRowDelegate</name>
@@ -2115,6 +2115,31 @@ Check the disk and try again.</source>
     <message>
         <source>Total: %1</source>
         <translation>المجموع: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TripsPanel</name>
+    <message>
+        <source>No trips yet.</source>
+        <translation>لا توجد رحلات بعد.</translation>
+    </message>
+    <message>
+        <source>Add a trip</source>
+        <translation>إضافة رحلة</translation>
+    </message>
+    <message>
+        <source>Delete Trip</source>
+        <translation>حذف الرحلة</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this trip? 
+NOTE:
+All related expenses and plans will
+also be deleted.</source>
+        <translation>هل تريد بالتأكيد حذف هذه الرحلة؟
+ملاحظة:
+ستُحذف أيضًا كل المصروفات والخطط
+المرتبطة بها.</translation>
     </message>
 </context>
 <context>

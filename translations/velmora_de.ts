@@ -467,6 +467,28 @@ Die aktuellen Daten werden vorher gesichert.</translation>
         <source>Receipt</source>
         <translation>Beleg</translation>
     </message>
+    <message>
+        <source>Select an Expense Type</source>
+        <translation>Ausgabenart wählen</translation>
+    </message>
+    <message>
+        <source>Select the Currency you paid in</source>
+        <translation>Währung der Zahlung wählen</translation>
+    </message>
+    <message>
+        <source>Select a Trip</source>
+        <translation>Reise wählen</translation>
+    </message>
+    <message>
+        <source>A Trip, Expense Type,
+Currency Paid and Amount is required.</source>
+        <translation>Reise, Ausgabenart,
+bezahlte Währung und Betrag sind erforderlich.</translation>
+    </message>
+    <message>
+        <source>The calculator shows no amount to use.</source>
+        <translation>Der Rechner zeigt keinen verwendbaren Betrag.</translation>
+    </message>
 </context>
 <context>
     <name>ExpenseRowDelegate</name>
@@ -580,6 +602,59 @@ Die aktuellen Daten werden vorher gesichert.</translation>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
+    <message>
+        <source>Please select a image...</source>
+        <translation>Bitte ein Bild wählen …</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <source>A description is required.</source>
+        <translation>Eine Beschreibung ist erforderlich.</translation>
+    </message>
+    <message>
+        <source>Delete Expense Type</source>
+        <translation>Ausgabenart löschen</translation>
+    </message>
+    <message>
+        <source>Are you sure you want 
+to delete this expense type? 
+NOTE:
+All related expenses will also be deleted.</source>
+        <translation>Diese Ausgabenart wirklich
+löschen?
+HINWEIS:
+Alle zugehörigen Ausgaben werden ebenfalls gelöscht.</translation>
+    </message>
+</context>
+<context>
+    <name>ExpensesTopBar</name>
+    <message>
+        <source>Add Trip</source>
+        <translation>Reise hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add Expense</source>
+        <translation>Ausgabe hinzufügen</translation>
+    </message>
+    <message>
+        <source>Expense Types</source>
+        <translation>Ausgabenarten</translation>
+    </message>
+    <message>
+        <source>Export Expenses (CSV)</source>
+        <translation>Ausgaben exportieren (CSV)</translation>
+    </message>
+    <message>
+        <source>Export for spreadsheets</source>
+        <translation>Als Tabelle exportieren</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menü</translation>
+    </message>
 </context>
 <context>
     <name>ExpensesView</name>
@@ -600,32 +675,8 @@ Die aktuellen Daten werden vorher gesichert.</translation>
         <translation>Ausgabe hinzufügen</translation>
     </message>
     <message>
-        <source>Menu</source>
-        <translation>Menü</translation>
-    </message>
-    <message>
         <source>My Trips</source>
         <translation>Meine Reisen</translation>
-    </message>
-    <message>
-        <source>No trips yet.</source>
-        <translation>Noch keine Reisen.</translation>
-    </message>
-    <message>
-        <source>Add a trip</source>
-        <translation>Reise anlegen</translation>
-    </message>
-    <message>
-        <source>No expenses yet.</source>
-        <translation>Noch keine Ausgaben.</translation>
-    </message>
-    <message>
-        <source>Add an expense</source>
-        <translation>Ausgabe erfassen</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Zurück</translation>
     </message>
     <message>
         <source>Start by creating a Trip.
@@ -640,102 +691,12 @@ Ihres Geräts
 und wählen Sie „Reise hinzufügen“.</translation>
     </message>
     <message>
-        <source>Select a Trip</source>
-        <translation>Reise wählen</translation>
-    </message>
-    <message>
-        <source>Select an Expense Type</source>
-        <translation>Ausgabenart wählen</translation>
-    </message>
-    <message>
-        <source>Select a Home Currency</source>
-        <translation>Heimatwährung wählen</translation>
-    </message>
-    <message>
-        <source>Select a Foreign Currency</source>
-        <translation>Fremdwährung wählen</translation>
-    </message>
-    <message>
-        <source>Select the Currency you paid in</source>
-        <translation>Währung der Zahlung wählen</translation>
-    </message>
-    <message>
         <source>Delete</source>
         <translation>Löschen</translation>
     </message>
     <message>
-        <source>Please select a photo...</source>
-        <translation>Bitte ein Foto wählen …</translation>
-    </message>
-    <message>
-        <source>Images</source>
-        <translation>Bilder</translation>
-    </message>
-    <message>
-        <source>A Title, Home Currency and
-Foreign Currency is required.</source>
-        <translation>Titel, Heimatwährung und
-Fremdwährung sind erforderlich.</translation>
-    </message>
-    <message>
         <source>Edit Trip</source>
         <translation>Reise bearbeiten</translation>
-    </message>
-    <message>
-        <source>Delete Trip</source>
-        <translation>Reise löschen</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete this trip? 
-NOTE:
-All related expenses and plans will
-also be deleted.</source>
-        <translation>Diese Reise wirklich löschen?
-HINWEIS:
-Alle zugehörigen Ausgaben und Pläne
-werden ebenfalls gelöscht.</translation>
-    </message>
-    <message>
-        <source>A Trip, Expense Type,
-Currency Paid and Amount is required.</source>
-        <translation>Reise, Ausgabenart,
-bezahlte Währung und Betrag sind erforderlich.</translation>
-    </message>
-    <message>
-        <source>Delete Expense</source>
-        <translation>Ausgabe löschen</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to
-delete this trip expense?</source>
-        <translation>Diese Reiseausgabe wirklich
-löschen?</translation>
-    </message>
-    <message>
-        <source>The calculator shows no amount to use.</source>
-        <translation>Der Rechner zeigt keinen verwendbaren Betrag.</translation>
-    </message>
-    <message>
-        <source>Please select a image...</source>
-        <translation>Bitte ein Bild wählen …</translation>
-    </message>
-    <message>
-        <source>A description is required.</source>
-        <translation>Eine Beschreibung ist erforderlich.</translation>
-    </message>
-    <message>
-        <source>Delete Expense Type</source>
-        <translation>Ausgabenart löschen</translation>
-    </message>
-    <message>
-        <source>Are you sure you want 
-to delete this expense type? 
-NOTE:
-All related expenses will also be deleted.</source>
-        <translation>Diese Ausgabenart wirklich
-löschen?
-HINWEIS:
-Alle zugehörigen Ausgaben werden ebenfalls gelöscht.</translation>
     </message>
     <message>
         <source>%1 - Expenses</source>
@@ -748,22 +709,6 @@ Alle zugehörigen Ausgaben werden ebenfalls gelöscht.</translation>
     <message>
         <source>%1: Edit</source>
         <translation>%1: Ändern</translation>
-    </message>
-    <message>
-        <source>Export Expenses (CSV)</source>
-        <translation>Ausgaben exportieren (CSV)</translation>
-    </message>
-    <message>
-        <source>The trip cannot end before it starts.</source>
-        <translation>Die Reise kann nicht vor ihrem Beginn enden.</translation>
-    </message>
-    <message>
-        <source>Export for spreadsheets</source>
-        <translation>Als Tabelle exportieren</translation>
-    </message>
-    <message>
-        <source>Balances</source>
-        <translation>Salden</translation>
     </message>
 </context>
 <context>
@@ -1941,6 +1886,39 @@ Bitte den Speicher prüfen und erneut versuchen.</translation>
     </message>
 </context>
 <context>
+    <name>TripExpensesPanel</name>
+    <message>
+        <source>No expenses yet.</source>
+        <translation>Noch keine Ausgaben.</translation>
+    </message>
+    <message>
+        <source>Add an expense</source>
+        <translation>Ausgabe erfassen</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Add Expense</source>
+        <translation>Ausgabe hinzufügen</translation>
+    </message>
+    <message>
+        <source>Balances</source>
+        <translation>Salden</translation>
+    </message>
+    <message>
+        <source>Delete Expense</source>
+        <translation>Ausgabe löschen</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to
+delete this trip expense?</source>
+        <translation>Diese Reiseausgabe wirklich
+löschen?</translation>
+    </message>
+</context>
+<context>
     <name>TripForm</name>
     <message>
         <source>Where are you going?</source>
@@ -2034,6 +2012,28 @@ Bitte den Speicher prüfen und erneut versuchen.</translation>
         <source>A budget cannot be below zero.</source>
         <translation>Ein Budget kann nicht unter null liegen.</translation>
     </message>
+    <message>
+        <source>Select a Home Currency</source>
+        <translation>Heimatwährung wählen</translation>
+    </message>
+    <message>
+        <source>Select a Foreign Currency</source>
+        <translation>Fremdwährung wählen</translation>
+    </message>
+    <message>
+        <source>Please select a photo...</source>
+        <translation>Bitte ein Foto wählen …</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <source>A Title, Home Currency and
+Foreign Currency is required.</source>
+        <translation>Titel, Heimatwährung und
+Fremdwährung sind erforderlich.</translation>
+    </message>
 </context>
 <context>
     <name>TripRowDelegate</name>
@@ -2063,6 +2063,31 @@ Bitte den Speicher prüfen und erneut versuchen.</translation>
     <message>
         <source>Total: %1</source>
         <translation>Summe: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TripsPanel</name>
+    <message>
+        <source>No trips yet.</source>
+        <translation>Noch keine Reisen.</translation>
+    </message>
+    <message>
+        <source>Add a trip</source>
+        <translation>Reise anlegen</translation>
+    </message>
+    <message>
+        <source>Delete Trip</source>
+        <translation>Reise löschen</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this trip? 
+NOTE:
+All related expenses and plans will
+also be deleted.</source>
+        <translation>Diese Reise wirklich löschen?
+HINWEIS:
+Alle zugehörigen Ausgaben und Pläne
+werden ebenfalls gelöscht.</translation>
     </message>
 </context>
 <context>

@@ -467,6 +467,28 @@ Antes se hace una copia de los datos actuales.</translation>
         <source>%1 — stale: more than a week before the expense</source>
         <translation>%1 — antiguo: más de una semana antes del gasto</translation>
     </message>
+    <message>
+        <source>Select an Expense Type</source>
+        <translation>Elige un tipo de gasto</translation>
+    </message>
+    <message>
+        <source>Select the Currency you paid in</source>
+        <translation>Elige la moneda en que pagaste</translation>
+    </message>
+    <message>
+        <source>Select a Trip</source>
+        <translation>Elige un viaje</translation>
+    </message>
+    <message>
+        <source>A Trip, Expense Type,
+Currency Paid and Amount is required.</source>
+        <translation>Hacen falta un viaje, un tipo de gasto,
+la moneda de pago y el importe.</translation>
+    </message>
+    <message>
+        <source>The calculator shows no amount to use.</source>
+        <translation>La calculadora no muestra ningún importe que usar.</translation>
+    </message>
 </context>
 <context>
     <name>ExpenseRowDelegate</name>
@@ -580,6 +602,59 @@ Antes se hace una copia de los datos actuales.</translation>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
+    <message>
+        <source>Please select a image...</source>
+        <translation>Elige una imagen...</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Imágenes</translation>
+    </message>
+    <message>
+        <source>A description is required.</source>
+        <translation>Hace falta una descripción.</translation>
+    </message>
+    <message>
+        <source>Delete Expense Type</source>
+        <translation>Eliminar tipo de gasto</translation>
+    </message>
+    <message>
+        <source>Are you sure you want 
+to delete this expense type? 
+NOTE:
+All related expenses will also be deleted.</source>
+        <translation>¿Seguro que quieres eliminar
+este tipo de gasto?
+NOTA:
+También se eliminarán todos sus gastos.</translation>
+    </message>
+</context>
+<context>
+    <name>ExpensesTopBar</name>
+    <message>
+        <source>Add Trip</source>
+        <translation>Añadir viaje</translation>
+    </message>
+    <message>
+        <source>Add Expense</source>
+        <translation>Añadir gasto</translation>
+    </message>
+    <message>
+        <source>Expense Types</source>
+        <translation>Tipos de gasto</translation>
+    </message>
+    <message>
+        <source>Export Expenses (CSV)</source>
+        <translation>Exportar gastos (CSV)</translation>
+    </message>
+    <message>
+        <source>Export for spreadsheets</source>
+        <translation>Exportar para hoja de cálculo</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menú</translation>
+    </message>
 </context>
 <context>
     <name>ExpensesView</name>
@@ -600,36 +675,8 @@ Antes se hace una copia de los datos actuales.</translation>
         <translation>Añadir gasto</translation>
     </message>
     <message>
-        <source>Menu</source>
-        <translation>Menú</translation>
-    </message>
-    <message>
         <source>My Trips</source>
         <translation>Mis viajes</translation>
-    </message>
-    <message>
-        <source>No trips yet.</source>
-        <translation>Aún no hay viajes.</translation>
-    </message>
-    <message>
-        <source>Add a trip</source>
-        <translation>Añade un viaje</translation>
-    </message>
-    <message>
-        <source>No expenses yet.</source>
-        <translation>Aún no hay gastos.</translation>
-    </message>
-    <message>
-        <source>Add an expense</source>
-        <translation>Añade un gasto</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Atrás</translation>
-    </message>
-    <message>
-        <source>Export Expenses (CSV)</source>
-        <translation>Exportar gastos (CSV)</translation>
     </message>
     <message>
         <source>Start by creating a Trip.
@@ -644,26 +691,6 @@ de tu dispositivo
 y elige Añadir viaje.</translation>
     </message>
     <message>
-        <source>Select a Trip</source>
-        <translation>Elige un viaje</translation>
-    </message>
-    <message>
-        <source>Select an Expense Type</source>
-        <translation>Elige un tipo de gasto</translation>
-    </message>
-    <message>
-        <source>Select a Home Currency</source>
-        <translation>Elige la moneda de origen</translation>
-    </message>
-    <message>
-        <source>Select a Foreign Currency</source>
-        <translation>Elige la moneda extranjera</translation>
-    </message>
-    <message>
-        <source>Select the Currency you paid in</source>
-        <translation>Elige la moneda en que pagaste</translation>
-    </message>
-    <message>
         <source>Delete</source>
         <translation>Eliminar</translation>
     </message>
@@ -672,40 +699,8 @@ y elige Añadir viaje.</translation>
         <translation>%1 - Gastos</translation>
     </message>
     <message>
-        <source>The trip cannot end before it starts.</source>
-        <translation>El viaje no puede terminar antes de empezar.</translation>
-    </message>
-    <message>
-        <source>Please select a photo...</source>
-        <translation>Elige una foto...</translation>
-    </message>
-    <message>
-        <source>Images</source>
-        <translation>Imágenes</translation>
-    </message>
-    <message>
-        <source>A Title, Home Currency and
-Foreign Currency is required.</source>
-        <translation>Hacen falta un título, la moneda
-de origen y la moneda extranjera.</translation>
-    </message>
-    <message>
         <source>Edit Trip</source>
         <translation>Editar viaje</translation>
-    </message>
-    <message>
-        <source>Delete Trip</source>
-        <translation>Eliminar viaje</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete this trip? 
-NOTE:
-All related expenses and plans will
-also be deleted.</source>
-        <translation>¿Seguro que quieres eliminar este viaje?
-NOTA:
-También se eliminarán todos sus
-gastos y planes.</translation>
     </message>
     <message>
         <source>%1: Add</source>
@@ -714,56 +709,6 @@ gastos y planes.</translation>
     <message>
         <source>%1: Edit</source>
         <translation>%1: editar</translation>
-    </message>
-    <message>
-        <source>A Trip, Expense Type,
-Currency Paid and Amount is required.</source>
-        <translation>Hacen falta un viaje, un tipo de gasto,
-la moneda de pago y el importe.</translation>
-    </message>
-    <message>
-        <source>Delete Expense</source>
-        <translation>Eliminar gasto</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to
-delete this trip expense?</source>
-        <translation>¿Seguro que quieres eliminar
-este gasto del viaje?</translation>
-    </message>
-    <message>
-        <source>The calculator shows no amount to use.</source>
-        <translation>La calculadora no muestra ningún importe que usar.</translation>
-    </message>
-    <message>
-        <source>Please select a image...</source>
-        <translation>Elige una imagen...</translation>
-    </message>
-    <message>
-        <source>A description is required.</source>
-        <translation>Hace falta una descripción.</translation>
-    </message>
-    <message>
-        <source>Delete Expense Type</source>
-        <translation>Eliminar tipo de gasto</translation>
-    </message>
-    <message>
-        <source>Are you sure you want 
-to delete this expense type? 
-NOTE:
-All related expenses will also be deleted.</source>
-        <translation>¿Seguro que quieres eliminar
-este tipo de gasto?
-NOTA:
-También se eliminarán todos sus gastos.</translation>
-    </message>
-    <message>
-        <source>Export for spreadsheets</source>
-        <translation>Exportar para hoja de cálculo</translation>
-    </message>
-    <message>
-        <source>Balances</source>
-        <translation>Saldos</translation>
     </message>
 </context>
 <context>
@@ -1941,6 +1886,39 @@ Revisa el disco e inténtalo de nuevo.</translation>
     </message>
 </context>
 <context>
+    <name>TripExpensesPanel</name>
+    <message>
+        <source>No expenses yet.</source>
+        <translation>Aún no hay gastos.</translation>
+    </message>
+    <message>
+        <source>Add an expense</source>
+        <translation>Añade un gasto</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Add Expense</source>
+        <translation>Añadir gasto</translation>
+    </message>
+    <message>
+        <source>Balances</source>
+        <translation>Saldos</translation>
+    </message>
+    <message>
+        <source>Delete Expense</source>
+        <translation>Eliminar gasto</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to
+delete this trip expense?</source>
+        <translation>¿Seguro que quieres eliminar
+este gasto del viaje?</translation>
+    </message>
+</context>
+<context>
     <name>TripForm</name>
     <message>
         <source>Where are you going?</source>
@@ -2034,6 +2012,28 @@ Revisa el disco e inténtalo de nuevo.</translation>
         <source>Optional</source>
         <translation>Opcional</translation>
     </message>
+    <message>
+        <source>Select a Home Currency</source>
+        <translation>Elige la moneda de origen</translation>
+    </message>
+    <message>
+        <source>Select a Foreign Currency</source>
+        <translation>Elige la moneda extranjera</translation>
+    </message>
+    <message>
+        <source>Please select a photo...</source>
+        <translation>Elige una foto...</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Imágenes</translation>
+    </message>
+    <message>
+        <source>A Title, Home Currency and
+Foreign Currency is required.</source>
+        <translation>Hacen falta un título, la moneda
+de origen y la moneda extranjera.</translation>
+    </message>
 </context>
 <context>
     <name>TripRowDelegate</name>
@@ -2063,6 +2063,31 @@ Revisa el disco e inténtalo de nuevo.</translation>
     <message>
         <source>Total: %1</source>
         <translation>Total: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TripsPanel</name>
+    <message>
+        <source>No trips yet.</source>
+        <translation>Aún no hay viajes.</translation>
+    </message>
+    <message>
+        <source>Add a trip</source>
+        <translation>Añade un viaje</translation>
+    </message>
+    <message>
+        <source>Delete Trip</source>
+        <translation>Eliminar viaje</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this trip? 
+NOTE:
+All related expenses and plans will
+also be deleted.</source>
+        <translation>¿Seguro que quieres eliminar este viaje?
+NOTA:
+También se eliminarán todos sus
+gastos y planes.</translation>
     </message>
 </context>
 <context>

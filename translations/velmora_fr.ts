@@ -467,6 +467,28 @@ Vos données actuelles sont d’abord sauvegardées.</translation>
         <source>Receipt</source>
         <translation>Reçu</translation>
     </message>
+    <message>
+        <source>Select an Expense Type</source>
+        <translation>Choisir un type de dépense</translation>
+    </message>
+    <message>
+        <source>Select the Currency you paid in</source>
+        <translation>Choisir la devise du paiement</translation>
+    </message>
+    <message>
+        <source>Select a Trip</source>
+        <translation>Choisir un voyage</translation>
+    </message>
+    <message>
+        <source>A Trip, Expense Type,
+Currency Paid and Amount is required.</source>
+        <translation>Un voyage, un type de dépense,
+une devise payée et un montant sont requis.</translation>
+    </message>
+    <message>
+        <source>The calculator shows no amount to use.</source>
+        <translation>La calculatrice n’affiche aucun montant utilisable.</translation>
+    </message>
 </context>
 <context>
     <name>ExpenseRowDelegate</name>
@@ -580,6 +602,59 @@ Vos données actuelles sont d’abord sauvegardées.</translation>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
+    <message>
+        <source>Please select a image...</source>
+        <translation>Veuillez choisir une image…</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>A description is required.</source>
+        <translation>Une description est requise.</translation>
+    </message>
+    <message>
+        <source>Delete Expense Type</source>
+        <translation>Supprimer le type de dépense</translation>
+    </message>
+    <message>
+        <source>Are you sure you want 
+to delete this expense type? 
+NOTE:
+All related expenses will also be deleted.</source>
+        <translation>Voulez-vous vraiment supprimer
+ce type de dépense ?
+REMARQUE :
+Toutes les dépenses liées seront aussi supprimées.</translation>
+    </message>
+</context>
+<context>
+    <name>ExpensesTopBar</name>
+    <message>
+        <source>Add Trip</source>
+        <translation>Ajouter un voyage</translation>
+    </message>
+    <message>
+        <source>Add Expense</source>
+        <translation>Ajouter une dépense</translation>
+    </message>
+    <message>
+        <source>Expense Types</source>
+        <translation>Types de dépense</translation>
+    </message>
+    <message>
+        <source>Export Expenses (CSV)</source>
+        <translation>Exporter les dépenses (CSV)</translation>
+    </message>
+    <message>
+        <source>Export for spreadsheets</source>
+        <translation>Exporter pour tableur</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
 </context>
 <context>
     <name>ExpensesView</name>
@@ -600,32 +675,8 @@ Vos données actuelles sont d’abord sauvegardées.</translation>
         <translation>Ajouter une dépense</translation>
     </message>
     <message>
-        <source>Menu</source>
-        <translation>Menu</translation>
-    </message>
-    <message>
         <source>My Trips</source>
         <translation>Mes voyages</translation>
-    </message>
-    <message>
-        <source>No trips yet.</source>
-        <translation>Aucun voyage pour l’instant.</translation>
-    </message>
-    <message>
-        <source>Add a trip</source>
-        <translation>Ajouter un voyage</translation>
-    </message>
-    <message>
-        <source>No expenses yet.</source>
-        <translation>Aucune dépense pour l’instant.</translation>
-    </message>
-    <message>
-        <source>Add an expense</source>
-        <translation>Ajouter une dépense</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Retour</translation>
     </message>
     <message>
         <source>Start by creating a Trip.
@@ -640,102 +691,12 @@ de votre appareil
 et choisissez Ajouter un voyage.</translation>
     </message>
     <message>
-        <source>Select a Trip</source>
-        <translation>Choisir un voyage</translation>
-    </message>
-    <message>
-        <source>Select an Expense Type</source>
-        <translation>Choisir un type de dépense</translation>
-    </message>
-    <message>
-        <source>Select a Home Currency</source>
-        <translation>Choisir la devise de référence</translation>
-    </message>
-    <message>
-        <source>Select a Foreign Currency</source>
-        <translation>Choisir la devise étrangère</translation>
-    </message>
-    <message>
-        <source>Select the Currency you paid in</source>
-        <translation>Choisir la devise du paiement</translation>
-    </message>
-    <message>
         <source>Delete</source>
         <translation>Supprimer</translation>
     </message>
     <message>
-        <source>Please select a photo...</source>
-        <translation>Veuillez choisir une photo…</translation>
-    </message>
-    <message>
-        <source>Images</source>
-        <translation>Images</translation>
-    </message>
-    <message>
-        <source>A Title, Home Currency and
-Foreign Currency is required.</source>
-        <translation>Un titre, une devise de référence
-et une devise étrangère sont requis.</translation>
-    </message>
-    <message>
         <source>Edit Trip</source>
         <translation>Modifier le voyage</translation>
-    </message>
-    <message>
-        <source>Delete Trip</source>
-        <translation>Supprimer le voyage</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete this trip? 
-NOTE:
-All related expenses and plans will
-also be deleted.</source>
-        <translation>Voulez-vous vraiment supprimer ce voyage ?
-REMARQUE :
-Toutes les dépenses et tous les plans liés
-seront aussi supprimés.</translation>
-    </message>
-    <message>
-        <source>A Trip, Expense Type,
-Currency Paid and Amount is required.</source>
-        <translation>Un voyage, un type de dépense,
-une devise payée et un montant sont requis.</translation>
-    </message>
-    <message>
-        <source>Delete Expense</source>
-        <translation>Supprimer la dépense</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to
-delete this trip expense?</source>
-        <translation>Voulez-vous vraiment supprimer
-cette dépense ?</translation>
-    </message>
-    <message>
-        <source>The calculator shows no amount to use.</source>
-        <translation>La calculatrice n’affiche aucun montant utilisable.</translation>
-    </message>
-    <message>
-        <source>Please select a image...</source>
-        <translation>Veuillez choisir une image…</translation>
-    </message>
-    <message>
-        <source>A description is required.</source>
-        <translation>Une description est requise.</translation>
-    </message>
-    <message>
-        <source>Delete Expense Type</source>
-        <translation>Supprimer le type de dépense</translation>
-    </message>
-    <message>
-        <source>Are you sure you want 
-to delete this expense type? 
-NOTE:
-All related expenses will also be deleted.</source>
-        <translation>Voulez-vous vraiment supprimer
-ce type de dépense ?
-REMARQUE :
-Toutes les dépenses liées seront aussi supprimées.</translation>
     </message>
     <message>
         <source>%1 - Expenses</source>
@@ -748,22 +709,6 @@ Toutes les dépenses liées seront aussi supprimées.</translation>
     <message>
         <source>%1: Edit</source>
         <translation>%1 : modification</translation>
-    </message>
-    <message>
-        <source>Export Expenses (CSV)</source>
-        <translation>Exporter les dépenses (CSV)</translation>
-    </message>
-    <message>
-        <source>The trip cannot end before it starts.</source>
-        <translation>Le voyage ne peut pas finir avant de commencer.</translation>
-    </message>
-    <message>
-        <source>Export for spreadsheets</source>
-        <translation>Exporter pour tableur</translation>
-    </message>
-    <message>
-        <source>Balances</source>
-        <translation>Soldes</translation>
     </message>
 </context>
 <context>
@@ -1941,6 +1886,39 @@ Vérifiez le disque et réessayez.</translation>
     </message>
 </context>
 <context>
+    <name>TripExpensesPanel</name>
+    <message>
+        <source>No expenses yet.</source>
+        <translation>Aucune dépense pour l’instant.</translation>
+    </message>
+    <message>
+        <source>Add an expense</source>
+        <translation>Ajouter une dépense</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Add Expense</source>
+        <translation>Ajouter une dépense</translation>
+    </message>
+    <message>
+        <source>Balances</source>
+        <translation>Soldes</translation>
+    </message>
+    <message>
+        <source>Delete Expense</source>
+        <translation>Supprimer la dépense</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to
+delete this trip expense?</source>
+        <translation>Voulez-vous vraiment supprimer
+cette dépense ?</translation>
+    </message>
+</context>
+<context>
     <name>TripForm</name>
     <message>
         <source>Where are you going?</source>
@@ -2034,6 +2012,28 @@ Vérifiez le disque et réessayez.</translation>
         <source>A budget cannot be below zero.</source>
         <translation>Un budget ne peut pas être négatif.</translation>
     </message>
+    <message>
+        <source>Select a Home Currency</source>
+        <translation>Choisir la devise de référence</translation>
+    </message>
+    <message>
+        <source>Select a Foreign Currency</source>
+        <translation>Choisir la devise étrangère</translation>
+    </message>
+    <message>
+        <source>Please select a photo...</source>
+        <translation>Veuillez choisir une photo…</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>A Title, Home Currency and
+Foreign Currency is required.</source>
+        <translation>Un titre, une devise de référence
+et une devise étrangère sont requis.</translation>
+    </message>
 </context>
 <context>
     <name>TripRowDelegate</name>
@@ -2063,6 +2063,31 @@ Vérifiez le disque et réessayez.</translation>
     <message>
         <source>Total: %1</source>
         <translation>Total : %1</translation>
+    </message>
+</context>
+<context>
+    <name>TripsPanel</name>
+    <message>
+        <source>No trips yet.</source>
+        <translation>Aucun voyage pour l’instant.</translation>
+    </message>
+    <message>
+        <source>Add a trip</source>
+        <translation>Ajouter un voyage</translation>
+    </message>
+    <message>
+        <source>Delete Trip</source>
+        <translation>Supprimer le voyage</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this trip? 
+NOTE:
+All related expenses and plans will
+also be deleted.</source>
+        <translation>Voulez-vous vraiment supprimer ce voyage ?
+REMARQUE :
+Toutes les dépenses et tous les plans liés
+seront aussi supprimés.</translation>
     </message>
 </context>
 <context>

@@ -467,6 +467,28 @@ Prima viene fatto un backup dei dati attuali.</translation>
         <source>%1 — stale: more than a week before the expense</source>
         <translation>%1 — vecchio: più di una settimana prima della spesa</translation>
     </message>
+    <message>
+        <source>Select an Expense Type</source>
+        <translation>Scegli un tipo di spesa</translation>
+    </message>
+    <message>
+        <source>Select the Currency you paid in</source>
+        <translation>Scegli la valuta in cui hai pagato</translation>
+    </message>
+    <message>
+        <source>Select a Trip</source>
+        <translation>Scegli un viaggio</translation>
+    </message>
+    <message>
+        <source>A Trip, Expense Type,
+Currency Paid and Amount is required.</source>
+        <translation>Servono un viaggio, un tipo di spesa,
+la valuta pagata e l'importo.</translation>
+    </message>
+    <message>
+        <source>The calculator shows no amount to use.</source>
+        <translation>La calcolatrice non mostra alcun importo da usare.</translation>
+    </message>
 </context>
 <context>
     <name>ExpenseRowDelegate</name>
@@ -580,6 +602,59 @@ Prima viene fatto un backup dei dati attuali.</translation>
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
+    <message>
+        <source>Please select a image...</source>
+        <translation>Scegli un'immagine...</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Immagini</translation>
+    </message>
+    <message>
+        <source>A description is required.</source>
+        <translation>Serve una descrizione.</translation>
+    </message>
+    <message>
+        <source>Delete Expense Type</source>
+        <translation>Elimina tipo di spesa</translation>
+    </message>
+    <message>
+        <source>Are you sure you want 
+to delete this expense type? 
+NOTE:
+All related expenses will also be deleted.</source>
+        <translation>Vuoi davvero eliminare
+questo tipo di spesa?
+NOTA:
+Verranno eliminate anche tutte le sue spese.</translation>
+    </message>
+</context>
+<context>
+    <name>ExpensesTopBar</name>
+    <message>
+        <source>Add Trip</source>
+        <translation>Aggiungi viaggio</translation>
+    </message>
+    <message>
+        <source>Add Expense</source>
+        <translation>Aggiungi spesa</translation>
+    </message>
+    <message>
+        <source>Expense Types</source>
+        <translation>Tipi di spesa</translation>
+    </message>
+    <message>
+        <source>Export Expenses (CSV)</source>
+        <translation>Esporta spese (CSV)</translation>
+    </message>
+    <message>
+        <source>Export for spreadsheets</source>
+        <translation>Esporta per foglio di calcolo</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
 </context>
 <context>
     <name>ExpensesView</name>
@@ -600,36 +675,8 @@ Prima viene fatto un backup dei dati attuali.</translation>
         <translation>Aggiungi spesa</translation>
     </message>
     <message>
-        <source>Menu</source>
-        <translation>Menu</translation>
-    </message>
-    <message>
         <source>My Trips</source>
         <translation>I miei viaggi</translation>
-    </message>
-    <message>
-        <source>No trips yet.</source>
-        <translation>Ancora nessun viaggio.</translation>
-    </message>
-    <message>
-        <source>Add a trip</source>
-        <translation>Aggiungi un viaggio</translation>
-    </message>
-    <message>
-        <source>No expenses yet.</source>
-        <translation>Ancora nessuna spesa.</translation>
-    </message>
-    <message>
-        <source>Add an expense</source>
-        <translation>Aggiungi una spesa</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Indietro</translation>
-    </message>
-    <message>
-        <source>Export Expenses (CSV)</source>
-        <translation>Esporta spese (CSV)</translation>
     </message>
     <message>
         <source>Start by creating a Trip.
@@ -644,26 +691,6 @@ del dispositivo
 e scegli Aggiungi viaggio.</translation>
     </message>
     <message>
-        <source>Select a Trip</source>
-        <translation>Scegli un viaggio</translation>
-    </message>
-    <message>
-        <source>Select an Expense Type</source>
-        <translation>Scegli un tipo di spesa</translation>
-    </message>
-    <message>
-        <source>Select a Home Currency</source>
-        <translation>Scegli la valuta di casa</translation>
-    </message>
-    <message>
-        <source>Select a Foreign Currency</source>
-        <translation>Scegli la valuta estera</translation>
-    </message>
-    <message>
-        <source>Select the Currency you paid in</source>
-        <translation>Scegli la valuta in cui hai pagato</translation>
-    </message>
-    <message>
         <source>Delete</source>
         <translation>Elimina</translation>
     </message>
@@ -672,40 +699,8 @@ e scegli Aggiungi viaggio.</translation>
         <translation>%1 - Spese</translation>
     </message>
     <message>
-        <source>The trip cannot end before it starts.</source>
-        <translation>Il viaggio non può finire prima di iniziare.</translation>
-    </message>
-    <message>
-        <source>Please select a photo...</source>
-        <translation>Scegli una foto...</translation>
-    </message>
-    <message>
-        <source>Images</source>
-        <translation>Immagini</translation>
-    </message>
-    <message>
-        <source>A Title, Home Currency and
-Foreign Currency is required.</source>
-        <translation>Servono un titolo, la valuta
-di casa e la valuta estera.</translation>
-    </message>
-    <message>
         <source>Edit Trip</source>
         <translation>Modifica viaggio</translation>
-    </message>
-    <message>
-        <source>Delete Trip</source>
-        <translation>Elimina viaggio</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete this trip? 
-NOTE:
-All related expenses and plans will
-also be deleted.</source>
-        <translation>Vuoi davvero eliminare questo viaggio?
-NOTA:
-Verranno eliminati anche tutte le sue
-spese e tutti i suoi piani.</translation>
     </message>
     <message>
         <source>%1: Add</source>
@@ -714,56 +709,6 @@ spese e tutti i suoi piani.</translation>
     <message>
         <source>%1: Edit</source>
         <translation>%1: modifica</translation>
-    </message>
-    <message>
-        <source>A Trip, Expense Type,
-Currency Paid and Amount is required.</source>
-        <translation>Servono un viaggio, un tipo di spesa,
-la valuta pagata e l&apos;importo.</translation>
-    </message>
-    <message>
-        <source>Delete Expense</source>
-        <translation>Elimina spesa</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to
-delete this trip expense?</source>
-        <translation>Vuoi davvero eliminare
-questa spesa del viaggio?</translation>
-    </message>
-    <message>
-        <source>The calculator shows no amount to use.</source>
-        <translation>La calcolatrice non mostra alcun importo da usare.</translation>
-    </message>
-    <message>
-        <source>Please select a image...</source>
-        <translation>Scegli un&apos;immagine...</translation>
-    </message>
-    <message>
-        <source>A description is required.</source>
-        <translation>Serve una descrizione.</translation>
-    </message>
-    <message>
-        <source>Delete Expense Type</source>
-        <translation>Elimina tipo di spesa</translation>
-    </message>
-    <message>
-        <source>Are you sure you want 
-to delete this expense type? 
-NOTE:
-All related expenses will also be deleted.</source>
-        <translation>Vuoi davvero eliminare
-questo tipo di spesa?
-NOTA:
-Verranno eliminate anche tutte le sue spese.</translation>
-    </message>
-    <message>
-        <source>Export for spreadsheets</source>
-        <translation>Esporta per foglio di calcolo</translation>
-    </message>
-    <message>
-        <source>Balances</source>
-        <translation>Saldi</translation>
     </message>
 </context>
 <context>
@@ -1941,6 +1886,39 @@ Controlla il disco e riprova.</translation>
     </message>
 </context>
 <context>
+    <name>TripExpensesPanel</name>
+    <message>
+        <source>No expenses yet.</source>
+        <translation>Ancora nessuna spesa.</translation>
+    </message>
+    <message>
+        <source>Add an expense</source>
+        <translation>Aggiungi una spesa</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Add Expense</source>
+        <translation>Aggiungi spesa</translation>
+    </message>
+    <message>
+        <source>Balances</source>
+        <translation>Saldi</translation>
+    </message>
+    <message>
+        <source>Delete Expense</source>
+        <translation>Elimina spesa</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to
+delete this trip expense?</source>
+        <translation>Vuoi davvero eliminare
+questa spesa del viaggio?</translation>
+    </message>
+</context>
+<context>
     <name>TripForm</name>
     <message>
         <source>Where are you going?</source>
@@ -2034,6 +2012,28 @@ Controlla il disco e riprova.</translation>
         <source>Optional</source>
         <translation>Facoltativo</translation>
     </message>
+    <message>
+        <source>Select a Home Currency</source>
+        <translation>Scegli la valuta di casa</translation>
+    </message>
+    <message>
+        <source>Select a Foreign Currency</source>
+        <translation>Scegli la valuta estera</translation>
+    </message>
+    <message>
+        <source>Please select a photo...</source>
+        <translation>Scegli una foto...</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Immagini</translation>
+    </message>
+    <message>
+        <source>A Title, Home Currency and
+Foreign Currency is required.</source>
+        <translation>Servono un titolo, la valuta
+di casa e la valuta estera.</translation>
+    </message>
 </context>
 <context>
     <name>TripRowDelegate</name>
@@ -2063,6 +2063,31 @@ Controlla il disco e riprova.</translation>
     <message>
         <source>Total: %1</source>
         <translation>Totale: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TripsPanel</name>
+    <message>
+        <source>No trips yet.</source>
+        <translation>Ancora nessun viaggio.</translation>
+    </message>
+    <message>
+        <source>Add a trip</source>
+        <translation>Aggiungi un viaggio</translation>
+    </message>
+    <message>
+        <source>Delete Trip</source>
+        <translation>Elimina viaggio</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this trip? 
+NOTE:
+All related expenses and plans will
+also be deleted.</source>
+        <translation>Vuoi davvero eliminare questo viaggio?
+NOTA:
+Verranno eliminati anche tutte le sue
+spese e tutti i suoi piani.</translation>
     </message>
 </context>
 <context>

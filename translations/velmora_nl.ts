@@ -467,6 +467,28 @@ Van je huidige gegevens wordt eerst een back-up gemaakt.</translation>
         <source>%1 — stale: more than a week before the expense</source>
         <translation>%1 — oud: meer dan een week vóór de uitgave</translation>
     </message>
+    <message>
+        <source>Select an Expense Type</source>
+        <translation>Kies een uitgavensoort</translation>
+    </message>
+    <message>
+        <source>Select the Currency you paid in</source>
+        <translation>Kies de valuta waarin je betaalde</translation>
+    </message>
+    <message>
+        <source>Select a Trip</source>
+        <translation>Kies een reis</translation>
+    </message>
+    <message>
+        <source>A Trip, Expense Type,
+Currency Paid and Amount is required.</source>
+        <translation>Reis, uitgavensoort,
+betaalde valuta en bedrag zijn verplicht.</translation>
+    </message>
+    <message>
+        <source>The calculator shows no amount to use.</source>
+        <translation>De rekenmachine toont geen bruikbaar bedrag.</translation>
+    </message>
 </context>
 <context>
     <name>ExpenseRowDelegate</name>
@@ -580,6 +602,59 @@ Van je huidige gegevens wordt eerst een back-up gemaakt.</translation>
         <source>Close</source>
         <translation>Sluiten</translation>
     </message>
+    <message>
+        <source>Please select a image...</source>
+        <translation>Kies een afbeelding…</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Afbeeldingen</translation>
+    </message>
+    <message>
+        <source>A description is required.</source>
+        <translation>Een omschrijving is verplicht.</translation>
+    </message>
+    <message>
+        <source>Delete Expense Type</source>
+        <translation>Uitgavensoort verwijderen</translation>
+    </message>
+    <message>
+        <source>Are you sure you want 
+to delete this expense type? 
+NOTE:
+All related expenses will also be deleted.</source>
+        <translation>Weet je zeker dat je deze
+uitgavensoort wilt verwijderen?
+LET OP:
+Alle uitgaven van deze soort worden ook verwijderd.</translation>
+    </message>
+</context>
+<context>
+    <name>ExpensesTopBar</name>
+    <message>
+        <source>Add Trip</source>
+        <translation>Reis toevoegen</translation>
+    </message>
+    <message>
+        <source>Add Expense</source>
+        <translation>Uitgave toevoegen</translation>
+    </message>
+    <message>
+        <source>Expense Types</source>
+        <translation>Uitgavensoorten</translation>
+    </message>
+    <message>
+        <source>Export Expenses (CSV)</source>
+        <translation>Uitgaven exporteren (CSV)</translation>
+    </message>
+    <message>
+        <source>Export for spreadsheets</source>
+        <translation>Exporteren voor spreadsheet</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
 </context>
 <context>
     <name>ExpensesView</name>
@@ -600,36 +675,8 @@ Van je huidige gegevens wordt eerst een back-up gemaakt.</translation>
         <translation>Uitgave toevoegen</translation>
     </message>
     <message>
-        <source>Menu</source>
-        <translation>Menu</translation>
-    </message>
-    <message>
         <source>My Trips</source>
         <translation>Mijn reizen</translation>
-    </message>
-    <message>
-        <source>No trips yet.</source>
-        <translation>Nog geen reizen.</translation>
-    </message>
-    <message>
-        <source>Add a trip</source>
-        <translation>Een reis toevoegen</translation>
-    </message>
-    <message>
-        <source>No expenses yet.</source>
-        <translation>Nog geen uitgaven.</translation>
-    </message>
-    <message>
-        <source>Add an expense</source>
-        <translation>Een uitgave toevoegen</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Terug</translation>
-    </message>
-    <message>
-        <source>Export Expenses (CSV)</source>
-        <translation>Uitgaven exporteren (CSV)</translation>
     </message>
     <message>
         <source>Start by creating a Trip.
@@ -644,26 +691,6 @@ van je toestel
 en kies Reis toevoegen.</translation>
     </message>
     <message>
-        <source>Select a Trip</source>
-        <translation>Kies een reis</translation>
-    </message>
-    <message>
-        <source>Select an Expense Type</source>
-        <translation>Kies een uitgavensoort</translation>
-    </message>
-    <message>
-        <source>Select a Home Currency</source>
-        <translation>Kies de thuisvaluta</translation>
-    </message>
-    <message>
-        <source>Select a Foreign Currency</source>
-        <translation>Kies de vreemde valuta</translation>
-    </message>
-    <message>
-        <source>Select the Currency you paid in</source>
-        <translation>Kies de valuta waarin je betaalde</translation>
-    </message>
-    <message>
         <source>Delete</source>
         <translation>Verwijderen</translation>
     </message>
@@ -672,40 +699,8 @@ en kies Reis toevoegen.</translation>
         <translation>%1 – Uitgaven</translation>
     </message>
     <message>
-        <source>The trip cannot end before it starts.</source>
-        <translation>De reis kan niet eindigen voordat hij begint.</translation>
-    </message>
-    <message>
-        <source>Please select a photo...</source>
-        <translation>Kies een foto…</translation>
-    </message>
-    <message>
-        <source>Images</source>
-        <translation>Afbeeldingen</translation>
-    </message>
-    <message>
-        <source>A Title, Home Currency and
-Foreign Currency is required.</source>
-        <translation>Titel, thuisvaluta en
-vreemde valuta zijn verplicht.</translation>
-    </message>
-    <message>
         <source>Edit Trip</source>
         <translation>Reis bewerken</translation>
-    </message>
-    <message>
-        <source>Delete Trip</source>
-        <translation>Reis verwijderen</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete this trip? 
-NOTE:
-All related expenses and plans will
-also be deleted.</source>
-        <translation>Weet je zeker dat je deze reis wilt verwijderen?
-LET OP:
-Alle uitgaven en plannen van deze reis
-worden ook verwijderd.</translation>
     </message>
     <message>
         <source>%1: Add</source>
@@ -714,56 +709,6 @@ worden ook verwijderd.</translation>
     <message>
         <source>%1: Edit</source>
         <translation>%1: bewerken</translation>
-    </message>
-    <message>
-        <source>A Trip, Expense Type,
-Currency Paid and Amount is required.</source>
-        <translation>Reis, uitgavensoort,
-betaalde valuta en bedrag zijn verplicht.</translation>
-    </message>
-    <message>
-        <source>Delete Expense</source>
-        <translation>Uitgave verwijderen</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to
-delete this trip expense?</source>
-        <translation>Weet je zeker dat je deze
-uitgave wilt verwijderen?</translation>
-    </message>
-    <message>
-        <source>The calculator shows no amount to use.</source>
-        <translation>De rekenmachine toont geen bruikbaar bedrag.</translation>
-    </message>
-    <message>
-        <source>Please select a image...</source>
-        <translation>Kies een afbeelding…</translation>
-    </message>
-    <message>
-        <source>A description is required.</source>
-        <translation>Een omschrijving is verplicht.</translation>
-    </message>
-    <message>
-        <source>Delete Expense Type</source>
-        <translation>Uitgavensoort verwijderen</translation>
-    </message>
-    <message>
-        <source>Are you sure you want 
-to delete this expense type? 
-NOTE:
-All related expenses will also be deleted.</source>
-        <translation>Weet je zeker dat je deze
-uitgavensoort wilt verwijderen?
-LET OP:
-Alle uitgaven van deze soort worden ook verwijderd.</translation>
-    </message>
-    <message>
-        <source>Export for spreadsheets</source>
-        <translation>Exporteren voor spreadsheet</translation>
-    </message>
-    <message>
-        <source>Balances</source>
-        <translation>Saldi</translation>
     </message>
 </context>
 <context>
@@ -1941,6 +1886,39 @@ Controleer de opslag en probeer het opnieuw.</translation>
     </message>
 </context>
 <context>
+    <name>TripExpensesPanel</name>
+    <message>
+        <source>No expenses yet.</source>
+        <translation>Nog geen uitgaven.</translation>
+    </message>
+    <message>
+        <source>Add an expense</source>
+        <translation>Een uitgave toevoegen</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Terug</translation>
+    </message>
+    <message>
+        <source>Add Expense</source>
+        <translation>Uitgave toevoegen</translation>
+    </message>
+    <message>
+        <source>Balances</source>
+        <translation>Saldi</translation>
+    </message>
+    <message>
+        <source>Delete Expense</source>
+        <translation>Uitgave verwijderen</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to
+delete this trip expense?</source>
+        <translation>Weet je zeker dat je deze
+uitgave wilt verwijderen?</translation>
+    </message>
+</context>
+<context>
     <name>TripForm</name>
     <message>
         <source>Where are you going?</source>
@@ -2034,6 +2012,28 @@ Controleer de opslag en probeer het opnieuw.</translation>
         <source>Optional</source>
         <translation>Optioneel</translation>
     </message>
+    <message>
+        <source>Select a Home Currency</source>
+        <translation>Kies de thuisvaluta</translation>
+    </message>
+    <message>
+        <source>Select a Foreign Currency</source>
+        <translation>Kies de vreemde valuta</translation>
+    </message>
+    <message>
+        <source>Please select a photo...</source>
+        <translation>Kies een foto…</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Afbeeldingen</translation>
+    </message>
+    <message>
+        <source>A Title, Home Currency and
+Foreign Currency is required.</source>
+        <translation>Titel, thuisvaluta en
+vreemde valuta zijn verplicht.</translation>
+    </message>
 </context>
 <context>
     <name>TripRowDelegate</name>
@@ -2063,6 +2063,31 @@ Controleer de opslag en probeer het opnieuw.</translation>
     <message>
         <source>Total: %1</source>
         <translation>Totaal: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TripsPanel</name>
+    <message>
+        <source>No trips yet.</source>
+        <translation>Nog geen reizen.</translation>
+    </message>
+    <message>
+        <source>Add a trip</source>
+        <translation>Een reis toevoegen</translation>
+    </message>
+    <message>
+        <source>Delete Trip</source>
+        <translation>Reis verwijderen</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this trip? 
+NOTE:
+All related expenses and plans will
+also be deleted.</source>
+        <translation>Weet je zeker dat je deze reis wilt verwijderen?
+LET OP:
+Alle uitgaven en plannen van deze reis
+worden ook verwijderd.</translation>
     </message>
 </context>
 <context>

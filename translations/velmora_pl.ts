@@ -467,6 +467,28 @@ Najpierw zostanie utworzona kopia obecnych danych.</translation>
         <source>%1 — stale: more than a week before the expense</source>
         <translation>%1 — stary: ponad tydzień przed wydatkiem</translation>
     </message>
+    <message>
+        <source>Select an Expense Type</source>
+        <translation>Wybierz rodzaj wydatku</translation>
+    </message>
+    <message>
+        <source>Select the Currency you paid in</source>
+        <translation>Wybierz walutę płatności</translation>
+    </message>
+    <message>
+        <source>Select a Trip</source>
+        <translation>Wybierz podróż</translation>
+    </message>
+    <message>
+        <source>A Trip, Expense Type,
+Currency Paid and Amount is required.</source>
+        <translation>Podróż, rodzaj wydatku,
+waluta płatności i kwota są wymagane.</translation>
+    </message>
+    <message>
+        <source>The calculator shows no amount to use.</source>
+        <translation>Kalkulator nie pokazuje kwoty, której można użyć.</translation>
+    </message>
 </context>
 <context>
     <name>ExpenseRowDelegate</name>
@@ -580,6 +602,59 @@ Najpierw zostanie utworzona kopia obecnych danych.</translation>
         <source>Close</source>
         <translation>Zamknij</translation>
     </message>
+    <message>
+        <source>Please select a image...</source>
+        <translation>Wybierz obraz…</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Obrazy</translation>
+    </message>
+    <message>
+        <source>A description is required.</source>
+        <translation>Opis jest wymagany.</translation>
+    </message>
+    <message>
+        <source>Delete Expense Type</source>
+        <translation>Usuń rodzaj wydatku</translation>
+    </message>
+    <message>
+        <source>Are you sure you want 
+to delete this expense type? 
+NOTE:
+All related expenses will also be deleted.</source>
+        <translation>Czy na pewno chcesz usunąć
+ten rodzaj wydatku?
+UWAGA:
+Wszystkie wydatki tego rodzaju też zostaną usunięte.</translation>
+    </message>
+</context>
+<context>
+    <name>ExpensesTopBar</name>
+    <message>
+        <source>Add Trip</source>
+        <translation>Dodaj podróż</translation>
+    </message>
+    <message>
+        <source>Add Expense</source>
+        <translation>Dodaj wydatek</translation>
+    </message>
+    <message>
+        <source>Expense Types</source>
+        <translation>Rodzaje wydatków</translation>
+    </message>
+    <message>
+        <source>Export Expenses (CSV)</source>
+        <translation>Eksportuj wydatki (CSV)</translation>
+    </message>
+    <message>
+        <source>Export for spreadsheets</source>
+        <translation>Eksportuj do arkusza</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
 </context>
 <context>
     <name>ExpensesView</name>
@@ -600,36 +675,8 @@ Najpierw zostanie utworzona kopia obecnych danych.</translation>
         <translation>Dodaj wydatek</translation>
     </message>
     <message>
-        <source>Menu</source>
-        <translation>Menu</translation>
-    </message>
-    <message>
         <source>My Trips</source>
         <translation>Moje podróże</translation>
-    </message>
-    <message>
-        <source>No trips yet.</source>
-        <translation>Nie ma jeszcze podróży.</translation>
-    </message>
-    <message>
-        <source>Add a trip</source>
-        <translation>Dodaj podróż</translation>
-    </message>
-    <message>
-        <source>No expenses yet.</source>
-        <translation>Nie ma jeszcze wydatków.</translation>
-    </message>
-    <message>
-        <source>Add an expense</source>
-        <translation>Dodaj wydatek</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Wstecz</translation>
-    </message>
-    <message>
-        <source>Export Expenses (CSV)</source>
-        <translation>Eksportuj wydatki (CSV)</translation>
     </message>
     <message>
         <source>Start by creating a Trip.
@@ -644,26 +691,6 @@ na swoim urządzeniu
 i wybierz Dodaj podróż.</translation>
     </message>
     <message>
-        <source>Select a Trip</source>
-        <translation>Wybierz podróż</translation>
-    </message>
-    <message>
-        <source>Select an Expense Type</source>
-        <translation>Wybierz rodzaj wydatku</translation>
-    </message>
-    <message>
-        <source>Select a Home Currency</source>
-        <translation>Wybierz walutę główną</translation>
-    </message>
-    <message>
-        <source>Select a Foreign Currency</source>
-        <translation>Wybierz walutę obcą</translation>
-    </message>
-    <message>
-        <source>Select the Currency you paid in</source>
-        <translation>Wybierz walutę płatności</translation>
-    </message>
-    <message>
         <source>Delete</source>
         <translation>Usuń</translation>
     </message>
@@ -672,40 +699,8 @@ i wybierz Dodaj podróż.</translation>
         <translation>%1 – Wydatki</translation>
     </message>
     <message>
-        <source>The trip cannot end before it starts.</source>
-        <translation>Podróż nie może się skończyć przed rozpoczęciem.</translation>
-    </message>
-    <message>
-        <source>Please select a photo...</source>
-        <translation>Wybierz zdjęcie…</translation>
-    </message>
-    <message>
-        <source>Images</source>
-        <translation>Obrazy</translation>
-    </message>
-    <message>
-        <source>A Title, Home Currency and
-Foreign Currency is required.</source>
-        <translation>Tytuł, waluta główna
-i waluta obca są wymagane.</translation>
-    </message>
-    <message>
         <source>Edit Trip</source>
         <translation>Edytuj podróż</translation>
-    </message>
-    <message>
-        <source>Delete Trip</source>
-        <translation>Usuń podróż</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete this trip? 
-NOTE:
-All related expenses and plans will
-also be deleted.</source>
-        <translation>Czy na pewno chcesz usunąć tę podróż?
-UWAGA:
-Wszystkie jej wydatki i plany
-też zostaną usunięte.</translation>
     </message>
     <message>
         <source>%1: Add</source>
@@ -714,56 +709,6 @@ też zostaną usunięte.</translation>
     <message>
         <source>%1: Edit</source>
         <translation>%1: edycja</translation>
-    </message>
-    <message>
-        <source>A Trip, Expense Type,
-Currency Paid and Amount is required.</source>
-        <translation>Podróż, rodzaj wydatku,
-waluta płatności i kwota są wymagane.</translation>
-    </message>
-    <message>
-        <source>Delete Expense</source>
-        <translation>Usuń wydatek</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to
-delete this trip expense?</source>
-        <translation>Czy na pewno chcesz
-usunąć ten wydatek?</translation>
-    </message>
-    <message>
-        <source>The calculator shows no amount to use.</source>
-        <translation>Kalkulator nie pokazuje kwoty, której można użyć.</translation>
-    </message>
-    <message>
-        <source>Please select a image...</source>
-        <translation>Wybierz obraz…</translation>
-    </message>
-    <message>
-        <source>A description is required.</source>
-        <translation>Opis jest wymagany.</translation>
-    </message>
-    <message>
-        <source>Delete Expense Type</source>
-        <translation>Usuń rodzaj wydatku</translation>
-    </message>
-    <message>
-        <source>Are you sure you want 
-to delete this expense type? 
-NOTE:
-All related expenses will also be deleted.</source>
-        <translation>Czy na pewno chcesz usunąć
-ten rodzaj wydatku?
-UWAGA:
-Wszystkie wydatki tego rodzaju też zostaną usunięte.</translation>
-    </message>
-    <message>
-        <source>Export for spreadsheets</source>
-        <translation>Eksportuj do arkusza</translation>
-    </message>
-    <message>
-        <source>Balances</source>
-        <translation>Salda</translation>
     </message>
 </context>
 <context>
@@ -1954,6 +1899,39 @@ Sprawdź pamięć i spróbuj ponownie.</translation>
     </message>
 </context>
 <context>
+    <name>TripExpensesPanel</name>
+    <message>
+        <source>No expenses yet.</source>
+        <translation>Nie ma jeszcze wydatków.</translation>
+    </message>
+    <message>
+        <source>Add an expense</source>
+        <translation>Dodaj wydatek</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Wstecz</translation>
+    </message>
+    <message>
+        <source>Add Expense</source>
+        <translation>Dodaj wydatek</translation>
+    </message>
+    <message>
+        <source>Balances</source>
+        <translation>Salda</translation>
+    </message>
+    <message>
+        <source>Delete Expense</source>
+        <translation>Usuń wydatek</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to
+delete this trip expense?</source>
+        <translation>Czy na pewno chcesz
+usunąć ten wydatek?</translation>
+    </message>
+</context>
+<context>
     <name>TripForm</name>
     <message>
         <source>Where are you going?</source>
@@ -2047,6 +2025,28 @@ Sprawdź pamięć i spróbuj ponownie.</translation>
         <source>Optional</source>
         <translation>Opcjonalnie</translation>
     </message>
+    <message>
+        <source>Select a Home Currency</source>
+        <translation>Wybierz walutę główną</translation>
+    </message>
+    <message>
+        <source>Select a Foreign Currency</source>
+        <translation>Wybierz walutę obcą</translation>
+    </message>
+    <message>
+        <source>Please select a photo...</source>
+        <translation>Wybierz zdjęcie…</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Obrazy</translation>
+    </message>
+    <message>
+        <source>A Title, Home Currency and
+Foreign Currency is required.</source>
+        <translation>Tytuł, waluta główna
+i waluta obca są wymagane.</translation>
+    </message>
 </context>
 <context>
     <name>TripRowDelegate</name>
@@ -2076,6 +2076,31 @@ Sprawdź pamięć i spróbuj ponownie.</translation>
     <message>
         <source>Total: %1</source>
         <translation>Razem: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TripsPanel</name>
+    <message>
+        <source>No trips yet.</source>
+        <translation>Nie ma jeszcze podróży.</translation>
+    </message>
+    <message>
+        <source>Add a trip</source>
+        <translation>Dodaj podróż</translation>
+    </message>
+    <message>
+        <source>Delete Trip</source>
+        <translation>Usuń podróż</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this trip? 
+NOTE:
+All related expenses and plans will
+also be deleted.</source>
+        <translation>Czy na pewno chcesz usunąć tę podróż?
+UWAGA:
+Wszystkie jej wydatki i plany
+też zostaną usunięte.</translation>
     </message>
 </context>
 <context>

@@ -467,6 +467,28 @@ Antes disso, é feito um backup dos dados atuais.</translation>
         <source>%1 — stale: more than a week before the expense</source>
         <translation>%1 — antiga: mais de uma semana antes da despesa</translation>
     </message>
+    <message>
+        <source>Select an Expense Type</source>
+        <translation>Escolha um tipo de despesa</translation>
+    </message>
+    <message>
+        <source>Select the Currency you paid in</source>
+        <translation>Escolha a moeda do pagamento</translation>
+    </message>
+    <message>
+        <source>Select a Trip</source>
+        <translation>Escolha uma viagem</translation>
+    </message>
+    <message>
+        <source>A Trip, Expense Type,
+Currency Paid and Amount is required.</source>
+        <translation>Informe a viagem, o tipo de despesa,
+a moeda paga e o valor.</translation>
+    </message>
+    <message>
+        <source>The calculator shows no amount to use.</source>
+        <translation>A calculadora não mostra nenhum valor para usar.</translation>
+    </message>
 </context>
 <context>
     <name>ExpenseRowDelegate</name>
@@ -580,6 +602,59 @@ Antes disso, é feito um backup dos dados atuais.</translation>
         <source>Close</source>
         <translation>Fechar</translation>
     </message>
+    <message>
+        <source>Please select a image...</source>
+        <translation>Escolha uma imagem…</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Imagens</translation>
+    </message>
+    <message>
+        <source>A description is required.</source>
+        <translation>Informe uma descrição.</translation>
+    </message>
+    <message>
+        <source>Delete Expense Type</source>
+        <translation>Excluir tipo de despesa</translation>
+    </message>
+    <message>
+        <source>Are you sure you want 
+to delete this expense type? 
+NOTE:
+All related expenses will also be deleted.</source>
+        <translation>Tem certeza de que deseja
+excluir este tipo de despesa?
+ATENÇÃO:
+Todas as despesas desse tipo também serão excluídas.</translation>
+    </message>
+</context>
+<context>
+    <name>ExpensesTopBar</name>
+    <message>
+        <source>Add Trip</source>
+        <translation>Adicionar viagem</translation>
+    </message>
+    <message>
+        <source>Add Expense</source>
+        <translation>Adicionar despesa</translation>
+    </message>
+    <message>
+        <source>Expense Types</source>
+        <translation>Tipos de despesa</translation>
+    </message>
+    <message>
+        <source>Export Expenses (CSV)</source>
+        <translation>Exportar despesas (CSV)</translation>
+    </message>
+    <message>
+        <source>Export for spreadsheets</source>
+        <translation>Exportar para planilha</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
 </context>
 <context>
     <name>ExpensesView</name>
@@ -600,36 +675,8 @@ Antes disso, é feito um backup dos dados atuais.</translation>
         <translation>Adicionar despesa</translation>
     </message>
     <message>
-        <source>Menu</source>
-        <translation>Menu</translation>
-    </message>
-    <message>
         <source>My Trips</source>
         <translation>Minhas viagens</translation>
-    </message>
-    <message>
-        <source>No trips yet.</source>
-        <translation>Nenhuma viagem ainda.</translation>
-    </message>
-    <message>
-        <source>Add a trip</source>
-        <translation>Adicionar uma viagem</translation>
-    </message>
-    <message>
-        <source>No expenses yet.</source>
-        <translation>Nenhuma despesa ainda.</translation>
-    </message>
-    <message>
-        <source>Add an expense</source>
-        <translation>Adicionar uma despesa</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Voltar</translation>
-    </message>
-    <message>
-        <source>Export Expenses (CSV)</source>
-        <translation>Exportar despesas (CSV)</translation>
     </message>
     <message>
         <source>Start by creating a Trip.
@@ -644,26 +691,6 @@ do seu aparelho
 e escolha Adicionar viagem.</translation>
     </message>
     <message>
-        <source>Select a Trip</source>
-        <translation>Escolha uma viagem</translation>
-    </message>
-    <message>
-        <source>Select an Expense Type</source>
-        <translation>Escolha um tipo de despesa</translation>
-    </message>
-    <message>
-        <source>Select a Home Currency</source>
-        <translation>Escolha a moeda principal</translation>
-    </message>
-    <message>
-        <source>Select a Foreign Currency</source>
-        <translation>Escolha a moeda estrangeira</translation>
-    </message>
-    <message>
-        <source>Select the Currency you paid in</source>
-        <translation>Escolha a moeda do pagamento</translation>
-    </message>
-    <message>
         <source>Delete</source>
         <translation>Excluir</translation>
     </message>
@@ -672,40 +699,8 @@ e escolha Adicionar viagem.</translation>
         <translation>%1 – Despesas</translation>
     </message>
     <message>
-        <source>The trip cannot end before it starts.</source>
-        <translation>A viagem não pode terminar antes de começar.</translation>
-    </message>
-    <message>
-        <source>Please select a photo...</source>
-        <translation>Escolha uma foto…</translation>
-    </message>
-    <message>
-        <source>Images</source>
-        <translation>Imagens</translation>
-    </message>
-    <message>
-        <source>A Title, Home Currency and
-Foreign Currency is required.</source>
-        <translation>Informe o título, a moeda principal
-e a moeda estrangeira.</translation>
-    </message>
-    <message>
         <source>Edit Trip</source>
         <translation>Editar viagem</translation>
-    </message>
-    <message>
-        <source>Delete Trip</source>
-        <translation>Excluir viagem</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete this trip? 
-NOTE:
-All related expenses and plans will
-also be deleted.</source>
-        <translation>Tem certeza de que deseja excluir esta viagem?
-ATENÇÃO:
-Todas as despesas e planos dela
-também serão excluídos.</translation>
     </message>
     <message>
         <source>%1: Add</source>
@@ -714,56 +709,6 @@ também serão excluídos.</translation>
     <message>
         <source>%1: Edit</source>
         <translation>%1: editar</translation>
-    </message>
-    <message>
-        <source>A Trip, Expense Type,
-Currency Paid and Amount is required.</source>
-        <translation>Informe a viagem, o tipo de despesa,
-a moeda paga e o valor.</translation>
-    </message>
-    <message>
-        <source>Delete Expense</source>
-        <translation>Excluir despesa</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to
-delete this trip expense?</source>
-        <translation>Tem certeza de que deseja
-excluir esta despesa?</translation>
-    </message>
-    <message>
-        <source>The calculator shows no amount to use.</source>
-        <translation>A calculadora não mostra nenhum valor para usar.</translation>
-    </message>
-    <message>
-        <source>Please select a image...</source>
-        <translation>Escolha uma imagem…</translation>
-    </message>
-    <message>
-        <source>A description is required.</source>
-        <translation>Informe uma descrição.</translation>
-    </message>
-    <message>
-        <source>Delete Expense Type</source>
-        <translation>Excluir tipo de despesa</translation>
-    </message>
-    <message>
-        <source>Are you sure you want 
-to delete this expense type? 
-NOTE:
-All related expenses will also be deleted.</source>
-        <translation>Tem certeza de que deseja
-excluir este tipo de despesa?
-ATENÇÃO:
-Todas as despesas desse tipo também serão excluídas.</translation>
-    </message>
-    <message>
-        <source>Export for spreadsheets</source>
-        <translation>Exportar para planilha</translation>
-    </message>
-    <message>
-        <source>Balances</source>
-        <translation>Saldos</translation>
     </message>
 </context>
 <context>
@@ -1941,6 +1886,39 @@ Verifique o armazenamento e tente de novo.</translation>
     </message>
 </context>
 <context>
+    <name>TripExpensesPanel</name>
+    <message>
+        <source>No expenses yet.</source>
+        <translation>Nenhuma despesa ainda.</translation>
+    </message>
+    <message>
+        <source>Add an expense</source>
+        <translation>Adicionar uma despesa</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Voltar</translation>
+    </message>
+    <message>
+        <source>Add Expense</source>
+        <translation>Adicionar despesa</translation>
+    </message>
+    <message>
+        <source>Balances</source>
+        <translation>Saldos</translation>
+    </message>
+    <message>
+        <source>Delete Expense</source>
+        <translation>Excluir despesa</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to
+delete this trip expense?</source>
+        <translation>Tem certeza de que deseja
+excluir esta despesa?</translation>
+    </message>
+</context>
+<context>
     <name>TripForm</name>
     <message>
         <source>Where are you going?</source>
@@ -2034,6 +2012,28 @@ Verifique o armazenamento e tente de novo.</translation>
         <source>Optional</source>
         <translation>Opcional</translation>
     </message>
+    <message>
+        <source>Select a Home Currency</source>
+        <translation>Escolha a moeda principal</translation>
+    </message>
+    <message>
+        <source>Select a Foreign Currency</source>
+        <translation>Escolha a moeda estrangeira</translation>
+    </message>
+    <message>
+        <source>Please select a photo...</source>
+        <translation>Escolha uma foto…</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Imagens</translation>
+    </message>
+    <message>
+        <source>A Title, Home Currency and
+Foreign Currency is required.</source>
+        <translation>Informe o título, a moeda principal
+e a moeda estrangeira.</translation>
+    </message>
 </context>
 <context>
     <name>TripRowDelegate</name>
@@ -2063,6 +2063,31 @@ Verifique o armazenamento e tente de novo.</translation>
     <message>
         <source>Total: %1</source>
         <translation>Total: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TripsPanel</name>
+    <message>
+        <source>No trips yet.</source>
+        <translation>Nenhuma viagem ainda.</translation>
+    </message>
+    <message>
+        <source>Add a trip</source>
+        <translation>Adicionar uma viagem</translation>
+    </message>
+    <message>
+        <source>Delete Trip</source>
+        <translation>Excluir viagem</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this trip? 
+NOTE:
+All related expenses and plans will
+also be deleted.</source>
+        <translation>Tem certeza de que deseja excluir esta viagem?
+ATENÇÃO:
+Todas as despesas e planos dela
+também serão excluídos.</translation>
     </message>
 </context>
 <context>

@@ -467,6 +467,28 @@ Mevcut verileriniz önce yedeklenir.</translation>
         <source>%1 — stale: more than a week before the expense</source>
         <translation>%1 – eski: harcamadan bir haftadan fazla önce</translation>
     </message>
+    <message>
+        <source>Select an Expense Type</source>
+        <translation>Harcama türü seçin</translation>
+    </message>
+    <message>
+        <source>Select the Currency you paid in</source>
+        <translation>Ödediğiniz para birimini seçin</translation>
+    </message>
+    <message>
+        <source>Select a Trip</source>
+        <translation>Seyahat seçin</translation>
+    </message>
+    <message>
+        <source>A Trip, Expense Type,
+Currency Paid and Amount is required.</source>
+        <translation>Seyahat, harcama türü,
+ödeme para birimi ve tutar gereklidir.</translation>
+    </message>
+    <message>
+        <source>The calculator shows no amount to use.</source>
+        <translation>Hesap makinesinde kullanılacak bir tutar yok.</translation>
+    </message>
 </context>
 <context>
     <name>ExpenseRowDelegate</name>
@@ -580,6 +602,59 @@ Mevcut verileriniz önce yedeklenir.</translation>
         <source>Close</source>
         <translation>Kapat</translation>
     </message>
+    <message>
+        <source>Please select a image...</source>
+        <translation>Lütfen bir resim seçin…</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Resimler</translation>
+    </message>
+    <message>
+        <source>A description is required.</source>
+        <translation>Açıklama gereklidir.</translation>
+    </message>
+    <message>
+        <source>Delete Expense Type</source>
+        <translation>Harcama türünü sil</translation>
+    </message>
+    <message>
+        <source>Are you sure you want 
+to delete this expense type? 
+NOTE:
+All related expenses will also be deleted.</source>
+        <translation>Bu harcama türünü silmek
+istediğinizden emin misiniz?
+NOT:
+İlgili tüm harcamalar da silinecek.</translation>
+    </message>
+</context>
+<context>
+    <name>ExpensesTopBar</name>
+    <message>
+        <source>Add Trip</source>
+        <translation>Seyahat ekle</translation>
+    </message>
+    <message>
+        <source>Add Expense</source>
+        <translation>Harcama ekle</translation>
+    </message>
+    <message>
+        <source>Expense Types</source>
+        <translation>Harcama türleri</translation>
+    </message>
+    <message>
+        <source>Export Expenses (CSV)</source>
+        <translation>Harcamaları dışa aktar (CSV)</translation>
+    </message>
+    <message>
+        <source>Export for spreadsheets</source>
+        <translation>Tablo için dışa aktar</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menü</translation>
+    </message>
 </context>
 <context>
     <name>ExpensesView</name>
@@ -600,36 +675,8 @@ Mevcut verileriniz önce yedeklenir.</translation>
         <translation>Harcama ekle</translation>
     </message>
     <message>
-        <source>Menu</source>
-        <translation>Menü</translation>
-    </message>
-    <message>
         <source>My Trips</source>
         <translation>Seyahatlerim</translation>
-    </message>
-    <message>
-        <source>No trips yet.</source>
-        <translation>Henüz seyahat yok.</translation>
-    </message>
-    <message>
-        <source>Add a trip</source>
-        <translation>Seyahat ekle</translation>
-    </message>
-    <message>
-        <source>No expenses yet.</source>
-        <translation>Henüz harcama yok.</translation>
-    </message>
-    <message>
-        <source>Add an expense</source>
-        <translation>Harcama ekle</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Geri</translation>
-    </message>
-    <message>
-        <source>Export Expenses (CSV)</source>
-        <translation>Harcamaları dışa aktar (CSV)</translation>
     </message>
     <message>
         <source>Start by creating a Trip.
@@ -644,26 +691,6 @@ düğmesine dokunun
 ve “Seyahat ekle”yi seçin.</translation>
     </message>
     <message>
-        <source>Select a Trip</source>
-        <translation>Seyahat seçin</translation>
-    </message>
-    <message>
-        <source>Select an Expense Type</source>
-        <translation>Harcama türü seçin</translation>
-    </message>
-    <message>
-        <source>Select a Home Currency</source>
-        <translation>Ana para birimi seçin</translation>
-    </message>
-    <message>
-        <source>Select a Foreign Currency</source>
-        <translation>Yabancı para birimi seçin</translation>
-    </message>
-    <message>
-        <source>Select the Currency you paid in</source>
-        <translation>Ödediğiniz para birimini seçin</translation>
-    </message>
-    <message>
         <source>Delete</source>
         <translation>Sil</translation>
     </message>
@@ -672,40 +699,8 @@ ve “Seyahat ekle”yi seçin.</translation>
         <translation>%1 – Harcamalar</translation>
     </message>
     <message>
-        <source>The trip cannot end before it starts.</source>
-        <translation>Seyahat, başlamadan önce bitemez.</translation>
-    </message>
-    <message>
-        <source>Please select a photo...</source>
-        <translation>Lütfen bir fotoğraf seçin…</translation>
-    </message>
-    <message>
-        <source>Images</source>
-        <translation>Resimler</translation>
-    </message>
-    <message>
-        <source>A Title, Home Currency and
-Foreign Currency is required.</source>
-        <translation>Başlık, ana para birimi ve
-yabancı para birimi gereklidir.</translation>
-    </message>
-    <message>
         <source>Edit Trip</source>
         <translation>Seyahati düzenle</translation>
-    </message>
-    <message>
-        <source>Delete Trip</source>
-        <translation>Seyahati sil</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete this trip? 
-NOTE:
-All related expenses and plans will
-also be deleted.</source>
-        <translation>Bu seyahati silmek istediğinizden emin misiniz?
-NOT:
-İlgili tüm harcamalar ve planlar da
-silinecek.</translation>
     </message>
     <message>
         <source>%1: Add</source>
@@ -714,56 +709,6 @@ silinecek.</translation>
     <message>
         <source>%1: Edit</source>
         <translation>%1: Düzenle</translation>
-    </message>
-    <message>
-        <source>A Trip, Expense Type,
-Currency Paid and Amount is required.</source>
-        <translation>Seyahat, harcama türü,
-ödeme para birimi ve tutar gereklidir.</translation>
-    </message>
-    <message>
-        <source>Delete Expense</source>
-        <translation>Harcamayı sil</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to
-delete this trip expense?</source>
-        <translation>Bu seyahat harcamasını silmek
-istediğinizden emin misiniz?</translation>
-    </message>
-    <message>
-        <source>The calculator shows no amount to use.</source>
-        <translation>Hesap makinesinde kullanılacak bir tutar yok.</translation>
-    </message>
-    <message>
-        <source>Please select a image...</source>
-        <translation>Lütfen bir resim seçin…</translation>
-    </message>
-    <message>
-        <source>A description is required.</source>
-        <translation>Açıklama gereklidir.</translation>
-    </message>
-    <message>
-        <source>Delete Expense Type</source>
-        <translation>Harcama türünü sil</translation>
-    </message>
-    <message>
-        <source>Are you sure you want 
-to delete this expense type? 
-NOTE:
-All related expenses will also be deleted.</source>
-        <translation>Bu harcama türünü silmek
-istediğinizden emin misiniz?
-NOT:
-İlgili tüm harcamalar da silinecek.</translation>
-    </message>
-    <message>
-        <source>Export for spreadsheets</source>
-        <translation>Tablo için dışa aktar</translation>
-    </message>
-    <message>
-        <source>Balances</source>
-        <translation>Bakiyeler</translation>
     </message>
 </context>
 <context>
@@ -1928,6 +1873,39 @@ Diski denetleyip tekrar deneyin.</translation>
     </message>
 </context>
 <context>
+    <name>TripExpensesPanel</name>
+    <message>
+        <source>No expenses yet.</source>
+        <translation>Henüz harcama yok.</translation>
+    </message>
+    <message>
+        <source>Add an expense</source>
+        <translation>Harcama ekle</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Geri</translation>
+    </message>
+    <message>
+        <source>Add Expense</source>
+        <translation>Harcama ekle</translation>
+    </message>
+    <message>
+        <source>Balances</source>
+        <translation>Bakiyeler</translation>
+    </message>
+    <message>
+        <source>Delete Expense</source>
+        <translation>Harcamayı sil</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to
+delete this trip expense?</source>
+        <translation>Bu seyahat harcamasını silmek
+istediğinizden emin misiniz?</translation>
+    </message>
+</context>
+<context>
     <name>TripForm</name>
     <message>
         <source>Where are you going?</source>
@@ -2021,6 +1999,28 @@ Diski denetleyip tekrar deneyin.</translation>
         <source>Optional</source>
         <translation>İsteğe bağlı</translation>
     </message>
+    <message>
+        <source>Select a Home Currency</source>
+        <translation>Ana para birimi seçin</translation>
+    </message>
+    <message>
+        <source>Select a Foreign Currency</source>
+        <translation>Yabancı para birimi seçin</translation>
+    </message>
+    <message>
+        <source>Please select a photo...</source>
+        <translation>Lütfen bir fotoğraf seçin…</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Resimler</translation>
+    </message>
+    <message>
+        <source>A Title, Home Currency and
+Foreign Currency is required.</source>
+        <translation>Başlık, ana para birimi ve
+yabancı para birimi gereklidir.</translation>
+    </message>
 </context>
 <context>
     <name>TripRowDelegate</name>
@@ -2050,6 +2050,31 @@ Diski denetleyip tekrar deneyin.</translation>
     <message>
         <source>Total: %1</source>
         <translation>Toplam: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TripsPanel</name>
+    <message>
+        <source>No trips yet.</source>
+        <translation>Henüz seyahat yok.</translation>
+    </message>
+    <message>
+        <source>Add a trip</source>
+        <translation>Seyahat ekle</translation>
+    </message>
+    <message>
+        <source>Delete Trip</source>
+        <translation>Seyahati sil</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this trip? 
+NOTE:
+All related expenses and plans will
+also be deleted.</source>
+        <translation>Bu seyahati silmek istediğinizden emin misiniz?
+NOT:
+İlgili tüm harcamalar ve planlar da
+silinecek.</translation>
     </message>
 </context>
 <context>

@@ -467,6 +467,28 @@ Your current data is backed up first.</source>
         <source>%1 — stale: more than a week before the expense</source>
         <translation>%1——已过时：比这笔支出早一周以上</translation>
     </message>
+    <message>
+        <source>Select an Expense Type</source>
+        <translation>选择支出类型</translation>
+    </message>
+    <message>
+        <source>Select the Currency you paid in</source>
+        <translation>选择支付货币</translation>
+    </message>
+    <message>
+        <source>Select a Trip</source>
+        <translation>选择旅行</translation>
+    </message>
+    <message>
+        <source>A Trip, Expense Type,
+Currency Paid and Amount is required.</source>
+        <translation>请填写旅行、支出类型、
+支付货币和金额。</translation>
+    </message>
+    <message>
+        <source>The calculator shows no amount to use.</source>
+        <translation>计算器上没有可用的金额。</translation>
+    </message>
 </context>
 <context>
     <name>ExpenseRowDelegate</name>
@@ -580,6 +602,59 @@ Your current data is backed up first.</source>
         <source>Close</source>
         <translation>关闭</translation>
     </message>
+    <message>
+        <source>Please select a image...</source>
+        <translation>请选择图片……</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>图片</translation>
+    </message>
+    <message>
+        <source>A description is required.</source>
+        <translation>请填写描述。</translation>
+    </message>
+    <message>
+        <source>Delete Expense Type</source>
+        <translation>删除支出类型</translation>
+    </message>
+    <message>
+        <source>Are you sure you want 
+to delete this expense type? 
+NOTE:
+All related expenses will also be deleted.</source>
+        <translation>确定要删除
+这个支出类型吗？
+注意：
+该类型的所有支出也会一并删除。</translation>
+    </message>
+</context>
+<context>
+    <name>ExpensesTopBar</name>
+    <message>
+        <source>Add Trip</source>
+        <translation>添加旅行</translation>
+    </message>
+    <message>
+        <source>Add Expense</source>
+        <translation>添加支出</translation>
+    </message>
+    <message>
+        <source>Expense Types</source>
+        <translation>支出类型</translation>
+    </message>
+    <message>
+        <source>Export Expenses (CSV)</source>
+        <translation>导出支出（CSV）</translation>
+    </message>
+    <message>
+        <source>Export for spreadsheets</source>
+        <translation>导出为表格</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>菜单</translation>
+    </message>
 </context>
 <context>
     <name>ExpensesView</name>
@@ -600,36 +675,8 @@ Your current data is backed up first.</source>
         <translation>添加支出</translation>
     </message>
     <message>
-        <source>Menu</source>
-        <translation>菜单</translation>
-    </message>
-    <message>
         <source>My Trips</source>
         <translation>我的旅行</translation>
-    </message>
-    <message>
-        <source>No trips yet.</source>
-        <translation>还没有旅行。</translation>
-    </message>
-    <message>
-        <source>Add a trip</source>
-        <translation>添加旅行</translation>
-    </message>
-    <message>
-        <source>No expenses yet.</source>
-        <translation>还没有支出。</translation>
-    </message>
-    <message>
-        <source>Add an expense</source>
-        <translation>添加支出</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>返回</translation>
-    </message>
-    <message>
-        <source>Export Expenses (CSV)</source>
-        <translation>导出支出（CSV）</translation>
     </message>
     <message>
         <source>Start by creating a Trip.
@@ -644,26 +691,6 @@ and choose Add Trip.</source>
 然后选择“添加旅行”。</translation>
     </message>
     <message>
-        <source>Select a Trip</source>
-        <translation>选择旅行</translation>
-    </message>
-    <message>
-        <source>Select an Expense Type</source>
-        <translation>选择支出类型</translation>
-    </message>
-    <message>
-        <source>Select a Home Currency</source>
-        <translation>选择本币</translation>
-    </message>
-    <message>
-        <source>Select a Foreign Currency</source>
-        <translation>选择外币</translation>
-    </message>
-    <message>
-        <source>Select the Currency you paid in</source>
-        <translation>选择支付货币</translation>
-    </message>
-    <message>
         <source>Delete</source>
         <translation>删除</translation>
     </message>
@@ -672,40 +699,8 @@ and choose Add Trip.</source>
         <translation>%1 - 支出</translation>
     </message>
     <message>
-        <source>The trip cannot end before it starts.</source>
-        <translation>旅行的结束日期不能早于开始日期。</translation>
-    </message>
-    <message>
-        <source>Please select a photo...</source>
-        <translation>请选择照片……</translation>
-    </message>
-    <message>
-        <source>Images</source>
-        <translation>图片</translation>
-    </message>
-    <message>
-        <source>A Title, Home Currency and
-Foreign Currency is required.</source>
-        <translation>请填写标题、本币
-和外币。</translation>
-    </message>
-    <message>
         <source>Edit Trip</source>
         <translation>编辑旅行</translation>
-    </message>
-    <message>
-        <source>Delete Trip</source>
-        <translation>删除旅行</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete this trip? 
-NOTE:
-All related expenses and plans will
-also be deleted.</source>
-        <translation>确定要删除这次旅行吗？
-注意：
-所有相关的支出和计划
-也会一并删除。</translation>
     </message>
     <message>
         <source>%1: Add</source>
@@ -714,56 +709,6 @@ also be deleted.</source>
     <message>
         <source>%1: Edit</source>
         <translation>%1：编辑</translation>
-    </message>
-    <message>
-        <source>A Trip, Expense Type,
-Currency Paid and Amount is required.</source>
-        <translation>请填写旅行、支出类型、
-支付货币和金额。</translation>
-    </message>
-    <message>
-        <source>Delete Expense</source>
-        <translation>删除支出</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to
-delete this trip expense?</source>
-        <translation>确定要删除
-这笔支出吗？</translation>
-    </message>
-    <message>
-        <source>The calculator shows no amount to use.</source>
-        <translation>计算器上没有可用的金额。</translation>
-    </message>
-    <message>
-        <source>Please select a image...</source>
-        <translation>请选择图片……</translation>
-    </message>
-    <message>
-        <source>A description is required.</source>
-        <translation>请填写描述。</translation>
-    </message>
-    <message>
-        <source>Delete Expense Type</source>
-        <translation>删除支出类型</translation>
-    </message>
-    <message>
-        <source>Are you sure you want 
-to delete this expense type? 
-NOTE:
-All related expenses will also be deleted.</source>
-        <translation>确定要删除
-这个支出类型吗？
-注意：
-该类型的所有支出也会一并删除。</translation>
-    </message>
-    <message>
-        <source>Export for spreadsheets</source>
-        <translation>导出为表格</translation>
-    </message>
-    <message>
-        <source>Balances</source>
-        <translation>余额</translation>
     </message>
 </context>
 <context>
@@ -1928,6 +1873,39 @@ Check the disk and try again.</source>
     </message>
 </context>
 <context>
+    <name>TripExpensesPanel</name>
+    <message>
+        <source>No expenses yet.</source>
+        <translation>还没有支出。</translation>
+    </message>
+    <message>
+        <source>Add an expense</source>
+        <translation>添加支出</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Add Expense</source>
+        <translation>添加支出</translation>
+    </message>
+    <message>
+        <source>Balances</source>
+        <translation>余额</translation>
+    </message>
+    <message>
+        <source>Delete Expense</source>
+        <translation>删除支出</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to
+delete this trip expense?</source>
+        <translation>确定要删除
+这笔支出吗？</translation>
+    </message>
+</context>
+<context>
     <name>TripForm</name>
     <message>
         <source>Where are you going?</source>
@@ -2021,6 +1999,28 @@ Check the disk and try again.</source>
         <source>Optional</source>
         <translation>可选</translation>
     </message>
+    <message>
+        <source>Select a Home Currency</source>
+        <translation>选择本币</translation>
+    </message>
+    <message>
+        <source>Select a Foreign Currency</source>
+        <translation>选择外币</translation>
+    </message>
+    <message>
+        <source>Please select a photo...</source>
+        <translation>请选择照片……</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>图片</translation>
+    </message>
+    <message>
+        <source>A Title, Home Currency and
+Foreign Currency is required.</source>
+        <translation>请填写标题、本币
+和外币。</translation>
+    </message>
 </context>
 <context>
     <name>TripRowDelegate</name>
@@ -2050,6 +2050,31 @@ Check the disk and try again.</source>
     <message>
         <source>Total: %1</source>
         <translation>合计：%1</translation>
+    </message>
+</context>
+<context>
+    <name>TripsPanel</name>
+    <message>
+        <source>No trips yet.</source>
+        <translation>还没有旅行。</translation>
+    </message>
+    <message>
+        <source>Add a trip</source>
+        <translation>添加旅行</translation>
+    </message>
+    <message>
+        <source>Delete Trip</source>
+        <translation>删除旅行</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this trip? 
+NOTE:
+All related expenses and plans will
+also be deleted.</source>
+        <translation>确定要删除这次旅行吗？
+注意：
+所有相关的支出和计划
+也会一并删除。</translation>
     </message>
 </context>
 <context>

@@ -12,6 +12,8 @@
 #include "platform/FormService.h"
 #include "platform/Platform.h"
 #include "platform/Settings.h"
+#include "views/expenses/ConversionRequest.h"
+#include "views/expenses/ExpenseForm.h"
 #include "views/expenses/ExpensesView.h"
 #include "views/common/TabNavigator.h"
 #include "views/components/DatePicker.h"
@@ -64,12 +66,18 @@ public:
         if (!QTest::qWaitForWindowActive(window()))
             qWarning("window not active");
         // Short enough for the no-answer cases, long enough for a loaded machine.
-        view()->exsrv->setTimeoutMs(1500);
+        conversionService()->setTimeoutMs(1500);
     }
 
     static ExpensesView *makeView() { return new ExpensesView; }
 
     ExpensesView *view() const { return static_cast<ExpensesView *>(navigator()->widget(0)); }
+
+    ExpenseForm *expenseForm() const { return find<ExpenseForm>(QStringLiteral("pnlQuickAdd")); }
+    // The expense form's client of the conversion service.
+    FormService *conversionService() const { return expenseForm()->conversion()->service(); }
+    // The background conversion of the expenses saved without a rate.
+    PendingConversions *pendingConversions() const { return expenseForm()->pending(); }
 
     // Chooses one of the screen's menu items ("mnuAdd", "mnuAddExp", "mnuManExpTyp").
     void menu(const QString &item) const

@@ -1,0 +1,32 @@
+#include "views/common/AskFirst.h"
+
+#include "views/common/TabView.h"
+#include "views/components/Confirm.h"
+#include "views/components/DatePicker.h"
+
+#include <QCoreApplication>
+
+void confirmDelete(TabView *screen, const QString &title, const QString &message, std::function<void()> onConfirmed,
+                   const QString &key)
+{
+    auto *confirm = new Confirm(screen);
+    confirm->setTitle(title);
+    confirm->setMessage(message);
+    // The word the Expenses screen has always shown, in every language.
+    confirm->setDestructive(QCoreApplication::translate("ExpensesView", "Delete"));
+    QObject::connect(confirm, &Confirm::resSet, screen,
+                     [screen, onConfirmed = std::move(onConfirmed)] { screen->guarded(onConfirmed); });
+    screen->openPopup(confirm, key);
+}
+
+void pickDate(TabView *screen, const QDateTime &at, std::function<void(const QDateTime &)> onSet)
+{
+    auto *picker = new DatePicker(screen);
+    picker->setShowTime(false);
+    picker->setCurrentDate(at);
+    QObject::connect(picker, &DatePicker::datePickerSet, screen,
+                     [screen, onSet = std::move(onSet)](const DatePickerEvent &e) {
+                         screen->guarded([&] { onSet(e.date); });
+                     });
+    screen->openPopup(picker, PopupHost::KEY_DATE_PICKER);
+}
