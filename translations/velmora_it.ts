@@ -483,7 +483,7 @@ Prima viene fatto un backup dei dati attuali.</translation>
         <source>A Trip, Expense Type,
 Currency Paid and Amount is required.</source>
         <translation>Servono un viaggio, un tipo di spesa,
-la valuta pagata e l'importo.</translation>
+la valuta pagata e l&apos;importo.</translation>
     </message>
     <message>
         <source>The calculator shows no amount to use.</source>
@@ -604,7 +604,7 @@ la valuta pagata e l'importo.</translation>
     </message>
     <message>
         <source>Please select a image...</source>
-        <translation>Scegli un'immagine...</translation>
+        <translation>Scegli un&apos;immagine...</translation>
     </message>
     <message>
         <source>Images</source>

@@ -3,6 +3,7 @@
 #include "views/common/TabView.h"
 #include "views/components/Confirm.h"
 #include "views/components/DatePicker.h"
+#include "views/components/Options.h"
 
 #include <QCoreApplication>
 
@@ -29,4 +30,18 @@ void pickDate(TabView *screen, const QDateTime &at, std::function<void(const QDa
                          screen->guarded([&] { onSet(e.date); });
                      });
     screen->openPopup(picker, PopupHost::KEY_DATE_PICKER);
+}
+
+void chooseOption(TabView *screen, const QString &source, std::optional<int> tripId,
+                  std::function<void(const OptionsEvent &)> onChosen)
+{
+    auto *menu = new Options(screen);
+    if (tripId)
+        menu->setTripId(*tripId);
+    menu->setSource(source);
+    QObject::connect(menu, &Options::optionSet, screen,
+                     [screen, onChosen = std::move(onChosen)](const OptionsEvent &e) {
+                         screen->guarded([&] { onChosen(e); });
+                     });
+    screen->openPopup(menu, PopupHost::KEY_TRIP_OPTS);
 }

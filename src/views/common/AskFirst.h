@@ -6,8 +6,10 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class TabView;
+struct OptionsEvent;
 
 // The screen's single-use questions, answered by a lambda: the pop-up deletes itself after
 // its answer, and its connections go with it. A store error of the answer shows on the screen.
@@ -17,3 +19,7 @@ void confirmDelete(TabView *screen, const QString &title, const QString &message
                    const QString &key = PopupHost::KEY_TRIP_DELETE);
 // The date picker without time, opened at `at`; a cancel does nothing.
 void pickDate(TabView *screen, const QDateTime &at, std::function<void(const QDateTime &)> onSet);
+// The options menu of the selected row of the list named by source ("trips" with the trip's
+// id); a cancel does nothing.
+void chooseOption(TabView *screen, const QString &source, std::optional<int> tripId,
+                  std::function<void(const OptionsEvent &)> onChosen);

@@ -9,6 +9,7 @@
 #include "views/common/ChooseFrom.h"
 #include "views/common/AskFirst.h"
 #include "views/common/TabView.h"
+#include "views/expenses/CalculatorOverlay.h"
 #include "views/expenses/ConversionRequest.h"
 #include "views/expenses/PendingConversions.h"
 #include "views/helpers/ExpenseTypeName.h"
@@ -102,8 +103,10 @@ ExpenseForm::ExpenseForm(TabView *screen, const Lists &lists, QWidget *parent)
           screen, [this] { return ConversionRequest::Asked{paidCurrencyCode(), homeCurrencyCode(), amount()}; },
           this))
     , m_pending(new PendingConversions(screen->dbsrv, this))
+    , grpCalculator(new CalculatorOverlay(screen))
     , m_rate(std::nan(""))
 {
+    setObjectName(QStringLiteral("pnlQuickAdd"));
     lblTrip->setObjectName(QStringLiteral("lblTrip"));
     txtTrip->setObjectName(QStringLiteral("txtTrip"));
     txtExpType->setObjectName(QStringLiteral("txtExpType"));
@@ -151,7 +154,8 @@ void ExpenseForm::connectChoosers()
     });
     connect(txtExpDate, &TapField::tapped, this, &ExpenseForm::chooseDate);
     txtAmount->installEventFilter(this);
-    connect(btnCalculator, &QToolButton::clicked, this, &ExpenseForm::calculatorAsked);
+    connect(btnCalculator, &QToolButton::clicked, this, &ExpenseForm::showCalculator);
+    connect(grpCalculator, &CalculatorOverlay::displayChosen, this, &ExpenseForm::useCalculatorDisplay);
     connect(btnBack1, &QPushButton::clicked, this, &ExpenseForm::backAsked);
     connect(btnSave1, &QPushButton::clicked, this, [this] { m_screen->guarded([this] { save(); }); });
     connect(receipt, &ReceiptField::failed, m_screen, &TabView::showMessage);
@@ -291,17 +295,35 @@ void ExpenseForm::presetSplit(std::optional<int> trip)
     split->setAmount(amount(), paidCurrencyCode());
 }
 
-bool ExpenseForm::useCalculatorDisplay(const QString &displayText)
+void ExpenseForm::showCalculator()
+{
+    grpCalculator->openOver(grpAmount, m_screen->getScreenWidth());
+}
+
+void ExpenseForm::hideEvent(QHideEvent *event)
+{
+    // Only when the form itself is put away: a screen hidden with it shows both again.
+    if (isHidden())
+        grpCalculator->hide();
+    QWidget::hideEvent(event);
+}
+
+void ExpenseForm::useCalculatorDisplay(const QString &displayText)
 {
     // The calculator writes plain C-locale numbers, whatever the device's locale.
     const std::optional<double> typed = TypedAmount::read(displayText, QLocale::c());
     if (!typed) {
         m_screen->showMessage(tr("The calculator shows no amount to use."));
-        return false;
+        return;
     }
+    grpCalculator->hide();
     txtAmount->setText(TypedAmount::shown(*typed, 0));
     m_screen->guarded([this] { convert(); });
-    return true;
+}
+
+void ExpenseForm::answerConversion(const FormService::Answer &answer)
+{
+    m_conversion->answer(answer);
 }
 
 void ExpenseForm::convertPending(std::optional<int> trip)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Records.h"
+#include "platform/FormService.h"
 
 #include <QDateTime>
 #include <QList>
@@ -9,6 +10,7 @@
 
 #include <optional>
 
+class CalculatorOverlay;
 class ConversionRequest;
 class PendingConversions;
 class TabView;
@@ -53,10 +55,12 @@ public:
     void startNew(std::optional<int> tripId);
     // A new expense starts today, in its trip's foreign currency.
     void presetNew();
-    // The calculator's display as the amount, converted; false when it shows no amount.
-    bool useCalculatorDisplay(const QString &displayText);
+    // The calculator over the amount; its display, once chosen, is the amount, converted.
+    void showCalculator();
     // The unconverted expenses of a trip (none: of every trip) are asked for again.
     void convertPending(std::optional<int> tripId);
+    // The conversion service's answer to the form's request.
+    void answerConversion(const FormService::Answer &answer);
     ConversionRequest *conversion() const { return m_conversion; }
     PendingConversions *pending() const { return m_pending; }
     // The expense being edited (edtTripExpID shows its id); none for a new one.
@@ -107,8 +111,6 @@ public:
 
     // The expense as the form shows it, with the rate at full precision.
     Expense record() const;
-    // The amount with its calculator button, which the calculator opens over.
-    QWidget *amountGroup() const { return grpAmount; }
 
     // The values chosen in the selectors, which the fields show.
     QString tripName;
@@ -121,11 +123,12 @@ public:
 signals:
     void expenseSaved(int tripId);
     void backAsked();
-    void calculatorAsked();
 
 protected:
     // Leaving the amount field converts the amount.
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // The calculator belongs to the form; it must not float over the other panels.
+    void hideEvent(QHideEvent *event) override;
 
 private:
     QLabel *lblQuickAdd;
@@ -155,6 +158,7 @@ private:
     QPushButton *btnSave1;
 
     void connectChoosers();
+    void useCalculatorDisplay(const QString &displayText);
     void chooseTrip();
     void chooseDate();
     void presetPaidCurrency();
@@ -173,6 +177,8 @@ private:
     Lists m_lists;
     ConversionRequest *m_conversion;
     PendingConversions *m_pending;
+    // Over the screen, which it floats on.
+    CalculatorOverlay *grpCalculator;
     std::optional<int> m_expenseId;
     std::optional<int> m_tripId;
     // The rate lblExcRate shows, at full precision; not-a-number while it shows none.

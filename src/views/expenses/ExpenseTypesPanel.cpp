@@ -1,6 +1,7 @@
 #include "views/expenses/ExpenseTypesPanel.h"
 
 #include "views/expenses/FormParts.h"
+#include "views/components/Options.h"
 #include "backup/PhotoStore.h"
 #include "model/DataEvents.h"
 #include "platform/Platform.h"
@@ -43,6 +44,7 @@ ExpenseTypesPanel::ExpenseTypesPanel(TabView *screen, QList<ExpenseType> &types,
     , btnSaveET(FormParts::button(QStringLiteral("btnSaveET"), tr("Save"), QString(), true, this))
     , btnCloseET(FormParts::button(QStringLiteral("btnCloseET"), tr("Close"), QStringLiteral("close"), false, this))
 {
+    setObjectName(QStringLiteral("pnlExpType"));
     lstExpTypes->setObjectName(QStringLiteral("lstExpTypes"));
     makeTouchList(lstExpTypes);
     new ExpenseTypeRowDelegate(lstExpTypes);
@@ -77,7 +79,7 @@ void ExpenseTypesPanel::connectControls()
         m_screen->guarded([&] { edit(m_model->record(index.row()).id); });
     });
     connect(static_cast<RowDelegate *>(lstExpTypes->itemDelegate()), &RowDelegate::iconClicked, this,
-            &ExpenseTypesPanel::optionsAsked);
+            [this] { m_screen->guarded([this] { showOptions(); }); });
     connect(btnAddExpType, &QPushButton::clicked, this, [this] {
         clearForm();
         setFormVisible(true);
@@ -155,6 +157,17 @@ void ExpenseTypesPanel::deleteSelected()
     confirmDelete(m_screen, tr("Delete Expense Type"),
                   tr("Are you sure you want \nto delete this expense type? \nNOTE:\nAll related expenses will also be deleted."),
                   [this, id = type->id] { m_screen->dbsrv.deleteExpenseType(id); });
+}
+
+void ExpenseTypesPanel::showOptions()
+{
+    chooseOption(m_screen, QStringLiteral("expty"), std::nullopt, [this](const OptionsEvent &e) {
+        const std::optional<ExpenseType> type = selectedType();
+        if (type && e.option == Options::OPT_EDIT)
+            edit(type->id);
+        else if (type && e.option == Options::OPT_DELETE)
+            deleteSelected();
+    });
 }
 
 std::optional<ExpenseType> ExpenseTypesPanel::selectedType() const

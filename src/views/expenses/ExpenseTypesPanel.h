@@ -35,12 +35,12 @@ public:
     // Asks first, then deletes the type selected in the list and its expenses.
     void deleteSelected();
     std::optional<ExpenseType> selectedType() const;
+    // The selected type's options: edit and delete.
+    void showOptions();
     // The type being edited (lblExpTypeID shows its id); none for a new one.
     std::optional<int> typeId() const { return m_typeId; }
 
 signals:
-    // The row's menu icon was tapped; its row is selected.
-    void optionsAsked();
     void backAsked();
 
 private:

@@ -1,12 +1,6 @@
 #include "views/expenses/ExpensesView.h"
 
-#include "views/common/TabNavigator.h"
 #include "views/common/WideLayout.h"
-#include "views/companions/BalancesView.h"
-#include "views/companions/CompanionsView.h"
-#include "views/components/Options.h"
-#include "views/expenses/CalculatorOverlay.h"
-#include "views/expenses/ConversionRequest.h"
 #include "views/expenses/ExpenseForm.h"
 #include "views/expenses/ExpenseTypesPanel.h"
 #include "views/expenses/ExpensesStyle.h"
@@ -14,8 +8,8 @@
 #include "views/expenses/SpendingView.h"
 #include "views/expenses/TripExpensesPanel.h"
 #include "views/expenses/TripForm.h"
+#include "views/expenses/TripPages.h"
 #include "views/expenses/TripsPanel.h"
-#include "views/planner/PlannerView.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -39,7 +33,6 @@ ExpensesView::ExpensesView(QWidget *parent)
     , tripdate(pnlAddTrip->pickedDate)
     , date1(pnlQuickAdd->pickedDate)
     , m_detail(new QVBoxLayout)
-    , grpCalculator(new CalculatorOverlay(this))
 {
     loadAtCreation();
     Theme::style(this, EXPENSES_STYLE);
@@ -54,16 +47,8 @@ ExpensesView::ExpensesView(QWidget *parent)
     panes->addWidget(pnlTrips);
     panes->addLayout(m_detail);
     layout->addLayout(panes, 1);
-    const QList<std::pair<QWidget *, QString>> panels = {{pnlTrips, QStringLiteral("pnlTrips")},
-                                                         {pnlAddTrip, QStringLiteral("pnlAddTrip")},
-                                                         {pnlQuickAdd, QStringLiteral("pnlQuickAdd")},
-                                                         {pnlTripExpenses, QStringLiteral("pnlTripExpenses")},
-                                                         {pnlExpType, QStringLiteral("pnlExpType")}};
-    for (const auto &[panel, name] : panels) {
-        panel->setObjectName(name);
-        if (panel != pnlTrips)
-            m_detail->addWidget(panel, 1);
-    }
+    for (QWidget *panel : std::initializer_list<QWidget *>{pnlAddTrip, pnlQuickAdd, pnlTripExpenses, pnlExpType})
+        m_detail->addWidget(panel, 1);
     setPanelTitle(pnlTrips, tr("My Trips"));
     setPanelTitle(pnlExpType, tr("Expense Types"));
     connectPanels();
@@ -99,50 +84,47 @@ void ExpensesView::connectPanels()
     connect(m_header, &ExpensesTopBar::addTripAsked, this, action(&ExpensesView::openTripForm));
     connect(m_header, &ExpensesTopBar::addExpenseAsked, this, action(&ExpensesView::openQuickAdd));
     connect(m_header, &ExpensesTopBar::typesAsked, this, action(&ExpensesView::openExpenseTypes));
-    connect(m_header, &ExpensesTopBar::exportCsvAsked, this, [this] { guarded([this] { pnlTripExpenses->exportCsv(); }); });
+    connect(m_header, &ExpensesTopBar::exportCsvAsked, this, action([this] { pnlTripExpenses->exportCsv(); }));
     connect(m_header, &ExpensesTopBar::exportSpreadsheetAsked, this,
-            [this] { guarded([this] { pnlTripExpenses->exportSpreadsheet(); }); });
+            action([this] { pnlTripExpenses->exportSpreadsheet(); }));
     connectTripPanels();
     connectExpensePanels();
-    connect(pnlExpType, &ExpenseTypesPanel::optionsAsked, this, [this] { guarded([this] { popupMenu(SOURCE_TYPES); }); });
-    connect(pnlExpType, &ExpenseTypesPanel::backAsked, this, [this] { guarded([this] { handlePanels(Panel::Trips); }); });
+    connect(pnlExpType, &ExpenseTypesPanel::backAsked, this, action([this] { handlePanels(Panel::Trips); }));
 }
 
 void ExpensesView::connectTripPanels()
 {
     connect(pnlTrips, &TripsPanel::tripOpened, this, action(&ExpensesView::lstTrips_clickHandler));
-    connect(pnlTrips, &TripsPanel::optionsAsked, this, [this] { guarded([this] { popupMenu(SOURCE_TRIPS); }); });
+    connect(pnlTrips, &TripsPanel::editAsked, this, [this](int id) { guarded([&] { editTrip(id); }); });
     connect(pnlTrips, &TripsPanel::firstTripAsked, this, action(&ExpensesView::openTripForm));
     connect(pnlAddTrip, &TripForm::tripSaved, this, [this] { handlePanels(Panel::Trips); });
-    connect(pnlAddTrip, &TripForm::backAsked, this, [this] { guarded([this] { handlePanels(Panel::Trips); }); });
+    connect(pnlAddTrip, &TripForm::backAsked, this, action([this] { handlePanels(Panel::Trips); }));
 }
 
 void ExpensesView::connectExpensePanels()
 {
     TripExpensesPanel *expenses = pnlTripExpenses;
     connect(expenses, &TripExpensesPanel::expenseChosen, this, [this](int id) { guarded([&] { editTripExpense(id); }); });
-    connect(expenses, &TripExpensesPanel::optionsAsked, this, [this] { guarded([this] { popupMenu(SOURCE_EXPENSES); }); });
     connect(expenses, &TripExpensesPanel::addExpenseAsked, this, action(&ExpensesView::addExpense));
     connect(expenses, &TripExpensesPanel::spendingAsked, this, action(&ExpensesView::openSpending));
-    connect(expenses, &TripExpensesPanel::balancesAsked, this, [this] {
-        pushTripPage(pnlTripExpenses->tripId(), [](const Trips &trip) -> TabView * { return new BalancesView(trip); });
-    });
+    connect(expenses, &TripExpensesPanel::balancesAsked, this,
+            action([this] { TripPages::push(this, TripPages::Page::Balances, pnlTripExpenses->tripId()); }));
     connect(expenses, &TripExpensesPanel::backAsked, this, [this] {
         guarded([this] { handlePanels(Panel::Trips); });
         pnlQuickAdd->clear();
     });
     connect(pnlQuickAdd, &ExpenseForm::expenseSaved, this, &ExpensesView::handleBack);
     connect(pnlQuickAdd, &ExpenseForm::backAsked, this, action(&ExpensesView::handleBack));
-    connect(pnlQuickAdd, &ExpenseForm::calculatorAsked, this, &ExpensesView::showCalculator);
-    connect(grpCalculator, &CalculatorOverlay::displayChosen, this, [this](const QString &display) {
-        if (pnlQuickAdd->useCalculatorDisplay(display))
-            grpCalculator->hide();
-    });
 }
 
 std::function<void()> ExpensesView::action(void (ExpensesView::*handler)())
 {
-    return [this, handler] { guarded([this, handler] { (this->*handler)(); }); };
+    return action([this, handler] { (this->*handler)(); });
+}
+
+std::function<void()> ExpensesView::action(std::function<void()> step)
+{
+    return [this, step] { guarded(step); };
 }
 
 // ---- Panels
@@ -200,9 +182,6 @@ void ExpensesView::showPanel(QWidget *panel)
     layoutPanes();
     m_header->setTitle(panel->windowTitle());
     m_header->setExportVisible(panel == pnlTripExpenses);
-    // The calculator belongs to the expense form; it must not float over the other panels.
-    if (panel != pnlQuickAdd)
-        grpCalculator->hide();
 }
 
 void ExpensesView::layoutPanes()
@@ -251,48 +230,12 @@ void ExpensesView::openExpenseTypes()
 
 void ExpensesView::popupMenu(const QString &source)
 {
-    const std::optional<AllTripDetails> trip = pnlTrips->selectedTrip();
-    if (source == SOURCE_TRIPS && !trip)
-        return;
-    auto *menu = new Options(this);
     if (source == SOURCE_TRIPS)
-        menu->setTripId(trip->id);
-    menu->setSource(source);
-    connect(menu, &Options::optionSet, this, [this](const OptionsEvent &e) { guarded([&] { optionSet(e); }); });
-    openPopup(menu, KEY_TRIP_OPTS);
-}
-
-void ExpensesView::optionSet(const OptionsEvent &e)
-{
-    const bool edit = e.option == Options::OPT_EDIT;
-    const bool remove = e.option == Options::OPT_DELETE;
-    if (e.source == SOURCE_TRIPS) {
-        const std::optional<AllTripDetails> trip = pnlTrips->selectedTrip();
-        if (!trip)
-            return;
-        if (e.option == Options::OPT_VIEW_EXP)
-            lstTrips_clickHandler();
-        else if (e.option == Options::OPT_VIEW_PLAN && navigator())
-            PlannerView::pushTripPlans(navigator(), *trip);
-        else if (e.option == Options::OPT_COMPANIONS)
-            pushTripPage(trip->id, [](const Trips &open) -> TabView * { return new CompanionsView(open); });
-        else if (edit)
-            editTrip(trip->id);
-        else if (remove)
-            deleteTrip();
-    } else if (e.source == SOURCE_EXPENSES) {
-        const std::optional<AllTripDetails> expense = pnlTripExpenses->selectedExpense();
-        if (expense && edit)
-            editTripExpense(expense->id);
-        else if (expense && remove)
-            deleteTripExpense();
-    } else if (e.source == SOURCE_TYPES) {
-        const std::optional<ExpenseType> type = pnlExpType->selectedType();
-        if (type && edit)
-            editExpenseType(type->id);
-        else if (type && remove)
-            deleteExpenseType();
-    }
+        pnlTrips->showOptions();
+    else if (source == SOURCE_EXPENSES)
+        pnlTripExpenses->showOptions();
+    else if (source == SOURCE_TYPES)
+        pnlExpType->showOptions();
 }
 
 // ---- Trips
@@ -327,34 +270,23 @@ void ExpensesView::deleteTrip() { pnlTrips->deleteSelected(); }
 
 void ExpensesView::openSpending()
 {
+    if (!WideLayout::isWide(this)) {
+        TripPages::push(this, TripPages::Page::Spending, pnlTripExpenses->tripId());
+        return;
+    }
     const std::optional<int> tripId = pnlTripExpenses->tripId();
     const QList<Trips> trips = tripId ? dbsrv.getTrip(QString::number(*tripId)) : QList<Trips>();
     if (trips.isEmpty())
         return;
-    if (WideLayout::isWide(this))
-        showSpendingPane(trips.first());
-    else if (TabNavigator *stack = navigator())
-        stack->pushView(new SpendingView(trips.first()));
-}
-
-// The trips stay beside the charts, which take the rest of the width.
-void ExpensesView::showSpendingPane(const Trips &trip)
-{
+    // The trips stay beside the charts, which take the rest of the width.
     if (pnlSpending)
         pnlSpending->deleteLater();
-    pnlSpending = new SpendingView(trip, this);
+    pnlSpending = new SpendingView(trips.first(), this);
     pnlSpending->setObjectName(QStringLiteral("pnlSpending"));
     pnlSpending->setWindowTitle(m_header->title());
     m_detail->addWidget(pnlSpending, 1);
     connect(pnlSpending, &SpendingView::closed, this, [this] { showPanel(pnlTripExpenses); });
     showPanel(pnlSpending);
-}
-
-void ExpensesView::pushTripPage(std::optional<int> tripId, const std::function<TabView *(const Trips &)> &make)
-{
-    const QList<Trips> trips = tripId ? dbsrv.getTrip(QString::number(*tripId)) : QList<Trips>();
-    if (TabNavigator *stack = navigator(); stack && !trips.isEmpty())
-        stack->pushView(make(trips.first()));
 }
 
 // ---- Expenses
@@ -390,12 +322,9 @@ void ExpensesView::deleteTripExpense() { pnlTripExpenses->deleteSelected(); }
 
 void ExpensesView::handleExcAmount() { pnlQuickAdd->convert(); }
 
-void ExpensesView::exsrv_result(const FormService::Answer &answer) { pnlQuickAdd->conversion()->answer(answer); }
+void ExpensesView::exsrv_result(const FormService::Answer &answer) { pnlQuickAdd->answerConversion(answer); }
 
-void ExpensesView::showCalculator()
-{
-    grpCalculator->openOver(pnlQuickAdd->amountGroup(), getScreenWidth());
-}
+void ExpensesView::showCalculator() { pnlQuickAdd->showCalculator(); }
 
 // ---- Expense types
 

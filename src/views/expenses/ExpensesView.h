@@ -10,7 +10,6 @@
 #include <functional>
 #include <optional>
 
-class CalculatorOverlay;
 class ExpenseForm;
 class ExpenseTypesPanel;
 class ExpensesTopBar;
@@ -19,7 +18,6 @@ class SpendingView;
 class TripExpensesPanel;
 class TripForm;
 class TripsPanel;
-struct OptionsEvent;
 
 // First screen of the Expenses tab: trips, their expenses with the conversion into the
 // trip's home currency, and the expense types. Five panels, one visible at a time; each runs
@@ -105,16 +103,12 @@ private:
     void openTripForm();
     void openQuickAdd();
     void openExpenseTypes();
-    void optionSet(const OptionsEvent &e);
     void showTripExpenses(const AllTripDetails &trip);
-    // A tablet's Spending, beside the trips; a phone's is a screen of its own.
-    void showSpendingPane(const Trips &trip);
-    // The page `make` builds for the trip, over this screen.
-    void pushTripPage(std::optional<int> tripId, const std::function<TabView *(const Trips &)> &make);
     // Wraps a user action so a store error shows in the red pop-up.
     std::function<void()> action(void (ExpensesView::*handler)());
+    std::function<void()> action(std::function<void()> step);
 
     QVBoxLayout *m_detail;
+    // A tablet's Spending, beside the trips; a phone's is a screen of its own.
     SpendingView *pnlSpending = nullptr;
-    CalculatorOverlay *grpCalculator;
 };

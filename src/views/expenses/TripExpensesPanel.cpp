@@ -15,6 +15,7 @@
 #include "views/common/StoreTask.h"
 #include "views/common/TabView.h"
 #include "views/common/TouchList.h"
+#include "views/components/Options.h"
 #include "views/expenses/FormParts.h"
 #include "views/expenses/TripSpendingHeader.h"
 
@@ -31,6 +32,7 @@ TripExpensesPanel::TripExpensesPanel(TabView *screen, QWidget *parent)
     , m_screen(screen)
     , m_totals(new StoreTask(this))
 {
+    setObjectName(QStringLiteral("pnlTripExpenses"));
     buildControls();
     connectControls();
     followStore();
@@ -80,7 +82,7 @@ void TripExpensesPanel::connectControls()
     connect(lstTripExpenses, &QListView::clicked, this,
             [this](const QModelIndex &index) { emit expenseChosen(m_model->record(index.row()).id); });
     connect(static_cast<RowDelegate *>(lstTripExpenses->itemDelegate()), &RowDelegate::iconClicked, this,
-            &TripExpensesPanel::optionsAsked);
+            [this] { m_screen->guarded([this] { showOptions(); }); });
     connect(btnAddTripExp, &QPushButton::clicked, this, &TripExpensesPanel::addExpenseAsked);
     connect(btnFirstExpense, &QPushButton::clicked, btnAddTripExp, &QPushButton::click);
     connect(btnBack2, &QPushButton::clicked, this, &TripExpensesPanel::backAsked);
@@ -190,6 +192,17 @@ void TripExpensesPanel::deleteSelected()
                       m_screen->dbsrv.deleteTripExpense(id);
                       CompanionStore(m_screen->dbsrv.sqlConnection()).deleteSplit(id);
                   });
+}
+
+void TripExpensesPanel::showOptions()
+{
+    chooseOption(m_screen, QStringLiteral("texps"), std::nullopt, [this](const OptionsEvent &e) {
+        const std::optional<AllTripDetails> expense = selectedExpense();
+        if (expense && e.option == Options::OPT_EDIT)
+            emit expenseChosen(expense->id);
+        else if (expense && e.option == Options::OPT_DELETE)
+            deleteSelected();
+    });
 }
 
 CsvTable TripExpensesPanel::expensesTable()

@@ -36,6 +36,8 @@ public:
     std::optional<AllTripDetails> selectedExpense() const;
     // Asks first, then deletes the selected expense with its split.
     void deleteSelected();
+    // The selected expense's options: edit and delete.
+    void showOptions();
     // The trip's expenses as a file where the traveller chooses.
     void exportCsv();
     void exportSpreadsheet();
@@ -45,7 +47,6 @@ public:
 
 signals:
     void expenseChosen(int expenseId);
-    void optionsAsked();
     void addExpenseAsked();
     void backAsked();
     void spendingAsked();

@@ -63,6 +63,7 @@ TripForm::TripForm(TabView *screen, const QList<Currency> &currencies, QWidget *
     , m_screen(screen)
     , m_currencies(currencies)
 {
+    setObjectName(QStringLiteral("pnlAddTrip"));
     edtTripID->setObjectName(QStringLiteral("edtTripID"));
     edtTripID->hide();
     txtDesc->setObjectName(QStringLiteral("txtDesc"));

@@ -8,6 +8,8 @@
 #include "views/common/SelectedRecord.h"
 #include "views/common/TabView.h"
 #include "views/common/TouchList.h"
+#include "views/components/Options.h"
+#include "views/expenses/TripPages.h"
 #include "views/expenses/TripSpentLines.h"
 
 #include <QPushButton>
@@ -19,6 +21,7 @@ TripsPanel::TripsPanel(TabView *screen, QWidget *parent)
     , lstTrips(new QListView(this))
     , m_spentLines(new TripSpentLines(this))
 {
+    setObjectName(QStringLiteral("pnlTrips"));
     lstTrips->setObjectName(QStringLiteral("lstTrips"));
     makeTouchList(lstTrips);
     new TripRowDelegate(lstTrips);
@@ -41,7 +44,7 @@ void TripsPanel::connectList()
         emit tripOpened(m_model->record(index.row()).id);
     });
     connect(static_cast<RowDelegate *>(lstTrips->itemDelegate()), &RowDelegate::iconClicked, this,
-            &TripsPanel::optionsAsked);
+            [this] { m_screen->guarded([this] { showOptions(); }); });
 }
 
 // What the store says changed is read again on the next turn of the loop, once for a run of
@@ -110,4 +113,29 @@ void TripsPanel::deleteSelected()
                       CompanionStore(m_screen->dbsrv.sqlConnection()).forgetTrip(id);
                       m_screen->dbsrv.deleteTrip(id);
                   });
+}
+
+void TripsPanel::showOptions()
+{
+    if (const std::optional<AllTripDetails> trip = selectedTrip())
+        chooseOption(m_screen, QStringLiteral("trips"), trip->id,
+                     [this](const OptionsEvent &e) { optionChosen(e.option); });
+}
+
+// The choice acts on the trip selected when it is made.
+void TripsPanel::optionChosen(const QString &option)
+{
+    const std::optional<AllTripDetails> trip = selectedTrip();
+    if (!trip)
+        return;
+    if (option == Options::OPT_VIEW_EXP)
+        emit tripOpened(trip->id);
+    else if (option == Options::OPT_VIEW_PLAN)
+        TripPages::pushPlans(m_screen, *trip);
+    else if (option == Options::OPT_COMPANIONS)
+        TripPages::push(m_screen, TripPages::Page::Companions, trip->id);
+    else if (option == Options::OPT_EDIT)
+        emit editAsked(trip->id);
+    else if (option == Options::OPT_DELETE)
+        deleteSelected();
 }

@@ -27,15 +27,18 @@ public:
     std::optional<AllTripDetails> selectedTrip() const;
     // Asks first, then deletes the selected trip with its expenses, plans and companions.
     void deleteSelected();
+    // The selected trip's options: its expenses, plans and companions, edit and delete.
+    void showOptions();
 
 signals:
     void tripOpened(int tripId);
-    void optionsAsked();
+    void editAsked(int tripId);
     // The empty list's way to its first trip.
     void firstTripAsked();
 
 private:
     void connectList();
+    void optionChosen(const QString &option);
     void followStore();
     void refresh();
     void showSpentLines();
