@@ -628,6 +628,10 @@ All related expenses will also be deleted.</source>
 ملاحظة:
 ستُحذف أيضًا كل المصروفات المرتبطة به.</translation>
     </message>
+    <message>
+        <source>Expense Types</source>
+        <translation>أنواع المصروفات</translation>
+    </message>
 </context>
 <context>
     <name>ExpensesTopBar</name>
@@ -663,20 +667,12 @@ All related expenses will also be deleted.</source>
         <translation>المصروفات</translation>
     </message>
     <message>
-        <source>Expense Types</source>
-        <translation>أنواع المصروفات</translation>
-    </message>
-    <message>
         <source>Add Trip</source>
         <translation>إضافة رحلة</translation>
     </message>
     <message>
         <source>Add Expense</source>
         <translation>إضافة مصروف</translation>
-    </message>
-    <message>
-        <source>My Trips</source>
-        <translation>رحلاتي</translation>
     </message>
     <message>
         <source>Start by creating a Trip.
@@ -2140,6 +2136,10 @@ also be deleted.</source>
 ملاحظة:
 ستُحذف أيضًا كل المصروفات والخطط
 المرتبطة بها.</translation>
+    </message>
+    <message>
+        <source>My Trips</source>
+        <translation>رحلاتي</translation>
     </message>
 </context>
 <context>

@@ -628,6 +628,10 @@ löschen?
 HINWEIS:
 Alle zugehörigen Ausgaben werden ebenfalls gelöscht.</translation>
     </message>
+    <message>
+        <source>Expense Types</source>
+        <translation>Ausgabenarten</translation>
+    </message>
 </context>
 <context>
     <name>ExpensesTopBar</name>
@@ -663,20 +667,12 @@ Alle zugehörigen Ausgaben werden ebenfalls gelöscht.</translation>
         <translation>Ausgaben</translation>
     </message>
     <message>
-        <source>Expense Types</source>
-        <translation>Ausgabenarten</translation>
-    </message>
-    <message>
         <source>Add Trip</source>
         <translation>Reise hinzufügen</translation>
     </message>
     <message>
         <source>Add Expense</source>
         <translation>Ausgabe hinzufügen</translation>
-    </message>
-    <message>
-        <source>My Trips</source>
-        <translation>Meine Reisen</translation>
     </message>
     <message>
         <source>Start by creating a Trip.
@@ -2088,6 +2084,10 @@ also be deleted.</source>
 HINWEIS:
 Alle zugehörigen Ausgaben und Pläne
 werden ebenfalls gelöscht.</translation>
+    </message>
+    <message>
+        <source>My Trips</source>
+        <translation>Meine Reisen</translation>
     </message>
 </context>
 <context>

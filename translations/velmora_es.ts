@@ -628,6 +628,10 @@ este tipo de gasto?
 NOTA:
 También se eliminarán todos sus gastos.</translation>
     </message>
+    <message>
+        <source>Expense Types</source>
+        <translation>Tipos de gasto</translation>
+    </message>
 </context>
 <context>
     <name>ExpensesTopBar</name>
@@ -663,20 +667,12 @@ También se eliminarán todos sus gastos.</translation>
         <translation>Gastos</translation>
     </message>
     <message>
-        <source>Expense Types</source>
-        <translation>Tipos de gasto</translation>
-    </message>
-    <message>
         <source>Add Trip</source>
         <translation>Añadir viaje</translation>
     </message>
     <message>
         <source>Add Expense</source>
         <translation>Añadir gasto</translation>
-    </message>
-    <message>
-        <source>My Trips</source>
-        <translation>Mis viajes</translation>
     </message>
     <message>
         <source>Start by creating a Trip.
@@ -2088,6 +2084,10 @@ also be deleted.</source>
 NOTA:
 También se eliminarán todos sus
 gastos y planes.</translation>
+    </message>
+    <message>
+        <source>My Trips</source>
+        <translation>Mis viajes</translation>
     </message>
 </context>
 <context>

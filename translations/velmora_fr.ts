@@ -628,6 +628,10 @@ ce type de dépense ?
 REMARQUE :
 Toutes les dépenses liées seront aussi supprimées.</translation>
     </message>
+    <message>
+        <source>Expense Types</source>
+        <translation>Types de dépense</translation>
+    </message>
 </context>
 <context>
     <name>ExpensesTopBar</name>
@@ -663,20 +667,12 @@ Toutes les dépenses liées seront aussi supprimées.</translation>
         <translation>Dépenses</translation>
     </message>
     <message>
-        <source>Expense Types</source>
-        <translation>Types de dépense</translation>
-    </message>
-    <message>
         <source>Add Trip</source>
         <translation>Ajouter un voyage</translation>
     </message>
     <message>
         <source>Add Expense</source>
         <translation>Ajouter une dépense</translation>
-    </message>
-    <message>
-        <source>My Trips</source>
-        <translation>Mes voyages</translation>
     </message>
     <message>
         <source>Start by creating a Trip.
@@ -2088,6 +2084,10 @@ also be deleted.</source>
 REMARQUE :
 Toutes les dépenses et tous les plans liés
 seront aussi supprimés.</translation>
+    </message>
+    <message>
+        <source>My Trips</source>
+        <translation>Mes voyages</translation>
     </message>
 </context>
 <context>

@@ -628,6 +628,10 @@ questo tipo di spesa?
 NOTA:
 Verranno eliminate anche tutte le sue spese.</translation>
     </message>
+    <message>
+        <source>Expense Types</source>
+        <translation>Tipi di spesa</translation>
+    </message>
 </context>
 <context>
     <name>ExpensesTopBar</name>
@@ -663,20 +667,12 @@ Verranno eliminate anche tutte le sue spese.</translation>
         <translation>Spese</translation>
     </message>
     <message>
-        <source>Expense Types</source>
-        <translation>Tipi di spesa</translation>
-    </message>
-    <message>
         <source>Add Trip</source>
         <translation>Aggiungi viaggio</translation>
     </message>
     <message>
         <source>Add Expense</source>
         <translation>Aggiungi spesa</translation>
-    </message>
-    <message>
-        <source>My Trips</source>
-        <translation>I miei viaggi</translation>
     </message>
     <message>
         <source>Start by creating a Trip.
@@ -2088,6 +2084,10 @@ also be deleted.</source>
 NOTA:
 Verranno eliminati anche tutte le sue
 spese e tutti i suoi piani.</translation>
+    </message>
+    <message>
+        <source>My Trips</source>
+        <translation>I miei viaggi</translation>
     </message>
 </context>
 <context>

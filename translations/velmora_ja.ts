@@ -628,6 +628,10 @@ All related expenses will also be deleted.</source>
 注意：
 関連する支出もすべて削除されます。</translation>
     </message>
+    <message>
+        <source>Expense Types</source>
+        <translation>支出の種類</translation>
+    </message>
 </context>
 <context>
     <name>ExpensesTopBar</name>
@@ -663,20 +667,12 @@ All related expenses will also be deleted.</source>
         <translation>支出</translation>
     </message>
     <message>
-        <source>Expense Types</source>
-        <translation>支出の種類</translation>
-    </message>
-    <message>
         <source>Add Trip</source>
         <translation>旅行を追加</translation>
     </message>
     <message>
         <source>Add Expense</source>
         <translation>支出を追加</translation>
-    </message>
-    <message>
-        <source>My Trips</source>
-        <translation>旅行一覧</translation>
     </message>
     <message>
         <source>Start by creating a Trip.
@@ -2075,6 +2071,10 @@ also be deleted.</source>
 注意：
 関連する支出と予定も
 すべて削除されます。</translation>
+    </message>
+    <message>
+        <source>My Trips</source>
+        <translation>旅行一覧</translation>
     </message>
 </context>
 <context>

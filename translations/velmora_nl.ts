@@ -628,6 +628,10 @@ uitgavensoort wilt verwijderen?
 LET OP:
 Alle uitgaven van deze soort worden ook verwijderd.</translation>
     </message>
+    <message>
+        <source>Expense Types</source>
+        <translation>Uitgavensoorten</translation>
+    </message>
 </context>
 <context>
     <name>ExpensesTopBar</name>
@@ -663,20 +667,12 @@ Alle uitgaven van deze soort worden ook verwijderd.</translation>
         <translation>Uitgaven</translation>
     </message>
     <message>
-        <source>Expense Types</source>
-        <translation>Uitgavensoorten</translation>
-    </message>
-    <message>
         <source>Add Trip</source>
         <translation>Reis toevoegen</translation>
     </message>
     <message>
         <source>Add Expense</source>
         <translation>Uitgave toevoegen</translation>
-    </message>
-    <message>
-        <source>My Trips</source>
-        <translation>Mijn reizen</translation>
     </message>
     <message>
         <source>Start by creating a Trip.
@@ -2088,6 +2084,10 @@ also be deleted.</source>
 LET OP:
 Alle uitgaven en plannen van deze reis
 worden ook verwijderd.</translation>
+    </message>
+    <message>
+        <source>My Trips</source>
+        <translation>Mijn reizen</translation>
     </message>
 </context>
 <context>

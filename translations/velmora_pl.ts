@@ -628,6 +628,10 @@ ten rodzaj wydatku?
 UWAGA:
 Wszystkie wydatki tego rodzaju też zostaną usunięte.</translation>
     </message>
+    <message>
+        <source>Expense Types</source>
+        <translation>Rodzaje wydatków</translation>
+    </message>
 </context>
 <context>
     <name>ExpensesTopBar</name>
@@ -663,20 +667,12 @@ Wszystkie wydatki tego rodzaju też zostaną usunięte.</translation>
         <translation>Wydatki</translation>
     </message>
     <message>
-        <source>Expense Types</source>
-        <translation>Rodzaje wydatków</translation>
-    </message>
-    <message>
         <source>Add Trip</source>
         <translation>Dodaj podróż</translation>
     </message>
     <message>
         <source>Add Expense</source>
         <translation>Dodaj wydatek</translation>
-    </message>
-    <message>
-        <source>My Trips</source>
-        <translation>Moje podróże</translation>
     </message>
     <message>
         <source>Start by creating a Trip.
@@ -2101,6 +2097,10 @@ also be deleted.</source>
 UWAGA:
 Wszystkie jej wydatki i plany
 też zostaną usunięte.</translation>
+    </message>
+    <message>
+        <source>My Trips</source>
+        <translation>Moje podróże</translation>
     </message>
 </context>
 <context>

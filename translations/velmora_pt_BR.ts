@@ -628,6 +628,10 @@ excluir este tipo de despesa?
 ATENÇÃO:
 Todas as despesas desse tipo também serão excluídas.</translation>
     </message>
+    <message>
+        <source>Expense Types</source>
+        <translation>Tipos de despesa</translation>
+    </message>
 </context>
 <context>
     <name>ExpensesTopBar</name>
@@ -663,20 +667,12 @@ Todas as despesas desse tipo também serão excluídas.</translation>
         <translation>Despesas</translation>
     </message>
     <message>
-        <source>Expense Types</source>
-        <translation>Tipos de despesa</translation>
-    </message>
-    <message>
         <source>Add Trip</source>
         <translation>Adicionar viagem</translation>
     </message>
     <message>
         <source>Add Expense</source>
         <translation>Adicionar despesa</translation>
-    </message>
-    <message>
-        <source>My Trips</source>
-        <translation>Minhas viagens</translation>
     </message>
     <message>
         <source>Start by creating a Trip.
@@ -2088,6 +2084,10 @@ also be deleted.</source>
 ATENÇÃO:
 Todas as despesas e planos dela
 também serão excluídos.</translation>
+    </message>
+    <message>
+        <source>My Trips</source>
+        <translation>Minhas viagens</translation>
     </message>
 </context>
 <context>

@@ -628,6 +628,10 @@ istediğinizden emin misiniz?
 NOT:
 İlgili tüm harcamalar da silinecek.</translation>
     </message>
+    <message>
+        <source>Expense Types</source>
+        <translation>Harcama türleri</translation>
+    </message>
 </context>
 <context>
     <name>ExpensesTopBar</name>
@@ -663,20 +667,12 @@ NOT:
         <translation>Harcamalar</translation>
     </message>
     <message>
-        <source>Expense Types</source>
-        <translation>Harcama türleri</translation>
-    </message>
-    <message>
         <source>Add Trip</source>
         <translation>Seyahat ekle</translation>
     </message>
     <message>
         <source>Add Expense</source>
         <translation>Harcama ekle</translation>
-    </message>
-    <message>
-        <source>My Trips</source>
-        <translation>Seyahatlerim</translation>
     </message>
     <message>
         <source>Start by creating a Trip.
@@ -2075,6 +2071,10 @@ also be deleted.</source>
 NOT:
 İlgili tüm harcamalar ve planlar da
 silinecek.</translation>
+    </message>
+    <message>
+        <source>My Trips</source>
+        <translation>Seyahatlerim</translation>
     </message>
 </context>
 <context>

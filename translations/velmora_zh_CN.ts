@@ -628,6 +628,10 @@ All related expenses will also be deleted.</source>
 注意：
 该类型的所有支出也会一并删除。</translation>
     </message>
+    <message>
+        <source>Expense Types</source>
+        <translation>支出类型</translation>
+    </message>
 </context>
 <context>
     <name>ExpensesTopBar</name>
@@ -663,20 +667,12 @@ All related expenses will also be deleted.</source>
         <translation>支出</translation>
     </message>
     <message>
-        <source>Expense Types</source>
-        <translation>支出类型</translation>
-    </message>
-    <message>
         <source>Add Trip</source>
         <translation>添加旅行</translation>
     </message>
     <message>
         <source>Add Expense</source>
         <translation>添加支出</translation>
-    </message>
-    <message>
-        <source>My Trips</source>
-        <translation>我的旅行</translation>
     </message>
     <message>
         <source>Start by creating a Trip.
@@ -2075,6 +2071,10 @@ also be deleted.</source>
 注意：
 所有相关的支出和计划
 也会一并删除。</translation>
+    </message>
+    <message>
+        <source>My Trips</source>
+        <translation>我的旅行</translation>
     </message>
 </context>
 <context>

@@ -45,6 +45,7 @@ ExpenseTypesPanel::ExpenseTypesPanel(TabView *screen, QList<ExpenseType> &types,
     , btnCloseET(FormParts::button(QStringLiteral("btnCloseET"), tr("Close"), QStringLiteral("close"), false, this))
 {
     setObjectName(QStringLiteral("pnlExpType"));
+    setWindowTitle(tr("Expense Types"));
     lstExpTypes->setObjectName(QStringLiteral("lstExpTypes"));
     makeTouchList(lstExpTypes);
     new ExpenseTypeRowDelegate(lstExpTypes);

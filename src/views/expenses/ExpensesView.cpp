@@ -14,12 +14,6 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-namespace {
-const QString SOURCE_TRIPS = QStringLiteral("trips");
-const QString SOURCE_EXPENSES = QStringLiteral("texps");
-const QString SOURCE_TYPES = QStringLiteral("expty");
-} // namespace
-
 ExpensesView::ExpensesView(QWidget *parent)
     : TabView(tr("Expenses"), {KEY_TRIP_OPTS, KEY_TRIP_DELETE, KEY_DATE_PICKER, KEY_LIST_SELECTOR, KEY_ALERT},
               parent)
@@ -49,8 +43,6 @@ ExpensesView::ExpensesView(QWidget *parent)
     layout->addLayout(panes, 1);
     for (QWidget *panel : std::initializer_list<QWidget *>{pnlAddTrip, pnlQuickAdd, pnlTripExpenses, pnlExpType})
         m_detail->addWidget(panel, 1);
-    setPanelTitle(pnlTrips, tr("My Trips"));
-    setPanelTitle(pnlExpType, tr("Expense Types"));
     connectPanels();
     pnlTrips->showTrips(dsTrips);
     showPanel(pnlTrips);
@@ -61,8 +53,6 @@ void ExpensesView::loadData()
     dsTrips = dbsrv.getTrips();
     ddCurr = dbsrv.getCurrencies();
 }
-
-ExpensesView::~ExpensesView() = default;
 
 void ExpensesView::onActivated()
 {
@@ -82,27 +72,24 @@ void ExpensesView::onActivated()
 void ExpensesView::connectPanels()
 {
     connect(m_header, &ExpensesTopBar::addTripAsked, this, action(&ExpensesView::openTripForm));
-    connect(m_header, &ExpensesTopBar::addExpenseAsked, this, action(&ExpensesView::openQuickAdd));
-    connect(m_header, &ExpensesTopBar::typesAsked, this, action(&ExpensesView::openExpenseTypes));
+    connect(m_header, &ExpensesTopBar::addExpenseAsked, this, action([this] {
+        pnlQuickAdd->clear();
+        handlePanels(Panel::QuickAdd);
+        pnlQuickAdd->presetNew();
+    }));
+    connect(m_header, &ExpensesTopBar::typesAsked, this, action([this] {
+        pnlExpType->clearForm();
+        handlePanels(Panel::ExpenseTypes);
+    }));
     connect(m_header, &ExpensesTopBar::exportCsvAsked, this, action([this] { pnlTripExpenses->exportCsv(); }));
     connect(m_header, &ExpensesTopBar::exportSpreadsheetAsked, this,
             action([this] { pnlTripExpenses->exportSpreadsheet(); }));
-    connectTripPanels();
-    connectExpensePanels();
     connect(pnlExpType, &ExpenseTypesPanel::backAsked, this, action([this] { handlePanels(Panel::Trips); }));
-}
-
-void ExpensesView::connectTripPanels()
-{
     connect(pnlTrips, &TripsPanel::tripOpened, this, action(&ExpensesView::lstTrips_clickHandler));
     connect(pnlTrips, &TripsPanel::editAsked, this, [this](int id) { guarded([&] { editTrip(id); }); });
     connect(pnlTrips, &TripsPanel::firstTripAsked, this, action(&ExpensesView::openTripForm));
     connect(pnlAddTrip, &TripForm::tripSaved, this, [this] { handlePanels(Panel::Trips); });
     connect(pnlAddTrip, &TripForm::backAsked, this, action([this] { handlePanels(Panel::Trips); }));
-}
-
-void ExpensesView::connectExpensePanels()
-{
     TripExpensesPanel *expenses = pnlTripExpenses;
     connect(expenses, &TripExpensesPanel::expenseChosen, this, [this](int id) { guarded([&] { editTripExpense(id); }); });
     connect(expenses, &TripExpensesPanel::addExpenseAsked, this, action(&ExpensesView::addExpense));
@@ -126,8 +113,6 @@ std::function<void()> ExpensesView::action(std::function<void()> step)
 {
     return [this, step] { guarded(step); };
 }
-
-// ---- Panels
 
 void ExpensesView::handlePanels(Panel n)
 {
@@ -213,47 +198,28 @@ void ExpensesView::openTripForm()
     handlePanels(Panel::TripForm);
 }
 
-void ExpensesView::openQuickAdd()
-{
-    pnlQuickAdd->clear();
-    handlePanels(Panel::QuickAdd);
-    pnlQuickAdd->presetNew();
-}
-
-void ExpensesView::openExpenseTypes()
-{
-    pnlExpType->clearForm();
-    handlePanels(Panel::ExpenseTypes);
-}
-
-// ---- Options of a row
-
+// Each list's panel opens its own rows' options.
 void ExpensesView::popupMenu(const QString &source)
 {
-    if (source == SOURCE_TRIPS)
+    if (source == QLatin1String("trips"))
         pnlTrips->showOptions();
-    else if (source == SOURCE_EXPENSES)
+    else if (source == QLatin1String("texps"))
         pnlTripExpenses->showOptions();
-    else if (source == SOURCE_TYPES)
+    else if (source == QLatin1String("expty"))
         pnlExpType->showOptions();
 }
 
-// ---- Trips
-
 void ExpensesView::lstTrips_clickHandler()
 {
-    if (const std::optional<AllTripDetails> trip = pnlTrips->selectedTrip())
-        showTripExpenses(*trip);
-}
-
-void ExpensesView::showTripExpenses(const AllTripDetails &trip)
-{
-    setPanelTitle(pnlTripExpenses, tr("%1 - Expenses").arg(trip.title));
-    pnlTripExpenses->open(trip, width());
+    const std::optional<AllTripDetails> trip = pnlTrips->selectedTrip();
+    if (!trip)
+        return;
+    setPanelTitle(pnlTripExpenses, tr("%1 - Expenses").arg(trip->title));
+    pnlTripExpenses->open(*trip, width());
     handlePanels(Panel::TripExpenses);
-    pnlTrips->markOpenTrip(trip.id);
+    pnlTrips->markOpenTrip(trip->id);
     pnlTripExpenses->showBalancesButton();
-    pnlQuickAdd->convertPending(trip.id);
+    pnlQuickAdd->convertPending(trip->id);
 }
 
 void ExpensesView::saveTrip() { pnlAddTrip->save(); }
@@ -289,8 +255,6 @@ void ExpensesView::openSpending()
     showPanel(pnlSpending);
 }
 
-// ---- Expenses
-
 void ExpensesView::addExpense()
 {
     if (dsTrips.isEmpty()) {
@@ -325,8 +289,6 @@ void ExpensesView::handleExcAmount() { pnlQuickAdd->convert(); }
 void ExpensesView::exsrv_result(const FormService::Answer &answer) { pnlQuickAdd->answerConversion(answer); }
 
 void ExpensesView::showCalculator() { pnlQuickAdd->showCalculator(); }
-
-// ---- Expense types
 
 void ExpensesView::saveExpType() { pnlExpType->save(); }
 

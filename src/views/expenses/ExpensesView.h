@@ -35,7 +35,7 @@ class ExpensesView : public TabView {
 
 public:
     explicit ExpensesView(QWidget *parent = nullptr);
-    ~ExpensesView() override;
+    ~ExpensesView() override = default;
 
     void loadData() override;
 
@@ -95,15 +95,10 @@ protected:
 
 private:
     void connectPanels();
-    void connectTripPanels();
-    void connectExpensePanels();
     void showPanel(QWidget *panel);
     void setPanelTitle(QWidget *panel, const QString &title);
     void showStartAdvice();
     void openTripForm();
-    void openQuickAdd();
-    void openExpenseTypes();
-    void showTripExpenses(const AllTripDetails &trip);
     // Wraps a user action so a store error shows in the red pop-up.
     std::function<void()> action(void (ExpensesView::*handler)());
     std::function<void()> action(std::function<void()> step);

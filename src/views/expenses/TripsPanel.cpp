@@ -22,6 +22,7 @@ TripsPanel::TripsPanel(TabView *screen, QWidget *parent)
     , m_spentLines(new TripSpentLines(this))
 {
     setObjectName(QStringLiteral("pnlTrips"));
+    setWindowTitle(tr("My Trips"));
     lstTrips->setObjectName(QStringLiteral("lstTrips"));
     makeTouchList(lstTrips);
     new TripRowDelegate(lstTrips);
