@@ -440,6 +440,7 @@ void ExpenseForm::setExpenseType(const QString &description, const QString &id)
     expenseType = description;
     expenseTypeID = id;
     txtExpType->setText(description);
+    m_typeId = id.isEmpty() ? std::nullopt : std::optional<int>(id.toInt());
     txtExpTypeID->setText(id);
 }
 
@@ -546,6 +547,7 @@ void ExpenseForm::showStored(const Expense &expense, const QString &expenseTypeT
     setHomeCurrency(expense.homeCurrency);
     txtExpDate->setText(expense.expDate);
     txtExpType->setText(expenseTypeText);
+    m_typeId = expense.expType_id;
     txtExpTypeID->setText(QString::number(expense.expType_id));
     txtPaidCurr->setText(CurrencyName::shown(currencyText));
     txtAmount->setText(TypedAmount::shown(expense.amount, NumberFormat::minorUnits(expense.paidCurrency)));
@@ -564,7 +566,7 @@ Expense ExpenseForm::record() const
     if (m_expenseId)
         expense.id = *m_expenseId;
     expense.trip_id = tripId().value_or(0);
-    expense.expType_id = txtExpTypeID->text().toInt();
+    expense.expType_id = m_typeId.value_or(0);
     expense.paidCurrency = paidCurrencyCode();
     expense.homeCurrency = FormParts::storedText(homeCurrencyCode());
     expense.expDate = FormParts::storedText(txtExpDate->text());

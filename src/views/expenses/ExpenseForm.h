@@ -181,6 +181,8 @@ private:
     CalculatorOverlay *grpCalculator;
     std::optional<int> m_expenseId;
     std::optional<int> m_tripId;
+    // The expense type chosen (txtExpTypeID shows its id).
+    std::optional<int> m_typeId;
     // The rate lblExcRate shows, at full precision; not-a-number while it shows none.
     double m_rate;
     QString m_rateDay;

@@ -59,6 +59,16 @@ public:
     // The photo's stored path ("file:///..."); the preview follows.
     void setPhoto(const QString &path);
 
+    QString currCode;
+    QString currID;
+    QString tripCurrCode;
+    QString tripCurrID;
+
+signals:
+    void tripSaved();
+    void backAsked();
+
+private:
     QLineEdit *edtTripID;
     QLineEdit *txtTitle;
     QPlainTextEdit *txtDesc;
@@ -79,16 +89,6 @@ public:
     QPushButton *btnBack;
     QPushButton *btnSave;
 
-    QString currCode;
-    QString currID;
-    QString tripCurrCode;
-    QString tripCurrID;
-
-signals:
-    void tripSaved();
-    void backAsked();
-
-private:
     void connectChoosers();
     void chooseCurrency(const QString &listType, const QString &title);
     // The end date may not come before the trip's date; a refused pick keeps the field as it was.
