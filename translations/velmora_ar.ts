@@ -1491,6 +1491,17 @@ The damaged file is kept in the backups folder.</source>
     </message>
 </context>
 <context>
+    <name>SpendingForChoice</name>
+    <message>
+        <source>All of the trip</source>
+        <translation>الرحلة كلها</translation>
+    </message>
+    <message>
+        <source>My share</source>
+        <translation>حصتي</translation>
+    </message>
+</context>
+<context>
     <name>SpendingText</name>
     <message>
         <source>%1 a day</source>
@@ -1614,14 +1625,6 @@ The damaged file is kept in the backups folder.</source>
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>All of the trip</source>
-        <translation>الرحلة كلها</translation>
-    </message>
-    <message>
-        <source>My share</source>
-        <translation>حصتي</translation>
     </message>
 </context>
 <context>

@@ -1479,6 +1479,17 @@ Die beschädigte Datei bleibt im Sicherungsordner.</translation>
     </message>
 </context>
 <context>
+    <name>SpendingForChoice</name>
+    <message>
+        <source>All of the trip</source>
+        <translation>Die ganze Reise</translation>
+    </message>
+    <message>
+        <source>My share</source>
+        <translation>Mein Anteil</translation>
+    </message>
+</context>
+<context>
     <name>SpendingText</name>
     <message>
         <source>%1 a day</source>
@@ -1586,14 +1597,6 @@ Die beschädigte Datei bleibt im Sicherungsordner.</translation>
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>All of the trip</source>
-        <translation>Die ganze Reise</translation>
-    </message>
-    <message>
-        <source>My share</source>
-        <translation>Mein Anteil</translation>
     </message>
 </context>
 <context>

@@ -1479,6 +1479,17 @@ El archivo dañado se guarda en la carpeta de copias.</translation>
     </message>
 </context>
 <context>
+    <name>SpendingForChoice</name>
+    <message>
+        <source>All of the trip</source>
+        <translation>Todo el viaje</translation>
+    </message>
+    <message>
+        <source>My share</source>
+        <translation>Mi parte</translation>
+    </message>
+</context>
+<context>
     <name>SpendingText</name>
     <message numerus="yes">
         <source>%n expense</source>
@@ -1586,14 +1597,6 @@ El archivo dañado se guarda en la carpeta de copias.</translation>
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>All of the trip</source>
-        <translation>Todo el viaje</translation>
-    </message>
-    <message>
-        <source>My share</source>
-        <translation>Mi parte</translation>
     </message>
 </context>
 <context>

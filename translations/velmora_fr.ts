@@ -1479,6 +1479,17 @@ Le fichier endommagé est conservé dans le dossier des sauvegardes.</translatio
     </message>
 </context>
 <context>
+    <name>SpendingForChoice</name>
+    <message>
+        <source>All of the trip</source>
+        <translation>Tout le voyage</translation>
+    </message>
+    <message>
+        <source>My share</source>
+        <translation>Ma part</translation>
+    </message>
+</context>
+<context>
     <name>SpendingText</name>
     <message>
         <source>%1 a day</source>
@@ -1586,14 +1597,6 @@ Le fichier endommagé est conservé dans le dossier des sauvegardes.</translatio
     <message>
         <source>%1: %2</source>
         <translation>%1 : %2</translation>
-    </message>
-    <message>
-        <source>All of the trip</source>
-        <translation>Tout le voyage</translation>
-    </message>
-    <message>
-        <source>My share</source>
-        <translation>Ma part</translation>
     </message>
 </context>
 <context>

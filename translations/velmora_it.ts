@@ -1479,6 +1479,17 @@ Il file danneggiato resta nella cartella dei backup.</translation>
     </message>
 </context>
 <context>
+    <name>SpendingForChoice</name>
+    <message>
+        <source>All of the trip</source>
+        <translation>Tutto il viaggio</translation>
+    </message>
+    <message>
+        <source>My share</source>
+        <translation>La mia quota</translation>
+    </message>
+</context>
+<context>
     <name>SpendingText</name>
     <message numerus="yes">
         <source>%n expense</source>
@@ -1586,14 +1597,6 @@ Il file danneggiato resta nella cartella dei backup.</translation>
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>All of the trip</source>
-        <translation>Tutto il viaggio</translation>
-    </message>
-    <message>
-        <source>My share</source>
-        <translation>La mia quota</translation>
     </message>
 </context>
 <context>

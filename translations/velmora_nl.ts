@@ -1479,6 +1479,17 @@ Het beschadigde bestand blijft bewaard in de map met back-ups.</translation>
     </message>
 </context>
 <context>
+    <name>SpendingForChoice</name>
+    <message>
+        <source>All of the trip</source>
+        <translation>De hele reis</translation>
+    </message>
+    <message>
+        <source>My share</source>
+        <translation>Mijn deel</translation>
+    </message>
+</context>
+<context>
     <name>SpendingText</name>
     <message>
         <source>%1 a day</source>
@@ -1586,14 +1597,6 @@ Het beschadigde bestand blijft bewaard in de map met back-ups.</translation>
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>All of the trip</source>
-        <translation>De hele reis</translation>
-    </message>
-    <message>
-        <source>My share</source>
-        <translation>Mijn deel</translation>
     </message>
 </context>
 <context>

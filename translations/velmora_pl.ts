@@ -1482,6 +1482,17 @@ Uszkodzony plik zostanie zachowany w folderze kopii zapasowych.</translation>
     </message>
 </context>
 <context>
+    <name>SpendingForChoice</name>
+    <message>
+        <source>All of the trip</source>
+        <translation>Cała podróż</translation>
+    </message>
+    <message>
+        <source>My share</source>
+        <translation>Mój udział</translation>
+    </message>
+</context>
+<context>
     <name>SpendingText</name>
     <message>
         <source>%1 a day</source>
@@ -1593,14 +1604,6 @@ Uszkodzony plik zostanie zachowany w folderze kopii zapasowych.</translation>
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>All of the trip</source>
-        <translation>Cała podróż</translation>
-    </message>
-    <message>
-        <source>My share</source>
-        <translation>Mój udział</translation>
     </message>
 </context>
 <context>

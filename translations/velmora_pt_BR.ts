@@ -1479,6 +1479,17 @@ O arquivo danificado fica guardado na pasta de backups.</translation>
     </message>
 </context>
 <context>
+    <name>SpendingForChoice</name>
+    <message>
+        <source>All of the trip</source>
+        <translation>A viagem toda</translation>
+    </message>
+    <message>
+        <source>My share</source>
+        <translation>Minha parte</translation>
+    </message>
+</context>
+<context>
     <name>SpendingText</name>
     <message>
         <source>%1 a day</source>
@@ -1586,14 +1597,6 @@ O arquivo danificado fica guardado na pasta de backups.</translation>
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>All of the trip</source>
-        <translation>A viagem toda</translation>
-    </message>
-    <message>
-        <source>My share</source>
-        <translation>Minha parte</translation>
     </message>
 </context>
 <context>

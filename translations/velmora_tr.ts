@@ -1476,6 +1476,17 @@ Bozuk dosya yedekler klasöründe saklanır.</translation>
     </message>
 </context>
 <context>
+    <name>SpendingForChoice</name>
+    <message>
+        <source>All of the trip</source>
+        <translation>Tüm seyahat</translation>
+    </message>
+    <message>
+        <source>My share</source>
+        <translation>Benim payım</translation>
+    </message>
+</context>
+<context>
     <name>SpendingText</name>
     <message>
         <source>%1 a day</source>
@@ -1579,14 +1590,6 @@ Bozuk dosya yedekler klasöründe saklanır.</translation>
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>All of the trip</source>
-        <translation>Tüm seyahat</translation>
-    </message>
-    <message>
-        <source>My share</source>
-        <translation>Benim payım</translation>
     </message>
 </context>
 <context>

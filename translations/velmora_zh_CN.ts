@@ -1476,6 +1476,17 @@ The damaged file is kept in the backups folder.</source>
     </message>
 </context>
 <context>
+    <name>SpendingForChoice</name>
+    <message>
+        <source>All of the trip</source>
+        <translation>整个旅行</translation>
+    </message>
+    <message>
+        <source>My share</source>
+        <translation>我的份额</translation>
+    </message>
+</context>
+<context>
     <name>SpendingText</name>
     <message>
         <source>%1 a day</source>
@@ -1579,14 +1590,6 @@ The damaged file is kept in the backups folder.</source>
     <message>
         <source>%1: %2</source>
         <translation>%1：%2</translation>
-    </message>
-    <message>
-        <source>All of the trip</source>
-        <translation>整个旅行</translation>
-    </message>
-    <message>
-        <source>My share</source>
-        <translation>我的份额</translation>
     </message>
 </context>
 <context>

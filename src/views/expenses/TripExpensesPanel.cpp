@@ -7,6 +7,7 @@
 #include "platform/Clock.h"
 #include "platform/Settings.h"
 #include "trips/TripFigures.h"
+#include "views/companions/MyShare.h"
 #include "views/common/AskFirst.h"
 #include "views/common/ChangeFollower.h"
 #include "views/common/EmptyListHint.h"
@@ -88,6 +89,7 @@ void TripExpensesPanel::connectControls()
     connect(btnBack2, &QPushButton::clicked, this, &TripExpensesPanel::backAsked);
     connect(m_header->btnSpending, &QPushButton::clicked, this, &TripExpensesPanel::spendingAsked);
     connect(btnBalances, &QPushButton::clicked, this, &TripExpensesPanel::balancesAsked);
+    connect(m_header, &TripSpendingHeader::shareChosen, this, [this] { m_screen->guarded([this] { showTripSpending(); }); });
 }
 
 // The open trip's expenses are read again on the next turn once the store says they (or the
@@ -111,7 +113,9 @@ void TripExpensesPanel::followStore()
 
 void TripExpensesPanel::open(const AllTripDetails &trip, int bannerWidth)
 {
+    const bool sameTrip = m_tripId == trip.id;
     m_tripId = trip.id;
+    m_header->offerMyShare(isShared(), sameTrip);
     lblTripID2->setText(QString::number(trip.id));
     FormParts::showBanner(imgTripPhoto, trip.tripPhoto, QSize(bannerWidth, TRIP_PHOTO_HEIGHT));
     // Without a photo the expenses take the room.
@@ -147,18 +151,22 @@ void TripExpensesPanel::showTripSpending()
     const QList<Trips> trips = m_screen->dbsrv.getTrip(tripId);
     const Trips trip = trips.isEmpty() ? Trips() : trips.first();
     const TripBudget budget = m_screen->dbsrv.getTripBudget(tripId);
+    const bool mine = m_header->showsMyShare();
+    const int id = m_tripId.value_or(0);
     if (!m_model->canFetchMore(QModelIndex())) {
         // Every expense is read already: the figures of so few come at once.
-        m_header->showFigures(TripFigures::of(shown, trip.tripDate, trip.homeCurrency, budget, Clock::today()));
+        m_header->showFigures(TripFigures::of(figuresRows(m_screen->dbsrv, shown, mine, id), trip.tripDate,
+                                              trip.homeCurrency, budget, Clock::today()));
         m_header->show();
         return;
     }
     // A long trip's figures are added up on a thread of their own, from all of its rows.
     m_header->hide();
     m_totals->start(
-        [this, tripId, trip, budget, generation](VelmoraDAO &store, const std::atomic_bool &) -> std::function<void()> {
-            const TripFigures figures = TripFigures::of(store.getTripExpenses(tripId), trip.tripDate,
-                                                        trip.homeCurrency, budget, Clock::today());
+        [this, tripId, trip, budget, generation, mine, id](VelmoraDAO &store,
+                                                           const std::atomic_bool &) -> std::function<void()> {
+            const TripFigures figures = TripFigures::of(figuresRows(store, store.getTripExpenses(tripId), mine, id),
+                                                        trip.tripDate, trip.homeCurrency, budget, Clock::today());
             return [this, figures, generation] {
                 if (generation != m_spendingGeneration)
                     return;
@@ -169,12 +177,27 @@ void TripExpensesPanel::showTripSpending()
         [this](const QString &reason) { m_screen->showMessage(reason); });
 }
 
+bool TripExpensesPanel::isShared()
+{
+    return m_tripId
+           && CompanionStore(m_screen->dbsrv.sqlConnection()).members(*m_tripId, Settings::myName()).size() >= 2;
+}
+
 void TripExpensesPanel::showBalancesButton()
 {
-    const int members =
-        m_tripId ? int(CompanionStore(m_screen->dbsrv.sqlConnection()).members(*m_tripId, Settings::myName()).size())
-                 : 0;
-    btnBalances->setVisible(members >= 2);
+    const bool shared = isShared();
+    btnBalances->setVisible(shared);
+    if (shared != m_header->offersMyShare()) {
+        m_header->offerMyShare(shared, true);
+        showTripSpending();
+    }
+}
+
+// The traveller's own part of each shared expense, when the header shows only that.
+QList<AllTripDetails> TripExpensesPanel::figuresRows(VelmoraDAO &store, const QList<AllTripDetails> &rows,
+                                                     bool mine, int tripId)
+{
+    return mine ? MyShare::of(rows, CompanionStore(store.sqlConnection()).myParts(tripId)) : rows;
 }
 
 std::optional<AllTripDetails> TripExpensesPanel::selectedExpense() const

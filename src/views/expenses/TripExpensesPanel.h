@@ -15,6 +15,7 @@ class QPushButton;
 class StoreTask;
 class TabView;
 class TripSpendingHeader;
+class VelmoraDAO;
 
 // One trip's expenses: the trip's photo, its spending header, the expenses read a window at a
 // time as the list scrolls, and the ways to add one, to Spending and to the balances. It reads
@@ -60,6 +61,10 @@ private:
     // list, else as soon as a thread of their own has added up all of its rows.
     void showTripSpending();
     CsvTable expensesTable();
+    // The trip has companions besides the traveller.
+    bool isShared();
+    static QList<AllTripDetails> figuresRows(VelmoraDAO &store, const QList<AllTripDetails> &rows, bool mine,
+                                             int tripId);
 
     TabView *m_screen;
     std::optional<int> m_tripId;

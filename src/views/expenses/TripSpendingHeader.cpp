@@ -3,6 +3,7 @@
 #include "views/components/Theme.h"
 #include "views/common/FigureLabel.h"
 #include "views/common/SpendingText.h"
+#include "views/companions/SpendingForChoice.h"
 #include "trips/TripFigures.h"
 
 #include <QGridLayout>
@@ -46,6 +47,7 @@ TripSpendingHeader::TripSpendingHeader(QWidget *parent)
     , barBudget(new QProgressBar(this))
     , lblBudget(new FigureLabel(this))
     , btnSpending(new QPushButton(Theme::icon(QStringLiteral("tab_reports")), tr("Spending"), this))
+    , cmbTripSpendingFor(new SpendingForChoice(QStringLiteral("cmbTripSpendingFor"), this))
 {
     setAttribute(Qt::WA_StyledBackground);
     setProperty("formCard", true);
@@ -73,7 +75,22 @@ TripSpendingHeader::TripSpendingHeader(QWidget *parent)
     layout->addWidget(lblTripDetails, 1, 0);
     layout->addWidget(barBudget, 2, 0, 1, 2);
     layout->addWidget(lblBudget, 3, 0, 1, 2);
+    layout->addWidget(cmbTripSpendingFor, 4, 0, 1, 2);
     layout->setColumnStretch(0, 1);
+    cmbTripSpendingFor->hide();
+    connect(cmbTripSpendingFor, &SpendingForChoice::chosen, this, &TripSpendingHeader::shareChosen);
+}
+
+void TripSpendingHeader::offerMyShare(bool shared, bool sameTrip)
+{
+    if (!sameTrip || !shared)
+        cmbTripSpendingFor->reset();
+    cmbTripSpendingFor->setVisible(shared);
+}
+
+bool TripSpendingHeader::showsMyShare() const
+{
+    return !cmbTripSpendingFor->isHidden() && cmbTripSpendingFor->mine();
 }
 
 void TripSpendingHeader::showFigures(const TripFigures &figures)
@@ -104,4 +121,9 @@ void TripSpendingHeader::showBudget(const TripFigures &figures)
     lblBudget->setText(SpendingText::budget(status, figures.homeCurrency));
     setOver(barBudget, status.over);
     setOver(lblBudget, status.over);
+}
+
+bool TripSpendingHeader::offersMyShare() const
+{
+    return !cmbTripSpendingFor->isHidden();
 }
