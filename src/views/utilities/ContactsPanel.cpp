@@ -32,7 +32,9 @@ ContactsPanel::ContactsPanel(TabView *outerDocument)
     m_lstContacts->setObjectName(QStringLiteral("lstContacts"));
     m_lstContacts->setModel(m_model);
     makeTouchList(m_lstContacts);
-    new ContactRowDelegate(m_lstContacts, this);
+    auto *rows = new ContactRowDelegate(m_lstContacts, this);
+    connect(m_lstContacts, &QListView::clicked, this, &ContactsPanel::lstContacts_clickHandler);
+    connect(rows, &RowDelegate::iconClicked, this, &ContactsPanel::deleteContact);
     addEmptyHint(m_lstContacts, tr("No contacts yet.\nA contact saved without a trip shows with every trip."));
 
     auto *phoneRow = new QHBoxLayout;

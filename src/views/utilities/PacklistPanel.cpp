@@ -29,7 +29,9 @@ PacklistPanel::PacklistPanel(TabView *outerDocument)
     m_lstPacking->setObjectName(QStringLiteral("lstPacking"));
     m_lstPacking->setModel(m_model);
     makeTouchList(m_lstPacking);
-    new PackItemRowDelegate(m_lstPacking, this);
+    auto *rows = new PackItemRowDelegate(m_lstPacking, this);
+    connect(rows, &RowDelegate::checkClicked, this, &PacklistPanel::markPackItemDone);
+    connect(rows, &RowDelegate::iconClicked, this, &PacklistPanel::deletePackItem);
     m_emptyHint = addEmptyHint(m_lstPacking, tr("Pick a trip to see its packing list."));
 
     auto *addRow = new QHBoxLayout;
