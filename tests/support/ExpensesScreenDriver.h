@@ -5,6 +5,7 @@
 // straight into the store. Shared by the Expenses screen's test programs.
 
 #include "ScreenDriver.h"
+#include "TestRecords.h"
 #include "StoreFixture.h"
 #include "TestEnvironment.h"
 
@@ -29,13 +30,8 @@ namespace ExpensesData {
 inline int addTrip(VelmoraDAO &dao, const QString &title, const QString &home = QStringLiteral("CAD"),
                    const QString &foreign = QStringLiteral("EUR"), const QString &date = QStringLiteral("March 5, 2001"))
 {
-    Trips trip;
-    trip.title = title;
+    Trips trip = TestRecords::trip(title, home, foreign, date);
     trip.description = QStringLiteral("About ") + title;
-    trip.tripDate = date;
-    trip.homeCurrency = home;
-    trip.tripCurrency = foreign;
-    trip.tripPhoto = QStringLiteral("");
     return StoreFixture::addTrip(dao, trip);
 }
 
