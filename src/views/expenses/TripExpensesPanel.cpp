@@ -155,8 +155,7 @@ void TripExpensesPanel::showTripSpending()
     const int id = m_tripId.value_or(0);
     if (!m_model->canFetchMore(QModelIndex())) {
         // Every expense is read already: the figures of so few come at once.
-        m_header->showFigures(TripFigures::of(figuresRows(m_screen->dbsrv, shown, mine, id), trip.tripDate,
-                                              trip.homeCurrency, budget, Clock::today()));
+        m_header->showFigures(figuresOf(m_screen->dbsrv, shown, mine, id, trip, budget));
         m_header->show();
         return;
     }
@@ -165,8 +164,7 @@ void TripExpensesPanel::showTripSpending()
     m_totals->start(
         [this, tripId, trip, budget, generation, mine, id](VelmoraDAO &store,
                                                            const std::atomic_bool &) -> std::function<void()> {
-            const TripFigures figures = TripFigures::of(figuresRows(store, store.getTripExpenses(tripId), mine, id),
-                                                        trip.tripDate, trip.homeCurrency, budget, Clock::today());
+            const TripFigures figures = figuresOf(store, store.getTripExpenses(tripId), mine, id, trip, budget);
             return [this, figures, generation] {
                 if (generation != m_spendingGeneration)
                     return;
@@ -193,11 +191,17 @@ void TripExpensesPanel::showBalancesButton()
     }
 }
 
-// The traveller's own part of each shared expense, when the header shows only that.
-QList<AllTripDetails> TripExpensesPanel::figuresRows(VelmoraDAO &store, const QList<AllTripDetails> &rows,
-                                                     bool mine, int tripId)
+// The whole trip's figures show the store's sums, as the trips list does; the traveller's share
+// is added up from their own part of each shared expense.
+TripFigures TripExpensesPanel::figuresOf(VelmoraDAO &store, const QList<AllTripDetails> &rows, bool mine,
+                                         int tripId, const Trips &trip, const TripBudget &budget)
 {
-    return mine ? MyShare::of(rows, CompanionStore(store.sqlConnection()).myParts(tripId)) : rows;
+    const QString id = QString::number(tripId);
+    if (mine)
+        return TripFigures::of(MyShare::of(rows, CompanionStore(store.sqlConnection()).myParts(tripId)), trip.tripDate,
+                               trip.homeCurrency, budget, Clock::today());
+    return TripFigures::of(rows, trip.tripDate, trip.homeCurrency, budget, Clock::today(),
+                           SpendingTotals::of(store.getTripSpending(id)));
 }
 
 std::optional<AllTripDetails> TripExpensesPanel::selectedExpense() const

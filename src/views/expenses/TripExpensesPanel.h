@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Records.h"
+#include "trips/TripFigures.h"
 #include "views/expenses/ExpenseRowDelegate.h"
 
 #include <QList>
@@ -63,8 +64,8 @@ private:
     CsvTable expensesTable();
     // The trip has companions besides the traveller.
     bool isShared();
-    static QList<AllTripDetails> figuresRows(VelmoraDAO &store, const QList<AllTripDetails> &rows, bool mine,
-                                             int tripId);
+    static TripFigures figuresOf(VelmoraDAO &store, const QList<AllTripDetails> &rows, bool mine, int tripId,
+                                 const Trips &trip, const TripBudget &budget);
 
     TabView *m_screen;
     std::optional<int> m_tripId;

@@ -95,14 +95,14 @@ bool TripSpendingHeader::showsMyShare() const
 
 void TripSpendingHeader::showFigures(const TripFigures &figures)
 {
-    const SpendingSummary &summary = figures.summary;
-    const bool empty = summary.count() == 0;
+    const SpendingTotals &spent = figures.spent;
+    const bool empty = spent.count == 0;
     if (empty) {
         lblTripTotal->setText(tr("Nothing spent yet"));
         lblTripDetails->setText(tr("Each expense you add counts here."));
     } else {
-        lblTripTotal->setText(tr("Total: %1").arg(SpendingText::totals(summary)));
-        lblTripDetails->setText(SpendingText::details(summary, figures.currency, figures.days));
+        lblTripTotal->setText(tr("Total: %1").arg(SpendingText::totals(spent)));
+        lblTripDetails->setText(SpendingText::details(spent, figures.currency, figures.days));
     }
     btnSpending->setEnabled(!empty);
     showBudget(figures);
