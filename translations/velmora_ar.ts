@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>AskFirst</name>
+    <message>
+        <source>Delete</source>
+        <translation>حذف</translation>
+    </message>
+</context>
+<context>
     <name>BalancesView</name>
     <message>
         <source>Balances</source>
@@ -687,10 +694,6 @@ and choose Add Trip.</source>
 واختر «إضافة رحلة».</translation>
     </message>
     <message>
-        <source>Delete</source>
-        <translation>حذف</translation>
-    </message>
-    <message>
         <source>%1 - Expenses</source>
         <translation>%1 – المصروفات</translation>
     </message>
@@ -1063,10 +1066,6 @@ at the bottom right.</source>
 delete this plan?</source>
         <translation>هل تريد بالتأكيد
 حذف هذه الخطة؟</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>حذف</translation>
     </message>
     <message>
         <source>Select a Trip</source>
@@ -2156,10 +2155,6 @@ Write it like 1250.00 or 1,250.00.</source>
 </context>
 <context>
     <name>UtilitiesPanel</name>
-    <message>
-        <source>Delete</source>
-        <translation>حذف</translation>
-    </message>
     <message>
         <source>This could not be opened:
 %1</source>

@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>AskFirst</name>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+</context>
+<context>
     <name>BalancesView</name>
     <message>
         <source>Balances</source>
@@ -687,10 +694,6 @@ Ihres Geräts
 und wählen Sie „Reise hinzufügen“.</translation>
     </message>
     <message>
-        <source>Delete</source>
-        <translation>Löschen</translation>
-    </message>
-    <message>
         <source>Edit Trip</source>
         <translation>Reise bearbeiten</translation>
     </message>
@@ -1049,10 +1052,6 @@ unten rechts.</translation>
     <message>
         <source>This plan no longer exists.</source>
         <translation>Diesen Plan gibt es nicht mehr.</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Löschen</translation>
     </message>
     <message>
         <source>Trip: %1</source>
@@ -2104,10 +2103,6 @@ Schreiben Sie ihn etwa als 1.250,00 oder 1250,00.</translation>
 </context>
 <context>
     <name>UtilitiesPanel</name>
-    <message>
-        <source>Delete</source>
-        <translation>Löschen</translation>
-    </message>
     <message>
         <source>This could not be opened:
 %1</source>

@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>AskFirst</name>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+</context>
+<context>
     <name>BalancesView</name>
     <message>
         <source>Balances</source>
@@ -687,10 +694,6 @@ de tu dispositivo
 y elige Añadir viaje.</translation>
     </message>
     <message>
-        <source>Delete</source>
-        <translation>Eliminar</translation>
-    </message>
-    <message>
         <source>%1 - Expenses</source>
         <translation>%1 - Gastos</translation>
     </message>
@@ -1059,10 +1062,6 @@ abajo a la derecha.</translation>
 delete this plan?</source>
         <translation>¿Seguro que quieres
 eliminar este plan?</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Select a Trip</source>
@@ -2104,10 +2103,6 @@ Escríbelo así: 1250,00 o 1.250,00.</translation>
 </context>
 <context>
     <name>UtilitiesPanel</name>
-    <message>
-        <source>Delete</source>
-        <translation>Eliminar</translation>
-    </message>
     <message>
         <source>This could not be opened:
 %1</source>

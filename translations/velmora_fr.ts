@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>AskFirst</name>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
     <name>BalancesView</name>
     <message>
         <source>Balances</source>
@@ -687,10 +694,6 @@ de votre appareil
 et choisissez Ajouter un voyage.</translation>
     </message>
     <message>
-        <source>Delete</source>
-        <translation>Supprimer</translation>
-    </message>
-    <message>
         <source>Edit Trip</source>
         <translation>Modifier le voyage</translation>
     </message>
@@ -1049,10 +1052,6 @@ en bas à droite.</translation>
     <message>
         <source>This plan no longer exists.</source>
         <translation>Ce plan n’existe plus.</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Trip: %1</source>
@@ -2104,10 +2103,6 @@ Write it like 1250.00 or 1,250.00.</source>
 </context>
 <context>
     <name>UtilitiesPanel</name>
-    <message>
-        <source>Delete</source>
-        <translation>Supprimer</translation>
-    </message>
     <message>
         <source>This could not be opened:
 %1</source>

@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>AskFirst</name>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+</context>
+<context>
     <name>BalancesView</name>
     <message>
         <source>Balances</source>
@@ -687,10 +694,6 @@ del dispositivo
 e scegli Aggiungi viaggio.</translation>
     </message>
     <message>
-        <source>Delete</source>
-        <translation>Elimina</translation>
-    </message>
-    <message>
         <source>%1 - Expenses</source>
         <translation>%1 - Spese</translation>
     </message>
@@ -1059,10 +1062,6 @@ in basso a destra.</translation>
 delete this plan?</source>
         <translation>Vuoi davvero eliminare
 questo piano?</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Elimina</translation>
     </message>
     <message>
         <source>Select a Trip</source>
@@ -2104,10 +2103,6 @@ Scrivilo così: 1250,00 o 1.250,00.</translation>
 </context>
 <context>
     <name>UtilitiesPanel</name>
-    <message>
-        <source>Delete</source>
-        <translation>Elimina</translation>
-    </message>
     <message>
         <source>This could not be opened:
 %1</source>

@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>AskFirst</name>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+</context>
+<context>
     <name>BalancesView</name>
     <message>
         <source>Balances</source>
@@ -687,10 +694,6 @@ and choose Add Trip.</source>
 「旅行を追加」を選んでください。</translation>
     </message>
     <message>
-        <source>Delete</source>
-        <translation>削除</translation>
-    </message>
-    <message>
         <source>%1 - Expenses</source>
         <translation>%1 – 支出</translation>
     </message>
@@ -1058,10 +1061,6 @@ at the bottom right.</source>
 delete this plan?</source>
         <translation>この予定を
 削除しますか？</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>削除</translation>
     </message>
     <message>
         <source>Select a Trip</source>
@@ -2091,10 +2090,6 @@ Write it like 1250.00 or 1,250.00.</source>
 </context>
 <context>
     <name>UtilitiesPanel</name>
-    <message>
-        <source>Delete</source>
-        <translation>削除</translation>
-    </message>
     <message>
         <source>This could not be opened:
 %1</source>

@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>AskFirst</name>
+    <message>
+        <source>Delete</source>
+        <translation>Verwijderen</translation>
+    </message>
+</context>
+<context>
     <name>BalancesView</name>
     <message>
         <source>Balances</source>
@@ -687,10 +694,6 @@ van je toestel
 en kies Reis toevoegen.</translation>
     </message>
     <message>
-        <source>Delete</source>
-        <translation>Verwijderen</translation>
-    </message>
-    <message>
         <source>%1 - Expenses</source>
         <translation>%1 – Uitgaven</translation>
     </message>
@@ -1059,10 +1062,6 @@ om een plan te maken.</translation>
 delete this plan?</source>
         <translation>Weet je zeker dat je
 dit plan wilt verwijderen?</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Verwijderen</translation>
     </message>
     <message>
         <source>Select a Trip</source>
@@ -2104,10 +2103,6 @@ Schrijf het bijvoorbeeld als 1.250,00 of 1250,00.</translation>
 </context>
 <context>
     <name>UtilitiesPanel</name>
-    <message>
-        <source>Delete</source>
-        <translation>Verwijderen</translation>
-    </message>
     <message>
         <source>This could not be opened:
 %1</source>

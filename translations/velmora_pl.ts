@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>AskFirst</name>
+    <message>
+        <source>Delete</source>
+        <translation>Usuń</translation>
+    </message>
+</context>
+<context>
     <name>BalancesView</name>
     <message>
         <source>Balances</source>
@@ -687,10 +694,6 @@ na swoim urządzeniu
 i wybierz Dodaj podróż.</translation>
     </message>
     <message>
-        <source>Delete</source>
-        <translation>Usuń</translation>
-    </message>
-    <message>
         <source>%1 - Expenses</source>
         <translation>%1 – Wydatki</translation>
     </message>
@@ -1060,10 +1063,6 @@ w prawym dolnym rogu.</translation>
 delete this plan?</source>
         <translation>Czy na pewno chcesz
 usunąć ten plan?</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Usuń</translation>
     </message>
     <message>
         <source>Select a Trip</source>
@@ -2117,10 +2116,6 @@ Wpisz ją na przykład jako 1&#xa0;250,00 lub 1250,00.</translation>
 </context>
 <context>
     <name>UtilitiesPanel</name>
-    <message>
-        <source>Delete</source>
-        <translation>Usuń</translation>
-    </message>
     <message>
         <source>This could not be opened:
 %1</source>

@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>AskFirst</name>
+    <message>
+        <source>Delete</source>
+        <translation>Excluir</translation>
+    </message>
+</context>
+<context>
     <name>BalancesView</name>
     <message>
         <source>Balances</source>
@@ -687,10 +694,6 @@ do seu aparelho
 e escolha Adicionar viagem.</translation>
     </message>
     <message>
-        <source>Delete</source>
-        <translation>Excluir</translation>
-    </message>
-    <message>
         <source>%1 - Expenses</source>
         <translation>%1 – Despesas</translation>
     </message>
@@ -1059,10 +1062,6 @@ no canto inferior direito.</translation>
 delete this plan?</source>
         <translation>Tem certeza de que deseja
 excluir este plano?</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Excluir</translation>
     </message>
     <message>
         <source>Select a Trip</source>
@@ -2104,10 +2103,6 @@ Escreva, por exemplo, 1.250,00 ou 1250,00.</translation>
 </context>
 <context>
     <name>UtilitiesPanel</name>
-    <message>
-        <source>Delete</source>
-        <translation>Excluir</translation>
-    </message>
     <message>
         <source>This could not be opened:
 %1</source>

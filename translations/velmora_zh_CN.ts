@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>AskFirst</name>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+</context>
+<context>
     <name>BalancesView</name>
     <message>
         <source>Balances</source>
@@ -687,10 +694,6 @@ and choose Add Trip.</source>
 然后选择“添加旅行”。</translation>
     </message>
     <message>
-        <source>Delete</source>
-        <translation>删除</translation>
-    </message>
-    <message>
         <source>%1 - Expenses</source>
         <translation>%1 - 支出</translation>
     </message>
@@ -1058,10 +1061,6 @@ at the bottom right.</source>
 delete this plan?</source>
         <translation>确定要
 删除这个计划吗？</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>删除</translation>
     </message>
     <message>
         <source>Select a Trip</source>
@@ -2091,10 +2090,6 @@ Write it like 1250.00 or 1,250.00.</source>
 </context>
 <context>
     <name>UtilitiesPanel</name>
-    <message>
-        <source>Delete</source>
-        <translation>删除</translation>
-    </message>
     <message>
         <source>This could not be opened:
 %1</source>

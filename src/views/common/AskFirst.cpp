@@ -13,17 +13,16 @@ void confirmDelete(TabView *screen, const QString &title, const QString &message
     auto *confirm = new Confirm(screen);
     confirm->setTitle(title);
     confirm->setMessage(message);
-    // The word the Expenses screen has always shown, in every language.
-    confirm->setDestructive(QCoreApplication::translate("ExpensesView", "Delete"));
+    confirm->setDestructive(QCoreApplication::translate("AskFirst", "Delete"));
     QObject::connect(confirm, &Confirm::resSet, screen,
                      [screen, onConfirmed = std::move(onConfirmed)] { screen->guarded(onConfirmed); });
     screen->openPopup(confirm, key);
 }
 
-void pickDate(TabView *screen, const QDateTime &at, std::function<void(const QDateTime &)> onSet)
+void pickDate(TabView *screen, const QDateTime &at, std::function<void(const QDateTime &)> onSet, bool withTime)
 {
     auto *picker = new DatePicker(screen);
-    picker->setShowTime(false);
+    picker->setShowTime(withTime);
     picker->setCurrentDate(at);
     QObject::connect(picker, &DatePicker::datePickerSet, screen,
                      [screen, onSet = std::move(onSet)](const DatePickerEvent &e) {

@@ -6,8 +6,7 @@
 #include "views/common/PlanWhenText.h"
 #include "views/common/TabNavigator.h"
 #include "views/common/WideLayout.h"
-#include "views/components/Confirm.h"
-#include "views/components/DatePicker.h"
+#include "views/common/AskFirst.h"
 #include "views/components/Options.h"
 #include "views/helpers/ViewHelpers.h"
 #include "views/planner/PlanForm.h"
@@ -23,13 +22,6 @@
 #include <QToolButton>
 
 #include <algorithm>
-
-namespace {
-
-const QString SOURCE_PLANS = QStringLiteral("plans");
-
-
-} // namespace
 
 PlannerView::PlannerView(const std::optional<AllTripDetails> &trip, QWidget *parent)
     : TabView(tr("Planner"),
@@ -107,7 +99,7 @@ void PlannerView::connectControls()
     connect(m_plans->btnAddPlan, &QToolButton::clicked, this, [this] { handlePanel(Panel::NewPlan); });
     connect(m_plans->btnPlanFirst, &QPushButton::clicked, m_plans->btnAddPlan, &QToolButton::click);
     connect(m_plans->lstPlans, &QListView::clicked, this, &PlannerView::onPlanTapped);
-    connect(m_plans, &PlansPanel::optionsAsked, this, [this] { popupMenu(SOURCE_PLANS); });
+    connect(m_plans, &PlansPanel::optionsAsked, this, [this] { guarded([this] { popupMenu(QStringLiteral("plans")); }); });
 
     connect(m_filter->rdoTrip, &QRadioButton::clicked, this, &PlannerView::handleTripFilter);
     connect(m_filter->rdoDate, &QRadioButton::clicked, this, &PlannerView::handleDateFilter);
@@ -222,23 +214,13 @@ void PlannerView::popupMenu(const QString &source)
     const Plan *plan = m_plans->selectedPlan();
     if (!plan)
         return;
-    auto *menu = new Options(this);
-    menu->setSource(source);
-    menu->setTripId(plan->id);
-    // Each pop-up answers once and goes, its connections with it.
-    connect(menu, &Options::optionSet, this, &PlannerView::onOptionSet);
-    openPopup(menu, KEY_TRIP_OPTS);
-}
-
-void PlannerView::onOptionSet(const OptionsEvent &e)
-{
-    if (e.source != SOURCE_PLANS)
-        return;
-    const Plan *plan = m_plans->selectedPlan();
-    if (e.option == Options::OPT_EDIT && plan)
-        editPlan(QString::number(plan->id));
-    else if (e.option == Options::OPT_DELETE)
-        deletePlan();
+    chooseOption(this, source, plan->id, [this, source](const OptionsEvent &e) {
+        const Plan *chosen = m_plans->selectedPlan();
+        if (e.option == Options::OPT_EDIT && chosen)
+            editPlan(QString::number(chosen->id));
+        else if (e.option == Options::OPT_DELETE)
+            deletePlan();
+    });
 }
 
 void PlannerView::onPlanTapped(const QModelIndex &index)
@@ -303,23 +285,12 @@ void PlannerView::editPlan(const QString &id)
 
 void PlannerView::deletePlan()
 {
-    auto *confirm = new Confirm(this);
-    confirm->setTitle(tr("Delete Plan"));
-    confirm->setMessage(tr("Are you sure you want to\ndelete this plan?"));
-    confirm->setDestructive(tr("Delete"));
-    connect(confirm, &Confirm::resSet, this, &PlannerView::onDeleteConfirmed);
-    openPopup(confirm, KEY_TRIP_DELETE);
-}
-
-void PlannerView::onDeleteConfirmed(const ConfirmEvent &e)
-{
-    const Plan *plan = m_plans->selectedPlan();
-    if (!plan)
-        return;
-    const int id = plan->id;
-    guarded([this, id] {
-        dbsrv.deletePlan(id);
-        showAllPlans();
+    confirmDelete(this, tr("Delete Plan"), tr("Are you sure you want to\ndelete this plan?"), [this] {
+        // The plan selected when the traveller confirms.
+        if (const Plan *plan = m_plans->selectedPlan()) {
+            dbsrv.deletePlan(plan->id);
+            showAllPlans();
+        }
     });
 }
 
@@ -346,17 +317,16 @@ void PlannerView::showListSelector(const QString &listType)
 
 void PlannerView::showDatePicker()
 {
-    auto *picker = new DatePicker(this);
-    picker->setShowTime(true);
     // An edited plan's picker starts at the plan's own time, or one OK would move the plan.
     if (!m_form->whenText().isEmpty())
         when = PlanWhenText::parse(m_form->whenText());
-    picker->setCurrentDate(when);
-    connect(picker, &DatePicker::datePickerSet, this, [this](const DatePickerEvent &e) {
-        when = e.date;
-        m_form->setWhen(when);
-    });
-    openPopup(picker, KEY_DATE_PICKER);
+    pickDate(
+        this, when,
+        [this](const QDateTime &date) {
+            when = date;
+            m_form->setWhen(when);
+        },
+        true);
 }
 
 void PlannerView::goBack()
@@ -364,7 +334,6 @@ void PlannerView::goBack()
     if (TabNavigator *nav = navigator())
         nav->popView();
 }
-
 
 void PlannerView::showAllPlans()
 {

@@ -16,8 +16,6 @@ class PlannerFilter;
 class TabNavigator;
 class PlansPanel;
 class QModelIndex;
-struct ConfirmEvent;
-struct OptionsEvent;
 
 // The Planner screen: the dated plans of every trip, or, when pushed from the Trips
 // screen with a trip, that trip's plans (default-trip mode). Three panels: the plan list,
@@ -89,8 +87,6 @@ private:
     void setFormTrip(const QString &name, const QString &id);
     Plan planFromForm() const;
 
-    void onOptionSet(const OptionsEvent &e);
-    void onDeleteConfirmed(const ConfirmEvent &e);
     void onPlanTapped(const QModelIndex &index);
     void goBack();
     void connectControls();
