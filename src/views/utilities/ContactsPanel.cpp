@@ -73,8 +73,14 @@ void ContactsPanel::tripPicked(const QString &title, const QString &id)
     tripCName = title;
     tripCID = id;
     m_btnTrip2->setText(tripCName);
+    m_tripId = id.isEmpty() ? std::nullopt : std::optional<int>(id.toInt());
     m_lblTripID2->setText(tripCID);
-    loadContacts(tripCID);
+    loadContacts(tripIdText());
+}
+
+QString ContactsPanel::tripIdText() const
+{
+    return m_tripId ? QString::number(*m_tripId) : QString();
 }
 
 void ContactsPanel::saveContact()
@@ -86,7 +92,7 @@ void ContactsPanel::saveContact()
     }
     outerDocument()->guarded([this] {
         Contact contact;
-        contact.trip_id = m_lblTripID2->text().toInt();
+        contact.trip_id = m_tripId.value_or(0);
         contact.name = m_txtNewContact->text();
         contact.phone = m_txtNewPhone->text();
         outerDocument()->dbsrv.createContact(contact);
@@ -94,7 +100,7 @@ void ContactsPanel::saveContact()
         m_txtNewPhone->clear();
         m_txtNewContact->setPlaceholderText(tr("Contact Name"));
         m_txtNewPhone->setPlaceholderText(tr("Phone"));
-        loadContacts(m_lblTripID2->text());
+        loadContacts(tripIdText());
     });
 }
 
@@ -111,6 +117,6 @@ void ContactsPanel::deleteContact(const QModelIndex &row)
     confirmDelete(tr("Delete Contact"), tr("Are you sure you want to delete\nthis contact?"),
                   [this, id] {
                       outerDocument()->dbsrv.deleteContact(id);
-                      loadContacts(m_lblTripID2->text());
+                      loadContacts(tripIdText());
                   });
 }
