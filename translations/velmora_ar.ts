@@ -991,6 +991,10 @@ list item is required.</source>
         <source>New Plan</source>
         <translation>خطة جديدة</translation>
     </message>
+    <message>
+        <source>Select a Trip</source>
+        <translation>اختر رحلة</translation>
+    </message>
 </context>
 <context>
     <name>PlannerFilter</name>

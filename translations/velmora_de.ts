@@ -987,6 +987,10 @@ sind erforderlich.</translation>
         <source>New Plan</source>
         <translation>Neuer Plan</translation>
     </message>
+    <message>
+        <source>Select a Trip</source>
+        <translation>Reise wählen</translation>
+    </message>
 </context>
 <context>
     <name>PlannerFilter</name>

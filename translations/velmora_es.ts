@@ -987,6 +987,10 @@ de la lista de equipaje.</translation>
         <source>New Plan</source>
         <translation>Nuevo plan</translation>
     </message>
+    <message>
+        <source>Select a Trip</source>
+        <translation>Elige un viaje</translation>
+    </message>
 </context>
 <context>
     <name>PlannerFilter</name>

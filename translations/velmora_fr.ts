@@ -987,6 +987,10 @@ list item is required.</source>
         <source>New Plan</source>
         <translation>Nouveau plan</translation>
     </message>
+    <message>
+        <source>Select a Trip</source>
+        <translation>Choisir un voyage</translation>
+    </message>
 </context>
 <context>
     <name>PlannerFilter</name>

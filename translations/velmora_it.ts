@@ -987,6 +987,10 @@ della voce della lista.</translation>
         <source>New Plan</source>
         <translation>Nuovo piano</translation>
     </message>
+    <message>
+        <source>Select a Trip</source>
+        <translation>Scegli un viaggio</translation>
+    </message>
 </context>
 <context>
     <name>PlannerFilter</name>

@@ -986,6 +986,10 @@ list item is required.</source>
         <source>New Plan</source>
         <translation>新しい予定</translation>
     </message>
+    <message>
+        <source>Select a Trip</source>
+        <translation>旅行を選択</translation>
+    </message>
 </context>
 <context>
     <name>PlannerFilter</name>

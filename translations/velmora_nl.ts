@@ -987,6 +987,10 @@ van het item zijn verplicht.</translation>
         <source>New Plan</source>
         <translation>Nieuw plan</translation>
     </message>
+    <message>
+        <source>Select a Trip</source>
+        <translation>Kies een reis</translation>
+    </message>
 </context>
 <context>
     <name>PlannerFilter</name>

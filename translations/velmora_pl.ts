@@ -988,6 +988,10 @@ z listy pakowania są wymagane.</translation>
         <source>New Plan</source>
         <translation>Nowy plan</translation>
     </message>
+    <message>
+        <source>Select a Trip</source>
+        <translation>Wybierz podróż</translation>
+    </message>
 </context>
 <context>
     <name>PlannerFilter</name>

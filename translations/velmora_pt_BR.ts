@@ -987,6 +987,10 @@ da lista de bagagem.</translation>
         <source>New Plan</source>
         <translation>Novo plano</translation>
     </message>
+    <message>
+        <source>Select a Trip</source>
+        <translation>Escolha uma viagem</translation>
+    </message>
 </context>
 <context>
     <name>PlannerFilter</name>

@@ -986,6 +986,10 @@ eşyanın adı gereklidir.</translation>
         <source>New Plan</source>
         <translation>Yeni plan</translation>
     </message>
+    <message>
+        <source>Select a Trip</source>
+        <translation>Seyahat seçin</translation>
+    </message>
 </context>
 <context>
     <name>PlannerFilter</name>

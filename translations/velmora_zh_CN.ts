@@ -986,6 +986,10 @@ list item is required.</source>
         <source>New Plan</source>
         <translation>新建计划</translation>
     </message>
+    <message>
+        <source>Select a Trip</source>
+        <translation>选择旅行</translation>
+    </message>
 </context>
 <context>
     <name>PlannerFilter</name>

@@ -3,7 +3,6 @@
 #include "platform/Clock.h"
 #include "views/common/ChooseFrom.h"
 #include "views/common/DateFilterButtons.h"
-#include "views/common/PlanWhenText.h"
 #include "views/common/TabNavigator.h"
 #include "views/common/WideLayout.h"
 #include "views/common/AskFirst.h"
@@ -21,7 +20,6 @@
 #include <QRadioButton>
 #include <QToolButton>
 
-#include <algorithm>
 
 PlannerView::PlannerView(const std::optional<AllTripDetails> &trip, QWidget *parent)
     : TabView(tr("Planner"),
@@ -43,6 +41,7 @@ PlannerView::PlannerView(const std::optional<AllTripDetails> &trip, QWidget *par
     m_filter = m_plans->pnlFilter;
     m_dates = new DateFilterButtons(this, m_filter->btnMonth, m_filter->btnDay, m_filter->btnYear);
     m_form = new PlanForm(this);
+    m_form->runOn(this, {&dsTrips, &aTripName, &aTripID, &when});
     m_form->hide();
     m_listing = new PlanListing(this, m_plans);
     // Side by side, so a tablet keeps the plans beside the plan form.
@@ -109,8 +108,6 @@ void PlannerView::connectControls()
     connect(m_filter->btnApply, &QPushButton::clicked, this, &PlannerView::applyFilter);
     connect(m_filter->btnClear, &QPushButton::clicked, this, &PlannerView::clearFilter);
 
-    connect(m_form, &PlanForm::tripTapped, this, [this] { showListSelector(QStringLiteral("atrip")); });
-    connect(m_form, &PlanForm::whenTapped, this, &PlannerView::showDatePicker);
     connect(m_form->btnBack1, &QToolButton::clicked, this, [this] { handlePanel(Panel::Plans); });
     connect(m_form->btnSave1, &QToolButton::clicked, this, &PlannerView::savePlan);
 }
@@ -231,54 +228,29 @@ void PlannerView::onPlanTapped(const QModelIndex &index)
 
 void PlannerView::initPlanForm()
 {
-    m_form->clear();
-    setFormTrip(QString(), QString());
+    m_form->start();
 }
 
 void PlannerView::savePlan()
 {
     guarded([this] {
-        Plan plan = planFromForm();
-        // Without an existing trip the plan would be stored but listed nowhere.
-        if (!m_form->hasWhereAndWhen() || plan.trip_id == 0) {
-            showMessage(QStringLiteral("A Trip, When and Where is required."));
+        if (!m_form->save())
             return;
-        }
-        if (!m_form->planId())
-            dbsrv.createPlan(plan);
-        else
-            dbsrv.updatePlan(plan);
         initPlanForm();
         handlePanel(Panel::Plans);
     });
-}
-
-Plan PlannerView::planFromForm() const
-{
-    Plan plan = m_form->plan();
-    // The trip chosen, by its id: two trips may share a title, and a plan must not move to
-    // the other one when it is saved. An id no longer among the trips counts as none.
-    const int tripId = aTripID.toInt();
-    const bool known = std::any_of(dsTrips.cbegin(), dsTrips.cend(),
-                                   [tripId](const AllTripDetails &trip) { return trip.id == tripId; });
-    plan.trip_id = known ? tripId : 0;
-    return plan;
 }
 
 void PlannerView::editPlan(const QString &id)
 {
     guarded([this, &id] {
         dsTrips = dbsrv.getTrips();
-        const QList<Plan> found = dbsrv.getPlan(id);
-        if (found.isEmpty()) {
+        if (!m_form->edit(id)) {
             // Deleted on the other Planner screen since this list was read.
             showAllPlans();
             showMessage(tr("This plan no longer exists."));
             return;
         }
-        const Plan &plan = found.first();
-        m_form->showPlan(plan);
-        setFormTrip(ViewHelpers::getTripTitle(dsTrips, plan.trip_id), QString::number(plan.trip_id));
         handlePanel(Panel::EditPlan);
     });
 }
@@ -298,35 +270,24 @@ void PlannerView::showListSelector(const QString &listType)
 {
     if (m_dates->showListSelector(listType))
         return;
-    const bool filterTrip = listType == QLatin1String("trip");
-    if (!filterTrip && listType != QLatin1String("atrip"))
+    if (listType == QLatin1String("atrip")) {
+        m_form->chooseTrip();
         return;
-    guarded([this, &listType, filterTrip] {
+    }
+    if (listType != QLatin1String("trip"))
+        return;
+    guarded([this] {
         // The list the title is looked up in later is the one the traveller chose from.
         dsTrips = dbsrv.getTrips();
         chooseFrom(this, tr("Select a Trip"), dsTrips, QStringLiteral("title"),
-                   [this, filterTrip](const ListSelectorEvent &e) {
-                       if (filterTrip)
-                           setTripFilter(e.resultLabel, e.resultID);
-                       else
-                           setFormTrip(e.resultLabel, e.resultID);
-                   },
-                   listType);
+                   [this](const ListSelectorEvent &e) { setTripFilter(e.resultLabel, e.resultID); },
+                   QStringLiteral("trip"));
     });
 }
 
 void PlannerView::showDatePicker()
 {
-    // An edited plan's picker starts at the plan's own time, or one OK would move the plan.
-    if (!m_form->whenText().isEmpty())
-        when = PlanWhenText::parse(m_form->whenText());
-    pickDate(
-        this, when,
-        [this](const QDateTime &date) {
-            when = date;
-            m_form->setWhen(when);
-        },
-        true);
+    m_form->chooseWhen();
 }
 
 void PlannerView::goBack()
@@ -345,11 +306,4 @@ void PlannerView::setTripFilter(const QString &name, const QString &id)
     tripName = name;
     tripID = id;
     m_filter->showTrip(tripName, tripID);
-}
-
-void PlannerView::setFormTrip(const QString &name, const QString &id)
-{
-    aTripName = name;
-    aTripID = id;
-    m_form->btnATrip->setText(aTripName);
 }

@@ -84,8 +84,6 @@ private:
     void showTrip(const AllTripDetails &trip);
     void showAllPlans();
     void setTripFilter(const QString &name, const QString &id);
-    void setFormTrip(const QString &name, const QString &id);
-    Plan planFromForm() const;
 
     void onPlanTapped(const QModelIndex &index);
     void goBack();
