@@ -20,7 +20,6 @@
 #include <QRadioButton>
 #include <QToolButton>
 
-
 PlannerView::PlannerView(const std::optional<AllTripDetails> &trip, QWidget *parent)
     : TabView(tr("Planner"),
               {KEY_TRIP_OPTS, KEY_TRIP_DELETE, KEY_DATE_PICKER, KEY_LIST_SELECTOR, KEY_ALERT}, parent)
@@ -30,10 +29,6 @@ PlannerView::PlannerView(const std::optional<AllTripDetails> &trip, QWidget *par
     , sDay(ViewHelpers::PLACEHOLDER_DAY)
     , sYear(ViewHelpers::PLACEHOLDER_YEAR)
     , when(Clock::now())
-    , m_plans(nullptr)
-    , m_filter(nullptr)
-    , m_dates(nullptr)
-    , m_form(nullptr)
 {
     loadAtCreation();
     stylePlanner(this);
@@ -211,7 +206,7 @@ void PlannerView::popupMenu(const QString &source)
     const Plan *plan = m_plans->selectedPlan();
     if (!plan)
         return;
-    chooseOption(this, source, plan->id, [this, source](const OptionsEvent &e) {
+    chooseOption(this, source, plan->id, [this](const OptionsEvent &e) {
         const Plan *chosen = m_plans->selectedPlan();
         if (e.option == Options::OPT_EDIT && chosen)
             editPlan(QString::number(chosen->id));
@@ -226,10 +221,7 @@ void PlannerView::onPlanTapped(const QModelIndex &index)
         editPlan(QString::number(m_plans->planModel->record(index.row()).id));
 }
 
-void PlannerView::initPlanForm()
-{
-    m_form->start();
-}
+void PlannerView::initPlanForm() { m_form->start(); }
 
 void PlannerView::savePlan()
 {
@@ -285,10 +277,7 @@ void PlannerView::showListSelector(const QString &listType)
     });
 }
 
-void PlannerView::showDatePicker()
-{
-    m_form->chooseWhen();
-}
+void PlannerView::showDatePicker() { m_form->chooseWhen(); }
 
 void PlannerView::goBack()
 {

@@ -89,10 +89,10 @@ private:
     void goBack();
     void connectControls();
 
-    PlansPanel *m_plans;
-    PlannerFilter *m_filter;
-    DateFilterButtons *m_dates;
-    PlanForm *m_form;
+    PlansPanel *m_plans = nullptr;
+    PlannerFilter *m_filter = nullptr;
+    DateFilterButtons *m_dates = nullptr;
+    PlanForm *m_form = nullptr;
     PlanListing *m_listing;
     // Continues the rows loadData read.
     RecordListModel<Plan>::WindowFunction m_loadedWindows;
