@@ -28,6 +28,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QTabWidget>
 #include <QMap>
 #include <QPushButton>
 #include <QRandomGenerator>

@@ -1,4 +1,5 @@
 #include "platform/Clock.h"
+#include "TestRecords.h"
 #include "TestEnvironment.h"
 #include "views/helpers/ViewHelpers.h"
 #include "views/components/Confirm.h"
@@ -77,10 +78,7 @@ ExpenseType expenseType(int id, const QString &desc)
 
 AllTripDetails trip(int id, const QString &title)
 {
-    AllTripDetails t;
-    t.id = id;
-    t.title = title;
-    return t;
+    return TestRecords::tripRow(id, title);
 }
 
 Currency currency(int id, const QString &code, const QString &name)

@@ -438,7 +438,7 @@ void tst_ExpensesMoney::failedLaterConversionLeavesTheExpenseAsItIs()
     m_server->answer(QByteArrayLiteral("rates unavailable"), 503);
     ExpensesScreenDriver screen;
     QVERIFY(m_server->waitForRequests(1));
-    QTRY_VERIFY(screen.view()->pendingConversions->isIdle());
+    QTRY_VERIFY(screen.pendingConversions()->isIdle());
     VelmoraDAO dao;
     const QList<Expense> pending = dao.getUnconvertedExpenses(QString());
     QCOMPARE(pending.size(), 1);

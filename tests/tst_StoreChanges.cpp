@@ -4,6 +4,7 @@
 
 #include "VelmoraApp.h"
 #include "backup/DataBackup.h"
+#include "model/CompanionStore.h"
 #include "model/DataEvents.h"
 #include "views/common/NumberFormat.h"
 #include "views/common/RecordListModel.h"
@@ -51,6 +52,7 @@ private slots:
     void expenseFromElsewhereReachesTheOpenTrip_data();
     void expenseFromElsewhereReachesTheOpenTrip();
     void backgroundConversionReachesTheOpenTrip();
+    void headerShowsAllOrMyShare();
     void restoreRefreshesEveryScreen();
 
 private:
@@ -131,6 +133,44 @@ void tst_StoreChanges::expenseFromElsewhereReachesTheOpenTrip()
     QCOMPARE(screen.rows(QStringLiteral("lstTripExpenses")).first().value(1), QStringLiteral("From the other copy"));
     QTRY_COMPARE(screen.text(QStringLiteral("lblTripTotal")), QStringLiteral("Total: ") + cad(180));
     QTRY_VERIFY(screen.rows(QStringLiteral("lstTrips")).first().value(2).startsWith(cad(180)));
+}
+
+// Of a trip shared with Anna, the header shows all of it or only the traveller's parts, and an
+// expense shared by another connection reaches the part shown without a tap.
+void tst_StoreChanges::headerShowsAllOrMyShare()
+{
+    VelmoraDAO dao;
+    const int alone = ExpensesData::addTrip(dao, QStringLiteral("Alone in Oslo"));
+    ExpensesData::addExpense(dao, alone, 5, 10, 1.5);
+    CompanionStore companions(dao.sqlConnection());
+    const int anna = companions.addMember(m_tripId, QStringLiteral("Anna"));
+    const auto addShared = [&](VelmoraDAO &store, double amount) {
+        ExpensesData::addExpense(store, m_tripId, 3, amount, 1.5, QStringLiteral("Shared"));
+        const int id = store.getTripExpenses(QString::number(m_tripId)).first().id;
+        CompanionStore(store.sqlConnection())
+            .saveSplit(id, {CompanionStore::ME, ExpenseSplit::Mode::Equally, {{CompanionStore::ME, 1}, {anna, 1}}});
+    };
+    addShared(dao, 40);
+
+    ExpensesScreenDriver screen;
+    const QStringList trips = screen.rowTitles(QStringLiteral("lstTrips"));
+    // A trip of one shows its figures as ever, with nothing to choose.
+    QVERIFY(screen.tapRow(QStringLiteral("lstTrips"), int(trips.indexOf(QStringLiteral("Alone in Oslo")))));
+    QCOMPARE(screen.text(QStringLiteral("lblTripTotal")), QStringLiteral("Total: ") + cad(15));
+    QVERIFY(!screen.isShown(QStringLiteral("cmbTripSpendingFor")));
+    QVERIFY(screen.tap(QStringLiteral("btnBack2")));
+
+    QVERIFY(screen.tapRow(QStringLiteral("lstTrips"), int(trips.indexOf(QStringLiteral("Paris")))));
+    // 100 EUR and 40 EUR at 1.5; half of the 40 is the traveller's.
+    QCOMPARE(screen.text(QStringLiteral("lblTripTotal")), QStringLiteral("Total: ") + cad(210));
+    QVERIFY(screen.pickIn(QStringLiteral("cmbTripSpendingFor"), QStringLiteral("My share")));
+    QCOMPARE(screen.text(QStringLiteral("lblTripTotal")), QStringLiteral("Total: ") + cad(180));
+
+    VelmoraDAO second;
+    addShared(second, 20);
+    QTRY_COMPARE(screen.text(QStringLiteral("lblTripTotal")), QStringLiteral("Total: ") + cad(195));
+    QVERIFY(screen.pickIn(QStringLiteral("cmbTripSpendingFor"), QStringLiteral("All of the trip")));
+    QCOMPARE(screen.text(QStringLiteral("lblTripTotal")), QStringLiteral("Total: ") + cad(240));
 }
 
 void tst_StoreChanges::backgroundConversionReachesTheOpenTrip()

@@ -1,4 +1,5 @@
 #include "RawConnection.h"
+#include "TestRecords.h"
 #include "TestEnvironment.h"
 
 #include "model/DatabaseError.h"
@@ -19,17 +20,7 @@
 
 namespace {
 
-Trips trip(const QString &title)
-{
-    Trips t;
-    t.title = title;
-    t.description = title + QStringLiteral(" trip");
-    t.tripDate = QStringLiteral("March 5, 2001");
-    t.homeCurrency = QStringLiteral("CAD");
-    t.tripCurrency = QStringLiteral("EUR");
-    t.tripPhoto = QString();
-    return t;
-}
+using TestRecords::trip;
 
 QStringList titles(VelmoraDAO &dao)
 {

@@ -1,4 +1,5 @@
 #include "RawConnection.h"
+#include "TestRecords.h"
 #include "TestEnvironment.h"
 
 #include "model/SchemaMigration.h"
@@ -41,13 +42,7 @@ QStringList tripColumns()
 
 Trips trip(const QString &title)
 {
-    Trips t;
-    t.title = title;
-    t.description = t.tripPhoto = QStringLiteral("");
-    t.tripDate = QStringLiteral("June 1, 2026");
-    t.homeCurrency = QStringLiteral("CAD");
-    t.tripCurrency = QStringLiteral("EUR");
-    return t;
+    return TestRecords::trip(title, QStringLiteral("CAD"), QStringLiteral("EUR"), QStringLiteral("June 1, 2026"));
 }
 
 int idOf(VelmoraDAO &dao, const QString &title)

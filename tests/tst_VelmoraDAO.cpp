@@ -1,4 +1,5 @@
 #include "LastReleaseFile.h"
+#include "TestRecords.h"
 #include "TestEnvironment.h"
 
 #include "model/SchemaMigration.h"
@@ -81,32 +82,8 @@ private:
     QString m_name;
 };
 
-Trips trip(const QString &title, const QString &home = QStringLiteral("CAD"), const QString &foreign = QStringLiteral("EUR"))
-{
-    Trips t;
-    t.title = title;
-    t.description = title + QStringLiteral(" trip");
-    t.tripDate = QStringLiteral("March 5, 2001");
-    t.homeCurrency = home;
-    t.tripCurrency = foreign;
-    t.tripPhoto = QStringLiteral("");
-    return t;
-}
-
-Expense expense(int tripId, int typeId, double amount, double rate, const QString &date = QStringLiteral("May 1, 2024"),
-                const QString &paid = QStringLiteral("EUR"), const QString &home = QStringLiteral("CAD"))
-{
-    Expense e;
-    e.trip_id = tripId;
-    e.expType_id = typeId;
-    e.amount = amount;
-    e.exchangeRate = rate;
-    e.expDate = date;
-    e.paidCurrency = paid;
-    e.homeCurrency = home;
-    e.description = QStringLiteral("lunch");
-    return e;
-}
+using TestRecords::expense;
+using TestRecords::trip;
 
 Plan plan(int tripId, const QString &day, const QString &month, const QString &year, const QString &hour = QStringLiteral("09"),
           const QString &minute = QStringLiteral("00"), const QString &what = QStringLiteral("Museum"))

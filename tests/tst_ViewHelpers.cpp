@@ -1,4 +1,5 @@
 #include "platform/Clock.h"
+#include "TestRecords.h"
 #include "TestEnvironment.h"
 #include "views/helpers/LocalDateTime.h"
 #include "views/helpers/ViewHelpers.h"
@@ -20,10 +21,7 @@ QStringList names(const QList<ChoiceRow> &rows)
 
 AllTripDetails trip(int id, const QString &title)
 {
-    AllTripDetails t;
-    t.id = id;
-    t.title = title;
-    return t;
+    return TestRecords::tripRow(id, title);
 }
 
 ExpenseType type(int id, const QString &desc)

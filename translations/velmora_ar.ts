@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>AskFirst</name>
+    <message>
+        <source>Delete</source>
+        <translation>حذف</translation>
+    </message>
+</context>
+<context>
     <name>BalancesView</name>
     <message>
         <source>Balances</source>
@@ -467,6 +474,28 @@ Your current data is backed up first.</source>
         <source>%1 — stale: more than a week before the expense</source>
         <translation>%1 – قديم: قبل المصروف بأكثر من أسبوع</translation>
     </message>
+    <message>
+        <source>Select an Expense Type</source>
+        <translation>اختر نوع المصروف</translation>
+    </message>
+    <message>
+        <source>Select the Currency you paid in</source>
+        <translation>اختر العملة التي دفعت بها</translation>
+    </message>
+    <message>
+        <source>Select a Trip</source>
+        <translation>اختر رحلة</translation>
+    </message>
+    <message>
+        <source>A Trip, Expense Type,
+Currency Paid and Amount is required.</source>
+        <translation>يلزم إدخال الرحلة ونوع المصروف
+وعملة الدفع والمبلغ.</translation>
+    </message>
+    <message>
+        <source>The calculator shows no amount to use.</source>
+        <translation>لا تعرض الآلة الحاسبة مبلغًا يمكن استخدامه.</translation>
+    </message>
 </context>
 <context>
     <name>ExpenseRowDelegate</name>
@@ -580,164 +609,13 @@ Your current data is backed up first.</source>
         <source>Close</source>
         <translation>إغلاق</translation>
     </message>
-</context>
-<context>
-    <name>ExpensesView</name>
     <message>
-        <source>Expenses</source>
-        <translation>المصروفات</translation>
-    </message>
-    <message>
-        <source>Expense Types</source>
-        <translation>أنواع المصروفات</translation>
-    </message>
-    <message>
-        <source>Add Trip</source>
-        <translation>إضافة رحلة</translation>
-    </message>
-    <message>
-        <source>Add Expense</source>
-        <translation>إضافة مصروف</translation>
-    </message>
-    <message>
-        <source>Menu</source>
-        <translation>القائمة</translation>
-    </message>
-    <message>
-        <source>My Trips</source>
-        <translation>رحلاتي</translation>
-    </message>
-    <message>
-        <source>No trips yet.</source>
-        <translation>لا توجد رحلات بعد.</translation>
-    </message>
-    <message>
-        <source>Add a trip</source>
-        <translation>إضافة رحلة</translation>
-    </message>
-    <message>
-        <source>No expenses yet.</source>
-        <translation>لا توجد مصروفات بعد.</translation>
-    </message>
-    <message>
-        <source>Add an expense</source>
-        <translation>إضافة مصروف</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>رجوع</translation>
-    </message>
-    <message>
-        <source>Export Expenses (CSV)</source>
-        <translation>تصدير المصروفات (CSV)</translation>
-    </message>
-    <message>
-        <source>Start by creating a Trip.
-
-Click the menu button
-on your device
-and choose Add Trip.</source>
-        <translation>ابدأ بإنشاء رحلة.
-
-اضغط زر القائمة
-في جهازك
-واختر «إضافة رحلة».</translation>
-    </message>
-    <message>
-        <source>Select a Trip</source>
-        <translation>اختر رحلة</translation>
-    </message>
-    <message>
-        <source>Select an Expense Type</source>
-        <translation>اختر نوع المصروف</translation>
-    </message>
-    <message>
-        <source>Select a Home Currency</source>
-        <translation>اختر العملة الأساسية</translation>
-    </message>
-    <message>
-        <source>Select a Foreign Currency</source>
-        <translation>اختر العملة الأجنبية</translation>
-    </message>
-    <message>
-        <source>Select the Currency you paid in</source>
-        <translation>اختر العملة التي دفعت بها</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>حذف</translation>
-    </message>
-    <message>
-        <source>%1 - Expenses</source>
-        <translation>%1 – المصروفات</translation>
-    </message>
-    <message>
-        <source>The trip cannot end before it starts.</source>
-        <translation>لا يمكن أن تنتهي الرحلة قبل أن تبدأ.</translation>
-    </message>
-    <message>
-        <source>Please select a photo...</source>
+        <source>Please select a image...</source>
         <translation>يُرجى اختيار صورة…</translation>
     </message>
     <message>
         <source>Images</source>
         <translation>الصور</translation>
-    </message>
-    <message>
-        <source>A Title, Home Currency and
-Foreign Currency is required.</source>
-        <translation>يلزم إدخال العنوان والعملة
-الأساسية والعملة الأجنبية.</translation>
-    </message>
-    <message>
-        <source>Edit Trip</source>
-        <translation>تعديل الرحلة</translation>
-    </message>
-    <message>
-        <source>Delete Trip</source>
-        <translation>حذف الرحلة</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete this trip? 
-NOTE:
-All related expenses and plans will
-also be deleted.</source>
-        <translation>هل تريد بالتأكيد حذف هذه الرحلة؟
-ملاحظة:
-ستُحذف أيضًا كل المصروفات والخطط
-المرتبطة بها.</translation>
-    </message>
-    <message>
-        <source>%1: Add</source>
-        <translation>%1: إضافة</translation>
-    </message>
-    <message>
-        <source>%1: Edit</source>
-        <translation>%1: تعديل</translation>
-    </message>
-    <message>
-        <source>A Trip, Expense Type,
-Currency Paid and Amount is required.</source>
-        <translation>يلزم إدخال الرحلة ونوع المصروف
-وعملة الدفع والمبلغ.</translation>
-    </message>
-    <message>
-        <source>Delete Expense</source>
-        <translation>حذف المصروف</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to
-delete this trip expense?</source>
-        <translation>هل تريد بالتأكيد حذف
-مصروف الرحلة هذا؟</translation>
-    </message>
-    <message>
-        <source>The calculator shows no amount to use.</source>
-        <translation>لا تعرض الآلة الحاسبة مبلغًا يمكن استخدامه.</translation>
-    </message>
-    <message>
-        <source>Please select a image...</source>
-        <translation>يُرجى اختيار صورة…</translation>
     </message>
     <message>
         <source>A description is required.</source>
@@ -758,12 +636,78 @@ All related expenses will also be deleted.</source>
 ستُحذف أيضًا كل المصروفات المرتبطة به.</translation>
     </message>
     <message>
+        <source>Expense Types</source>
+        <translation>أنواع المصروفات</translation>
+    </message>
+</context>
+<context>
+    <name>ExpensesTopBar</name>
+    <message>
+        <source>Add Trip</source>
+        <translation>إضافة رحلة</translation>
+    </message>
+    <message>
+        <source>Add Expense</source>
+        <translation>إضافة مصروف</translation>
+    </message>
+    <message>
+        <source>Expense Types</source>
+        <translation>أنواع المصروفات</translation>
+    </message>
+    <message>
+        <source>Export Expenses (CSV)</source>
+        <translation>تصدير المصروفات (CSV)</translation>
+    </message>
+    <message>
         <source>Export for spreadsheets</source>
         <translation>تصدير لجداول البيانات</translation>
     </message>
     <message>
-        <source>Balances</source>
-        <translation>الأرصدة</translation>
+        <source>Menu</source>
+        <translation>القائمة</translation>
+    </message>
+</context>
+<context>
+    <name>ExpensesView</name>
+    <message>
+        <source>Expenses</source>
+        <translation>المصروفات</translation>
+    </message>
+    <message>
+        <source>Add Trip</source>
+        <translation>إضافة رحلة</translation>
+    </message>
+    <message>
+        <source>Add Expense</source>
+        <translation>إضافة مصروف</translation>
+    </message>
+    <message>
+        <source>Start by creating a Trip.
+
+Click the menu button
+on your device
+and choose Add Trip.</source>
+        <translation>ابدأ بإنشاء رحلة.
+
+اضغط زر القائمة
+في جهازك
+واختر «إضافة رحلة».</translation>
+    </message>
+    <message>
+        <source>%1 - Expenses</source>
+        <translation>%1 – المصروفات</translation>
+    </message>
+    <message>
+        <source>Edit Trip</source>
+        <translation>تعديل الرحلة</translation>
+    </message>
+    <message>
+        <source>%1: Add</source>
+        <translation>%1: إضافة</translation>
+    </message>
+    <message>
+        <source>%1: Edit</source>
+        <translation>%1: تعديل</translation>
     </message>
 </context>
 <context>
@@ -1051,6 +995,10 @@ list item is required.</source>
         <source>New Plan</source>
         <translation>خطة جديدة</translation>
     </message>
+    <message>
+        <source>Select a Trip</source>
+        <translation>اختر رحلة</translation>
+    </message>
 </context>
 <context>
     <name>PlannerFilter</name>
@@ -1126,10 +1074,6 @@ at the bottom right.</source>
 delete this plan?</source>
         <translation>هل تريد بالتأكيد
 حذف هذه الخطة؟</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>حذف</translation>
     </message>
     <message>
         <source>Select a Trip</source>
@@ -1601,6 +1545,17 @@ The damaged file is kept in the backups folder.</source>
     </message>
 </context>
 <context>
+    <name>SpendingForChoice</name>
+    <message>
+        <source>All of the trip</source>
+        <translation>الرحلة كلها</translation>
+    </message>
+    <message>
+        <source>My share</source>
+        <translation>حصتي</translation>
+    </message>
+</context>
+<context>
     <name>SpendingText</name>
     <message>
         <source>%1 a day</source>
@@ -1724,14 +1679,6 @@ The damaged file is kept in the backups folder.</source>
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>All of the trip</source>
-        <translation>الرحلة كلها</translation>
-    </message>
-    <message>
-        <source>My share</source>
-        <translation>حصتي</translation>
     </message>
 </context>
 <context>
@@ -1999,12 +1946,12 @@ Check the disk and try again.</source>
         <translation>الانضمام إلى رحلة</translation>
     </message>
     <message>
-        <source>You joined the trip. It appears here once it has arrived.</source>
-        <translation>انضممت إلى الرحلة. ستظهر هنا عند وصولها.</translation>
-    </message>
-    <message>
         <source>A trip a companion shares with you</source>
         <translation>رحلة يشاركها معك رفيق</translation>
+    </message>
+    <message>
+        <source>You joined the trip. It appears here once it has arrived.</source>
+        <translation>انضممت إلى الرحلة. ستظهر هنا عند وصولها.</translation>
     </message>
 </context>
 <context>
@@ -2069,6 +2016,39 @@ Check the disk and try again.</source>
     <message>
         <source>(stale)</source>
         <translation>(قديم)</translation>
+    </message>
+</context>
+<context>
+    <name>TripExpensesPanel</name>
+    <message>
+        <source>No expenses yet.</source>
+        <translation>لا توجد مصروفات بعد.</translation>
+    </message>
+    <message>
+        <source>Add an expense</source>
+        <translation>إضافة مصروف</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>رجوع</translation>
+    </message>
+    <message>
+        <source>Add Expense</source>
+        <translation>إضافة مصروف</translation>
+    </message>
+    <message>
+        <source>Balances</source>
+        <translation>الأرصدة</translation>
+    </message>
+    <message>
+        <source>Delete Expense</source>
+        <translation>حذف المصروف</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to
+delete this trip expense?</source>
+        <translation>هل تريد بالتأكيد حذف
+مصروف الرحلة هذا؟</translation>
     </message>
 </context>
 <context>
@@ -2165,6 +2145,28 @@ Check the disk and try again.</source>
         <source>Optional</source>
         <translation>اختياري</translation>
     </message>
+    <message>
+        <source>Select a Home Currency</source>
+        <translation>اختر العملة الأساسية</translation>
+    </message>
+    <message>
+        <source>Select a Foreign Currency</source>
+        <translation>اختر العملة الأجنبية</translation>
+    </message>
+    <message>
+        <source>Please select a photo...</source>
+        <translation>يُرجى اختيار صورة…</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>الصور</translation>
+    </message>
+    <message>
+        <source>A Title, Home Currency and
+Foreign Currency is required.</source>
+        <translation>يلزم إدخال العنوان والعملة
+الأساسية والعملة الأجنبية.</translation>
+    </message>
 </context>
 <context>
     <name>TripRowDelegate</name>
@@ -2197,6 +2199,35 @@ Check the disk and try again.</source>
     </message>
 </context>
 <context>
+    <name>TripsPanel</name>
+    <message>
+        <source>No trips yet.</source>
+        <translation>لا توجد رحلات بعد.</translation>
+    </message>
+    <message>
+        <source>Add a trip</source>
+        <translation>إضافة رحلة</translation>
+    </message>
+    <message>
+        <source>Delete Trip</source>
+        <translation>حذف الرحلة</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this trip? 
+NOTE:
+All related expenses and plans will
+also be deleted.</source>
+        <translation>هل تريد بالتأكيد حذف هذه الرحلة؟
+ملاحظة:
+ستُحذف أيضًا كل المصروفات والخطط
+المرتبطة بها.</translation>
+    </message>
+    <message>
+        <source>My Trips</source>
+        <translation>رحلاتي</translation>
+    </message>
+</context>
+<context>
     <name>TypedAmount</name>
     <message>
         <source>&quot;%1&quot; is not an amount.
@@ -2207,10 +2238,6 @@ Write it like 1250.00 or 1,250.00.</source>
 </context>
 <context>
     <name>UtilitiesPanel</name>
-    <message>
-        <source>Delete</source>
-        <translation>حذف</translation>
-    </message>
     <message>
         <source>This could not be opened:
 %1</source>

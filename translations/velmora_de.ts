@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>AskFirst</name>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+</context>
+<context>
     <name>BalancesView</name>
     <message>
         <source>Balances</source>
@@ -467,6 +474,28 @@ Die aktuellen Daten werden vorher gesichert.</translation>
         <source>Receipt</source>
         <translation>Beleg</translation>
     </message>
+    <message>
+        <source>Select an Expense Type</source>
+        <translation>Ausgabenart wählen</translation>
+    </message>
+    <message>
+        <source>Select the Currency you paid in</source>
+        <translation>Währung der Zahlung wählen</translation>
+    </message>
+    <message>
+        <source>Select a Trip</source>
+        <translation>Reise wählen</translation>
+    </message>
+    <message>
+        <source>A Trip, Expense Type,
+Currency Paid and Amount is required.</source>
+        <translation>Reise, Ausgabenart,
+bezahlte Währung und Betrag sind erforderlich.</translation>
+    </message>
+    <message>
+        <source>The calculator shows no amount to use.</source>
+        <translation>Der Rechner zeigt keinen verwendbaren Betrag.</translation>
+    </message>
 </context>
 <context>
     <name>ExpenseRowDelegate</name>
@@ -580,144 +609,13 @@ Die aktuellen Daten werden vorher gesichert.</translation>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
-</context>
-<context>
-    <name>ExpensesView</name>
     <message>
-        <source>Expenses</source>
-        <translation>Ausgaben</translation>
-    </message>
-    <message>
-        <source>Expense Types</source>
-        <translation>Ausgabenarten</translation>
-    </message>
-    <message>
-        <source>Add Trip</source>
-        <translation>Reise hinzufügen</translation>
-    </message>
-    <message>
-        <source>Add Expense</source>
-        <translation>Ausgabe hinzufügen</translation>
-    </message>
-    <message>
-        <source>Menu</source>
-        <translation>Menü</translation>
-    </message>
-    <message>
-        <source>My Trips</source>
-        <translation>Meine Reisen</translation>
-    </message>
-    <message>
-        <source>No trips yet.</source>
-        <translation>Noch keine Reisen.</translation>
-    </message>
-    <message>
-        <source>Add a trip</source>
-        <translation>Reise anlegen</translation>
-    </message>
-    <message>
-        <source>No expenses yet.</source>
-        <translation>Noch keine Ausgaben.</translation>
-    </message>
-    <message>
-        <source>Add an expense</source>
-        <translation>Ausgabe erfassen</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Zurück</translation>
-    </message>
-    <message>
-        <source>Start by creating a Trip.
-
-Click the menu button
-on your device
-and choose Add Trip.</source>
-        <translation>Legen Sie zuerst eine Reise an.
-
-Tippen Sie auf die Menütaste
-Ihres Geräts
-und wählen Sie „Reise hinzufügen“.</translation>
-    </message>
-    <message>
-        <source>Select a Trip</source>
-        <translation>Reise wählen</translation>
-    </message>
-    <message>
-        <source>Select an Expense Type</source>
-        <translation>Ausgabenart wählen</translation>
-    </message>
-    <message>
-        <source>Select a Home Currency</source>
-        <translation>Heimatwährung wählen</translation>
-    </message>
-    <message>
-        <source>Select a Foreign Currency</source>
-        <translation>Fremdwährung wählen</translation>
-    </message>
-    <message>
-        <source>Select the Currency you paid in</source>
-        <translation>Währung der Zahlung wählen</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Löschen</translation>
-    </message>
-    <message>
-        <source>Please select a photo...</source>
-        <translation>Bitte ein Foto wählen …</translation>
+        <source>Please select a image...</source>
+        <translation>Bitte ein Bild wählen …</translation>
     </message>
     <message>
         <source>Images</source>
         <translation>Bilder</translation>
-    </message>
-    <message>
-        <source>A Title, Home Currency and
-Foreign Currency is required.</source>
-        <translation>Titel, Heimatwährung und
-Fremdwährung sind erforderlich.</translation>
-    </message>
-    <message>
-        <source>Edit Trip</source>
-        <translation>Reise bearbeiten</translation>
-    </message>
-    <message>
-        <source>Delete Trip</source>
-        <translation>Reise löschen</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete this trip? 
-NOTE:
-All related expenses and plans will
-also be deleted.</source>
-        <translation>Diese Reise wirklich löschen?
-HINWEIS:
-Alle zugehörigen Ausgaben und Pläne
-werden ebenfalls gelöscht.</translation>
-    </message>
-    <message>
-        <source>A Trip, Expense Type,
-Currency Paid and Amount is required.</source>
-        <translation>Reise, Ausgabenart,
-bezahlte Währung und Betrag sind erforderlich.</translation>
-    </message>
-    <message>
-        <source>Delete Expense</source>
-        <translation>Ausgabe löschen</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to
-delete this trip expense?</source>
-        <translation>Diese Reiseausgabe wirklich
-löschen?</translation>
-    </message>
-    <message>
-        <source>The calculator shows no amount to use.</source>
-        <translation>Der Rechner zeigt keinen verwendbaren Betrag.</translation>
-    </message>
-    <message>
-        <source>Please select a image...</source>
-        <translation>Bitte ein Bild wählen …</translation>
     </message>
     <message>
         <source>A description is required.</source>
@@ -738,6 +636,68 @@ HINWEIS:
 Alle zugehörigen Ausgaben werden ebenfalls gelöscht.</translation>
     </message>
     <message>
+        <source>Expense Types</source>
+        <translation>Ausgabenarten</translation>
+    </message>
+</context>
+<context>
+    <name>ExpensesTopBar</name>
+    <message>
+        <source>Add Trip</source>
+        <translation>Reise hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add Expense</source>
+        <translation>Ausgabe hinzufügen</translation>
+    </message>
+    <message>
+        <source>Expense Types</source>
+        <translation>Ausgabenarten</translation>
+    </message>
+    <message>
+        <source>Export Expenses (CSV)</source>
+        <translation>Ausgaben exportieren (CSV)</translation>
+    </message>
+    <message>
+        <source>Export for spreadsheets</source>
+        <translation>Als Tabelle exportieren</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menü</translation>
+    </message>
+</context>
+<context>
+    <name>ExpensesView</name>
+    <message>
+        <source>Expenses</source>
+        <translation>Ausgaben</translation>
+    </message>
+    <message>
+        <source>Add Trip</source>
+        <translation>Reise hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add Expense</source>
+        <translation>Ausgabe hinzufügen</translation>
+    </message>
+    <message>
+        <source>Start by creating a Trip.
+
+Click the menu button
+on your device
+and choose Add Trip.</source>
+        <translation>Legen Sie zuerst eine Reise an.
+
+Tippen Sie auf die Menütaste
+Ihres Geräts
+und wählen Sie „Reise hinzufügen“.</translation>
+    </message>
+    <message>
+        <source>Edit Trip</source>
+        <translation>Reise bearbeiten</translation>
+    </message>
+    <message>
         <source>%1 - Expenses</source>
         <translation>%1 – Ausgaben</translation>
     </message>
@@ -748,22 +708,6 @@ Alle zugehörigen Ausgaben werden ebenfalls gelöscht.</translation>
     <message>
         <source>%1: Edit</source>
         <translation>%1: Ändern</translation>
-    </message>
-    <message>
-        <source>Export Expenses (CSV)</source>
-        <translation>Ausgaben exportieren (CSV)</translation>
-    </message>
-    <message>
-        <source>The trip cannot end before it starts.</source>
-        <translation>Die Reise kann nicht vor ihrem Beginn enden.</translation>
-    </message>
-    <message>
-        <source>Export for spreadsheets</source>
-        <translation>Als Tabelle exportieren</translation>
-    </message>
-    <message>
-        <source>Balances</source>
-        <translation>Salden</translation>
     </message>
 </context>
 <context>
@@ -1047,6 +991,10 @@ sind erforderlich.</translation>
         <source>New Plan</source>
         <translation>Neuer Plan</translation>
     </message>
+    <message>
+        <source>Select a Trip</source>
+        <translation>Reise wählen</translation>
+    </message>
 </context>
 <context>
     <name>PlannerFilter</name>
@@ -1112,10 +1060,6 @@ unten rechts.</translation>
     <message>
         <source>This plan no longer exists.</source>
         <translation>Diesen Plan gibt es nicht mehr.</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Löschen</translation>
     </message>
     <message>
         <source>Trip: %1</source>
@@ -1589,6 +1533,17 @@ Die beschädigte Datei bleibt im Sicherungsordner.</translation>
     </message>
 </context>
 <context>
+    <name>SpendingForChoice</name>
+    <message>
+        <source>All of the trip</source>
+        <translation>Die ganze Reise</translation>
+    </message>
+    <message>
+        <source>My share</source>
+        <translation>Mein Anteil</translation>
+    </message>
+</context>
+<context>
     <name>SpendingText</name>
     <message>
         <source>%1 a day</source>
@@ -1696,14 +1651,6 @@ Die beschädigte Datei bleibt im Sicherungsordner.</translation>
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>All of the trip</source>
-        <translation>Die ganze Reise</translation>
-    </message>
-    <message>
-        <source>My share</source>
-        <translation>Mein Anteil</translation>
     </message>
 </context>
 <context>
@@ -1947,12 +1894,12 @@ Bitte den Speicher prüfen und erneut versuchen.</translation>
         <translation>Einer Reise beitreten</translation>
     </message>
     <message>
-        <source>You joined the trip. It appears here once it has arrived.</source>
-        <translation>Sie sind der Reise beigetreten. Sie erscheint, sobald sie angekommen ist.</translation>
-    </message>
-    <message>
         <source>A trip a companion shares with you</source>
         <translation>Eine Reise, die Mitreisende mit Ihnen teilen</translation>
+    </message>
+    <message>
+        <source>You joined the trip. It appears here once it has arrived.</source>
+        <translation>Sie sind der Reise beigetreten. Sie erscheint, sobald sie angekommen ist.</translation>
     </message>
 </context>
 <context>
@@ -2017,6 +1964,39 @@ Bitte den Speicher prüfen und erneut versuchen.</translation>
     <message>
         <source>(stale)</source>
         <translation>(veraltet)</translation>
+    </message>
+</context>
+<context>
+    <name>TripExpensesPanel</name>
+    <message>
+        <source>No expenses yet.</source>
+        <translation>Noch keine Ausgaben.</translation>
+    </message>
+    <message>
+        <source>Add an expense</source>
+        <translation>Ausgabe erfassen</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Add Expense</source>
+        <translation>Ausgabe hinzufügen</translation>
+    </message>
+    <message>
+        <source>Balances</source>
+        <translation>Salden</translation>
+    </message>
+    <message>
+        <source>Delete Expense</source>
+        <translation>Ausgabe löschen</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to
+delete this trip expense?</source>
+        <translation>Diese Reiseausgabe wirklich
+löschen?</translation>
     </message>
 </context>
 <context>
@@ -2113,6 +2093,28 @@ Bitte den Speicher prüfen und erneut versuchen.</translation>
         <source>A budget cannot be below zero.</source>
         <translation>Ein Budget kann nicht unter null liegen.</translation>
     </message>
+    <message>
+        <source>Select a Home Currency</source>
+        <translation>Heimatwährung wählen</translation>
+    </message>
+    <message>
+        <source>Select a Foreign Currency</source>
+        <translation>Fremdwährung wählen</translation>
+    </message>
+    <message>
+        <source>Please select a photo...</source>
+        <translation>Bitte ein Foto wählen …</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <source>A Title, Home Currency and
+Foreign Currency is required.</source>
+        <translation>Titel, Heimatwährung und
+Fremdwährung sind erforderlich.</translation>
+    </message>
 </context>
 <context>
     <name>TripRowDelegate</name>
@@ -2145,6 +2147,35 @@ Bitte den Speicher prüfen und erneut versuchen.</translation>
     </message>
 </context>
 <context>
+    <name>TripsPanel</name>
+    <message>
+        <source>No trips yet.</source>
+        <translation>Noch keine Reisen.</translation>
+    </message>
+    <message>
+        <source>Add a trip</source>
+        <translation>Reise anlegen</translation>
+    </message>
+    <message>
+        <source>Delete Trip</source>
+        <translation>Reise löschen</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this trip? 
+NOTE:
+All related expenses and plans will
+also be deleted.</source>
+        <translation>Diese Reise wirklich löschen?
+HINWEIS:
+Alle zugehörigen Ausgaben und Pläne
+werden ebenfalls gelöscht.</translation>
+    </message>
+    <message>
+        <source>My Trips</source>
+        <translation>Meine Reisen</translation>
+    </message>
+</context>
+<context>
     <name>TypedAmount</name>
     <message>
         <source>&quot;%1&quot; is not an amount.
@@ -2155,10 +2186,6 @@ Schreiben Sie ihn etwa als 1.250,00 oder 1250,00.</translation>
 </context>
 <context>
     <name>UtilitiesPanel</name>
-    <message>
-        <source>Delete</source>
-        <translation>Löschen</translation>
-    </message>
     <message>
         <source>This could not be opened:
 %1</source>

@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>AskFirst</name>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+</context>
+<context>
     <name>BalancesView</name>
     <message>
         <source>Balances</source>
@@ -467,6 +474,28 @@ Antes se hace una copia de los datos actuales.</translation>
         <source>%1 — stale: more than a week before the expense</source>
         <translation>%1 — antiguo: más de una semana antes del gasto</translation>
     </message>
+    <message>
+        <source>Select an Expense Type</source>
+        <translation>Elige un tipo de gasto</translation>
+    </message>
+    <message>
+        <source>Select the Currency you paid in</source>
+        <translation>Elige la moneda en que pagaste</translation>
+    </message>
+    <message>
+        <source>Select a Trip</source>
+        <translation>Elige un viaje</translation>
+    </message>
+    <message>
+        <source>A Trip, Expense Type,
+Currency Paid and Amount is required.</source>
+        <translation>Hacen falta un viaje, un tipo de gasto,
+la moneda de pago y el importe.</translation>
+    </message>
+    <message>
+        <source>The calculator shows no amount to use.</source>
+        <translation>La calculadora no muestra ningún importe que usar.</translation>
+    </message>
 </context>
 <context>
     <name>ExpenseRowDelegate</name>
@@ -580,164 +609,13 @@ Antes se hace una copia de los datos actuales.</translation>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
-</context>
-<context>
-    <name>ExpensesView</name>
     <message>
-        <source>Expenses</source>
-        <translation>Gastos</translation>
-    </message>
-    <message>
-        <source>Expense Types</source>
-        <translation>Tipos de gasto</translation>
-    </message>
-    <message>
-        <source>Add Trip</source>
-        <translation>Añadir viaje</translation>
-    </message>
-    <message>
-        <source>Add Expense</source>
-        <translation>Añadir gasto</translation>
-    </message>
-    <message>
-        <source>Menu</source>
-        <translation>Menú</translation>
-    </message>
-    <message>
-        <source>My Trips</source>
-        <translation>Mis viajes</translation>
-    </message>
-    <message>
-        <source>No trips yet.</source>
-        <translation>Aún no hay viajes.</translation>
-    </message>
-    <message>
-        <source>Add a trip</source>
-        <translation>Añade un viaje</translation>
-    </message>
-    <message>
-        <source>No expenses yet.</source>
-        <translation>Aún no hay gastos.</translation>
-    </message>
-    <message>
-        <source>Add an expense</source>
-        <translation>Añade un gasto</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Atrás</translation>
-    </message>
-    <message>
-        <source>Export Expenses (CSV)</source>
-        <translation>Exportar gastos (CSV)</translation>
-    </message>
-    <message>
-        <source>Start by creating a Trip.
-
-Click the menu button
-on your device
-and choose Add Trip.</source>
-        <translation>Empieza creando un viaje.
-
-Pulsa el botón de menú
-de tu dispositivo
-y elige Añadir viaje.</translation>
-    </message>
-    <message>
-        <source>Select a Trip</source>
-        <translation>Elige un viaje</translation>
-    </message>
-    <message>
-        <source>Select an Expense Type</source>
-        <translation>Elige un tipo de gasto</translation>
-    </message>
-    <message>
-        <source>Select a Home Currency</source>
-        <translation>Elige la moneda de origen</translation>
-    </message>
-    <message>
-        <source>Select a Foreign Currency</source>
-        <translation>Elige la moneda extranjera</translation>
-    </message>
-    <message>
-        <source>Select the Currency you paid in</source>
-        <translation>Elige la moneda en que pagaste</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Eliminar</translation>
-    </message>
-    <message>
-        <source>%1 - Expenses</source>
-        <translation>%1 - Gastos</translation>
-    </message>
-    <message>
-        <source>The trip cannot end before it starts.</source>
-        <translation>El viaje no puede terminar antes de empezar.</translation>
-    </message>
-    <message>
-        <source>Please select a photo...</source>
-        <translation>Elige una foto...</translation>
+        <source>Please select a image...</source>
+        <translation>Elige una imagen...</translation>
     </message>
     <message>
         <source>Images</source>
         <translation>Imágenes</translation>
-    </message>
-    <message>
-        <source>A Title, Home Currency and
-Foreign Currency is required.</source>
-        <translation>Hacen falta un título, la moneda
-de origen y la moneda extranjera.</translation>
-    </message>
-    <message>
-        <source>Edit Trip</source>
-        <translation>Editar viaje</translation>
-    </message>
-    <message>
-        <source>Delete Trip</source>
-        <translation>Eliminar viaje</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete this trip? 
-NOTE:
-All related expenses and plans will
-also be deleted.</source>
-        <translation>¿Seguro que quieres eliminar este viaje?
-NOTA:
-También se eliminarán todos sus
-gastos y planes.</translation>
-    </message>
-    <message>
-        <source>%1: Add</source>
-        <translation>%1: nuevo</translation>
-    </message>
-    <message>
-        <source>%1: Edit</source>
-        <translation>%1: editar</translation>
-    </message>
-    <message>
-        <source>A Trip, Expense Type,
-Currency Paid and Amount is required.</source>
-        <translation>Hacen falta un viaje, un tipo de gasto,
-la moneda de pago y el importe.</translation>
-    </message>
-    <message>
-        <source>Delete Expense</source>
-        <translation>Eliminar gasto</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to
-delete this trip expense?</source>
-        <translation>¿Seguro que quieres eliminar
-este gasto del viaje?</translation>
-    </message>
-    <message>
-        <source>The calculator shows no amount to use.</source>
-        <translation>La calculadora no muestra ningún importe que usar.</translation>
-    </message>
-    <message>
-        <source>Please select a image...</source>
-        <translation>Elige una imagen...</translation>
     </message>
     <message>
         <source>A description is required.</source>
@@ -758,12 +636,78 @@ NOTA:
 También se eliminarán todos sus gastos.</translation>
     </message>
     <message>
+        <source>Expense Types</source>
+        <translation>Tipos de gasto</translation>
+    </message>
+</context>
+<context>
+    <name>ExpensesTopBar</name>
+    <message>
+        <source>Add Trip</source>
+        <translation>Añadir viaje</translation>
+    </message>
+    <message>
+        <source>Add Expense</source>
+        <translation>Añadir gasto</translation>
+    </message>
+    <message>
+        <source>Expense Types</source>
+        <translation>Tipos de gasto</translation>
+    </message>
+    <message>
+        <source>Export Expenses (CSV)</source>
+        <translation>Exportar gastos (CSV)</translation>
+    </message>
+    <message>
         <source>Export for spreadsheets</source>
         <translation>Exportar para hoja de cálculo</translation>
     </message>
     <message>
-        <source>Balances</source>
-        <translation>Saldos</translation>
+        <source>Menu</source>
+        <translation>Menú</translation>
+    </message>
+</context>
+<context>
+    <name>ExpensesView</name>
+    <message>
+        <source>Expenses</source>
+        <translation>Gastos</translation>
+    </message>
+    <message>
+        <source>Add Trip</source>
+        <translation>Añadir viaje</translation>
+    </message>
+    <message>
+        <source>Add Expense</source>
+        <translation>Añadir gasto</translation>
+    </message>
+    <message>
+        <source>Start by creating a Trip.
+
+Click the menu button
+on your device
+and choose Add Trip.</source>
+        <translation>Empieza creando un viaje.
+
+Pulsa el botón de menú
+de tu dispositivo
+y elige Añadir viaje.</translation>
+    </message>
+    <message>
+        <source>%1 - Expenses</source>
+        <translation>%1 - Gastos</translation>
+    </message>
+    <message>
+        <source>Edit Trip</source>
+        <translation>Editar viaje</translation>
+    </message>
+    <message>
+        <source>%1: Add</source>
+        <translation>%1: nuevo</translation>
+    </message>
+    <message>
+        <source>%1: Edit</source>
+        <translation>%1: editar</translation>
     </message>
 </context>
 <context>
@@ -1047,6 +991,10 @@ de la lista de equipaje.</translation>
         <source>New Plan</source>
         <translation>Nuevo plan</translation>
     </message>
+    <message>
+        <source>Select a Trip</source>
+        <translation>Elige un viaje</translation>
+    </message>
 </context>
 <context>
     <name>PlannerFilter</name>
@@ -1122,10 +1070,6 @@ abajo a la derecha.</translation>
 delete this plan?</source>
         <translation>¿Seguro que quieres
 eliminar este plan?</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Select a Trip</source>
@@ -1589,6 +1533,17 @@ El archivo dañado se guarda en la carpeta de copias.</translation>
     </message>
 </context>
 <context>
+    <name>SpendingForChoice</name>
+    <message>
+        <source>All of the trip</source>
+        <translation>Todo el viaje</translation>
+    </message>
+    <message>
+        <source>My share</source>
+        <translation>Mi parte</translation>
+    </message>
+</context>
+<context>
     <name>SpendingText</name>
     <message numerus="yes">
         <source>%n expense</source>
@@ -1696,14 +1651,6 @@ El archivo dañado se guarda en la carpeta de copias.</translation>
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>All of the trip</source>
-        <translation>Todo el viaje</translation>
-    </message>
-    <message>
-        <source>My share</source>
-        <translation>Mi parte</translation>
     </message>
 </context>
 <context>
@@ -1947,12 +1894,12 @@ Revisa el disco e inténtalo de nuevo.</translation>
         <translation>Unirse a un viaje</translation>
     </message>
     <message>
-        <source>You joined the trip. It appears here once it has arrived.</source>
-        <translation>Se ha unido al viaje. Aparecerá en cuanto llegue.</translation>
-    </message>
-    <message>
         <source>A trip a companion shares with you</source>
         <translation>Un viaje que un acompañante comparte con usted</translation>
+    </message>
+    <message>
+        <source>You joined the trip. It appears here once it has arrived.</source>
+        <translation>Se ha unido al viaje. Aparecerá en cuanto llegue.</translation>
     </message>
 </context>
 <context>
@@ -2017,6 +1964,39 @@ Revisa el disco e inténtalo de nuevo.</translation>
     <message>
         <source>(stale)</source>
         <translation>(antiguo)</translation>
+    </message>
+</context>
+<context>
+    <name>TripExpensesPanel</name>
+    <message>
+        <source>No expenses yet.</source>
+        <translation>Aún no hay gastos.</translation>
+    </message>
+    <message>
+        <source>Add an expense</source>
+        <translation>Añade un gasto</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Add Expense</source>
+        <translation>Añadir gasto</translation>
+    </message>
+    <message>
+        <source>Balances</source>
+        <translation>Saldos</translation>
+    </message>
+    <message>
+        <source>Delete Expense</source>
+        <translation>Eliminar gasto</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to
+delete this trip expense?</source>
+        <translation>¿Seguro que quieres eliminar
+este gasto del viaje?</translation>
     </message>
 </context>
 <context>
@@ -2113,6 +2093,28 @@ Revisa el disco e inténtalo de nuevo.</translation>
         <source>Optional</source>
         <translation>Opcional</translation>
     </message>
+    <message>
+        <source>Select a Home Currency</source>
+        <translation>Elige la moneda de origen</translation>
+    </message>
+    <message>
+        <source>Select a Foreign Currency</source>
+        <translation>Elige la moneda extranjera</translation>
+    </message>
+    <message>
+        <source>Please select a photo...</source>
+        <translation>Elige una foto...</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Imágenes</translation>
+    </message>
+    <message>
+        <source>A Title, Home Currency and
+Foreign Currency is required.</source>
+        <translation>Hacen falta un título, la moneda
+de origen y la moneda extranjera.</translation>
+    </message>
 </context>
 <context>
     <name>TripRowDelegate</name>
@@ -2145,6 +2147,35 @@ Revisa el disco e inténtalo de nuevo.</translation>
     </message>
 </context>
 <context>
+    <name>TripsPanel</name>
+    <message>
+        <source>No trips yet.</source>
+        <translation>Aún no hay viajes.</translation>
+    </message>
+    <message>
+        <source>Add a trip</source>
+        <translation>Añade un viaje</translation>
+    </message>
+    <message>
+        <source>Delete Trip</source>
+        <translation>Eliminar viaje</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this trip? 
+NOTE:
+All related expenses and plans will
+also be deleted.</source>
+        <translation>¿Seguro que quieres eliminar este viaje?
+NOTA:
+También se eliminarán todos sus
+gastos y planes.</translation>
+    </message>
+    <message>
+        <source>My Trips</source>
+        <translation>Mis viajes</translation>
+    </message>
+</context>
+<context>
     <name>TypedAmount</name>
     <message>
         <source>&quot;%1&quot; is not an amount.
@@ -2155,10 +2186,6 @@ Escríbelo así: 1250,00 o 1.250,00.</translation>
 </context>
 <context>
     <name>UtilitiesPanel</name>
-    <message>
-        <source>Delete</source>
-        <translation>Eliminar</translation>
-    </message>
     <message>
         <source>This could not be opened:
 %1</source>

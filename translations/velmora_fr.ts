@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>AskFirst</name>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
     <name>BalancesView</name>
     <message>
         <source>Balances</source>
@@ -467,6 +474,28 @@ Vos données actuelles sont d’abord sauvegardées.</translation>
         <source>Receipt</source>
         <translation>Reçu</translation>
     </message>
+    <message>
+        <source>Select an Expense Type</source>
+        <translation>Choisir un type de dépense</translation>
+    </message>
+    <message>
+        <source>Select the Currency you paid in</source>
+        <translation>Choisir la devise du paiement</translation>
+    </message>
+    <message>
+        <source>Select a Trip</source>
+        <translation>Choisir un voyage</translation>
+    </message>
+    <message>
+        <source>A Trip, Expense Type,
+Currency Paid and Amount is required.</source>
+        <translation>Un voyage, un type de dépense,
+une devise payée et un montant sont requis.</translation>
+    </message>
+    <message>
+        <source>The calculator shows no amount to use.</source>
+        <translation>La calculatrice n’affiche aucun montant utilisable.</translation>
+    </message>
 </context>
 <context>
     <name>ExpenseRowDelegate</name>
@@ -580,144 +609,13 @@ Vos données actuelles sont d’abord sauvegardées.</translation>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
-</context>
-<context>
-    <name>ExpensesView</name>
     <message>
-        <source>Expenses</source>
-        <translation>Dépenses</translation>
-    </message>
-    <message>
-        <source>Expense Types</source>
-        <translation>Types de dépense</translation>
-    </message>
-    <message>
-        <source>Add Trip</source>
-        <translation>Ajouter un voyage</translation>
-    </message>
-    <message>
-        <source>Add Expense</source>
-        <translation>Ajouter une dépense</translation>
-    </message>
-    <message>
-        <source>Menu</source>
-        <translation>Menu</translation>
-    </message>
-    <message>
-        <source>My Trips</source>
-        <translation>Mes voyages</translation>
-    </message>
-    <message>
-        <source>No trips yet.</source>
-        <translation>Aucun voyage pour l’instant.</translation>
-    </message>
-    <message>
-        <source>Add a trip</source>
-        <translation>Ajouter un voyage</translation>
-    </message>
-    <message>
-        <source>No expenses yet.</source>
-        <translation>Aucune dépense pour l’instant.</translation>
-    </message>
-    <message>
-        <source>Add an expense</source>
-        <translation>Ajouter une dépense</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Retour</translation>
-    </message>
-    <message>
-        <source>Start by creating a Trip.
-
-Click the menu button
-on your device
-and choose Add Trip.</source>
-        <translation>Commencez par créer un voyage.
-
-Touchez le bouton de menu
-de votre appareil
-et choisissez Ajouter un voyage.</translation>
-    </message>
-    <message>
-        <source>Select a Trip</source>
-        <translation>Choisir un voyage</translation>
-    </message>
-    <message>
-        <source>Select an Expense Type</source>
-        <translation>Choisir un type de dépense</translation>
-    </message>
-    <message>
-        <source>Select a Home Currency</source>
-        <translation>Choisir la devise de référence</translation>
-    </message>
-    <message>
-        <source>Select a Foreign Currency</source>
-        <translation>Choisir la devise étrangère</translation>
-    </message>
-    <message>
-        <source>Select the Currency you paid in</source>
-        <translation>Choisir la devise du paiement</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Supprimer</translation>
-    </message>
-    <message>
-        <source>Please select a photo...</source>
-        <translation>Veuillez choisir une photo…</translation>
+        <source>Please select a image...</source>
+        <translation>Veuillez choisir une image…</translation>
     </message>
     <message>
         <source>Images</source>
         <translation>Images</translation>
-    </message>
-    <message>
-        <source>A Title, Home Currency and
-Foreign Currency is required.</source>
-        <translation>Un titre, une devise de référence
-et une devise étrangère sont requis.</translation>
-    </message>
-    <message>
-        <source>Edit Trip</source>
-        <translation>Modifier le voyage</translation>
-    </message>
-    <message>
-        <source>Delete Trip</source>
-        <translation>Supprimer le voyage</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete this trip? 
-NOTE:
-All related expenses and plans will
-also be deleted.</source>
-        <translation>Voulez-vous vraiment supprimer ce voyage ?
-REMARQUE :
-Toutes les dépenses et tous les plans liés
-seront aussi supprimés.</translation>
-    </message>
-    <message>
-        <source>A Trip, Expense Type,
-Currency Paid and Amount is required.</source>
-        <translation>Un voyage, un type de dépense,
-une devise payée et un montant sont requis.</translation>
-    </message>
-    <message>
-        <source>Delete Expense</source>
-        <translation>Supprimer la dépense</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to
-delete this trip expense?</source>
-        <translation>Voulez-vous vraiment supprimer
-cette dépense ?</translation>
-    </message>
-    <message>
-        <source>The calculator shows no amount to use.</source>
-        <translation>La calculatrice n’affiche aucun montant utilisable.</translation>
-    </message>
-    <message>
-        <source>Please select a image...</source>
-        <translation>Veuillez choisir une image…</translation>
     </message>
     <message>
         <source>A description is required.</source>
@@ -738,6 +636,68 @@ REMARQUE :
 Toutes les dépenses liées seront aussi supprimées.</translation>
     </message>
     <message>
+        <source>Expense Types</source>
+        <translation>Types de dépense</translation>
+    </message>
+</context>
+<context>
+    <name>ExpensesTopBar</name>
+    <message>
+        <source>Add Trip</source>
+        <translation>Ajouter un voyage</translation>
+    </message>
+    <message>
+        <source>Add Expense</source>
+        <translation>Ajouter une dépense</translation>
+    </message>
+    <message>
+        <source>Expense Types</source>
+        <translation>Types de dépense</translation>
+    </message>
+    <message>
+        <source>Export Expenses (CSV)</source>
+        <translation>Exporter les dépenses (CSV)</translation>
+    </message>
+    <message>
+        <source>Export for spreadsheets</source>
+        <translation>Exporter pour tableur</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+</context>
+<context>
+    <name>ExpensesView</name>
+    <message>
+        <source>Expenses</source>
+        <translation>Dépenses</translation>
+    </message>
+    <message>
+        <source>Add Trip</source>
+        <translation>Ajouter un voyage</translation>
+    </message>
+    <message>
+        <source>Add Expense</source>
+        <translation>Ajouter une dépense</translation>
+    </message>
+    <message>
+        <source>Start by creating a Trip.
+
+Click the menu button
+on your device
+and choose Add Trip.</source>
+        <translation>Commencez par créer un voyage.
+
+Touchez le bouton de menu
+de votre appareil
+et choisissez Ajouter un voyage.</translation>
+    </message>
+    <message>
+        <source>Edit Trip</source>
+        <translation>Modifier le voyage</translation>
+    </message>
+    <message>
         <source>%1 - Expenses</source>
         <translation>%1 – Dépenses</translation>
     </message>
@@ -748,22 +708,6 @@ Toutes les dépenses liées seront aussi supprimées.</translation>
     <message>
         <source>%1: Edit</source>
         <translation>%1 : modification</translation>
-    </message>
-    <message>
-        <source>Export Expenses (CSV)</source>
-        <translation>Exporter les dépenses (CSV)</translation>
-    </message>
-    <message>
-        <source>The trip cannot end before it starts.</source>
-        <translation>Le voyage ne peut pas finir avant de commencer.</translation>
-    </message>
-    <message>
-        <source>Export for spreadsheets</source>
-        <translation>Exporter pour tableur</translation>
-    </message>
-    <message>
-        <source>Balances</source>
-        <translation>Soldes</translation>
     </message>
 </context>
 <context>
@@ -1047,6 +991,10 @@ list item is required.</source>
         <source>New Plan</source>
         <translation>Nouveau plan</translation>
     </message>
+    <message>
+        <source>Select a Trip</source>
+        <translation>Choisir un voyage</translation>
+    </message>
 </context>
 <context>
     <name>PlannerFilter</name>
@@ -1112,10 +1060,6 @@ en bas à droite.</translation>
     <message>
         <source>This plan no longer exists.</source>
         <translation>Ce plan n’existe plus.</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Trip: %1</source>
@@ -1589,6 +1533,17 @@ Le fichier endommagé est conservé dans le dossier des sauvegardes.</translatio
     </message>
 </context>
 <context>
+    <name>SpendingForChoice</name>
+    <message>
+        <source>All of the trip</source>
+        <translation>Tout le voyage</translation>
+    </message>
+    <message>
+        <source>My share</source>
+        <translation>Ma part</translation>
+    </message>
+</context>
+<context>
     <name>SpendingText</name>
     <message>
         <source>%1 a day</source>
@@ -1696,14 +1651,6 @@ Le fichier endommagé est conservé dans le dossier des sauvegardes.</translatio
     <message>
         <source>%1: %2</source>
         <translation>%1 : %2</translation>
-    </message>
-    <message>
-        <source>All of the trip</source>
-        <translation>Tout le voyage</translation>
-    </message>
-    <message>
-        <source>My share</source>
-        <translation>Ma part</translation>
     </message>
 </context>
 <context>
@@ -1947,12 +1894,12 @@ Vérifiez le disque et réessayez.</translation>
         <translation>Rejoindre un voyage</translation>
     </message>
     <message>
-        <source>You joined the trip. It appears here once it has arrived.</source>
-        <translation>Vous avez rejoint le voyage. Il apparaît dès qu’il est arrivé.</translation>
-    </message>
-    <message>
         <source>A trip a companion shares with you</source>
         <translation>Un voyage qu’un compagnon partage avec vous</translation>
+    </message>
+    <message>
+        <source>You joined the trip. It appears here once it has arrived.</source>
+        <translation>Vous avez rejoint le voyage. Il apparaît dès qu’il est arrivé.</translation>
     </message>
 </context>
 <context>
@@ -2017,6 +1964,39 @@ Vérifiez le disque et réessayez.</translation>
     <message>
         <source>(stale)</source>
         <translation>(ancien)</translation>
+    </message>
+</context>
+<context>
+    <name>TripExpensesPanel</name>
+    <message>
+        <source>No expenses yet.</source>
+        <translation>Aucune dépense pour l’instant.</translation>
+    </message>
+    <message>
+        <source>Add an expense</source>
+        <translation>Ajouter une dépense</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Add Expense</source>
+        <translation>Ajouter une dépense</translation>
+    </message>
+    <message>
+        <source>Balances</source>
+        <translation>Soldes</translation>
+    </message>
+    <message>
+        <source>Delete Expense</source>
+        <translation>Supprimer la dépense</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to
+delete this trip expense?</source>
+        <translation>Voulez-vous vraiment supprimer
+cette dépense ?</translation>
     </message>
 </context>
 <context>
@@ -2113,6 +2093,28 @@ Vérifiez le disque et réessayez.</translation>
         <source>A budget cannot be below zero.</source>
         <translation>Un budget ne peut pas être négatif.</translation>
     </message>
+    <message>
+        <source>Select a Home Currency</source>
+        <translation>Choisir la devise de référence</translation>
+    </message>
+    <message>
+        <source>Select a Foreign Currency</source>
+        <translation>Choisir la devise étrangère</translation>
+    </message>
+    <message>
+        <source>Please select a photo...</source>
+        <translation>Veuillez choisir une photo…</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>A Title, Home Currency and
+Foreign Currency is required.</source>
+        <translation>Un titre, une devise de référence
+et une devise étrangère sont requis.</translation>
+    </message>
 </context>
 <context>
     <name>TripRowDelegate</name>
@@ -2145,6 +2147,35 @@ Vérifiez le disque et réessayez.</translation>
     </message>
 </context>
 <context>
+    <name>TripsPanel</name>
+    <message>
+        <source>No trips yet.</source>
+        <translation>Aucun voyage pour l’instant.</translation>
+    </message>
+    <message>
+        <source>Add a trip</source>
+        <translation>Ajouter un voyage</translation>
+    </message>
+    <message>
+        <source>Delete Trip</source>
+        <translation>Supprimer le voyage</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this trip? 
+NOTE:
+All related expenses and plans will
+also be deleted.</source>
+        <translation>Voulez-vous vraiment supprimer ce voyage ?
+REMARQUE :
+Toutes les dépenses et tous les plans liés
+seront aussi supprimés.</translation>
+    </message>
+    <message>
+        <source>My Trips</source>
+        <translation>Mes voyages</translation>
+    </message>
+</context>
+<context>
     <name>TypedAmount</name>
     <message>
         <source>&quot;%1&quot; is not an amount.
@@ -2155,10 +2186,6 @@ Write it like 1250.00 or 1,250.00.</source>
 </context>
 <context>
     <name>UtilitiesPanel</name>
-    <message>
-        <source>Delete</source>
-        <translation>Supprimer</translation>
-    </message>
     <message>
         <source>This could not be opened:
 %1</source>

@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>AskFirst</name>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+</context>
+<context>
     <name>BalancesView</name>
     <message>
         <source>Balances</source>
@@ -467,6 +474,28 @@ Prima viene fatto un backup dei dati attuali.</translation>
         <source>%1 — stale: more than a week before the expense</source>
         <translation>%1 — vecchio: più di una settimana prima della spesa</translation>
     </message>
+    <message>
+        <source>Select an Expense Type</source>
+        <translation>Scegli un tipo di spesa</translation>
+    </message>
+    <message>
+        <source>Select the Currency you paid in</source>
+        <translation>Scegli la valuta in cui hai pagato</translation>
+    </message>
+    <message>
+        <source>Select a Trip</source>
+        <translation>Scegli un viaggio</translation>
+    </message>
+    <message>
+        <source>A Trip, Expense Type,
+Currency Paid and Amount is required.</source>
+        <translation>Servono un viaggio, un tipo di spesa,
+la valuta pagata e l&apos;importo.</translation>
+    </message>
+    <message>
+        <source>The calculator shows no amount to use.</source>
+        <translation>La calcolatrice non mostra alcun importo da usare.</translation>
+    </message>
 </context>
 <context>
     <name>ExpenseRowDelegate</name>
@@ -580,164 +609,13 @@ Prima viene fatto un backup dei dati attuali.</translation>
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
-</context>
-<context>
-    <name>ExpensesView</name>
     <message>
-        <source>Expenses</source>
-        <translation>Spese</translation>
-    </message>
-    <message>
-        <source>Expense Types</source>
-        <translation>Tipi di spesa</translation>
-    </message>
-    <message>
-        <source>Add Trip</source>
-        <translation>Aggiungi viaggio</translation>
-    </message>
-    <message>
-        <source>Add Expense</source>
-        <translation>Aggiungi spesa</translation>
-    </message>
-    <message>
-        <source>Menu</source>
-        <translation>Menu</translation>
-    </message>
-    <message>
-        <source>My Trips</source>
-        <translation>I miei viaggi</translation>
-    </message>
-    <message>
-        <source>No trips yet.</source>
-        <translation>Ancora nessun viaggio.</translation>
-    </message>
-    <message>
-        <source>Add a trip</source>
-        <translation>Aggiungi un viaggio</translation>
-    </message>
-    <message>
-        <source>No expenses yet.</source>
-        <translation>Ancora nessuna spesa.</translation>
-    </message>
-    <message>
-        <source>Add an expense</source>
-        <translation>Aggiungi una spesa</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Indietro</translation>
-    </message>
-    <message>
-        <source>Export Expenses (CSV)</source>
-        <translation>Esporta spese (CSV)</translation>
-    </message>
-    <message>
-        <source>Start by creating a Trip.
-
-Click the menu button
-on your device
-and choose Add Trip.</source>
-        <translation>Inizia creando un viaggio.
-
-Tocca il tasto menu
-del dispositivo
-e scegli Aggiungi viaggio.</translation>
-    </message>
-    <message>
-        <source>Select a Trip</source>
-        <translation>Scegli un viaggio</translation>
-    </message>
-    <message>
-        <source>Select an Expense Type</source>
-        <translation>Scegli un tipo di spesa</translation>
-    </message>
-    <message>
-        <source>Select a Home Currency</source>
-        <translation>Scegli la valuta di casa</translation>
-    </message>
-    <message>
-        <source>Select a Foreign Currency</source>
-        <translation>Scegli la valuta estera</translation>
-    </message>
-    <message>
-        <source>Select the Currency you paid in</source>
-        <translation>Scegli la valuta in cui hai pagato</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Elimina</translation>
-    </message>
-    <message>
-        <source>%1 - Expenses</source>
-        <translation>%1 - Spese</translation>
-    </message>
-    <message>
-        <source>The trip cannot end before it starts.</source>
-        <translation>Il viaggio non può finire prima di iniziare.</translation>
-    </message>
-    <message>
-        <source>Please select a photo...</source>
-        <translation>Scegli una foto...</translation>
+        <source>Please select a image...</source>
+        <translation>Scegli un&apos;immagine...</translation>
     </message>
     <message>
         <source>Images</source>
         <translation>Immagini</translation>
-    </message>
-    <message>
-        <source>A Title, Home Currency and
-Foreign Currency is required.</source>
-        <translation>Servono un titolo, la valuta
-di casa e la valuta estera.</translation>
-    </message>
-    <message>
-        <source>Edit Trip</source>
-        <translation>Modifica viaggio</translation>
-    </message>
-    <message>
-        <source>Delete Trip</source>
-        <translation>Elimina viaggio</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete this trip? 
-NOTE:
-All related expenses and plans will
-also be deleted.</source>
-        <translation>Vuoi davvero eliminare questo viaggio?
-NOTA:
-Verranno eliminati anche tutte le sue
-spese e tutti i suoi piani.</translation>
-    </message>
-    <message>
-        <source>%1: Add</source>
-        <translation>%1: nuova</translation>
-    </message>
-    <message>
-        <source>%1: Edit</source>
-        <translation>%1: modifica</translation>
-    </message>
-    <message>
-        <source>A Trip, Expense Type,
-Currency Paid and Amount is required.</source>
-        <translation>Servono un viaggio, un tipo di spesa,
-la valuta pagata e l&apos;importo.</translation>
-    </message>
-    <message>
-        <source>Delete Expense</source>
-        <translation>Elimina spesa</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to
-delete this trip expense?</source>
-        <translation>Vuoi davvero eliminare
-questa spesa del viaggio?</translation>
-    </message>
-    <message>
-        <source>The calculator shows no amount to use.</source>
-        <translation>La calcolatrice non mostra alcun importo da usare.</translation>
-    </message>
-    <message>
-        <source>Please select a image...</source>
-        <translation>Scegli un&apos;immagine...</translation>
     </message>
     <message>
         <source>A description is required.</source>
@@ -758,12 +636,78 @@ NOTA:
 Verranno eliminate anche tutte le sue spese.</translation>
     </message>
     <message>
+        <source>Expense Types</source>
+        <translation>Tipi di spesa</translation>
+    </message>
+</context>
+<context>
+    <name>ExpensesTopBar</name>
+    <message>
+        <source>Add Trip</source>
+        <translation>Aggiungi viaggio</translation>
+    </message>
+    <message>
+        <source>Add Expense</source>
+        <translation>Aggiungi spesa</translation>
+    </message>
+    <message>
+        <source>Expense Types</source>
+        <translation>Tipi di spesa</translation>
+    </message>
+    <message>
+        <source>Export Expenses (CSV)</source>
+        <translation>Esporta spese (CSV)</translation>
+    </message>
+    <message>
         <source>Export for spreadsheets</source>
         <translation>Esporta per foglio di calcolo</translation>
     </message>
     <message>
-        <source>Balances</source>
-        <translation>Saldi</translation>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+</context>
+<context>
+    <name>ExpensesView</name>
+    <message>
+        <source>Expenses</source>
+        <translation>Spese</translation>
+    </message>
+    <message>
+        <source>Add Trip</source>
+        <translation>Aggiungi viaggio</translation>
+    </message>
+    <message>
+        <source>Add Expense</source>
+        <translation>Aggiungi spesa</translation>
+    </message>
+    <message>
+        <source>Start by creating a Trip.
+
+Click the menu button
+on your device
+and choose Add Trip.</source>
+        <translation>Inizia creando un viaggio.
+
+Tocca il tasto menu
+del dispositivo
+e scegli Aggiungi viaggio.</translation>
+    </message>
+    <message>
+        <source>%1 - Expenses</source>
+        <translation>%1 - Spese</translation>
+    </message>
+    <message>
+        <source>Edit Trip</source>
+        <translation>Modifica viaggio</translation>
+    </message>
+    <message>
+        <source>%1: Add</source>
+        <translation>%1: nuova</translation>
+    </message>
+    <message>
+        <source>%1: Edit</source>
+        <translation>%1: modifica</translation>
     </message>
 </context>
 <context>
@@ -1047,6 +991,10 @@ della voce della lista.</translation>
         <source>New Plan</source>
         <translation>Nuovo piano</translation>
     </message>
+    <message>
+        <source>Select a Trip</source>
+        <translation>Scegli un viaggio</translation>
+    </message>
 </context>
 <context>
     <name>PlannerFilter</name>
@@ -1122,10 +1070,6 @@ in basso a destra.</translation>
 delete this plan?</source>
         <translation>Vuoi davvero eliminare
 questo piano?</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Elimina</translation>
     </message>
     <message>
         <source>Select a Trip</source>
@@ -1589,6 +1533,17 @@ Il file danneggiato resta nella cartella dei backup.</translation>
     </message>
 </context>
 <context>
+    <name>SpendingForChoice</name>
+    <message>
+        <source>All of the trip</source>
+        <translation>Tutto il viaggio</translation>
+    </message>
+    <message>
+        <source>My share</source>
+        <translation>La mia quota</translation>
+    </message>
+</context>
+<context>
     <name>SpendingText</name>
     <message numerus="yes">
         <source>%n expense</source>
@@ -1696,14 +1651,6 @@ Il file danneggiato resta nella cartella dei backup.</translation>
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>All of the trip</source>
-        <translation>Tutto il viaggio</translation>
-    </message>
-    <message>
-        <source>My share</source>
-        <translation>La mia quota</translation>
     </message>
 </context>
 <context>
@@ -1947,12 +1894,12 @@ Controlla il disco e riprova.</translation>
         <translation>Unisciti a un viaggio</translation>
     </message>
     <message>
-        <source>You joined the trip. It appears here once it has arrived.</source>
-        <translation>Ti sei unito al viaggio. Apparirà appena sarà arrivato.</translation>
-    </message>
-    <message>
         <source>A trip a companion shares with you</source>
         <translation>Un viaggio che un compagno condivide con te</translation>
+    </message>
+    <message>
+        <source>You joined the trip. It appears here once it has arrived.</source>
+        <translation>Ti sei unito al viaggio. Apparirà appena sarà arrivato.</translation>
     </message>
 </context>
 <context>
@@ -2017,6 +1964,39 @@ Controlla il disco e riprova.</translation>
     <message>
         <source>(stale)</source>
         <translation>(vecchio)</translation>
+    </message>
+</context>
+<context>
+    <name>TripExpensesPanel</name>
+    <message>
+        <source>No expenses yet.</source>
+        <translation>Ancora nessuna spesa.</translation>
+    </message>
+    <message>
+        <source>Add an expense</source>
+        <translation>Aggiungi una spesa</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Add Expense</source>
+        <translation>Aggiungi spesa</translation>
+    </message>
+    <message>
+        <source>Balances</source>
+        <translation>Saldi</translation>
+    </message>
+    <message>
+        <source>Delete Expense</source>
+        <translation>Elimina spesa</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to
+delete this trip expense?</source>
+        <translation>Vuoi davvero eliminare
+questa spesa del viaggio?</translation>
     </message>
 </context>
 <context>
@@ -2113,6 +2093,28 @@ Controlla il disco e riprova.</translation>
         <source>Optional</source>
         <translation>Facoltativo</translation>
     </message>
+    <message>
+        <source>Select a Home Currency</source>
+        <translation>Scegli la valuta di casa</translation>
+    </message>
+    <message>
+        <source>Select a Foreign Currency</source>
+        <translation>Scegli la valuta estera</translation>
+    </message>
+    <message>
+        <source>Please select a photo...</source>
+        <translation>Scegli una foto...</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Immagini</translation>
+    </message>
+    <message>
+        <source>A Title, Home Currency and
+Foreign Currency is required.</source>
+        <translation>Servono un titolo, la valuta
+di casa e la valuta estera.</translation>
+    </message>
 </context>
 <context>
     <name>TripRowDelegate</name>
@@ -2145,6 +2147,35 @@ Controlla il disco e riprova.</translation>
     </message>
 </context>
 <context>
+    <name>TripsPanel</name>
+    <message>
+        <source>No trips yet.</source>
+        <translation>Ancora nessun viaggio.</translation>
+    </message>
+    <message>
+        <source>Add a trip</source>
+        <translation>Aggiungi un viaggio</translation>
+    </message>
+    <message>
+        <source>Delete Trip</source>
+        <translation>Elimina viaggio</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this trip? 
+NOTE:
+All related expenses and plans will
+also be deleted.</source>
+        <translation>Vuoi davvero eliminare questo viaggio?
+NOTA:
+Verranno eliminati anche tutte le sue
+spese e tutti i suoi piani.</translation>
+    </message>
+    <message>
+        <source>My Trips</source>
+        <translation>I miei viaggi</translation>
+    </message>
+</context>
+<context>
     <name>TypedAmount</name>
     <message>
         <source>&quot;%1&quot; is not an amount.
@@ -2155,10 +2186,6 @@ Scrivilo così: 1250,00 o 1.250,00.</translation>
 </context>
 <context>
     <name>UtilitiesPanel</name>
-    <message>
-        <source>Delete</source>
-        <translation>Elimina</translation>
-    </message>
     <message>
         <source>This could not be opened:
 %1</source>

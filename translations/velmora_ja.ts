@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>AskFirst</name>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+</context>
+<context>
     <name>BalancesView</name>
     <message>
         <source>Balances</source>
@@ -467,6 +474,28 @@ Your current data is backed up first.</source>
         <source>%1 — stale: more than a week before the expense</source>
         <translation>%1 – 古いレート（支出日の1週間以上前）</translation>
     </message>
+    <message>
+        <source>Select an Expense Type</source>
+        <translation>支出の種類を選択</translation>
+    </message>
+    <message>
+        <source>Select the Currency you paid in</source>
+        <translation>支払った通貨を選択</translation>
+    </message>
+    <message>
+        <source>Select a Trip</source>
+        <translation>旅行を選択</translation>
+    </message>
+    <message>
+        <source>A Trip, Expense Type,
+Currency Paid and Amount is required.</source>
+        <translation>旅行、支出の種類、
+支払通貨、金額を入力してください。</translation>
+    </message>
+    <message>
+        <source>The calculator shows no amount to use.</source>
+        <translation>電卓に使える金額が表示されていません。</translation>
+    </message>
 </context>
 <context>
     <name>ExpenseRowDelegate</name>
@@ -580,164 +609,13 @@ Your current data is backed up first.</source>
         <source>Close</source>
         <translation>閉じる</translation>
     </message>
-</context>
-<context>
-    <name>ExpensesView</name>
     <message>
-        <source>Expenses</source>
-        <translation>支出</translation>
-    </message>
-    <message>
-        <source>Expense Types</source>
-        <translation>支出の種類</translation>
-    </message>
-    <message>
-        <source>Add Trip</source>
-        <translation>旅行を追加</translation>
-    </message>
-    <message>
-        <source>Add Expense</source>
-        <translation>支出を追加</translation>
-    </message>
-    <message>
-        <source>Menu</source>
-        <translation>メニュー</translation>
-    </message>
-    <message>
-        <source>My Trips</source>
-        <translation>旅行一覧</translation>
-    </message>
-    <message>
-        <source>No trips yet.</source>
-        <translation>まだ旅行はありません。</translation>
-    </message>
-    <message>
-        <source>Add a trip</source>
-        <translation>旅行を追加</translation>
-    </message>
-    <message>
-        <source>No expenses yet.</source>
-        <translation>まだ支出はありません。</translation>
-    </message>
-    <message>
-        <source>Add an expense</source>
-        <translation>支出を追加</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>戻る</translation>
-    </message>
-    <message>
-        <source>Export Expenses (CSV)</source>
-        <translation>支出をエクスポート（CSV）</translation>
-    </message>
-    <message>
-        <source>Start by creating a Trip.
-
-Click the menu button
-on your device
-and choose Add Trip.</source>
-        <translation>まず旅行を作成しましょう。
-
-端末のメニューボタンを
-タップして
-「旅行を追加」を選んでください。</translation>
-    </message>
-    <message>
-        <source>Select a Trip</source>
-        <translation>旅行を選択</translation>
-    </message>
-    <message>
-        <source>Select an Expense Type</source>
-        <translation>支出の種類を選択</translation>
-    </message>
-    <message>
-        <source>Select a Home Currency</source>
-        <translation>基準通貨を選択</translation>
-    </message>
-    <message>
-        <source>Select a Foreign Currency</source>
-        <translation>現地通貨を選択</translation>
-    </message>
-    <message>
-        <source>Select the Currency you paid in</source>
-        <translation>支払った通貨を選択</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>削除</translation>
-    </message>
-    <message>
-        <source>%1 - Expenses</source>
-        <translation>%1 – 支出</translation>
-    </message>
-    <message>
-        <source>The trip cannot end before it starts.</source>
-        <translation>旅行の終了日を開始日より前にはできません。</translation>
-    </message>
-    <message>
-        <source>Please select a photo...</source>
-        <translation>写真を選択してください…</translation>
+        <source>Please select a image...</source>
+        <translation>画像を選択してください…</translation>
     </message>
     <message>
         <source>Images</source>
         <translation>画像</translation>
-    </message>
-    <message>
-        <source>A Title, Home Currency and
-Foreign Currency is required.</source>
-        <translation>タイトル、基準通貨、
-現地通貨を入力してください。</translation>
-    </message>
-    <message>
-        <source>Edit Trip</source>
-        <translation>旅行を編集</translation>
-    </message>
-    <message>
-        <source>Delete Trip</source>
-        <translation>旅行を削除</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete this trip? 
-NOTE:
-All related expenses and plans will
-also be deleted.</source>
-        <translation>この旅行を削除しますか？
-注意：
-関連する支出と予定も
-すべて削除されます。</translation>
-    </message>
-    <message>
-        <source>%1: Add</source>
-        <translation>%1：追加</translation>
-    </message>
-    <message>
-        <source>%1: Edit</source>
-        <translation>%1：編集</translation>
-    </message>
-    <message>
-        <source>A Trip, Expense Type,
-Currency Paid and Amount is required.</source>
-        <translation>旅行、支出の種類、
-支払通貨、金額を入力してください。</translation>
-    </message>
-    <message>
-        <source>Delete Expense</source>
-        <translation>支出を削除</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to
-delete this trip expense?</source>
-        <translation>この支出を
-削除しますか？</translation>
-    </message>
-    <message>
-        <source>The calculator shows no amount to use.</source>
-        <translation>電卓に使える金額が表示されていません。</translation>
-    </message>
-    <message>
-        <source>Please select a image...</source>
-        <translation>画像を選択してください…</translation>
     </message>
     <message>
         <source>A description is required.</source>
@@ -758,12 +636,78 @@ All related expenses will also be deleted.</source>
 関連する支出もすべて削除されます。</translation>
     </message>
     <message>
+        <source>Expense Types</source>
+        <translation>支出の種類</translation>
+    </message>
+</context>
+<context>
+    <name>ExpensesTopBar</name>
+    <message>
+        <source>Add Trip</source>
+        <translation>旅行を追加</translation>
+    </message>
+    <message>
+        <source>Add Expense</source>
+        <translation>支出を追加</translation>
+    </message>
+    <message>
+        <source>Expense Types</source>
+        <translation>支出の種類</translation>
+    </message>
+    <message>
+        <source>Export Expenses (CSV)</source>
+        <translation>支出をエクスポート（CSV）</translation>
+    </message>
+    <message>
         <source>Export for spreadsheets</source>
         <translation>表計算用にエクスポート</translation>
     </message>
     <message>
-        <source>Balances</source>
-        <translation>貸し借り</translation>
+        <source>Menu</source>
+        <translation>メニュー</translation>
+    </message>
+</context>
+<context>
+    <name>ExpensesView</name>
+    <message>
+        <source>Expenses</source>
+        <translation>支出</translation>
+    </message>
+    <message>
+        <source>Add Trip</source>
+        <translation>旅行を追加</translation>
+    </message>
+    <message>
+        <source>Add Expense</source>
+        <translation>支出を追加</translation>
+    </message>
+    <message>
+        <source>Start by creating a Trip.
+
+Click the menu button
+on your device
+and choose Add Trip.</source>
+        <translation>まず旅行を作成しましょう。
+
+端末のメニューボタンを
+タップして
+「旅行を追加」を選んでください。</translation>
+    </message>
+    <message>
+        <source>%1 - Expenses</source>
+        <translation>%1 – 支出</translation>
+    </message>
+    <message>
+        <source>Edit Trip</source>
+        <translation>旅行を編集</translation>
+    </message>
+    <message>
+        <source>%1: Add</source>
+        <translation>%1：追加</translation>
+    </message>
+    <message>
+        <source>%1: Edit</source>
+        <translation>%1：編集</translation>
     </message>
 </context>
 <context>
@@ -1046,6 +990,10 @@ list item is required.</source>
         <source>New Plan</source>
         <translation>新しい予定</translation>
     </message>
+    <message>
+        <source>Select a Trip</source>
+        <translation>旅行を選択</translation>
+    </message>
 </context>
 <context>
     <name>PlannerFilter</name>
@@ -1121,10 +1069,6 @@ at the bottom right.</source>
 delete this plan?</source>
         <translation>この予定を
 削除しますか？</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>削除</translation>
     </message>
     <message>
         <source>Select a Trip</source>
@@ -1586,6 +1530,17 @@ The damaged file is kept in the backups folder.</source>
     </message>
 </context>
 <context>
+    <name>SpendingForChoice</name>
+    <message>
+        <source>All of the trip</source>
+        <translation>旅行全体</translation>
+    </message>
+    <message>
+        <source>My share</source>
+        <translation>自分の分</translation>
+    </message>
+</context>
+<context>
     <name>SpendingText</name>
     <message>
         <source>%1 a day</source>
@@ -1689,14 +1644,6 @@ The damaged file is kept in the backups folder.</source>
     <message>
         <source>%1: %2</source>
         <translation>%1：%2</translation>
-    </message>
-    <message>
-        <source>All of the trip</source>
-        <translation>旅行全体</translation>
-    </message>
-    <message>
-        <source>My share</source>
-        <translation>自分の分</translation>
     </message>
 </context>
 <context>
@@ -1934,12 +1881,12 @@ Check the disk and try again.</source>
         <translation>旅行に参加</translation>
     </message>
     <message>
-        <source>You joined the trip. It appears here once it has arrived.</source>
-        <translation>旅行に参加しました。届きしだい表示されます。</translation>
-    </message>
-    <message>
         <source>A trip a companion shares with you</source>
         <translation>同行者が共有する旅行</translation>
+    </message>
+    <message>
+        <source>You joined the trip. It appears here once it has arrived.</source>
+        <translation>旅行に参加しました。届きしだい表示されます。</translation>
     </message>
 </context>
 <context>
@@ -2004,6 +1951,39 @@ Check the disk and try again.</source>
     <message>
         <source>(stale)</source>
         <translation>（古い）</translation>
+    </message>
+</context>
+<context>
+    <name>TripExpensesPanel</name>
+    <message>
+        <source>No expenses yet.</source>
+        <translation>まだ支出はありません。</translation>
+    </message>
+    <message>
+        <source>Add an expense</source>
+        <translation>支出を追加</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>Add Expense</source>
+        <translation>支出を追加</translation>
+    </message>
+    <message>
+        <source>Balances</source>
+        <translation>貸し借り</translation>
+    </message>
+    <message>
+        <source>Delete Expense</source>
+        <translation>支出を削除</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to
+delete this trip expense?</source>
+        <translation>この支出を
+削除しますか？</translation>
     </message>
 </context>
 <context>
@@ -2100,6 +2080,28 @@ Check the disk and try again.</source>
         <source>Optional</source>
         <translation>任意</translation>
     </message>
+    <message>
+        <source>Select a Home Currency</source>
+        <translation>基準通貨を選択</translation>
+    </message>
+    <message>
+        <source>Select a Foreign Currency</source>
+        <translation>現地通貨を選択</translation>
+    </message>
+    <message>
+        <source>Please select a photo...</source>
+        <translation>写真を選択してください…</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>画像</translation>
+    </message>
+    <message>
+        <source>A Title, Home Currency and
+Foreign Currency is required.</source>
+        <translation>タイトル、基準通貨、
+現地通貨を入力してください。</translation>
+    </message>
 </context>
 <context>
     <name>TripRowDelegate</name>
@@ -2132,6 +2134,35 @@ Check the disk and try again.</source>
     </message>
 </context>
 <context>
+    <name>TripsPanel</name>
+    <message>
+        <source>No trips yet.</source>
+        <translation>まだ旅行はありません。</translation>
+    </message>
+    <message>
+        <source>Add a trip</source>
+        <translation>旅行を追加</translation>
+    </message>
+    <message>
+        <source>Delete Trip</source>
+        <translation>旅行を削除</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this trip? 
+NOTE:
+All related expenses and plans will
+also be deleted.</source>
+        <translation>この旅行を削除しますか？
+注意：
+関連する支出と予定も
+すべて削除されます。</translation>
+    </message>
+    <message>
+        <source>My Trips</source>
+        <translation>旅行一覧</translation>
+    </message>
+</context>
+<context>
     <name>TypedAmount</name>
     <message>
         <source>&quot;%1&quot; is not an amount.
@@ -2142,10 +2173,6 @@ Write it like 1250.00 or 1,250.00.</source>
 </context>
 <context>
     <name>UtilitiesPanel</name>
-    <message>
-        <source>Delete</source>
-        <translation>削除</translation>
-    </message>
     <message>
         <source>This could not be opened:
 %1</source>

@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>AskFirst</name>
+    <message>
+        <source>Delete</source>
+        <translation>Verwijderen</translation>
+    </message>
+</context>
+<context>
     <name>BalancesView</name>
     <message>
         <source>Balances</source>
@@ -467,6 +474,28 @@ Van je huidige gegevens wordt eerst een back-up gemaakt.</translation>
         <source>%1 — stale: more than a week before the expense</source>
         <translation>%1 — oud: meer dan een week vóór de uitgave</translation>
     </message>
+    <message>
+        <source>Select an Expense Type</source>
+        <translation>Kies een uitgavensoort</translation>
+    </message>
+    <message>
+        <source>Select the Currency you paid in</source>
+        <translation>Kies de valuta waarin je betaalde</translation>
+    </message>
+    <message>
+        <source>Select a Trip</source>
+        <translation>Kies een reis</translation>
+    </message>
+    <message>
+        <source>A Trip, Expense Type,
+Currency Paid and Amount is required.</source>
+        <translation>Reis, uitgavensoort,
+betaalde valuta en bedrag zijn verplicht.</translation>
+    </message>
+    <message>
+        <source>The calculator shows no amount to use.</source>
+        <translation>De rekenmachine toont geen bruikbaar bedrag.</translation>
+    </message>
 </context>
 <context>
     <name>ExpenseRowDelegate</name>
@@ -580,164 +609,13 @@ Van je huidige gegevens wordt eerst een back-up gemaakt.</translation>
         <source>Close</source>
         <translation>Sluiten</translation>
     </message>
-</context>
-<context>
-    <name>ExpensesView</name>
     <message>
-        <source>Expenses</source>
-        <translation>Uitgaven</translation>
-    </message>
-    <message>
-        <source>Expense Types</source>
-        <translation>Uitgavensoorten</translation>
-    </message>
-    <message>
-        <source>Add Trip</source>
-        <translation>Reis toevoegen</translation>
-    </message>
-    <message>
-        <source>Add Expense</source>
-        <translation>Uitgave toevoegen</translation>
-    </message>
-    <message>
-        <source>Menu</source>
-        <translation>Menu</translation>
-    </message>
-    <message>
-        <source>My Trips</source>
-        <translation>Mijn reizen</translation>
-    </message>
-    <message>
-        <source>No trips yet.</source>
-        <translation>Nog geen reizen.</translation>
-    </message>
-    <message>
-        <source>Add a trip</source>
-        <translation>Een reis toevoegen</translation>
-    </message>
-    <message>
-        <source>No expenses yet.</source>
-        <translation>Nog geen uitgaven.</translation>
-    </message>
-    <message>
-        <source>Add an expense</source>
-        <translation>Een uitgave toevoegen</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Terug</translation>
-    </message>
-    <message>
-        <source>Export Expenses (CSV)</source>
-        <translation>Uitgaven exporteren (CSV)</translation>
-    </message>
-    <message>
-        <source>Start by creating a Trip.
-
-Click the menu button
-on your device
-and choose Add Trip.</source>
-        <translation>Begin met het maken van een reis.
-
-Tik op de menuknop
-van je toestel
-en kies Reis toevoegen.</translation>
-    </message>
-    <message>
-        <source>Select a Trip</source>
-        <translation>Kies een reis</translation>
-    </message>
-    <message>
-        <source>Select an Expense Type</source>
-        <translation>Kies een uitgavensoort</translation>
-    </message>
-    <message>
-        <source>Select a Home Currency</source>
-        <translation>Kies de thuisvaluta</translation>
-    </message>
-    <message>
-        <source>Select a Foreign Currency</source>
-        <translation>Kies de vreemde valuta</translation>
-    </message>
-    <message>
-        <source>Select the Currency you paid in</source>
-        <translation>Kies de valuta waarin je betaalde</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Verwijderen</translation>
-    </message>
-    <message>
-        <source>%1 - Expenses</source>
-        <translation>%1 – Uitgaven</translation>
-    </message>
-    <message>
-        <source>The trip cannot end before it starts.</source>
-        <translation>De reis kan niet eindigen voordat hij begint.</translation>
-    </message>
-    <message>
-        <source>Please select a photo...</source>
-        <translation>Kies een foto…</translation>
+        <source>Please select a image...</source>
+        <translation>Kies een afbeelding…</translation>
     </message>
     <message>
         <source>Images</source>
         <translation>Afbeeldingen</translation>
-    </message>
-    <message>
-        <source>A Title, Home Currency and
-Foreign Currency is required.</source>
-        <translation>Titel, thuisvaluta en
-vreemde valuta zijn verplicht.</translation>
-    </message>
-    <message>
-        <source>Edit Trip</source>
-        <translation>Reis bewerken</translation>
-    </message>
-    <message>
-        <source>Delete Trip</source>
-        <translation>Reis verwijderen</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete this trip? 
-NOTE:
-All related expenses and plans will
-also be deleted.</source>
-        <translation>Weet je zeker dat je deze reis wilt verwijderen?
-LET OP:
-Alle uitgaven en plannen van deze reis
-worden ook verwijderd.</translation>
-    </message>
-    <message>
-        <source>%1: Add</source>
-        <translation>%1: toevoegen</translation>
-    </message>
-    <message>
-        <source>%1: Edit</source>
-        <translation>%1: bewerken</translation>
-    </message>
-    <message>
-        <source>A Trip, Expense Type,
-Currency Paid and Amount is required.</source>
-        <translation>Reis, uitgavensoort,
-betaalde valuta en bedrag zijn verplicht.</translation>
-    </message>
-    <message>
-        <source>Delete Expense</source>
-        <translation>Uitgave verwijderen</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to
-delete this trip expense?</source>
-        <translation>Weet je zeker dat je deze
-uitgave wilt verwijderen?</translation>
-    </message>
-    <message>
-        <source>The calculator shows no amount to use.</source>
-        <translation>De rekenmachine toont geen bruikbaar bedrag.</translation>
-    </message>
-    <message>
-        <source>Please select a image...</source>
-        <translation>Kies een afbeelding…</translation>
     </message>
     <message>
         <source>A description is required.</source>
@@ -758,12 +636,78 @@ LET OP:
 Alle uitgaven van deze soort worden ook verwijderd.</translation>
     </message>
     <message>
+        <source>Expense Types</source>
+        <translation>Uitgavensoorten</translation>
+    </message>
+</context>
+<context>
+    <name>ExpensesTopBar</name>
+    <message>
+        <source>Add Trip</source>
+        <translation>Reis toevoegen</translation>
+    </message>
+    <message>
+        <source>Add Expense</source>
+        <translation>Uitgave toevoegen</translation>
+    </message>
+    <message>
+        <source>Expense Types</source>
+        <translation>Uitgavensoorten</translation>
+    </message>
+    <message>
+        <source>Export Expenses (CSV)</source>
+        <translation>Uitgaven exporteren (CSV)</translation>
+    </message>
+    <message>
         <source>Export for spreadsheets</source>
         <translation>Exporteren voor spreadsheet</translation>
     </message>
     <message>
-        <source>Balances</source>
-        <translation>Saldi</translation>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+</context>
+<context>
+    <name>ExpensesView</name>
+    <message>
+        <source>Expenses</source>
+        <translation>Uitgaven</translation>
+    </message>
+    <message>
+        <source>Add Trip</source>
+        <translation>Reis toevoegen</translation>
+    </message>
+    <message>
+        <source>Add Expense</source>
+        <translation>Uitgave toevoegen</translation>
+    </message>
+    <message>
+        <source>Start by creating a Trip.
+
+Click the menu button
+on your device
+and choose Add Trip.</source>
+        <translation>Begin met het maken van een reis.
+
+Tik op de menuknop
+van je toestel
+en kies Reis toevoegen.</translation>
+    </message>
+    <message>
+        <source>%1 - Expenses</source>
+        <translation>%1 – Uitgaven</translation>
+    </message>
+    <message>
+        <source>Edit Trip</source>
+        <translation>Reis bewerken</translation>
+    </message>
+    <message>
+        <source>%1: Add</source>
+        <translation>%1: toevoegen</translation>
+    </message>
+    <message>
+        <source>%1: Edit</source>
+        <translation>%1: bewerken</translation>
     </message>
 </context>
 <context>
@@ -1047,6 +991,10 @@ van het item zijn verplicht.</translation>
         <source>New Plan</source>
         <translation>Nieuw plan</translation>
     </message>
+    <message>
+        <source>Select a Trip</source>
+        <translation>Kies een reis</translation>
+    </message>
 </context>
 <context>
     <name>PlannerFilter</name>
@@ -1122,10 +1070,6 @@ om een plan te maken.</translation>
 delete this plan?</source>
         <translation>Weet je zeker dat je
 dit plan wilt verwijderen?</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Verwijderen</translation>
     </message>
     <message>
         <source>Select a Trip</source>
@@ -1589,6 +1533,17 @@ Het beschadigde bestand blijft bewaard in de map met back-ups.</translation>
     </message>
 </context>
 <context>
+    <name>SpendingForChoice</name>
+    <message>
+        <source>All of the trip</source>
+        <translation>De hele reis</translation>
+    </message>
+    <message>
+        <source>My share</source>
+        <translation>Mijn deel</translation>
+    </message>
+</context>
+<context>
     <name>SpendingText</name>
     <message>
         <source>%1 a day</source>
@@ -1696,14 +1651,6 @@ Het beschadigde bestand blijft bewaard in de map met back-ups.</translation>
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>All of the trip</source>
-        <translation>De hele reis</translation>
-    </message>
-    <message>
-        <source>My share</source>
-        <translation>Mijn deel</translation>
     </message>
 </context>
 <context>
@@ -1947,12 +1894,12 @@ Controleer de opslag en probeer het opnieuw.</translation>
         <translation>Deelnemen aan een reis</translation>
     </message>
     <message>
-        <source>You joined the trip. It appears here once it has arrived.</source>
-        <translation>U neemt deel aan de reis. Hij verschijnt zodra hij is aangekomen.</translation>
-    </message>
-    <message>
         <source>A trip a companion shares with you</source>
         <translation>Een reis die een reisgenoot met u deelt</translation>
+    </message>
+    <message>
+        <source>You joined the trip. It appears here once it has arrived.</source>
+        <translation>U neemt deel aan de reis. Hij verschijnt zodra hij is aangekomen.</translation>
     </message>
 </context>
 <context>
@@ -2017,6 +1964,39 @@ Controleer de opslag en probeer het opnieuw.</translation>
     <message>
         <source>(stale)</source>
         <translation>(oud)</translation>
+    </message>
+</context>
+<context>
+    <name>TripExpensesPanel</name>
+    <message>
+        <source>No expenses yet.</source>
+        <translation>Nog geen uitgaven.</translation>
+    </message>
+    <message>
+        <source>Add an expense</source>
+        <translation>Een uitgave toevoegen</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Terug</translation>
+    </message>
+    <message>
+        <source>Add Expense</source>
+        <translation>Uitgave toevoegen</translation>
+    </message>
+    <message>
+        <source>Balances</source>
+        <translation>Saldi</translation>
+    </message>
+    <message>
+        <source>Delete Expense</source>
+        <translation>Uitgave verwijderen</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to
+delete this trip expense?</source>
+        <translation>Weet je zeker dat je deze
+uitgave wilt verwijderen?</translation>
     </message>
 </context>
 <context>
@@ -2113,6 +2093,28 @@ Controleer de opslag en probeer het opnieuw.</translation>
         <source>Optional</source>
         <translation>Optioneel</translation>
     </message>
+    <message>
+        <source>Select a Home Currency</source>
+        <translation>Kies de thuisvaluta</translation>
+    </message>
+    <message>
+        <source>Select a Foreign Currency</source>
+        <translation>Kies de vreemde valuta</translation>
+    </message>
+    <message>
+        <source>Please select a photo...</source>
+        <translation>Kies een foto…</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Afbeeldingen</translation>
+    </message>
+    <message>
+        <source>A Title, Home Currency and
+Foreign Currency is required.</source>
+        <translation>Titel, thuisvaluta en
+vreemde valuta zijn verplicht.</translation>
+    </message>
 </context>
 <context>
     <name>TripRowDelegate</name>
@@ -2145,6 +2147,35 @@ Controleer de opslag en probeer het opnieuw.</translation>
     </message>
 </context>
 <context>
+    <name>TripsPanel</name>
+    <message>
+        <source>No trips yet.</source>
+        <translation>Nog geen reizen.</translation>
+    </message>
+    <message>
+        <source>Add a trip</source>
+        <translation>Een reis toevoegen</translation>
+    </message>
+    <message>
+        <source>Delete Trip</source>
+        <translation>Reis verwijderen</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this trip? 
+NOTE:
+All related expenses and plans will
+also be deleted.</source>
+        <translation>Weet je zeker dat je deze reis wilt verwijderen?
+LET OP:
+Alle uitgaven en plannen van deze reis
+worden ook verwijderd.</translation>
+    </message>
+    <message>
+        <source>My Trips</source>
+        <translation>Mijn reizen</translation>
+    </message>
+</context>
+<context>
     <name>TypedAmount</name>
     <message>
         <source>&quot;%1&quot; is not an amount.
@@ -2155,10 +2186,6 @@ Schrijf het bijvoorbeeld als 1.250,00 of 1250,00.</translation>
 </context>
 <context>
     <name>UtilitiesPanel</name>
-    <message>
-        <source>Delete</source>
-        <translation>Verwijderen</translation>
-    </message>
     <message>
         <source>This could not be opened:
 %1</source>

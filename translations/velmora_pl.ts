@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>AskFirst</name>
+    <message>
+        <source>Delete</source>
+        <translation>Usuń</translation>
+    </message>
+</context>
+<context>
     <name>BalancesView</name>
     <message>
         <source>Balances</source>
@@ -467,6 +474,28 @@ Najpierw zostanie utworzona kopia obecnych danych.</translation>
         <source>%1 — stale: more than a week before the expense</source>
         <translation>%1 — stary: ponad tydzień przed wydatkiem</translation>
     </message>
+    <message>
+        <source>Select an Expense Type</source>
+        <translation>Wybierz rodzaj wydatku</translation>
+    </message>
+    <message>
+        <source>Select the Currency you paid in</source>
+        <translation>Wybierz walutę płatności</translation>
+    </message>
+    <message>
+        <source>Select a Trip</source>
+        <translation>Wybierz podróż</translation>
+    </message>
+    <message>
+        <source>A Trip, Expense Type,
+Currency Paid and Amount is required.</source>
+        <translation>Podróż, rodzaj wydatku,
+waluta płatności i kwota są wymagane.</translation>
+    </message>
+    <message>
+        <source>The calculator shows no amount to use.</source>
+        <translation>Kalkulator nie pokazuje kwoty, której można użyć.</translation>
+    </message>
 </context>
 <context>
     <name>ExpenseRowDelegate</name>
@@ -580,164 +609,13 @@ Najpierw zostanie utworzona kopia obecnych danych.</translation>
         <source>Close</source>
         <translation>Zamknij</translation>
     </message>
-</context>
-<context>
-    <name>ExpensesView</name>
     <message>
-        <source>Expenses</source>
-        <translation>Wydatki</translation>
-    </message>
-    <message>
-        <source>Expense Types</source>
-        <translation>Rodzaje wydatków</translation>
-    </message>
-    <message>
-        <source>Add Trip</source>
-        <translation>Dodaj podróż</translation>
-    </message>
-    <message>
-        <source>Add Expense</source>
-        <translation>Dodaj wydatek</translation>
-    </message>
-    <message>
-        <source>Menu</source>
-        <translation>Menu</translation>
-    </message>
-    <message>
-        <source>My Trips</source>
-        <translation>Moje podróże</translation>
-    </message>
-    <message>
-        <source>No trips yet.</source>
-        <translation>Nie ma jeszcze podróży.</translation>
-    </message>
-    <message>
-        <source>Add a trip</source>
-        <translation>Dodaj podróż</translation>
-    </message>
-    <message>
-        <source>No expenses yet.</source>
-        <translation>Nie ma jeszcze wydatków.</translation>
-    </message>
-    <message>
-        <source>Add an expense</source>
-        <translation>Dodaj wydatek</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Wstecz</translation>
-    </message>
-    <message>
-        <source>Export Expenses (CSV)</source>
-        <translation>Eksportuj wydatki (CSV)</translation>
-    </message>
-    <message>
-        <source>Start by creating a Trip.
-
-Click the menu button
-on your device
-and choose Add Trip.</source>
-        <translation>Zacznij od utworzenia podróży.
-
-Dotknij przycisku menu
-na swoim urządzeniu
-i wybierz Dodaj podróż.</translation>
-    </message>
-    <message>
-        <source>Select a Trip</source>
-        <translation>Wybierz podróż</translation>
-    </message>
-    <message>
-        <source>Select an Expense Type</source>
-        <translation>Wybierz rodzaj wydatku</translation>
-    </message>
-    <message>
-        <source>Select a Home Currency</source>
-        <translation>Wybierz walutę główną</translation>
-    </message>
-    <message>
-        <source>Select a Foreign Currency</source>
-        <translation>Wybierz walutę obcą</translation>
-    </message>
-    <message>
-        <source>Select the Currency you paid in</source>
-        <translation>Wybierz walutę płatności</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Usuń</translation>
-    </message>
-    <message>
-        <source>%1 - Expenses</source>
-        <translation>%1 – Wydatki</translation>
-    </message>
-    <message>
-        <source>The trip cannot end before it starts.</source>
-        <translation>Podróż nie może się skończyć przed rozpoczęciem.</translation>
-    </message>
-    <message>
-        <source>Please select a photo...</source>
-        <translation>Wybierz zdjęcie…</translation>
+        <source>Please select a image...</source>
+        <translation>Wybierz obraz…</translation>
     </message>
     <message>
         <source>Images</source>
         <translation>Obrazy</translation>
-    </message>
-    <message>
-        <source>A Title, Home Currency and
-Foreign Currency is required.</source>
-        <translation>Tytuł, waluta główna
-i waluta obca są wymagane.</translation>
-    </message>
-    <message>
-        <source>Edit Trip</source>
-        <translation>Edytuj podróż</translation>
-    </message>
-    <message>
-        <source>Delete Trip</source>
-        <translation>Usuń podróż</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete this trip? 
-NOTE:
-All related expenses and plans will
-also be deleted.</source>
-        <translation>Czy na pewno chcesz usunąć tę podróż?
-UWAGA:
-Wszystkie jej wydatki i plany
-też zostaną usunięte.</translation>
-    </message>
-    <message>
-        <source>%1: Add</source>
-        <translation>%1: dodawanie</translation>
-    </message>
-    <message>
-        <source>%1: Edit</source>
-        <translation>%1: edycja</translation>
-    </message>
-    <message>
-        <source>A Trip, Expense Type,
-Currency Paid and Amount is required.</source>
-        <translation>Podróż, rodzaj wydatku,
-waluta płatności i kwota są wymagane.</translation>
-    </message>
-    <message>
-        <source>Delete Expense</source>
-        <translation>Usuń wydatek</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to
-delete this trip expense?</source>
-        <translation>Czy na pewno chcesz
-usunąć ten wydatek?</translation>
-    </message>
-    <message>
-        <source>The calculator shows no amount to use.</source>
-        <translation>Kalkulator nie pokazuje kwoty, której można użyć.</translation>
-    </message>
-    <message>
-        <source>Please select a image...</source>
-        <translation>Wybierz obraz…</translation>
     </message>
     <message>
         <source>A description is required.</source>
@@ -758,12 +636,78 @@ UWAGA:
 Wszystkie wydatki tego rodzaju też zostaną usunięte.</translation>
     </message>
     <message>
+        <source>Expense Types</source>
+        <translation>Rodzaje wydatków</translation>
+    </message>
+</context>
+<context>
+    <name>ExpensesTopBar</name>
+    <message>
+        <source>Add Trip</source>
+        <translation>Dodaj podróż</translation>
+    </message>
+    <message>
+        <source>Add Expense</source>
+        <translation>Dodaj wydatek</translation>
+    </message>
+    <message>
+        <source>Expense Types</source>
+        <translation>Rodzaje wydatków</translation>
+    </message>
+    <message>
+        <source>Export Expenses (CSV)</source>
+        <translation>Eksportuj wydatki (CSV)</translation>
+    </message>
+    <message>
         <source>Export for spreadsheets</source>
         <translation>Eksportuj do arkusza</translation>
     </message>
     <message>
-        <source>Balances</source>
-        <translation>Salda</translation>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+</context>
+<context>
+    <name>ExpensesView</name>
+    <message>
+        <source>Expenses</source>
+        <translation>Wydatki</translation>
+    </message>
+    <message>
+        <source>Add Trip</source>
+        <translation>Dodaj podróż</translation>
+    </message>
+    <message>
+        <source>Add Expense</source>
+        <translation>Dodaj wydatek</translation>
+    </message>
+    <message>
+        <source>Start by creating a Trip.
+
+Click the menu button
+on your device
+and choose Add Trip.</source>
+        <translation>Zacznij od utworzenia podróży.
+
+Dotknij przycisku menu
+na swoim urządzeniu
+i wybierz Dodaj podróż.</translation>
+    </message>
+    <message>
+        <source>%1 - Expenses</source>
+        <translation>%1 – Wydatki</translation>
+    </message>
+    <message>
+        <source>Edit Trip</source>
+        <translation>Edytuj podróż</translation>
+    </message>
+    <message>
+        <source>%1: Add</source>
+        <translation>%1: dodawanie</translation>
+    </message>
+    <message>
+        <source>%1: Edit</source>
+        <translation>%1: edycja</translation>
     </message>
 </context>
 <context>
@@ -1048,6 +992,10 @@ z listy pakowania są wymagane.</translation>
         <source>New Plan</source>
         <translation>Nowy plan</translation>
     </message>
+    <message>
+        <source>Select a Trip</source>
+        <translation>Wybierz podróż</translation>
+    </message>
 </context>
 <context>
     <name>PlannerFilter</name>
@@ -1123,10 +1071,6 @@ w prawym dolnym rogu.</translation>
 delete this plan?</source>
         <translation>Czy na pewno chcesz
 usunąć ten plan?</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Usuń</translation>
     </message>
     <message>
         <source>Select a Trip</source>
@@ -1592,6 +1536,17 @@ Uszkodzony plik zostanie zachowany w folderze kopii zapasowych.</translation>
     </message>
 </context>
 <context>
+    <name>SpendingForChoice</name>
+    <message>
+        <source>All of the trip</source>
+        <translation>Cała podróż</translation>
+    </message>
+    <message>
+        <source>My share</source>
+        <translation>Mój udział</translation>
+    </message>
+</context>
+<context>
     <name>SpendingText</name>
     <message>
         <source>%1 a day</source>
@@ -1703,14 +1658,6 @@ Uszkodzony plik zostanie zachowany w folderze kopii zapasowych.</translation>
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>All of the trip</source>
-        <translation>Cała podróż</translation>
-    </message>
-    <message>
-        <source>My share</source>
-        <translation>Mój udział</translation>
     </message>
 </context>
 <context>
@@ -1960,12 +1907,12 @@ Sprawdź pamięć i spróbuj ponownie.</translation>
         <translation>Dołącz do podróży</translation>
     </message>
     <message>
-        <source>You joined the trip. It appears here once it has arrived.</source>
-        <translation>Dołączono do podróży. Pojawi się, gdy tylko dotrze.</translation>
-    </message>
-    <message>
         <source>A trip a companion shares with you</source>
         <translation>Podróż udostępniona przez uczestnika</translation>
+    </message>
+    <message>
+        <source>You joined the trip. It appears here once it has arrived.</source>
+        <translation>Dołączono do podróży. Pojawi się, gdy tylko dotrze.</translation>
     </message>
 </context>
 <context>
@@ -2030,6 +1977,39 @@ Sprawdź pamięć i spróbuj ponownie.</translation>
     <message>
         <source>(stale)</source>
         <translation>(stary)</translation>
+    </message>
+</context>
+<context>
+    <name>TripExpensesPanel</name>
+    <message>
+        <source>No expenses yet.</source>
+        <translation>Nie ma jeszcze wydatków.</translation>
+    </message>
+    <message>
+        <source>Add an expense</source>
+        <translation>Dodaj wydatek</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Wstecz</translation>
+    </message>
+    <message>
+        <source>Add Expense</source>
+        <translation>Dodaj wydatek</translation>
+    </message>
+    <message>
+        <source>Balances</source>
+        <translation>Salda</translation>
+    </message>
+    <message>
+        <source>Delete Expense</source>
+        <translation>Usuń wydatek</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to
+delete this trip expense?</source>
+        <translation>Czy na pewno chcesz
+usunąć ten wydatek?</translation>
     </message>
 </context>
 <context>
@@ -2126,6 +2106,28 @@ Sprawdź pamięć i spróbuj ponownie.</translation>
         <source>Optional</source>
         <translation>Opcjonalnie</translation>
     </message>
+    <message>
+        <source>Select a Home Currency</source>
+        <translation>Wybierz walutę główną</translation>
+    </message>
+    <message>
+        <source>Select a Foreign Currency</source>
+        <translation>Wybierz walutę obcą</translation>
+    </message>
+    <message>
+        <source>Please select a photo...</source>
+        <translation>Wybierz zdjęcie…</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Obrazy</translation>
+    </message>
+    <message>
+        <source>A Title, Home Currency and
+Foreign Currency is required.</source>
+        <translation>Tytuł, waluta główna
+i waluta obca są wymagane.</translation>
+    </message>
 </context>
 <context>
     <name>TripRowDelegate</name>
@@ -2158,6 +2160,35 @@ Sprawdź pamięć i spróbuj ponownie.</translation>
     </message>
 </context>
 <context>
+    <name>TripsPanel</name>
+    <message>
+        <source>No trips yet.</source>
+        <translation>Nie ma jeszcze podróży.</translation>
+    </message>
+    <message>
+        <source>Add a trip</source>
+        <translation>Dodaj podróż</translation>
+    </message>
+    <message>
+        <source>Delete Trip</source>
+        <translation>Usuń podróż</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this trip? 
+NOTE:
+All related expenses and plans will
+also be deleted.</source>
+        <translation>Czy na pewno chcesz usunąć tę podróż?
+UWAGA:
+Wszystkie jej wydatki i plany
+też zostaną usunięte.</translation>
+    </message>
+    <message>
+        <source>My Trips</source>
+        <translation>Moje podróże</translation>
+    </message>
+</context>
+<context>
     <name>TypedAmount</name>
     <message>
         <source>&quot;%1&quot; is not an amount.
@@ -2168,10 +2199,6 @@ Wpisz ją na przykład jako 1&#xa0;250,00 lub 1250,00.</translation>
 </context>
 <context>
     <name>UtilitiesPanel</name>
-    <message>
-        <source>Delete</source>
-        <translation>Usuń</translation>
-    </message>
     <message>
         <source>This could not be opened:
 %1</source>

@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>AskFirst</name>
+    <message>
+        <source>Delete</source>
+        <translation>Excluir</translation>
+    </message>
+</context>
+<context>
     <name>BalancesView</name>
     <message>
         <source>Balances</source>
@@ -467,6 +474,28 @@ Antes disso, é feito um backup dos dados atuais.</translation>
         <source>%1 — stale: more than a week before the expense</source>
         <translation>%1 — antiga: mais de uma semana antes da despesa</translation>
     </message>
+    <message>
+        <source>Select an Expense Type</source>
+        <translation>Escolha um tipo de despesa</translation>
+    </message>
+    <message>
+        <source>Select the Currency you paid in</source>
+        <translation>Escolha a moeda do pagamento</translation>
+    </message>
+    <message>
+        <source>Select a Trip</source>
+        <translation>Escolha uma viagem</translation>
+    </message>
+    <message>
+        <source>A Trip, Expense Type,
+Currency Paid and Amount is required.</source>
+        <translation>Informe a viagem, o tipo de despesa,
+a moeda paga e o valor.</translation>
+    </message>
+    <message>
+        <source>The calculator shows no amount to use.</source>
+        <translation>A calculadora não mostra nenhum valor para usar.</translation>
+    </message>
 </context>
 <context>
     <name>ExpenseRowDelegate</name>
@@ -580,164 +609,13 @@ Antes disso, é feito um backup dos dados atuais.</translation>
         <source>Close</source>
         <translation>Fechar</translation>
     </message>
-</context>
-<context>
-    <name>ExpensesView</name>
     <message>
-        <source>Expenses</source>
-        <translation>Despesas</translation>
-    </message>
-    <message>
-        <source>Expense Types</source>
-        <translation>Tipos de despesa</translation>
-    </message>
-    <message>
-        <source>Add Trip</source>
-        <translation>Adicionar viagem</translation>
-    </message>
-    <message>
-        <source>Add Expense</source>
-        <translation>Adicionar despesa</translation>
-    </message>
-    <message>
-        <source>Menu</source>
-        <translation>Menu</translation>
-    </message>
-    <message>
-        <source>My Trips</source>
-        <translation>Minhas viagens</translation>
-    </message>
-    <message>
-        <source>No trips yet.</source>
-        <translation>Nenhuma viagem ainda.</translation>
-    </message>
-    <message>
-        <source>Add a trip</source>
-        <translation>Adicionar uma viagem</translation>
-    </message>
-    <message>
-        <source>No expenses yet.</source>
-        <translation>Nenhuma despesa ainda.</translation>
-    </message>
-    <message>
-        <source>Add an expense</source>
-        <translation>Adicionar uma despesa</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Voltar</translation>
-    </message>
-    <message>
-        <source>Export Expenses (CSV)</source>
-        <translation>Exportar despesas (CSV)</translation>
-    </message>
-    <message>
-        <source>Start by creating a Trip.
-
-Click the menu button
-on your device
-and choose Add Trip.</source>
-        <translation>Comece criando uma viagem.
-
-Toque no botão de menu
-do seu aparelho
-e escolha Adicionar viagem.</translation>
-    </message>
-    <message>
-        <source>Select a Trip</source>
-        <translation>Escolha uma viagem</translation>
-    </message>
-    <message>
-        <source>Select an Expense Type</source>
-        <translation>Escolha um tipo de despesa</translation>
-    </message>
-    <message>
-        <source>Select a Home Currency</source>
-        <translation>Escolha a moeda principal</translation>
-    </message>
-    <message>
-        <source>Select a Foreign Currency</source>
-        <translation>Escolha a moeda estrangeira</translation>
-    </message>
-    <message>
-        <source>Select the Currency you paid in</source>
-        <translation>Escolha a moeda do pagamento</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Excluir</translation>
-    </message>
-    <message>
-        <source>%1 - Expenses</source>
-        <translation>%1 – Despesas</translation>
-    </message>
-    <message>
-        <source>The trip cannot end before it starts.</source>
-        <translation>A viagem não pode terminar antes de começar.</translation>
-    </message>
-    <message>
-        <source>Please select a photo...</source>
-        <translation>Escolha uma foto…</translation>
+        <source>Please select a image...</source>
+        <translation>Escolha uma imagem…</translation>
     </message>
     <message>
         <source>Images</source>
         <translation>Imagens</translation>
-    </message>
-    <message>
-        <source>A Title, Home Currency and
-Foreign Currency is required.</source>
-        <translation>Informe o título, a moeda principal
-e a moeda estrangeira.</translation>
-    </message>
-    <message>
-        <source>Edit Trip</source>
-        <translation>Editar viagem</translation>
-    </message>
-    <message>
-        <source>Delete Trip</source>
-        <translation>Excluir viagem</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete this trip? 
-NOTE:
-All related expenses and plans will
-also be deleted.</source>
-        <translation>Tem certeza de que deseja excluir esta viagem?
-ATENÇÃO:
-Todas as despesas e planos dela
-também serão excluídos.</translation>
-    </message>
-    <message>
-        <source>%1: Add</source>
-        <translation>%1: adicionar</translation>
-    </message>
-    <message>
-        <source>%1: Edit</source>
-        <translation>%1: editar</translation>
-    </message>
-    <message>
-        <source>A Trip, Expense Type,
-Currency Paid and Amount is required.</source>
-        <translation>Informe a viagem, o tipo de despesa,
-a moeda paga e o valor.</translation>
-    </message>
-    <message>
-        <source>Delete Expense</source>
-        <translation>Excluir despesa</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to
-delete this trip expense?</source>
-        <translation>Tem certeza de que deseja
-excluir esta despesa?</translation>
-    </message>
-    <message>
-        <source>The calculator shows no amount to use.</source>
-        <translation>A calculadora não mostra nenhum valor para usar.</translation>
-    </message>
-    <message>
-        <source>Please select a image...</source>
-        <translation>Escolha uma imagem…</translation>
     </message>
     <message>
         <source>A description is required.</source>
@@ -758,12 +636,78 @@ ATENÇÃO:
 Todas as despesas desse tipo também serão excluídas.</translation>
     </message>
     <message>
+        <source>Expense Types</source>
+        <translation>Tipos de despesa</translation>
+    </message>
+</context>
+<context>
+    <name>ExpensesTopBar</name>
+    <message>
+        <source>Add Trip</source>
+        <translation>Adicionar viagem</translation>
+    </message>
+    <message>
+        <source>Add Expense</source>
+        <translation>Adicionar despesa</translation>
+    </message>
+    <message>
+        <source>Expense Types</source>
+        <translation>Tipos de despesa</translation>
+    </message>
+    <message>
+        <source>Export Expenses (CSV)</source>
+        <translation>Exportar despesas (CSV)</translation>
+    </message>
+    <message>
         <source>Export for spreadsheets</source>
         <translation>Exportar para planilha</translation>
     </message>
     <message>
-        <source>Balances</source>
-        <translation>Saldos</translation>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+</context>
+<context>
+    <name>ExpensesView</name>
+    <message>
+        <source>Expenses</source>
+        <translation>Despesas</translation>
+    </message>
+    <message>
+        <source>Add Trip</source>
+        <translation>Adicionar viagem</translation>
+    </message>
+    <message>
+        <source>Add Expense</source>
+        <translation>Adicionar despesa</translation>
+    </message>
+    <message>
+        <source>Start by creating a Trip.
+
+Click the menu button
+on your device
+and choose Add Trip.</source>
+        <translation>Comece criando uma viagem.
+
+Toque no botão de menu
+do seu aparelho
+e escolha Adicionar viagem.</translation>
+    </message>
+    <message>
+        <source>%1 - Expenses</source>
+        <translation>%1 – Despesas</translation>
+    </message>
+    <message>
+        <source>Edit Trip</source>
+        <translation>Editar viagem</translation>
+    </message>
+    <message>
+        <source>%1: Add</source>
+        <translation>%1: adicionar</translation>
+    </message>
+    <message>
+        <source>%1: Edit</source>
+        <translation>%1: editar</translation>
     </message>
 </context>
 <context>
@@ -1047,6 +991,10 @@ da lista de bagagem.</translation>
         <source>New Plan</source>
         <translation>Novo plano</translation>
     </message>
+    <message>
+        <source>Select a Trip</source>
+        <translation>Escolha uma viagem</translation>
+    </message>
 </context>
 <context>
     <name>PlannerFilter</name>
@@ -1122,10 +1070,6 @@ no canto inferior direito.</translation>
 delete this plan?</source>
         <translation>Tem certeza de que deseja
 excluir este plano?</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Excluir</translation>
     </message>
     <message>
         <source>Select a Trip</source>
@@ -1589,6 +1533,17 @@ O arquivo danificado fica guardado na pasta de backups.</translation>
     </message>
 </context>
 <context>
+    <name>SpendingForChoice</name>
+    <message>
+        <source>All of the trip</source>
+        <translation>A viagem toda</translation>
+    </message>
+    <message>
+        <source>My share</source>
+        <translation>Minha parte</translation>
+    </message>
+</context>
+<context>
     <name>SpendingText</name>
     <message>
         <source>%1 a day</source>
@@ -1696,14 +1651,6 @@ O arquivo danificado fica guardado na pasta de backups.</translation>
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>All of the trip</source>
-        <translation>A viagem toda</translation>
-    </message>
-    <message>
-        <source>My share</source>
-        <translation>Minha parte</translation>
     </message>
 </context>
 <context>
@@ -1947,12 +1894,12 @@ Verifique o armazenamento e tente de novo.</translation>
         <translation>Entrar em uma viagem</translation>
     </message>
     <message>
-        <source>You joined the trip. It appears here once it has arrived.</source>
-        <translation>Você entrou na viagem. Ela aparece assim que chegar.</translation>
-    </message>
-    <message>
         <source>A trip a companion shares with you</source>
         <translation>Uma viagem que um companheiro compartilha com você</translation>
+    </message>
+    <message>
+        <source>You joined the trip. It appears here once it has arrived.</source>
+        <translation>Você entrou na viagem. Ela aparece assim que chegar.</translation>
     </message>
 </context>
 <context>
@@ -2017,6 +1964,39 @@ Verifique o armazenamento e tente de novo.</translation>
     <message>
         <source>(stale)</source>
         <translation>(antiga)</translation>
+    </message>
+</context>
+<context>
+    <name>TripExpensesPanel</name>
+    <message>
+        <source>No expenses yet.</source>
+        <translation>Nenhuma despesa ainda.</translation>
+    </message>
+    <message>
+        <source>Add an expense</source>
+        <translation>Adicionar uma despesa</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Voltar</translation>
+    </message>
+    <message>
+        <source>Add Expense</source>
+        <translation>Adicionar despesa</translation>
+    </message>
+    <message>
+        <source>Balances</source>
+        <translation>Saldos</translation>
+    </message>
+    <message>
+        <source>Delete Expense</source>
+        <translation>Excluir despesa</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to
+delete this trip expense?</source>
+        <translation>Tem certeza de que deseja
+excluir esta despesa?</translation>
     </message>
 </context>
 <context>
@@ -2113,6 +2093,28 @@ Verifique o armazenamento e tente de novo.</translation>
         <source>Optional</source>
         <translation>Opcional</translation>
     </message>
+    <message>
+        <source>Select a Home Currency</source>
+        <translation>Escolha a moeda principal</translation>
+    </message>
+    <message>
+        <source>Select a Foreign Currency</source>
+        <translation>Escolha a moeda estrangeira</translation>
+    </message>
+    <message>
+        <source>Please select a photo...</source>
+        <translation>Escolha uma foto…</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Imagens</translation>
+    </message>
+    <message>
+        <source>A Title, Home Currency and
+Foreign Currency is required.</source>
+        <translation>Informe o título, a moeda principal
+e a moeda estrangeira.</translation>
+    </message>
 </context>
 <context>
     <name>TripRowDelegate</name>
@@ -2145,6 +2147,35 @@ Verifique o armazenamento e tente de novo.</translation>
     </message>
 </context>
 <context>
+    <name>TripsPanel</name>
+    <message>
+        <source>No trips yet.</source>
+        <translation>Nenhuma viagem ainda.</translation>
+    </message>
+    <message>
+        <source>Add a trip</source>
+        <translation>Adicionar uma viagem</translation>
+    </message>
+    <message>
+        <source>Delete Trip</source>
+        <translation>Excluir viagem</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this trip? 
+NOTE:
+All related expenses and plans will
+also be deleted.</source>
+        <translation>Tem certeza de que deseja excluir esta viagem?
+ATENÇÃO:
+Todas as despesas e planos dela
+também serão excluídos.</translation>
+    </message>
+    <message>
+        <source>My Trips</source>
+        <translation>Minhas viagens</translation>
+    </message>
+</context>
+<context>
     <name>TypedAmount</name>
     <message>
         <source>&quot;%1&quot; is not an amount.
@@ -2155,10 +2186,6 @@ Escreva, por exemplo, 1.250,00 ou 1250,00.</translation>
 </context>
 <context>
     <name>UtilitiesPanel</name>
-    <message>
-        <source>Delete</source>
-        <translation>Excluir</translation>
-    </message>
     <message>
         <source>This could not be opened:
 %1</source>

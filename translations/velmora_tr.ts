@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>AskFirst</name>
+    <message>
+        <source>Delete</source>
+        <translation>Sil</translation>
+    </message>
+</context>
+<context>
     <name>BalancesView</name>
     <message>
         <source>Balances</source>
@@ -467,6 +474,28 @@ Mevcut verileriniz önce yedeklenir.</translation>
         <source>%1 — stale: more than a week before the expense</source>
         <translation>%1 – eski: harcamadan bir haftadan fazla önce</translation>
     </message>
+    <message>
+        <source>Select an Expense Type</source>
+        <translation>Harcama türü seçin</translation>
+    </message>
+    <message>
+        <source>Select the Currency you paid in</source>
+        <translation>Ödediğiniz para birimini seçin</translation>
+    </message>
+    <message>
+        <source>Select a Trip</source>
+        <translation>Seyahat seçin</translation>
+    </message>
+    <message>
+        <source>A Trip, Expense Type,
+Currency Paid and Amount is required.</source>
+        <translation>Seyahat, harcama türü,
+ödeme para birimi ve tutar gereklidir.</translation>
+    </message>
+    <message>
+        <source>The calculator shows no amount to use.</source>
+        <translation>Hesap makinesinde kullanılacak bir tutar yok.</translation>
+    </message>
 </context>
 <context>
     <name>ExpenseRowDelegate</name>
@@ -580,164 +609,13 @@ Mevcut verileriniz önce yedeklenir.</translation>
         <source>Close</source>
         <translation>Kapat</translation>
     </message>
-</context>
-<context>
-    <name>ExpensesView</name>
     <message>
-        <source>Expenses</source>
-        <translation>Harcamalar</translation>
-    </message>
-    <message>
-        <source>Expense Types</source>
-        <translation>Harcama türleri</translation>
-    </message>
-    <message>
-        <source>Add Trip</source>
-        <translation>Seyahat ekle</translation>
-    </message>
-    <message>
-        <source>Add Expense</source>
-        <translation>Harcama ekle</translation>
-    </message>
-    <message>
-        <source>Menu</source>
-        <translation>Menü</translation>
-    </message>
-    <message>
-        <source>My Trips</source>
-        <translation>Seyahatlerim</translation>
-    </message>
-    <message>
-        <source>No trips yet.</source>
-        <translation>Henüz seyahat yok.</translation>
-    </message>
-    <message>
-        <source>Add a trip</source>
-        <translation>Seyahat ekle</translation>
-    </message>
-    <message>
-        <source>No expenses yet.</source>
-        <translation>Henüz harcama yok.</translation>
-    </message>
-    <message>
-        <source>Add an expense</source>
-        <translation>Harcama ekle</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Geri</translation>
-    </message>
-    <message>
-        <source>Export Expenses (CSV)</source>
-        <translation>Harcamaları dışa aktar (CSV)</translation>
-    </message>
-    <message>
-        <source>Start by creating a Trip.
-
-Click the menu button
-on your device
-and choose Add Trip.</source>
-        <translation>Önce bir seyahat oluşturun.
-
-Cihazınızdaki menü
-düğmesine dokunun
-ve “Seyahat ekle”yi seçin.</translation>
-    </message>
-    <message>
-        <source>Select a Trip</source>
-        <translation>Seyahat seçin</translation>
-    </message>
-    <message>
-        <source>Select an Expense Type</source>
-        <translation>Harcama türü seçin</translation>
-    </message>
-    <message>
-        <source>Select a Home Currency</source>
-        <translation>Ana para birimi seçin</translation>
-    </message>
-    <message>
-        <source>Select a Foreign Currency</source>
-        <translation>Yabancı para birimi seçin</translation>
-    </message>
-    <message>
-        <source>Select the Currency you paid in</source>
-        <translation>Ödediğiniz para birimini seçin</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Sil</translation>
-    </message>
-    <message>
-        <source>%1 - Expenses</source>
-        <translation>%1 – Harcamalar</translation>
-    </message>
-    <message>
-        <source>The trip cannot end before it starts.</source>
-        <translation>Seyahat, başlamadan önce bitemez.</translation>
-    </message>
-    <message>
-        <source>Please select a photo...</source>
-        <translation>Lütfen bir fotoğraf seçin…</translation>
+        <source>Please select a image...</source>
+        <translation>Lütfen bir resim seçin…</translation>
     </message>
     <message>
         <source>Images</source>
         <translation>Resimler</translation>
-    </message>
-    <message>
-        <source>A Title, Home Currency and
-Foreign Currency is required.</source>
-        <translation>Başlık, ana para birimi ve
-yabancı para birimi gereklidir.</translation>
-    </message>
-    <message>
-        <source>Edit Trip</source>
-        <translation>Seyahati düzenle</translation>
-    </message>
-    <message>
-        <source>Delete Trip</source>
-        <translation>Seyahati sil</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete this trip? 
-NOTE:
-All related expenses and plans will
-also be deleted.</source>
-        <translation>Bu seyahati silmek istediğinizden emin misiniz?
-NOT:
-İlgili tüm harcamalar ve planlar da
-silinecek.</translation>
-    </message>
-    <message>
-        <source>%1: Add</source>
-        <translation>%1: Ekle</translation>
-    </message>
-    <message>
-        <source>%1: Edit</source>
-        <translation>%1: Düzenle</translation>
-    </message>
-    <message>
-        <source>A Trip, Expense Type,
-Currency Paid and Amount is required.</source>
-        <translation>Seyahat, harcama türü,
-ödeme para birimi ve tutar gereklidir.</translation>
-    </message>
-    <message>
-        <source>Delete Expense</source>
-        <translation>Harcamayı sil</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to
-delete this trip expense?</source>
-        <translation>Bu seyahat harcamasını silmek
-istediğinizden emin misiniz?</translation>
-    </message>
-    <message>
-        <source>The calculator shows no amount to use.</source>
-        <translation>Hesap makinesinde kullanılacak bir tutar yok.</translation>
-    </message>
-    <message>
-        <source>Please select a image...</source>
-        <translation>Lütfen bir resim seçin…</translation>
     </message>
     <message>
         <source>A description is required.</source>
@@ -758,12 +636,78 @@ NOT:
 İlgili tüm harcamalar da silinecek.</translation>
     </message>
     <message>
+        <source>Expense Types</source>
+        <translation>Harcama türleri</translation>
+    </message>
+</context>
+<context>
+    <name>ExpensesTopBar</name>
+    <message>
+        <source>Add Trip</source>
+        <translation>Seyahat ekle</translation>
+    </message>
+    <message>
+        <source>Add Expense</source>
+        <translation>Harcama ekle</translation>
+    </message>
+    <message>
+        <source>Expense Types</source>
+        <translation>Harcama türleri</translation>
+    </message>
+    <message>
+        <source>Export Expenses (CSV)</source>
+        <translation>Harcamaları dışa aktar (CSV)</translation>
+    </message>
+    <message>
         <source>Export for spreadsheets</source>
         <translation>Tablo için dışa aktar</translation>
     </message>
     <message>
-        <source>Balances</source>
-        <translation>Bakiyeler</translation>
+        <source>Menu</source>
+        <translation>Menü</translation>
+    </message>
+</context>
+<context>
+    <name>ExpensesView</name>
+    <message>
+        <source>Expenses</source>
+        <translation>Harcamalar</translation>
+    </message>
+    <message>
+        <source>Add Trip</source>
+        <translation>Seyahat ekle</translation>
+    </message>
+    <message>
+        <source>Add Expense</source>
+        <translation>Harcama ekle</translation>
+    </message>
+    <message>
+        <source>Start by creating a Trip.
+
+Click the menu button
+on your device
+and choose Add Trip.</source>
+        <translation>Önce bir seyahat oluşturun.
+
+Cihazınızdaki menü
+düğmesine dokunun
+ve “Seyahat ekle”yi seçin.</translation>
+    </message>
+    <message>
+        <source>%1 - Expenses</source>
+        <translation>%1 – Harcamalar</translation>
+    </message>
+    <message>
+        <source>Edit Trip</source>
+        <translation>Seyahati düzenle</translation>
+    </message>
+    <message>
+        <source>%1: Add</source>
+        <translation>%1: Ekle</translation>
+    </message>
+    <message>
+        <source>%1: Edit</source>
+        <translation>%1: Düzenle</translation>
     </message>
 </context>
 <context>
@@ -1046,6 +990,10 @@ eşyanın adı gereklidir.</translation>
         <source>New Plan</source>
         <translation>Yeni plan</translation>
     </message>
+    <message>
+        <source>Select a Trip</source>
+        <translation>Seyahat seçin</translation>
+    </message>
 </context>
 <context>
     <name>PlannerFilter</name>
@@ -1121,10 +1069,6 @@ dokunun.</translation>
 delete this plan?</source>
         <translation>Bu planı silmek
 istediğinizden emin misiniz?</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Sil</translation>
     </message>
     <message>
         <source>Select a Trip</source>
@@ -1586,6 +1530,17 @@ Bozuk dosya yedekler klasöründe saklanır.</translation>
     </message>
 </context>
 <context>
+    <name>SpendingForChoice</name>
+    <message>
+        <source>All of the trip</source>
+        <translation>Tüm seyahat</translation>
+    </message>
+    <message>
+        <source>My share</source>
+        <translation>Benim payım</translation>
+    </message>
+</context>
+<context>
     <name>SpendingText</name>
     <message>
         <source>%1 a day</source>
@@ -1689,14 +1644,6 @@ Bozuk dosya yedekler klasöründe saklanır.</translation>
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>All of the trip</source>
-        <translation>Tüm seyahat</translation>
-    </message>
-    <message>
-        <source>My share</source>
-        <translation>Benim payım</translation>
     </message>
 </context>
 <context>
@@ -1934,12 +1881,12 @@ Diski denetleyip tekrar deneyin.</translation>
         <translation>Bir seyahate katıl</translation>
     </message>
     <message>
-        <source>You joined the trip. It appears here once it has arrived.</source>
-        <translation>Seyahate katıldınız. Geldiği anda burada görünür.</translation>
-    </message>
-    <message>
         <source>A trip a companion shares with you</source>
         <translation>Bir yol arkadaşının sizinle paylaştığı seyahat</translation>
+    </message>
+    <message>
+        <source>You joined the trip. It appears here once it has arrived.</source>
+        <translation>Seyahate katıldınız. Geldiği anda burada görünür.</translation>
     </message>
 </context>
 <context>
@@ -2004,6 +1951,39 @@ Diski denetleyip tekrar deneyin.</translation>
     <message>
         <source>(stale)</source>
         <translation>(eski)</translation>
+    </message>
+</context>
+<context>
+    <name>TripExpensesPanel</name>
+    <message>
+        <source>No expenses yet.</source>
+        <translation>Henüz harcama yok.</translation>
+    </message>
+    <message>
+        <source>Add an expense</source>
+        <translation>Harcama ekle</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Geri</translation>
+    </message>
+    <message>
+        <source>Add Expense</source>
+        <translation>Harcama ekle</translation>
+    </message>
+    <message>
+        <source>Balances</source>
+        <translation>Bakiyeler</translation>
+    </message>
+    <message>
+        <source>Delete Expense</source>
+        <translation>Harcamayı sil</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to
+delete this trip expense?</source>
+        <translation>Bu seyahat harcamasını silmek
+istediğinizden emin misiniz?</translation>
     </message>
 </context>
 <context>
@@ -2100,6 +2080,28 @@ Diski denetleyip tekrar deneyin.</translation>
         <source>Optional</source>
         <translation>İsteğe bağlı</translation>
     </message>
+    <message>
+        <source>Select a Home Currency</source>
+        <translation>Ana para birimi seçin</translation>
+    </message>
+    <message>
+        <source>Select a Foreign Currency</source>
+        <translation>Yabancı para birimi seçin</translation>
+    </message>
+    <message>
+        <source>Please select a photo...</source>
+        <translation>Lütfen bir fotoğraf seçin…</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Resimler</translation>
+    </message>
+    <message>
+        <source>A Title, Home Currency and
+Foreign Currency is required.</source>
+        <translation>Başlık, ana para birimi ve
+yabancı para birimi gereklidir.</translation>
+    </message>
 </context>
 <context>
     <name>TripRowDelegate</name>
@@ -2132,6 +2134,35 @@ Diski denetleyip tekrar deneyin.</translation>
     </message>
 </context>
 <context>
+    <name>TripsPanel</name>
+    <message>
+        <source>No trips yet.</source>
+        <translation>Henüz seyahat yok.</translation>
+    </message>
+    <message>
+        <source>Add a trip</source>
+        <translation>Seyahat ekle</translation>
+    </message>
+    <message>
+        <source>Delete Trip</source>
+        <translation>Seyahati sil</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this trip? 
+NOTE:
+All related expenses and plans will
+also be deleted.</source>
+        <translation>Bu seyahati silmek istediğinizden emin misiniz?
+NOT:
+İlgili tüm harcamalar ve planlar da
+silinecek.</translation>
+    </message>
+    <message>
+        <source>My Trips</source>
+        <translation>Seyahatlerim</translation>
+    </message>
+</context>
+<context>
     <name>TypedAmount</name>
     <message>
         <source>&quot;%1&quot; is not an amount.
@@ -2142,10 +2173,6 @@ Write it like 1250.00 or 1,250.00.</source>
 </context>
 <context>
     <name>UtilitiesPanel</name>
-    <message>
-        <source>Delete</source>
-        <translation>Sil</translation>
-    </message>
     <message>
         <source>This could not be opened:
 %1</source>

@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>AskFirst</name>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+</context>
+<context>
     <name>BalancesView</name>
     <message>
         <source>Balances</source>
@@ -467,6 +474,28 @@ Your current data is backed up first.</source>
         <source>%1 — stale: more than a week before the expense</source>
         <translation>%1——已过时：比这笔支出早一周以上</translation>
     </message>
+    <message>
+        <source>Select an Expense Type</source>
+        <translation>选择支出类型</translation>
+    </message>
+    <message>
+        <source>Select the Currency you paid in</source>
+        <translation>选择支付货币</translation>
+    </message>
+    <message>
+        <source>Select a Trip</source>
+        <translation>选择旅行</translation>
+    </message>
+    <message>
+        <source>A Trip, Expense Type,
+Currency Paid and Amount is required.</source>
+        <translation>请填写旅行、支出类型、
+支付货币和金额。</translation>
+    </message>
+    <message>
+        <source>The calculator shows no amount to use.</source>
+        <translation>计算器上没有可用的金额。</translation>
+    </message>
 </context>
 <context>
     <name>ExpenseRowDelegate</name>
@@ -580,164 +609,13 @@ Your current data is backed up first.</source>
         <source>Close</source>
         <translation>关闭</translation>
     </message>
-</context>
-<context>
-    <name>ExpensesView</name>
     <message>
-        <source>Expenses</source>
-        <translation>支出</translation>
-    </message>
-    <message>
-        <source>Expense Types</source>
-        <translation>支出类型</translation>
-    </message>
-    <message>
-        <source>Add Trip</source>
-        <translation>添加旅行</translation>
-    </message>
-    <message>
-        <source>Add Expense</source>
-        <translation>添加支出</translation>
-    </message>
-    <message>
-        <source>Menu</source>
-        <translation>菜单</translation>
-    </message>
-    <message>
-        <source>My Trips</source>
-        <translation>我的旅行</translation>
-    </message>
-    <message>
-        <source>No trips yet.</source>
-        <translation>还没有旅行。</translation>
-    </message>
-    <message>
-        <source>Add a trip</source>
-        <translation>添加旅行</translation>
-    </message>
-    <message>
-        <source>No expenses yet.</source>
-        <translation>还没有支出。</translation>
-    </message>
-    <message>
-        <source>Add an expense</source>
-        <translation>添加支出</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>返回</translation>
-    </message>
-    <message>
-        <source>Export Expenses (CSV)</source>
-        <translation>导出支出（CSV）</translation>
-    </message>
-    <message>
-        <source>Start by creating a Trip.
-
-Click the menu button
-on your device
-and choose Add Trip.</source>
-        <translation>先创建一次旅行吧。
-
-点击设备上的
-菜单按钮，
-然后选择“添加旅行”。</translation>
-    </message>
-    <message>
-        <source>Select a Trip</source>
-        <translation>选择旅行</translation>
-    </message>
-    <message>
-        <source>Select an Expense Type</source>
-        <translation>选择支出类型</translation>
-    </message>
-    <message>
-        <source>Select a Home Currency</source>
-        <translation>选择本币</translation>
-    </message>
-    <message>
-        <source>Select a Foreign Currency</source>
-        <translation>选择外币</translation>
-    </message>
-    <message>
-        <source>Select the Currency you paid in</source>
-        <translation>选择支付货币</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>删除</translation>
-    </message>
-    <message>
-        <source>%1 - Expenses</source>
-        <translation>%1 - 支出</translation>
-    </message>
-    <message>
-        <source>The trip cannot end before it starts.</source>
-        <translation>旅行的结束日期不能早于开始日期。</translation>
-    </message>
-    <message>
-        <source>Please select a photo...</source>
-        <translation>请选择照片……</translation>
+        <source>Please select a image...</source>
+        <translation>请选择图片……</translation>
     </message>
     <message>
         <source>Images</source>
         <translation>图片</translation>
-    </message>
-    <message>
-        <source>A Title, Home Currency and
-Foreign Currency is required.</source>
-        <translation>请填写标题、本币
-和外币。</translation>
-    </message>
-    <message>
-        <source>Edit Trip</source>
-        <translation>编辑旅行</translation>
-    </message>
-    <message>
-        <source>Delete Trip</source>
-        <translation>删除旅行</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete this trip? 
-NOTE:
-All related expenses and plans will
-also be deleted.</source>
-        <translation>确定要删除这次旅行吗？
-注意：
-所有相关的支出和计划
-也会一并删除。</translation>
-    </message>
-    <message>
-        <source>%1: Add</source>
-        <translation>%1：添加</translation>
-    </message>
-    <message>
-        <source>%1: Edit</source>
-        <translation>%1：编辑</translation>
-    </message>
-    <message>
-        <source>A Trip, Expense Type,
-Currency Paid and Amount is required.</source>
-        <translation>请填写旅行、支出类型、
-支付货币和金额。</translation>
-    </message>
-    <message>
-        <source>Delete Expense</source>
-        <translation>删除支出</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to
-delete this trip expense?</source>
-        <translation>确定要删除
-这笔支出吗？</translation>
-    </message>
-    <message>
-        <source>The calculator shows no amount to use.</source>
-        <translation>计算器上没有可用的金额。</translation>
-    </message>
-    <message>
-        <source>Please select a image...</source>
-        <translation>请选择图片……</translation>
     </message>
     <message>
         <source>A description is required.</source>
@@ -758,12 +636,78 @@ All related expenses will also be deleted.</source>
 该类型的所有支出也会一并删除。</translation>
     </message>
     <message>
+        <source>Expense Types</source>
+        <translation>支出类型</translation>
+    </message>
+</context>
+<context>
+    <name>ExpensesTopBar</name>
+    <message>
+        <source>Add Trip</source>
+        <translation>添加旅行</translation>
+    </message>
+    <message>
+        <source>Add Expense</source>
+        <translation>添加支出</translation>
+    </message>
+    <message>
+        <source>Expense Types</source>
+        <translation>支出类型</translation>
+    </message>
+    <message>
+        <source>Export Expenses (CSV)</source>
+        <translation>导出支出（CSV）</translation>
+    </message>
+    <message>
         <source>Export for spreadsheets</source>
         <translation>导出为表格</translation>
     </message>
     <message>
-        <source>Balances</source>
-        <translation>余额</translation>
+        <source>Menu</source>
+        <translation>菜单</translation>
+    </message>
+</context>
+<context>
+    <name>ExpensesView</name>
+    <message>
+        <source>Expenses</source>
+        <translation>支出</translation>
+    </message>
+    <message>
+        <source>Add Trip</source>
+        <translation>添加旅行</translation>
+    </message>
+    <message>
+        <source>Add Expense</source>
+        <translation>添加支出</translation>
+    </message>
+    <message>
+        <source>Start by creating a Trip.
+
+Click the menu button
+on your device
+and choose Add Trip.</source>
+        <translation>先创建一次旅行吧。
+
+点击设备上的
+菜单按钮，
+然后选择“添加旅行”。</translation>
+    </message>
+    <message>
+        <source>%1 - Expenses</source>
+        <translation>%1 - 支出</translation>
+    </message>
+    <message>
+        <source>Edit Trip</source>
+        <translation>编辑旅行</translation>
+    </message>
+    <message>
+        <source>%1: Add</source>
+        <translation>%1：添加</translation>
+    </message>
+    <message>
+        <source>%1: Edit</source>
+        <translation>%1：编辑</translation>
     </message>
 </context>
 <context>
@@ -1046,6 +990,10 @@ list item is required.</source>
         <source>New Plan</source>
         <translation>新建计划</translation>
     </message>
+    <message>
+        <source>Select a Trip</source>
+        <translation>选择旅行</translation>
+    </message>
 </context>
 <context>
     <name>PlannerFilter</name>
@@ -1121,10 +1069,6 @@ at the bottom right.</source>
 delete this plan?</source>
         <translation>确定要
 删除这个计划吗？</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>删除</translation>
     </message>
     <message>
         <source>Select a Trip</source>
@@ -1586,6 +1530,17 @@ The damaged file is kept in the backups folder.</source>
     </message>
 </context>
 <context>
+    <name>SpendingForChoice</name>
+    <message>
+        <source>All of the trip</source>
+        <translation>整个旅行</translation>
+    </message>
+    <message>
+        <source>My share</source>
+        <translation>我的份额</translation>
+    </message>
+</context>
+<context>
     <name>SpendingText</name>
     <message>
         <source>%1 a day</source>
@@ -1689,14 +1644,6 @@ The damaged file is kept in the backups folder.</source>
     <message>
         <source>%1: %2</source>
         <translation>%1：%2</translation>
-    </message>
-    <message>
-        <source>All of the trip</source>
-        <translation>整个旅行</translation>
-    </message>
-    <message>
-        <source>My share</source>
-        <translation>我的份额</translation>
     </message>
 </context>
 <context>
@@ -1934,12 +1881,12 @@ Check the disk and try again.</source>
         <translation>加入旅行</translation>
     </message>
     <message>
-        <source>You joined the trip. It appears here once it has arrived.</source>
-        <translation>你已加入这次旅行。数据到达后就会显示。</translation>
-    </message>
-    <message>
         <source>A trip a companion shares with you</source>
         <translation>旅伴与你共享的旅行</translation>
+    </message>
+    <message>
+        <source>You joined the trip. It appears here once it has arrived.</source>
+        <translation>你已加入这次旅行。数据到达后就会显示。</translation>
     </message>
 </context>
 <context>
@@ -2004,6 +1951,39 @@ Check the disk and try again.</source>
     <message>
         <source>(stale)</source>
         <translation>（过时）</translation>
+    </message>
+</context>
+<context>
+    <name>TripExpensesPanel</name>
+    <message>
+        <source>No expenses yet.</source>
+        <translation>还没有支出。</translation>
+    </message>
+    <message>
+        <source>Add an expense</source>
+        <translation>添加支出</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Add Expense</source>
+        <translation>添加支出</translation>
+    </message>
+    <message>
+        <source>Balances</source>
+        <translation>余额</translation>
+    </message>
+    <message>
+        <source>Delete Expense</source>
+        <translation>删除支出</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to
+delete this trip expense?</source>
+        <translation>确定要删除
+这笔支出吗？</translation>
     </message>
 </context>
 <context>
@@ -2100,6 +2080,28 @@ Check the disk and try again.</source>
         <source>Optional</source>
         <translation>可选</translation>
     </message>
+    <message>
+        <source>Select a Home Currency</source>
+        <translation>选择本币</translation>
+    </message>
+    <message>
+        <source>Select a Foreign Currency</source>
+        <translation>选择外币</translation>
+    </message>
+    <message>
+        <source>Please select a photo...</source>
+        <translation>请选择照片……</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>图片</translation>
+    </message>
+    <message>
+        <source>A Title, Home Currency and
+Foreign Currency is required.</source>
+        <translation>请填写标题、本币
+和外币。</translation>
+    </message>
 </context>
 <context>
     <name>TripRowDelegate</name>
@@ -2132,6 +2134,35 @@ Check the disk and try again.</source>
     </message>
 </context>
 <context>
+    <name>TripsPanel</name>
+    <message>
+        <source>No trips yet.</source>
+        <translation>还没有旅行。</translation>
+    </message>
+    <message>
+        <source>Add a trip</source>
+        <translation>添加旅行</translation>
+    </message>
+    <message>
+        <source>Delete Trip</source>
+        <translation>删除旅行</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this trip? 
+NOTE:
+All related expenses and plans will
+also be deleted.</source>
+        <translation>确定要删除这次旅行吗？
+注意：
+所有相关的支出和计划
+也会一并删除。</translation>
+    </message>
+    <message>
+        <source>My Trips</source>
+        <translation>我的旅行</translation>
+    </message>
+</context>
+<context>
     <name>TypedAmount</name>
     <message>
         <source>&quot;%1&quot; is not an amount.
@@ -2142,10 +2173,6 @@ Write it like 1250.00 or 1,250.00.</source>
 </context>
 <context>
     <name>UtilitiesPanel</name>
-    <message>
-        <source>Delete</source>
-        <translation>删除</translation>
-    </message>
     <message>
         <source>This could not be opened:
 %1</source>

@@ -85,7 +85,7 @@ QList<CurrencyTotal> SpendingSummary::totals() const
 
 MoneyTotals SpendingSummary::moneyTotals() const
 {
-    MoneyTotals money = SpendingTotals{totals(), count(), notConvertedCount()}.moneyTotals();
+    MoneyTotals money = spendingTotals().moneyTotals();
     QMap<QString, qint64> paid;
     for (const AllTripDetails &e : m_expenses)
         paid[e.paidCurrency] += toCents(e.amount);

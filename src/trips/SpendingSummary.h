@@ -54,6 +54,8 @@ public:
     int notConvertedCount() const;
     // Converted spending per home currency, by currency code.
     QList<CurrencyTotal> totals() const;
+    // The same as the store's sums of these rows (VelmoraDAO::getTripSpending).
+    SpendingTotals spendingTotals() const { return {totals(), count(), notConvertedCount()}; }
     // The same as the store's totals of these rows: home per currency, paid per currency,
     // how many are not converted.
     MoneyTotals moneyTotals() const;

@@ -19,10 +19,12 @@ QDate later(const QDate &a, const QDate &b)
 } // namespace
 
 TripFigures TripFigures::of(const QList<AllTripDetails> &expenses, const QString &tripDate,
-                            const QString &homeCurrency, const TripBudget &budget, const QDate &today)
+                            const QString &homeCurrency, const TripBudget &budget, const QDate &today,
+                            const std::optional<SpendingTotals> &stored)
 {
     TripFigures figures;
     figures.summary = SpendingSummary(expenses);
+    figures.spent = stored.value_or(figures.summary.spendingTotals());
     figures.currency = figures.summary.mainCurrency(homeCurrency);
     figures.homeCurrency = homeCurrency;
     figures.start = ViewHelpers::parseDateText(tripDate);
@@ -31,7 +33,7 @@ TripFigures TripFigures::of(const QList<AllTripDetails> &expenses, const QString
     qint64 spentToday = 0;
     for (const AllTripDetails &expense : figures.summary.onDay(homeCurrency, today))
         spentToday += SpendingSummary::toCents(expense.homeAmount);
-    figures.budget = budgetOf(tripDate, budget, figures.summary.totalIn(homeCurrency), today, spentToday);
+    figures.budget = budgetOf(tripDate, budget, figures.spent.in(homeCurrency), today, spentToday);
     const QDate first = figures.summary.firstDate();
     figures.days = figures.start.isValid()
                        ? BudgetCalculator::daysSoFar(figures.start, figures.end, today)

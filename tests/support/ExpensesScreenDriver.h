@@ -5,6 +5,7 @@
 // straight into the store. Shared by the Expenses screen's test programs.
 
 #include "ScreenDriver.h"
+#include "TestRecords.h"
 #include "StoreFixture.h"
 #include "TestEnvironment.h"
 
@@ -12,6 +13,8 @@
 #include "platform/FormService.h"
 #include "platform/Platform.h"
 #include "platform/Settings.h"
+#include "views/expenses/ConversionRequest.h"
+#include "views/expenses/ExpenseForm.h"
 #include "views/expenses/ExpensesView.h"
 #include "views/common/TabNavigator.h"
 #include "views/components/DatePicker.h"
@@ -27,13 +30,8 @@ namespace ExpensesData {
 inline int addTrip(VelmoraDAO &dao, const QString &title, const QString &home = QStringLiteral("CAD"),
                    const QString &foreign = QStringLiteral("EUR"), const QString &date = QStringLiteral("March 5, 2001"))
 {
-    Trips trip;
-    trip.title = title;
+    Trips trip = TestRecords::trip(title, home, foreign, date);
     trip.description = QStringLiteral("About ") + title;
-    trip.tripDate = date;
-    trip.homeCurrency = home;
-    trip.tripCurrency = foreign;
-    trip.tripPhoto = QStringLiteral("");
     return StoreFixture::addTrip(dao, trip);
 }
 
@@ -64,12 +62,18 @@ public:
         if (!QTest::qWaitForWindowActive(window()))
             qWarning("window not active");
         // Short enough for the no-answer cases, long enough for a loaded machine.
-        view()->exsrv->setTimeoutMs(1500);
+        conversionService()->setTimeoutMs(1500);
     }
 
     static ExpensesView *makeView() { return new ExpensesView; }
 
     ExpensesView *view() const { return static_cast<ExpensesView *>(navigator()->widget(0)); }
+
+    ExpenseForm *expenseForm() const { return find<ExpenseForm>(QStringLiteral("pnlQuickAdd")); }
+    // The expense form's client of the conversion service.
+    FormService *conversionService() const { return expenseForm()->conversion()->service(); }
+    // The background conversion of the expenses saved without a rate.
+    PendingConversions *pendingConversions() const { return expenseForm()->pending(); }
 
     // Chooses one of the screen's menu items ("mnuAdd", "mnuAddExp", "mnuManExpTyp").
     void menu(const QString &item) const

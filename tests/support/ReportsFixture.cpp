@@ -1,4 +1,5 @@
 #include "ReportsFixture.h"
+#include "TestRecords.h"
 
 #include "StoreFixture.h"
 
@@ -22,13 +23,8 @@ constexpr int FOOD = 10;
 int addTrip(VelmoraDAO &dao, const QString &title, const QString &date, const QString &description,
             const QString &home, const QString &foreign)
 {
-    Trips trip;
-    trip.title = title;
-    trip.tripDate = date;
+    Trips trip = TestRecords::trip(title, home, foreign, date);
     trip.description = description;
-    trip.homeCurrency = home;
-    trip.tripCurrency = foreign;
-    trip.tripPhoto = QStringLiteral("");
     return StoreFixture::addTrip(dao, trip);
 }
 

@@ -11,6 +11,7 @@
 #include "views/components/Options.h"
 #include "views/components/Popup.h"
 
+#include <QComboBox>
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QImage>
@@ -167,6 +168,16 @@ bool ScreenDriver::cancelSelector() const
 bool ScreenDriver::choose(const QString &name, const QString &text) const
 {
     return tap(name) && pick(text);
+}
+
+bool ScreenDriver::pickIn(const QString &combo, const QString &text) const
+{
+    auto *box = find<QComboBox>(combo);
+    const int index = box ? box->findText(text) : -1;
+    if (index < 0 || !box->isVisible())
+        return false;
+    box->setCurrentIndex(index);
+    return true;
 }
 
 Confirm *ScreenDriver::openConfirm() const

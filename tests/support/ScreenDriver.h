@@ -64,6 +64,8 @@ public:
     bool cancelSelector() const;
     // Taps the button name and picks text in the selector it opens.
     bool choose(const QString &name, const QString &text) const;
+    // Picks the entry text of the visible combo box name.
+    bool pickIn(const QString &combo, const QString &text) const;
 
     Confirm *openConfirm() const;
     // Accepts or cancels the open confirm dialog.

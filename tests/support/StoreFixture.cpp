@@ -1,4 +1,5 @@
 #include "StoreFixture.h"
+#include "TestRecords.h"
 
 #include "model/VelmoraDAO.h"
 
@@ -20,15 +21,7 @@ int addTrip(VelmoraDAO &dao, Trips trip)
 void addExpense(VelmoraDAO &dao, int tripId, int typeId, const QString &date, double amount,
                 const QString &paid, const QString &home, double rate, const QString &description)
 {
-    Expense expense;
-    expense.trip_id = tripId;
-    expense.expType_id = typeId;
-    expense.expDate = date;
-    expense.amount = amount;
-    expense.paidCurrency = paid;
-    expense.homeCurrency = home;
-    expense.exchangeRate = rate;
-    expense.description = description;
+    Expense expense = TestRecords::expense(tripId, typeId, amount, rate, date, paid, home, description);
     dao.createExpense(expense);
 }
 

@@ -241,7 +241,8 @@ void scrollTo(QWidget *widget)
 }
 
 // The trip shared by three: its companions, an expense split by exact amounts that does not
-// add up yet, the balances and the transfers suggested in the home currency.
+// add up yet, the header of the traveller's share, the balances and the transfers suggested in
+// the home currency.
 void shootCompanions(Camera &c)
 {
     c.tap(QStringLiteral("btnBack3"));
@@ -258,6 +259,10 @@ void shootCompanions(Camera &c)
     scrollTo(c.find(QStringLiteral("lblSplitLeft")));
     c.shoot(QStringLiteral("companions-expense-split"));
     c.tap(QStringLiteral("btnBack1"));
+    // The shared trip's header, for the traveller's own parts.
+    c.find<QComboBox>(QStringLiteral("cmbTripSpendingFor"))->setCurrentIndex(1);
+    c.shoot(QStringLiteral("companions-my-share"));
+    c.find<QComboBox>(QStringLiteral("cmbTripSpendingFor"))->setCurrentIndex(0);
     c.tap(QStringLiteral("btnBalances"));
     c.shoot(QStringLiteral("companions-balances"));
     c.find<QComboBox>(QStringLiteral("cmbSettleIn"))->setCurrentIndex(1);

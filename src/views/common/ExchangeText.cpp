@@ -14,6 +14,15 @@ QString currencyCode(const QString &currencyText)
     return separator < 0 ? currencyText : currencyText.left(separator);
 }
 
+QString currencyTextFor(const QStringList &currencyTexts, const QString &code)
+{
+    for (const QString &text : currencyTexts) {
+        if (currencyCode(text) == code)
+            return text;
+    }
+    return QString();
+}
+
 Conversion conversionOf(double answered, double amount, std::optional<double> usedRate)
 {
     if (usedRate)

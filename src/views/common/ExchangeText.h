@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 // The texts a currency conversion is made of: currency texts "code - name", amounts as the
@@ -9,6 +10,8 @@ namespace ExchangeText {
 
 // The code of a currency text "EUR - Euro": everything before the first " - ".
 QString currencyCode(const QString &currencyText);
+// The first of currencyTexts whose code is `code`; empty when there is none.
+QString currencyTextFor(const QStringList &currencyTexts, const QString &code);
 
 // An answer turned into what is shown and stored: the converted amount rounded as the store
 // rounds home amounts (2 decimals), and the full-precision rate that gives it back, so that

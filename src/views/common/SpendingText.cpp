@@ -36,13 +36,18 @@ QString SpendingText::money(const QString &currency, qint64 cents)
 
 QString SpendingText::totals(const SpendingSummary &summary)
 {
-    return NumberFormat::homeTotals(summary.moneyTotals());
+    return totals(summary.spendingTotals());
 }
 
-QString SpendingText::details(const SpendingSummary &summary, const QString &currency, int days)
+QString SpendingText::totals(const SpendingTotals &spending)
 {
-    QStringList parts = {expenses(summary.count())};
-    const qint64 spent = summary.totalIn(currency);
+    return NumberFormat::homeTotals(spending.moneyTotals());
+}
+
+QString SpendingText::details(const SpendingTotals &spending, const QString &currency, int days)
+{
+    QStringList parts = {expenses(spending.count)};
+    const qint64 spent = spending.in(currency);
     if (days > 0 && spent > 0)
         parts.append(tr("%1 a day").arg(money(currency, std::llround(double(spent) / days))));
     return parts.join(SEPARATOR);
@@ -81,7 +86,7 @@ QString SpendingText::tripLine(const SpendingTotals &spending, const BudgetCalcu
         return tr("%1 of %2 spent").arg(money(currency, spent), amount(status.budgetCents, currency)) + unconverted;
     if (spending.count == 0)
         return tr("Nothing spent yet");
-    return NumberFormat::homeTotals(spending.moneyTotals());
+    return totals(spending);
 }
 
 QString SpendingText::share(const TypeShare &type)

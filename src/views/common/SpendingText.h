@@ -16,8 +16,9 @@ public:
     // As the reports write a total: "CAD 1,234.50 · USD 80.00 · 2 not converted"; empty
     // when there are no expenses.
     static QString totals(const SpendingSummary &summary);
+    static QString totals(const SpendingTotals &spending);
     // "12 expenses · CAD 102.88 a day"; `days` 0 leaves the average out.
-    static QString details(const SpendingSummary &summary, const QString &currency, int days);
+    static QString details(const SpendingTotals &spending, const QString &currency, int days);
     // "CAD 600.00 left of 1,000.00 · CAD 100.00 a day for 6 days", or by how much it is over.
     static QString budget(const BudgetCalculator::Status &status, const QString &currency);
     // The trips list's short line: "CAD 420.00 of 1,000.00 spent", "CAD 1,025.00 of 1,000.00 · over",

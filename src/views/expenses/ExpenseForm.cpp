@@ -2,6 +2,19 @@
 
 #include "views/companions/SplitEditor.h"
 
+#include "model/CompanionStore.h"
+#include "model/ReceiptStore.h"
+#include "platform/Clock.h"
+#include "platform/Settings.h"
+#include "views/common/ChooseFrom.h"
+#include "views/common/AskFirst.h"
+#include "views/common/TabView.h"
+#include "views/expenses/CalculatorOverlay.h"
+#include "views/expenses/ConversionRequest.h"
+#include "views/expenses/PendingConversions.h"
+#include "views/helpers/ExpenseTypeName.h"
+#include "views/helpers/ViewHelpers.h"
+
 #include "views/common/ExchangeText.h"
 #include "views/expenses/FormParts.h"
 #include "views/expenses/ReceiptField.h"
@@ -14,6 +27,7 @@
 #include "trips/RateDate.h"
 #include "trips/TypedAmount.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -22,9 +36,11 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStyle>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -53,8 +69,9 @@ QString rememberedNote()
 
 } // namespace
 
-ExpenseForm::ExpenseForm(QWidget *parent)
+ExpenseForm::ExpenseForm(TabView *screen, const Lists &lists, QWidget *parent)
     : QWidget(parent)
+    , pickedDate(Clock::now())
     , lblQuickAdd(FormParts::hiddenText(QStringLiteral("lblQuickAdd"), this))
     , lblTrip(FormParts::caption(tr("Trip"), this))
     , txtTrip(new TapField(tr("Choose the trip"), this))
@@ -80,8 +97,16 @@ ExpenseForm::ExpenseForm(QWidget *parent)
     , edtTripExpID(hiddenField(QStringLiteral("edtTripExpID"), this))
     , btnBack1(FormParts::button(QStringLiteral("btnBack1"), tr("Back"), QStringLiteral("back"), false, this))
     , btnSave1(FormParts::button(QStringLiteral("btnSave1"), tr("Save"), QString(), true, this))
+    , m_screen(screen)
+    , m_lists(lists)
+    , m_conversion(new ConversionRequest(
+          screen, [this] { return ConversionRequest::Asked{paidCurrencyCode(), homeCurrencyCode(), amount()}; },
+          this))
+    , m_pending(new PendingConversions(screen->dbsrv, this))
+    , grpCalculator(new CalculatorOverlay(screen))
     , m_rate(std::nan(""))
 {
+    setObjectName(QStringLiteral("pnlQuickAdd"));
     lblTrip->setObjectName(QStringLiteral("lblTrip"));
     txtTrip->setObjectName(QStringLiteral("txtTrip"));
     txtExpType->setObjectName(QStringLiteral("txtExpType"));
@@ -103,6 +128,207 @@ ExpenseForm::ExpenseForm(QWidget *parent)
     layout->setSpacing(0);
     layout->addWidget(FormParts::scrollingPage(buildFields(), this), 1);
     layout->addWidget(FormParts::actionBar({btnBack1, btnSave1}, this));
+    connectChoosers();
+    connect(m_conversion, &ConversionRequest::converted, this, &ExpenseForm::showConversion);
+    connect(m_conversion, &ConversionRequest::rememberedRateUsed, this, &ExpenseForm::showRememberedRate);
+    connect(m_conversion, &ConversionRequest::notConverted, this, &ExpenseForm::showNotConverted);
+    // At start, every expense saved without a rate is asked for again, once the screen is up.
+    QTimer::singleShot(0, m_pending, [this] { m_pending->convertTrip(QString()); });
+}
+
+void ExpenseForm::connectChoosers()
+{
+    connect(txtTrip, &TapField::tapped, this, [this] { m_screen->guarded([this] { chooseTrip(); }); });
+    connect(txtExpType, &TapField::tapped, this, [this] {
+        chooseFrom(m_screen, tr("Select an Expense Type"), *m_lists.types, QStringLiteral("expDesc"),
+                   [this](const ListSelectorEvent &e) { setExpenseType(e.resultLabel, e.resultID); },
+                   QStringLiteral("etype"));
+    });
+    connect(txtPaidCurr, &TapField::tapped, this, [this] {
+        chooseFrom(m_screen, tr("Select the Currency you paid in"), *m_lists.currencies, QStringLiteral("curName"),
+                   [this](const ListSelectorEvent &e) {
+                       setPaidCurrency(e.resultLabel, e.resultID);
+                       convert();
+                   },
+                   QStringLiteral("pcurr"));
+    });
+    connect(txtExpDate, &TapField::tapped, this, &ExpenseForm::chooseDate);
+    txtAmount->installEventFilter(this);
+    connect(btnCalculator, &QToolButton::clicked, this, &ExpenseForm::showCalculator);
+    connect(grpCalculator, &CalculatorOverlay::displayChosen, this, &ExpenseForm::useCalculatorDisplay);
+    connect(btnBack1, &QPushButton::clicked, this, &ExpenseForm::backAsked);
+    connect(btnSave1, &QPushButton::clicked, this, [this] { m_screen->guarded([this] { save(); }); });
+    connect(receipt, &ReceiptField::failed, m_screen, &TabView::showMessage);
+}
+
+void ExpenseForm::chooseTrip()
+{
+    chooseFrom(m_screen, tr("Select a Trip"), m_screen->dbsrv.getTrips(), QStringLiteral("title"),
+               [this](const ListSelectorEvent &e) {
+                   setTrip(e.resultLabel, e.resultID);
+                   presetSplit(e.resultID.toInt());
+                   presetPaidCurrency();
+               },
+               QStringLiteral("trip"));
+}
+
+void ExpenseForm::chooseDate()
+{
+    pickDate(m_screen, ViewHelpers::pickerStart(txtExpDate->text()), [this](const QDateTime &date) {
+        pickedDate = date;
+        setDateText(ViewHelpers::formatDateText(pickedDate));
+        // The rate is of the expense's day: a new day asks again for an amount already typed.
+        if (!txtAmount->text().trimmed().isEmpty())
+            convert();
+    });
+}
+
+bool ExpenseForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == txtAmount && event->type() == QEvent::FocusOut)
+        m_screen->guarded([this] { convert(); });
+    return QWidget::eventFilter(watched, event);
+}
+
+void ExpenseForm::convert()
+{
+    if (txtAmount->text().trimmed().isEmpty())
+        return;
+    if (hasUnreadableAmount()) {
+        m_screen->showMessage(TypedAmount::refusal(txtAmount->text()));
+        return;
+    }
+    showAmountAsRead();
+    const std::optional<int> trip = tripId();
+    const QString home = trip ? m_screen->dbsrv.getHomeCurrency(QString::number(*trip)).value_or(QString()) : QString();
+    // Without a home currency or a currency paid in there is nothing to convert.
+    if (home.isEmpty() || paidCurrencyCode().isEmpty())
+        return;
+    setHomeCurrency(home);
+    m_conversion->ask({paidCurrencyCode(), home, amount()}, requestDay());
+}
+
+void ExpenseForm::save()
+{
+    if (hasUnreadableAmount()) {
+        m_screen->showMessage(TypedAmount::refusal(txtAmount->text()));
+        return;
+    }
+    if (!isComplete()) {
+        m_screen->showMessage(tr("A Trip, Expense Type,\nCurrency Paid and Amount is required."));
+        return;
+    }
+    Expense expense = record();
+    if (!splitAddsUp(expense))
+        return;
+    VelmoraDAO &store = m_screen->dbsrv;
+    if (m_expenseId)
+        store.updateExpense(expense);
+    else
+        store.createExpense(expense);
+    ReceiptStore(store.sqlConnection()).setReceipt(expense.id, receipt->path());
+    if (split->inUse())
+        CompanionStore(store.sqlConnection()).saveSplit(expense.id, split->split(expense.paidCurrency));
+    clear();
+    emit expenseSaved(expense.trip_id);
+    // Saved without a rate: it is asked for again in the background right away.
+    if (std::isnan(expense.exchangeRate))
+        m_pending->convertTrip(QString::number(expense.trip_id));
+}
+
+bool ExpenseForm::splitAddsUp(const Expense &expense)
+{
+    if (!split->inUse())
+        return true;
+    const QString problem = split->problem(expense.amount, expense.paidCurrency);
+    if (!problem.isEmpty())
+        m_screen->showMessage(problem);
+    return problem.isEmpty();
+}
+
+void ExpenseForm::edit(int id)
+{
+    VelmoraDAO &store = m_screen->dbsrv;
+    const QList<Expense> expenses = store.getTripExpense(QString::number(id));
+    if (expenses.isEmpty())
+        return;
+    const Expense &expense = expenses.first();
+    showStored(expense, ExpenseTypeName::shown(ViewHelpers::getExpTypeDesc(*m_lists.types, expense.expType_id)),
+               ExchangeText::currencyTextFor(store.getCurrenciesArray(), expense.paidCurrency));
+    receipt->setPath(ReceiptStore(store.sqlConnection()).receipt(id));
+    presetSplit(expense.trip_id);
+    split->showSplit(CompanionStore(store.sqlConnection()).split(id), expense.paidCurrency);
+}
+
+void ExpenseForm::startNew(std::optional<int> trip)
+{
+    clear();
+    m_tripId = trip;
+    lblTripID->setText(trip ? QString::number(*trip) : QString());
+}
+
+void ExpenseForm::presetNew()
+{
+    setDateText(ViewHelpers::formatDateText(Clock::today()));
+    presetPaidCurrency();
+    presetSplit(tripId());
+}
+
+void ExpenseForm::presetPaidCurrency()
+{
+    const int trip = tripId().value_or(0);
+    const auto found = std::find_if(m_lists.trips->cbegin(), m_lists.trips->cend(),
+                                    [trip](const AllTripDetails &t) { return t.id == trip; });
+    if (found == m_lists.trips->cend() || !txtPaidCurr->text().isEmpty())
+        return;
+    for (const Currency &currency : *m_lists.currencies) {
+        if (currency.curCode == found->tripCurrency) {
+            setPaidCurrency(currency.curName, QString::number(currency.id));
+            return;
+        }
+    }
+}
+
+void ExpenseForm::presetSplit(std::optional<int> trip)
+{
+    split->setMembers(CompanionStore(m_screen->dbsrv.sqlConnection()).members(trip.value_or(0), Settings::myName()));
+    split->setAmount(amount(), paidCurrencyCode());
+}
+
+void ExpenseForm::showCalculator()
+{
+    grpCalculator->openOver(grpAmount, m_screen->getScreenWidth());
+}
+
+void ExpenseForm::hideEvent(QHideEvent *event)
+{
+    // Only when the form itself is put away: a screen hidden with it shows both again.
+    if (isHidden())
+        grpCalculator->hide();
+    QWidget::hideEvent(event);
+}
+
+void ExpenseForm::useCalculatorDisplay(const QString &displayText)
+{
+    // The calculator writes plain C-locale numbers, whatever the device's locale.
+    const std::optional<double> typed = TypedAmount::read(displayText, QLocale::c());
+    if (!typed) {
+        m_screen->showMessage(tr("The calculator shows no amount to use."));
+        return;
+    }
+    grpCalculator->hide();
+    txtAmount->setText(TypedAmount::shown(*typed, 0));
+    m_screen->guarded([this] { convert(); });
+}
+
+void ExpenseForm::answerConversion(const FormService::Answer &answer)
+{
+    m_conversion->answer(answer);
+}
+
+void ExpenseForm::convertPending(std::optional<int> trip)
+{
+    m_pending->convertTrip(trip ? QString::number(*trip) : QString());
 }
 
 QWidget *ExpenseForm::buildFields()
@@ -176,6 +402,7 @@ void ExpenseForm::clear()
     setShownRate(std::nan(""), QString(), false);
     txtExpDesc->clear();
     setConvertedText(QString());
+    m_expenseId.reset();
     edtTripExpID->clear();
     receipt->clear();
     setTrip(QString(), QString());
@@ -201,6 +428,7 @@ void ExpenseForm::setTripFieldVisible(bool visible)
 
 void ExpenseForm::setTrip(const QString &title, const QString &id)
 {
+    m_tripId = id.isEmpty() ? std::nullopt : std::optional<int>(id.toInt());
     tripName = title;
     tripID = id;
     txtTrip->setText(title);
@@ -212,6 +440,7 @@ void ExpenseForm::setExpenseType(const QString &description, const QString &id)
     expenseType = description;
     expenseTypeID = id;
     txtExpType->setText(description);
+    m_typeId = id.isEmpty() ? std::nullopt : std::optional<int>(id.toInt());
     txtExpTypeID->setText(id);
 }
 
@@ -230,16 +459,16 @@ void ExpenseForm::setDateText(const QString &text)
     showRateDay();
 }
 
-QString ExpenseForm::tripIdText() const
+std::optional<int> ExpenseForm::tripId() const
 {
-    if (isQuickAdd())
-        return txtTrip->text().isEmpty() ? QString() : lblTripID->text();
-    return lblTripID->text();
+    if (isQuickAdd() && txtTrip->text().isEmpty())
+        return std::nullopt;
+    return m_tripId;
 }
 
 bool ExpenseForm::isComplete() const
 {
-    return !tripIdText().isEmpty() && !txtExpType->text().isEmpty() && !txtPaidCurr->text().isEmpty()
+    return tripId().has_value() && !txtExpType->text().isEmpty() && !txtPaidCurr->text().isEmpty()
            && !std::isnan(amount());
 }
 
@@ -311,11 +540,14 @@ void ExpenseForm::showNotConverted()
 
 void ExpenseForm::showStored(const Expense &expense, const QString &expenseTypeText, const QString &currencyText)
 {
+    m_expenseId = expense.id;
+    m_tripId = expense.trip_id;
     edtTripExpID->setText(QString::number(expense.id));
     lblTripID->setText(QString::number(expense.trip_id));
     setHomeCurrency(expense.homeCurrency);
     txtExpDate->setText(expense.expDate);
     txtExpType->setText(expenseTypeText);
+    m_typeId = expense.expType_id;
     txtExpTypeID->setText(QString::number(expense.expType_id));
     txtPaidCurr->setText(CurrencyName::shown(currencyText));
     txtAmount->setText(TypedAmount::shown(expense.amount, NumberFormat::minorUnits(expense.paidCurrency)));
@@ -331,10 +563,10 @@ void ExpenseForm::showStored(const Expense &expense, const QString &expenseTypeT
 Expense ExpenseForm::record() const
 {
     Expense expense;
-    if (!edtTripExpID->text().isEmpty())
-        expense.id = edtTripExpID->text().toInt();
-    expense.trip_id = tripIdText().toInt();
-    expense.expType_id = txtExpTypeID->text().toInt();
+    if (m_expenseId)
+        expense.id = *m_expenseId;
+    expense.trip_id = tripId().value_or(0);
+    expense.expType_id = m_typeId.value_or(0);
     expense.paidCurrency = paidCurrencyCode();
     expense.homeCurrency = FormParts::storedText(homeCurrencyCode());
     expense.expDate = FormParts::storedText(txtExpDate->text());

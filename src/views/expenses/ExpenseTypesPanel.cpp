@@ -1,6 +1,15 @@
 #include "views/expenses/ExpenseTypesPanel.h"
 
 #include "views/expenses/FormParts.h"
+#include "views/components/Options.h"
+#include "backup/PhotoStore.h"
+#include "model/DataEvents.h"
+#include "platform/Platform.h"
+#include "views/common/AskFirst.h"
+#include "views/common/ChangeFollower.h"
+#include "views/common/RowDelegate.h"
+#include "views/common/SelectedRecord.h"
+#include "views/common/TabView.h"
 #include "views/common/TouchList.h"
 
 #include <QHBoxLayout>
@@ -14,8 +23,11 @@ namespace {
 const QSize ICON_PREVIEW(48, 48);
 }
 
-ExpenseTypesPanel::ExpenseTypesPanel(QWidget *parent)
+ExpenseTypesPanel::ExpenseTypesPanel(TabView *screen, QList<ExpenseType> &types, QWidget *parent)
     : QWidget(parent)
+    , m_screen(screen)
+    , m_types(types)
+    , m_model(ExpenseTypeRowDelegate::createModel(this))
     , lstExpTypes(new QListView(this))
     , btnAddExpType(FormParts::button(QStringLiteral("btnAddExpType"), tr("Add Type"),
                                       QStringLiteral("add"), true, this))
@@ -32,8 +44,12 @@ ExpenseTypesPanel::ExpenseTypesPanel(QWidget *parent)
     , btnSaveET(FormParts::button(QStringLiteral("btnSaveET"), tr("Save"), QString(), true, this))
     , btnCloseET(FormParts::button(QStringLiteral("btnCloseET"), tr("Close"), QStringLiteral("close"), false, this))
 {
+    setObjectName(QStringLiteral("pnlExpType"));
+    setWindowTitle(tr("Expense Types"));
     lstExpTypes->setObjectName(QStringLiteral("lstExpTypes"));
     makeTouchList(lstExpTypes);
+    new ExpenseTypeRowDelegate(lstExpTypes);
+    lstExpTypes->setModel(m_model);
     lblETDesc->setObjectName(QStringLiteral("lblETDesc"));
     lblIconSize->setObjectName(QStringLiteral("lblIconSize"));
     lblIconSize->setWordWrap(true);
@@ -53,6 +69,111 @@ ExpenseTypesPanel::ExpenseTypesPanel(QWidget *parent)
     layout->addWidget(lstExpTypes, 1);
     layout->addWidget(FormParts::actionBar({btnBack3, btnAddExpType}, this));
     pnlAddExpType->hide();
+    connectControls();
+    followStore();
+}
+
+// A tap on a row opens it; a tap on its menu icon only selects it and opens its options.
+void ExpenseTypesPanel::connectControls()
+{
+    connect(lstExpTypes, &QListView::clicked, this, [this](const QModelIndex &index) {
+        m_screen->guarded([&] { edit(m_model->record(index.row()).id); });
+    });
+    connect(static_cast<RowDelegate *>(lstExpTypes->itemDelegate()), &RowDelegate::iconClicked, this,
+            [this] { m_screen->guarded([this] { showOptions(); }); });
+    connect(btnAddExpType, &QPushButton::clicked, this, [this] {
+        clearForm();
+        setFormVisible(true);
+    });
+    connect(btnCloseET, &QPushButton::clicked, this, [this] {
+        clearForm();
+        setFormVisible(false);
+    });
+    connect(btnSaveET, &QPushButton::clicked, this, [this] { m_screen->guarded([this] { save(); }); });
+    connect(btnSelectIcon, &QPushButton::clicked, this, &ExpenseTypesPanel::chooseIcon);
+    connect(btnBack3, &QPushButton::clicked, this, &ExpenseTypesPanel::backAsked);
+}
+
+// The types are read again on the next turn once the store says they changed; the list
+// shows them while the panel is on screen.
+void ExpenseTypesPanel::followStore()
+{
+    auto *follower = new ChangeFollower(m_screen, [this] {
+        if (!std::exchange(m_stale, false))
+            return;
+        m_types = m_screen->dbsrv.getExpenseTypes();
+        if (!isHidden())
+            m_model->setRecords(m_types);
+    });
+    connect(DataEvents::instance(), &DataEvents::expenseTypesChanged, follower, [this, follower] {
+        m_stale = true;
+        follower->request();
+    });
+}
+
+void ExpenseTypesPanel::read()
+{
+    m_types = m_screen->dbsrv.getExpenseTypes();
+    m_model->setRecords(m_types);
+}
+
+void ExpenseTypesPanel::chooseIcon()
+{
+    const QString path =
+        Platform::chooseFile(m_screen, tr("Please select a image..."), tr("Images"), PhotoStore::imagePatterns());
+    if (!path.isEmpty())
+        setIcon(QStringLiteral("file:///") + path);
+}
+
+void ExpenseTypesPanel::save()
+{
+    if (txtETDesc->text().isEmpty()) {
+        m_screen->showMessage(tr("A description is required."));
+        return;
+    }
+    ExpenseType type = record();
+    if (m_typeId)
+        m_screen->dbsrv.updateExpenseType(type);
+    else
+        m_screen->dbsrv.createExpenseType(type);
+    clearForm();
+    setFormVisible(false);
+    read();
+}
+
+void ExpenseTypesPanel::edit(int id)
+{
+    clearForm();
+    setFormVisible(true);
+    const QList<ExpenseType> types = m_screen->dbsrv.getExpenseType(QString::number(id));
+    if (!types.isEmpty())
+        fill(types.first());
+}
+
+void ExpenseTypesPanel::deleteSelected()
+{
+    const std::optional<ExpenseType> type = selectedType();
+    if (!type)
+        return;
+    confirmDelete(m_screen, tr("Delete Expense Type"),
+                  tr("Are you sure you want \nto delete this expense type? \nNOTE:\nAll related expenses will also be deleted."),
+                  [this, id = type->id] { m_screen->dbsrv.deleteExpenseType(id); });
+}
+
+void ExpenseTypesPanel::showOptions()
+{
+    chooseOption(m_screen, QStringLiteral("expty"), std::nullopt, [this](const OptionsEvent &e) {
+        const std::optional<ExpenseType> type = selectedType();
+        if (type && e.option == Options::OPT_EDIT)
+            edit(type->id);
+        else if (type && e.option == Options::OPT_DELETE)
+            deleteSelected();
+    });
+}
+
+std::optional<ExpenseType> ExpenseTypesPanel::selectedType() const
+{
+    return selectedRecord(lstExpTypes, m_model);
 }
 
 QWidget *ExpenseTypesPanel::buildForm()
@@ -85,6 +206,7 @@ QWidget *ExpenseTypesPanel::buildForm()
 
 void ExpenseTypesPanel::clearForm()
 {
+    m_typeId.reset();
     lblExpTypeID->clear();
     txtETDesc->clear();
     setIcon(QString());
@@ -99,6 +221,7 @@ void ExpenseTypesPanel::setFormVisible(bool visible)
 
 void ExpenseTypesPanel::fill(const ExpenseType &type)
 {
+    m_typeId = type.id;
     lblExpTypeID->setText(QString::number(type.id));
     txtETDesc->setText(type.expDesc);
     setIcon(type.expIcon);
@@ -113,8 +236,8 @@ void ExpenseTypesPanel::setIcon(const QString &path)
 ExpenseType ExpenseTypesPanel::record() const
 {
     ExpenseType type;
-    if (!lblExpTypeID->text().isEmpty())
-        type.id = lblExpTypeID->text().toInt();
+    if (m_typeId)
+        type.id = *m_typeId;
     type.expDesc = txtETDesc->text();
     type.expIcon = FormParts::storedText(lblETIconPath->text());
     return type;

@@ -3,6 +3,7 @@
 #include "views/helpers/ExpenseTypeName.h"
 #include "model/CompanionStore.h"
 #include "views/companions/MyShare.h"
+#include "views/companions/SpendingForChoice.h"
 #include "platform/Clock.h"
 
 #include "views/components/Theme.h"
@@ -57,9 +58,7 @@ SpendingView::SpendingView(const Trips &trip, QWidget *parent)
     lblSpendingTotal->setWordWrap(true);
     cmbCurrency = new QComboBox(this);
     cmbCurrency->setObjectName(QStringLiteral("cmbCurrency"));
-    cmbSpendingFor = new QComboBox(this);
-    cmbSpendingFor->setObjectName(QStringLiteral("cmbSpendingFor"));
-    cmbSpendingFor->addItems({tr("All of the trip"), tr("My share")});
+    cmbSpendingFor = new SpendingForChoice(QStringLiteral("cmbSpendingFor"), this);
     chrtSpendingTypes = new SpendingDonut(this);
     chrtSpendingTypes->chart()->setTitle(tr("By expense type"));
     chrtSpendingDays = new SpendingDayBars(this);
@@ -109,7 +108,7 @@ SpendingView::SpendingView(const Trips &trip, QWidget *parent)
     connect(chrtSpendingTypes, &SpendingDonut::typeTapped, this, &SpendingView::listType);
     connect(chrtSpendingDays, &SpendingDayBars::dayTapped, this, &SpendingView::listDay);
     connect(cmbCurrency, &QComboBox::currentTextChanged, this, &SpendingView::showCurrency);
-    connect(cmbSpendingFor, &QComboBox::currentIndexChanged, this, [this](int index) { showMyShare(index == 1); });
+    connect(cmbSpendingFor, &SpendingForChoice::chosen, this, &SpendingView::showMyShare);
     showFigures();
     arrangeCharts(width());
 }

@@ -9,6 +9,7 @@
 
 class QBoxLayout;
 class QComboBox;
+class SpendingForChoice;
 class QLabel;
 class QListView;
 class QPushButton;
@@ -56,7 +57,7 @@ private:
     QString m_currency;
     QLabel *lblSpendingTotal;
     QComboBox *cmbCurrency;
-    QComboBox *cmbSpendingFor;
+    SpendingForChoice *cmbSpendingFor;
     bool m_mine = false;
     bool m_shared = false;
     QBoxLayout *m_charts;

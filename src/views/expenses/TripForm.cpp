@@ -2,6 +2,14 @@
 
 #include "views/common/CurrencyName.h"
 
+#include "backup/PhotoStore.h"
+#include "platform/Clock.h"
+#include "platform/Platform.h"
+#include "views/common/AskFirst.h"
+#include "views/common/ChooseFrom.h"
+#include "views/common/TabView.h"
+#include "views/expenses/TapField.h"
+
 #include "views/common/ExchangeText.h"
 #include "views/expenses/FormParts.h"
 #include "views/common/IconButton.h"
@@ -20,14 +28,17 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <QDate>
+
 #include <cmath>
 
 namespace {
 const QSize PREVIEW_SIZE(96, 96);
 }
 
-TripForm::TripForm(QWidget *parent)
+TripForm::TripForm(TabView *screen, const QList<Currency> &currencies, QWidget *parent)
     : QWidget(parent)
+    , pickedDate(Clock::now())
     , edtTripID(new QLineEdit(this))
     , txtTitle(FormParts::lineEdit(QStringLiteral("txtTitle"), tr("Where are you going?"), this))
     , txtDesc(new QPlainTextEdit(this))
@@ -49,7 +60,10 @@ TripForm::TripForm(QWidget *parent)
     , lblTripPhotoPath(new QLabel(this))
     , btnBack(FormParts::button(QStringLiteral("btnBack"), tr("Back"), QStringLiteral("back"), false, this))
     , btnSave(FormParts::button(QStringLiteral("btnSave"), tr("Save"), QString(), true, this))
+    , m_screen(screen)
+    , m_currencies(currencies)
 {
+    setObjectName(QStringLiteral("pnlAddTrip"));
     edtTripID->setObjectName(QStringLiteral("edtTripID"));
     edtTripID->hide();
     txtDesc->setObjectName(QStringLiteral("txtDesc"));
@@ -82,6 +96,7 @@ TripForm::TripForm(QWidget *parent)
     layout->setSpacing(0);
     layout->addWidget(FormParts::scrollingPage(buildFields(), this), 1);
     layout->addWidget(FormParts::actionBar({btnBack, btnSave}, this));
+    connectChoosers();
 }
 
 QWidget *TripForm::buildFields()
@@ -138,8 +153,96 @@ QWidget *TripForm::buildBudgetRow(QWidget *parent)
     return row;
 }
 
+void TripForm::connectChoosers()
+{
+    connect(txtTripDate, &TapField::tapped, this, [this] {
+        pickDate(m_screen, ViewHelpers::pickerStart(txtTripDate->text()), [this](const QDateTime &date) {
+            pickedDate = date;
+            setDateText(ViewHelpers::formatDateText(pickedDate));
+        });
+    });
+    connect(txtHomeCurr, &TapField::tapped, this,
+            [this] { chooseCurrency(QStringLiteral("hcurr"), tr("Select a Home Currency")); });
+    connect(txtTripCurr, &TapField::tapped, this,
+            [this] { chooseCurrency(QStringLiteral("tcurr"), tr("Select a Foreign Currency")); });
+    connect(txtTripEndDate, &TapField::tapped, this, &TripForm::chooseEndDate);
+    connect(btnSelectPhoto, &QPushButton::clicked, this, &TripForm::choosePhoto);
+    connect(btnBack, &QPushButton::clicked, this, &TripForm::backAsked);
+    connect(btnSave, &QPushButton::clicked, this, [this] { m_screen->guarded([this] { save(); }); });
+}
+
+void TripForm::chooseCurrency(const QString &listType, const QString &title)
+{
+    const bool home = listType == QLatin1String("hcurr");
+    chooseFrom(m_screen, title, m_currencies, QStringLiteral("curName"),
+               [this, home](const ListSelectorEvent &e) {
+                   if (home)
+                       setHomeCurrency(e.resultLabel, e.resultID);
+                   else
+                       setTripCurrency(e.resultLabel, e.resultID);
+               },
+               listType);
+}
+
+void TripForm::chooseEndDate()
+{
+    const QDate start = ViewHelpers::parseDateText(txtTripDate->text());
+    const QDate end = ViewHelpers::parseDateText(txtTripEndDate->text());
+    const QDate at = end.isValid() ? end : start.isValid() ? start : Clock::today();
+    pickDate(m_screen, QDateTime(at, QTime(12, 0)), [this](const QDateTime &date) {
+        const QDate first = ViewHelpers::parseDateText(txtTripDate->text());
+        if (first.isValid() && date.date() < first) {
+            m_screen->showMessage(tr("The trip cannot end before it starts."));
+            return;
+        }
+        txtTripEndDate->setText(ViewHelpers::formatDateText(date));
+    });
+}
+
+void TripForm::choosePhoto()
+{
+    const QString path = Platform::chooseFile(m_screen, tr("Please select a photo..."), tr("Images"),
+                                              PhotoStore::imagePatterns());
+    if (!path.isEmpty())
+        m_screen->guarded([&] { setPhoto(PhotoStore::keep(path)); });
+}
+
+void TripForm::save()
+{
+    if (!isComplete()) {
+        m_screen->showMessage(tr("A Title, Home Currency and\nForeign Currency is required."));
+        return;
+    }
+    if (const QString problem = budgetProblem(); !problem.isEmpty()) {
+        m_screen->showMessage(problem);
+        return;
+    }
+    Trips trip = record();
+    if (m_tripId)
+        m_screen->dbsrv.updateTripWithBudget(trip, budget());
+    else
+        m_screen->dbsrv.createTripWithBudget(trip, budget());
+    clear();
+    emit tripSaved();
+}
+
+bool TripForm::edit(int id)
+{
+    VelmoraDAO &store = m_screen->dbsrv;
+    const QList<Trips> trips = store.getTrip(QString::number(id));
+    if (trips.isEmpty())
+        return false;
+    const Trips &trip = trips.first();
+    const QStringList currencies = store.getCurrenciesArray();
+    fill(trip, ExchangeText::currencyTextFor(currencies, trip.homeCurrency),
+         ExchangeText::currencyTextFor(currencies, trip.tripCurrency));
+    fillBudget(store.getTripBudget(QString::number(id)));
+    return true;
+}
+
 void TripForm::clear()
 {
+    m_tripId.reset();
     edtTripID->clear();
     txtTitle->clear();
     txtDesc->clear();
@@ -152,6 +255,7 @@ void TripForm::clear()
 
 void TripForm::fill(const Trips &trip, const QString &homeCurrencyText, const QString &tripCurrencyText)
 {
+    m_tripId = trip.id;
     edtTripID->setText(QString::number(trip.id));
     txtTitle->setText(trip.title);
     txtDesc->setPlainText(trip.description);
@@ -170,8 +274,8 @@ bool TripForm::isComplete() const
 Trips TripForm::record() const
 {
     Trips trip;
-    if (!edtTripID->text().isEmpty())
-        trip.id = edtTripID->text().toInt();
+    if (m_tripId)
+        trip.id = *m_tripId;
     trip.title = txtTitle->text();
     trip.description = FormParts::storedText(txtDesc->toPlainText());
     trip.tripDate = FormParts::storedText(txtTripDate->text());

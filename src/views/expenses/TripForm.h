@@ -3,8 +3,12 @@
 #include "model/Records.h"
 #include "model/TripBudget.h"
 
+#include <QDateTime>
+#include <QList>
 #include <QString>
 #include <QWidget>
+
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -13,14 +17,26 @@ class QPushButton;
 class QRadioButton;
 class QToolButton;
 class DateField;
+class TabView;
 class TapField;
 
-// The trip form: title, description, date, home and foreign currency and a photo. It holds
-// what was chosen in the dialogs; the Expenses screen opens those dialogs and stores the trip.
+// The trip form: title, description, date, home and foreign currency, end date, budget and a
+// photo. It runs its own pickers and selectors and reads and stores the trip with its budget.
 class TripForm : public QWidget {
     Q_OBJECT
 public:
-    explicit TripForm(QWidget *parent = nullptr);
+    // currencies: the screen's currency list, which the currency selectors offer.
+    TripForm(TabView *screen, const QList<Currency> &currencies, QWidget *parent = nullptr);
+
+    // Stores the trip the form shows (the message pop-up says what is missing) and empties
+    // the form; tripSaved follows.
+    void save();
+    // Shows the stored trip and its budget; false when there is no such trip.
+    bool edit(int id);
+    // The trip being edited (edtTripID shows its id); none for a new trip.
+    std::optional<int> tripId() const { return m_tripId; }
+    // Where the trip's date picker opens: the date last picked.
+    QDateTime pickedDate;
 
     // Empties every field and the chosen currencies.
     void clear();
@@ -43,6 +59,16 @@ public:
     // The photo's stored path ("file:///..."); the preview follows.
     void setPhoto(const QString &path);
 
+    QString currCode;
+    QString currID;
+    QString tripCurrCode;
+    QString tripCurrID;
+
+signals:
+    void tripSaved();
+    void backAsked();
+
+private:
     QLineEdit *edtTripID;
     QLineEdit *txtTitle;
     QPlainTextEdit *txtDesc;
@@ -63,14 +89,17 @@ public:
     QPushButton *btnBack;
     QPushButton *btnSave;
 
-    QString currCode;
-    QString currID;
-    QString tripCurrCode;
-    QString tripCurrID;
-
-private:
+    void connectChoosers();
+    void chooseCurrency(const QString &listType, const QString &title);
+    // The end date may not come before the trip's date; a refused pick keeps the field as it was.
+    void chooseEndDate();
+    void choosePhoto();
     QWidget *buildFields();
     QWidget *buildBudgetRow(QWidget *parent);
     double budgetAmount() const;
     void showBudgetCurrency();
+
+    TabView *m_screen;
+    const QList<Currency> &m_currencies;
+    std::optional<int> m_tripId;
 };

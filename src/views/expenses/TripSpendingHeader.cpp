@@ -3,6 +3,7 @@
 #include "views/components/Theme.h"
 #include "views/common/FigureLabel.h"
 #include "views/common/SpendingText.h"
+#include "views/companions/SpendingForChoice.h"
 #include "trips/TripFigures.h"
 
 #include <QGridLayout>
@@ -46,6 +47,7 @@ TripSpendingHeader::TripSpendingHeader(QWidget *parent)
     , barBudget(new QProgressBar(this))
     , lblBudget(new FigureLabel(this))
     , btnSpending(new QPushButton(Theme::icon(QStringLiteral("tab_reports")), tr("Spending"), this))
+    , cmbTripSpendingFor(new SpendingForChoice(QStringLiteral("cmbTripSpendingFor"), this))
 {
     setAttribute(Qt::WA_StyledBackground);
     setProperty("formCard", true);
@@ -73,19 +75,34 @@ TripSpendingHeader::TripSpendingHeader(QWidget *parent)
     layout->addWidget(lblTripDetails, 1, 0);
     layout->addWidget(barBudget, 2, 0, 1, 2);
     layout->addWidget(lblBudget, 3, 0, 1, 2);
+    layout->addWidget(cmbTripSpendingFor, 4, 0, 1, 2);
     layout->setColumnStretch(0, 1);
+    cmbTripSpendingFor->hide();
+    connect(cmbTripSpendingFor, &SpendingForChoice::chosen, this, &TripSpendingHeader::shareChosen);
+}
+
+void TripSpendingHeader::offerMyShare(bool shared, bool sameTrip)
+{
+    if (!sameTrip || !shared)
+        cmbTripSpendingFor->reset();
+    cmbTripSpendingFor->setVisible(shared);
+}
+
+bool TripSpendingHeader::showsMyShare() const
+{
+    return !cmbTripSpendingFor->isHidden() && cmbTripSpendingFor->mine();
 }
 
 void TripSpendingHeader::showFigures(const TripFigures &figures)
 {
-    const SpendingSummary &summary = figures.summary;
-    const bool empty = summary.count() == 0;
+    const SpendingTotals &spent = figures.spent;
+    const bool empty = spent.count == 0;
     if (empty) {
         lblTripTotal->setText(tr("Nothing spent yet"));
         lblTripDetails->setText(tr("Each expense you add counts here."));
     } else {
-        lblTripTotal->setText(tr("Total: %1").arg(SpendingText::totals(summary)));
-        lblTripDetails->setText(SpendingText::details(summary, figures.currency, figures.days));
+        lblTripTotal->setText(tr("Total: %1").arg(SpendingText::totals(spent)));
+        lblTripDetails->setText(SpendingText::details(spent, figures.currency, figures.days));
     }
     btnSpending->setEnabled(!empty);
     showBudget(figures);
@@ -104,4 +121,9 @@ void TripSpendingHeader::showBudget(const TripFigures &figures)
     lblBudget->setText(SpendingText::budget(status, figures.homeCurrency));
     setOver(barBudget, status.over);
     setOver(lblBudget, status.over);
+}
+
+bool TripSpendingHeader::offersMyShare() const
+{
+    return !cmbTripSpendingFor->isHidden();
 }

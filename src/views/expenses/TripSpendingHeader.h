@@ -5,6 +5,7 @@
 class QLabel;
 class QProgressBar;
 class QPushButton;
+class SpendingForChoice;
 struct TripFigures;
 
 // The line above a trip's expenses: what the trip cost so far per currency, how many
@@ -16,12 +17,21 @@ public:
     explicit TripSpendingHeader(QWidget *parent = nullptr);
 
     void showFigures(const TripFigures &figures);
+    // A trip with companions offers its figures for all of it or for the traveller's share;
+    // a trip of one shows no choice. Another trip starts with all of it.
+    void offerMyShare(bool shared, bool sameTrip);
+    bool showsMyShare() const;
+    bool offersMyShare() const;
 
     QLabel *const lblTripTotal;
     QLabel *const lblTripDetails;
     QProgressBar *const barBudget;
     QLabel *const lblBudget;
     QPushButton *const btnSpending;
+    SpendingForChoice *const cmbTripSpendingFor;
+
+signals:
+    void shareChosen();
 
 private:
     void showBudget(const TripFigures &figures);

@@ -1,6 +1,10 @@
 #include "views/planner/PlanForm.h"
 
+#include "views/common/AskFirst.h"
+#include "views/common/ChooseFrom.h"
 #include "views/common/IconButton.h"
+#include "views/common/TabView.h"
+#include "views/helpers/ViewHelpers.h"
 #include "views/common/PlanWhenText.h"
 #include "views/common/ScreenHeader.h"
 #include "views/common/PageStart.h"
@@ -17,6 +21,8 @@
 #include <QScroller>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -211,4 +217,88 @@ QString PlanForm::whenText() const
 void PlanForm::setWhen(const QDateTime &when)
 {
     txtWhen->setText(PlanWhenText::format(when));
+}
+
+void PlanForm::runOn(TabView *screen, const Fields &fields)
+{
+    m_screen = screen;
+    m_fields = fields;
+    connect(this, &PlanForm::tripTapped, this, &PlanForm::chooseTrip);
+    connect(this, &PlanForm::whenTapped, this, &PlanForm::chooseWhen);
+}
+
+void PlanForm::start()
+{
+    clear();
+    setTrip(QString(), QString());
+}
+
+void PlanForm::setTrip(const QString &name, const QString &id)
+{
+    *m_fields.tripName = name;
+    *m_fields.tripId = id;
+    btnATrip->setText(name);
+}
+
+void PlanForm::chooseTrip()
+{
+    m_screen->guarded([this] {
+        // The list the title is looked up in later is the one the traveller chose from.
+        *m_fields.trips = m_screen->dbsrv.getTrips();
+        chooseFrom(m_screen, tr("Select a Trip"), *m_fields.trips, QStringLiteral("title"),
+                   [this](const ListSelectorEvent &e) { setTrip(e.resultLabel, e.resultID); },
+                   QStringLiteral("atrip"));
+    });
+}
+
+void PlanForm::chooseWhen()
+{
+    // An edited plan's picker starts at the plan's own time, or one OK would move the plan.
+    if (!whenText().isEmpty())
+        *m_fields.when = PlanWhenText::parse(whenText());
+    pickDate(
+        m_screen, *m_fields.when,
+        [this](const QDateTime &date) {
+            *m_fields.when = date;
+            setWhen(date);
+        },
+        true);
+}
+
+Plan PlanForm::formPlan() const
+{
+    Plan stored = plan();
+    // The trip chosen, by its id: two trips may share a title, and a plan must not move to
+    // the other one when it is saved. An id no longer among the trips counts as none.
+    const int tripId = m_fields.tripId->toInt();
+    const bool known = std::any_of(m_fields.trips->cbegin(), m_fields.trips->cend(),
+                                   [tripId](const AllTripDetails &trip) { return trip.id == tripId; });
+    stored.trip_id = known ? tripId : 0;
+    return stored;
+}
+
+bool PlanForm::save()
+{
+    Plan stored = formPlan();
+    // Without an existing trip the plan would be stored but listed nowhere.
+    if (!hasWhereAndWhen() || stored.trip_id == 0) {
+        m_screen->showMessage(QStringLiteral("A Trip, When and Where is required."));
+        return false;
+    }
+    if (!m_planId)
+        m_screen->dbsrv.createPlan(stored);
+    else
+        m_screen->dbsrv.updatePlan(stored);
+    return true;
+}
+
+bool PlanForm::edit(const QString &id)
+{
+    const QList<Plan> found = m_screen->dbsrv.getPlan(id);
+    if (found.isEmpty())
+        return false;
+    const Plan &stored = found.first();
+    showPlan(stored);
+    setTrip(ViewHelpers::getTripTitle(*m_fields.trips, stored.trip_id), QString::number(stored.trip_id));
+    return true;
 }

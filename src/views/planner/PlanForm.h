@@ -4,6 +4,8 @@
 
 #include "model/Records.h"
 
+#include <QDateTime>
+#include <QList>
 #include <QWidget>
 
 #include <optional>
@@ -13,10 +15,11 @@ class QLineEdit;
 class QPlainTextEdit;
 class QToolButton;
 class ScreenHeader;
+class TabView;
 
-// The plan form panel: trip, when, what, where and further information of one plan. It only
-// lays out its controls and reports taps on its two chooser fields; the Planner screen
-// fills, reads and saves it.
+// The plan form panel: trip, when, what, where and further information of one plan. Run on a
+// screen, it opens its own trip selector and date picker and reads and stores its plan, in the
+// screen's fields that name the form's trip and date.
 class PlanForm : public QWidget {
     Q_OBJECT
     // Before the controls, so its title label exists when lblFormTitle is set.
@@ -24,6 +27,26 @@ class PlanForm : public QWidget {
 
 public:
     explicit PlanForm(QWidget *parent = nullptr);
+
+    // The screen's fields the form's steps read and fill: the trips the chosen one is looked up
+    // in, the trip chosen (its title and id) and the date and time shown.
+    struct Fields {
+        QList<AllTripDetails> *trips;
+        QString *tripName;
+        QString *tripId;
+        QDateTime *when;
+    };
+    void runOn(TabView *screen, const Fields &fields);
+    // An empty form without a trip.
+    void start();
+    void setTrip(const QString &name, const QString &id);
+    void chooseTrip();
+    // The date picker with time, at the form's own date and time when it shows one.
+    void chooseWhen();
+    // Stores the plan the form shows; false (the message says why) without trip, when or where.
+    bool save();
+    // Shows the stored plan; false when it is gone.
+    bool edit(const QString &id);
 
     // Heading for a new plan or for one being edited.
     void setEditing(bool editing);
@@ -67,6 +90,10 @@ protected:
 
 private:
     std::optional<int> m_planId;
+    TabView *m_screen = nullptr;
+    Fields m_fields{};
+    // The plan as the fields give it, with the trip chosen when it is among the trips.
+    Plan formPlan() const;
     QWidget *buildHeader();
     QWidget *buildFields();
     void makeChooser(QLineEdit *field);

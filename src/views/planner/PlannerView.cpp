@@ -3,11 +3,9 @@
 #include "platform/Clock.h"
 #include "views/common/ChooseFrom.h"
 #include "views/common/DateFilterButtons.h"
-#include "views/common/PlanWhenText.h"
 #include "views/common/TabNavigator.h"
 #include "views/common/WideLayout.h"
-#include "views/components/Confirm.h"
-#include "views/components/DatePicker.h"
+#include "views/common/AskFirst.h"
 #include "views/components/Options.h"
 #include "views/helpers/ViewHelpers.h"
 #include "views/planner/PlanForm.h"
@@ -22,15 +20,6 @@
 #include <QRadioButton>
 #include <QToolButton>
 
-#include <algorithm>
-
-namespace {
-
-const QString SOURCE_PLANS = QStringLiteral("plans");
-
-
-} // namespace
-
 PlannerView::PlannerView(const std::optional<AllTripDetails> &trip, QWidget *parent)
     : TabView(tr("Planner"),
               {KEY_TRIP_OPTS, KEY_TRIP_DELETE, KEY_DATE_PICKER, KEY_LIST_SELECTOR, KEY_ALERT}, parent)
@@ -40,10 +29,6 @@ PlannerView::PlannerView(const std::optional<AllTripDetails> &trip, QWidget *par
     , sDay(ViewHelpers::PLACEHOLDER_DAY)
     , sYear(ViewHelpers::PLACEHOLDER_YEAR)
     , when(Clock::now())
-    , m_plans(nullptr)
-    , m_filter(nullptr)
-    , m_dates(nullptr)
-    , m_form(nullptr)
 {
     loadAtCreation();
     stylePlanner(this);
@@ -51,6 +36,7 @@ PlannerView::PlannerView(const std::optional<AllTripDetails> &trip, QWidget *par
     m_filter = m_plans->pnlFilter;
     m_dates = new DateFilterButtons(this, m_filter->btnMonth, m_filter->btnDay, m_filter->btnYear);
     m_form = new PlanForm(this);
+    m_form->runOn(this, {&dsTrips, &aTripName, &aTripID, &when});
     m_form->hide();
     m_listing = new PlanListing(this, m_plans);
     // Side by side, so a tablet keeps the plans beside the plan form.
@@ -107,7 +93,7 @@ void PlannerView::connectControls()
     connect(m_plans->btnAddPlan, &QToolButton::clicked, this, [this] { handlePanel(Panel::NewPlan); });
     connect(m_plans->btnPlanFirst, &QPushButton::clicked, m_plans->btnAddPlan, &QToolButton::click);
     connect(m_plans->lstPlans, &QListView::clicked, this, &PlannerView::onPlanTapped);
-    connect(m_plans, &PlansPanel::optionsAsked, this, [this] { popupMenu(SOURCE_PLANS); });
+    connect(m_plans, &PlansPanel::optionsAsked, this, [this] { guarded([this] { popupMenu(QStringLiteral("plans")); }); });
 
     connect(m_filter->rdoTrip, &QRadioButton::clicked, this, &PlannerView::handleTripFilter);
     connect(m_filter->rdoDate, &QRadioButton::clicked, this, &PlannerView::handleDateFilter);
@@ -117,8 +103,6 @@ void PlannerView::connectControls()
     connect(m_filter->btnApply, &QPushButton::clicked, this, &PlannerView::applyFilter);
     connect(m_filter->btnClear, &QPushButton::clicked, this, &PlannerView::clearFilter);
 
-    connect(m_form, &PlanForm::tripTapped, this, [this] { showListSelector(QStringLiteral("atrip")); });
-    connect(m_form, &PlanForm::whenTapped, this, &PlannerView::showDatePicker);
     connect(m_form->btnBack1, &QToolButton::clicked, this, [this] { handlePanel(Panel::Plans); });
     connect(m_form->btnSave1, &QToolButton::clicked, this, &PlannerView::savePlan);
 }
@@ -222,23 +206,13 @@ void PlannerView::popupMenu(const QString &source)
     const Plan *plan = m_plans->selectedPlan();
     if (!plan)
         return;
-    auto *menu = new Options(this);
-    menu->setSource(source);
-    menu->setTripId(plan->id);
-    // Each pop-up answers once and goes, its connections with it.
-    connect(menu, &Options::optionSet, this, &PlannerView::onOptionSet);
-    openPopup(menu, KEY_TRIP_OPTS);
-}
-
-void PlannerView::onOptionSet(const OptionsEvent &e)
-{
-    if (e.source != SOURCE_PLANS)
-        return;
-    const Plan *plan = m_plans->selectedPlan();
-    if (e.option == Options::OPT_EDIT && plan)
-        editPlan(QString::number(plan->id));
-    else if (e.option == Options::OPT_DELETE)
-        deletePlan();
+    chooseOption(this, source, plan->id, [this](const OptionsEvent &e) {
+        const Plan *chosen = m_plans->selectedPlan();
+        if (e.option == Options::OPT_EDIT && chosen)
+            editPlan(QString::number(chosen->id));
+        else if (e.option == Options::OPT_DELETE)
+            deletePlan();
+    });
 }
 
 void PlannerView::onPlanTapped(const QModelIndex &index)
@@ -247,79 +221,40 @@ void PlannerView::onPlanTapped(const QModelIndex &index)
         editPlan(QString::number(m_plans->planModel->record(index.row()).id));
 }
 
-void PlannerView::initPlanForm()
-{
-    m_form->clear();
-    setFormTrip(QString(), QString());
-}
+void PlannerView::initPlanForm() { m_form->start(); }
 
 void PlannerView::savePlan()
 {
     guarded([this] {
-        Plan plan = planFromForm();
-        // Without an existing trip the plan would be stored but listed nowhere.
-        if (!m_form->hasWhereAndWhen() || plan.trip_id == 0) {
-            showMessage(QStringLiteral("A Trip, When and Where is required."));
+        if (!m_form->save())
             return;
-        }
-        if (!m_form->planId())
-            dbsrv.createPlan(plan);
-        else
-            dbsrv.updatePlan(plan);
         initPlanForm();
         handlePanel(Panel::Plans);
     });
-}
-
-Plan PlannerView::planFromForm() const
-{
-    Plan plan = m_form->plan();
-    // The trip chosen, by its id: two trips may share a title, and a plan must not move to
-    // the other one when it is saved. An id no longer among the trips counts as none.
-    const int tripId = aTripID.toInt();
-    const bool known = std::any_of(dsTrips.cbegin(), dsTrips.cend(),
-                                   [tripId](const AllTripDetails &trip) { return trip.id == tripId; });
-    plan.trip_id = known ? tripId : 0;
-    return plan;
 }
 
 void PlannerView::editPlan(const QString &id)
 {
     guarded([this, &id] {
         dsTrips = dbsrv.getTrips();
-        const QList<Plan> found = dbsrv.getPlan(id);
-        if (found.isEmpty()) {
+        if (!m_form->edit(id)) {
             // Deleted on the other Planner screen since this list was read.
             showAllPlans();
             showMessage(tr("This plan no longer exists."));
             return;
         }
-        const Plan &plan = found.first();
-        m_form->showPlan(plan);
-        setFormTrip(ViewHelpers::getTripTitle(dsTrips, plan.trip_id), QString::number(plan.trip_id));
         handlePanel(Panel::EditPlan);
     });
 }
 
 void PlannerView::deletePlan()
 {
-    auto *confirm = new Confirm(this);
-    confirm->setTitle(tr("Delete Plan"));
-    confirm->setMessage(tr("Are you sure you want to\ndelete this plan?"));
-    confirm->setDestructive(tr("Delete"));
-    connect(confirm, &Confirm::resSet, this, &PlannerView::onDeleteConfirmed);
-    openPopup(confirm, KEY_TRIP_DELETE);
-}
-
-void PlannerView::onDeleteConfirmed(const ConfirmEvent &e)
-{
-    const Plan *plan = m_plans->selectedPlan();
-    if (!plan)
-        return;
-    const int id = plan->id;
-    guarded([this, id] {
-        dbsrv.deletePlan(id);
-        showAllPlans();
+    confirmDelete(this, tr("Delete Plan"), tr("Are you sure you want to\ndelete this plan?"), [this] {
+        // The plan selected when the traveller confirms.
+        if (const Plan *plan = m_plans->selectedPlan()) {
+            dbsrv.deletePlan(plan->id);
+            showAllPlans();
+        }
     });
 }
 
@@ -327,44 +262,28 @@ void PlannerView::showListSelector(const QString &listType)
 {
     if (m_dates->showListSelector(listType))
         return;
-    const bool filterTrip = listType == QLatin1String("trip");
-    if (!filterTrip && listType != QLatin1String("atrip"))
+    if (listType == QLatin1String("atrip")) {
+        m_form->chooseTrip();
         return;
-    guarded([this, &listType, filterTrip] {
+    }
+    if (listType != QLatin1String("trip"))
+        return;
+    guarded([this] {
         // The list the title is looked up in later is the one the traveller chose from.
         dsTrips = dbsrv.getTrips();
         chooseFrom(this, tr("Select a Trip"), dsTrips, QStringLiteral("title"),
-                   [this, filterTrip](const ListSelectorEvent &e) {
-                       if (filterTrip)
-                           setTripFilter(e.resultLabel, e.resultID);
-                       else
-                           setFormTrip(e.resultLabel, e.resultID);
-                   },
-                   listType);
+                   [this](const ListSelectorEvent &e) { setTripFilter(e.resultLabel, e.resultID); },
+                   QStringLiteral("trip"));
     });
 }
 
-void PlannerView::showDatePicker()
-{
-    auto *picker = new DatePicker(this);
-    picker->setShowTime(true);
-    // An edited plan's picker starts at the plan's own time, or one OK would move the plan.
-    if (!m_form->whenText().isEmpty())
-        when = PlanWhenText::parse(m_form->whenText());
-    picker->setCurrentDate(when);
-    connect(picker, &DatePicker::datePickerSet, this, [this](const DatePickerEvent &e) {
-        when = e.date;
-        m_form->setWhen(when);
-    });
-    openPopup(picker, KEY_DATE_PICKER);
-}
+void PlannerView::showDatePicker() { m_form->chooseWhen(); }
 
 void PlannerView::goBack()
 {
     if (TabNavigator *nav = navigator())
         nav->popView();
 }
-
 
 void PlannerView::showAllPlans()
 {
@@ -376,11 +295,4 @@ void PlannerView::setTripFilter(const QString &name, const QString &id)
     tripName = name;
     tripID = id;
     m_filter->showTrip(tripName, tripID);
-}
-
-void PlannerView::setFormTrip(const QString &name, const QString &id)
-{
-    aTripName = name;
-    aTripID = id;
-    m_form->btnATrip->setText(aTripName);
 }

@@ -16,8 +16,6 @@ class PlannerFilter;
 class TabNavigator;
 class PlansPanel;
 class QModelIndex;
-struct ConfirmEvent;
-struct OptionsEvent;
 
 // The Planner screen: the dated plans of every trip, or, when pushed from the Trips
 // screen with a trip, that trip's plans (default-trip mode). Three panels: the plan list,
@@ -86,19 +84,15 @@ private:
     void showTrip(const AllTripDetails &trip);
     void showAllPlans();
     void setTripFilter(const QString &name, const QString &id);
-    void setFormTrip(const QString &name, const QString &id);
-    Plan planFromForm() const;
 
-    void onOptionSet(const OptionsEvent &e);
-    void onDeleteConfirmed(const ConfirmEvent &e);
     void onPlanTapped(const QModelIndex &index);
     void goBack();
     void connectControls();
 
-    PlansPanel *m_plans;
-    PlannerFilter *m_filter;
-    DateFilterButtons *m_dates;
-    PlanForm *m_form;
+    PlansPanel *m_plans = nullptr;
+    PlannerFilter *m_filter = nullptr;
+    DateFilterButtons *m_dates = nullptr;
+    PlanForm *m_form = nullptr;
     PlanListing *m_listing;
     // Continues the rows loadData read.
     RecordListModel<Plan>::WindowFunction m_loadedWindows;

@@ -1,7 +1,6 @@
 #include "views/utilities/ContactRowDelegate.h"
 
 #include "views/components/Theme.h"
-#include "views/utilities/ContactsPanel.h"
 
 #include <QIcon>
 #include <QListView>
@@ -12,8 +11,6 @@ ContactRowDelegate::ContactRowDelegate(QListView *list, ContactsPanel *outerDocu
     setShowsPicture(true);
     setPictureSize(28);
     setTrailingIcon(Theme::icon(QStringLiteral("delete")));
-    connect(list, &QListView::clicked, outerDocument, &ContactsPanel::lstContacts_clickHandler);
-    connect(this, &RowDelegate::iconClicked, outerDocument, &ContactsPanel::deleteContact);
 }
 
 QStringList ContactRowDelegate::lines(const Contact &contact)

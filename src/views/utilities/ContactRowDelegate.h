@@ -9,8 +9,8 @@
 class ContactsPanel;
 class QListView;
 
-// A row of the contacts: the name over the telephone number, and a delete icon. A tap on
-// the row dials the number; a tap on the icon deletes the contact, through the outer document.
+// A row of the contacts: the name over the telephone number, and a delete icon. It paints and
+// reports the icon's tap; the contacts panel, its outer document, acts on the taps.
 class ContactRowDelegate : public RowDelegate {
     Q_OBJECT
 public:

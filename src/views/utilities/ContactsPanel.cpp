@@ -32,7 +32,9 @@ ContactsPanel::ContactsPanel(TabView *outerDocument)
     m_lstContacts->setObjectName(QStringLiteral("lstContacts"));
     m_lstContacts->setModel(m_model);
     makeTouchList(m_lstContacts);
-    new ContactRowDelegate(m_lstContacts, this);
+    auto *rows = new ContactRowDelegate(m_lstContacts, this);
+    connect(m_lstContacts, &QListView::clicked, this, &ContactsPanel::lstContacts_clickHandler);
+    connect(rows, &RowDelegate::iconClicked, this, &ContactsPanel::deleteContact);
     addEmptyHint(m_lstContacts, tr("No contacts yet.\nA contact saved without a trip shows with every trip."));
 
     auto *phoneRow = new QHBoxLayout;
@@ -71,8 +73,14 @@ void ContactsPanel::tripPicked(const QString &title, const QString &id)
     tripCName = title;
     tripCID = id;
     m_btnTrip2->setText(tripCName);
+    m_tripId = id.isEmpty() ? std::nullopt : std::optional<int>(id.toInt());
     m_lblTripID2->setText(tripCID);
-    loadContacts(tripCID);
+    loadContacts(tripIdText());
+}
+
+QString ContactsPanel::tripIdText() const
+{
+    return m_tripId ? QString::number(*m_tripId) : QString();
 }
 
 void ContactsPanel::saveContact()
@@ -84,7 +92,7 @@ void ContactsPanel::saveContact()
     }
     outerDocument()->guarded([this] {
         Contact contact;
-        contact.trip_id = m_lblTripID2->text().toInt();
+        contact.trip_id = m_tripId.value_or(0);
         contact.name = m_txtNewContact->text();
         contact.phone = m_txtNewPhone->text();
         outerDocument()->dbsrv.createContact(contact);
@@ -92,7 +100,7 @@ void ContactsPanel::saveContact()
         m_txtNewPhone->clear();
         m_txtNewContact->setPlaceholderText(tr("Contact Name"));
         m_txtNewPhone->setPlaceholderText(tr("Phone"));
-        loadContacts(m_lblTripID2->text());
+        loadContacts(tripIdText());
     });
 }
 
@@ -109,6 +117,6 @@ void ContactsPanel::deleteContact(const QModelIndex &row)
     confirmDelete(tr("Delete Contact"), tr("Are you sure you want to delete\nthis contact?"),
                   [this, id] {
                       outerDocument()->dbsrv.deleteContact(id);
-                      loadContacts(m_lblTripID2->text());
+                      loadContacts(tripIdText());
                   });
 }

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <optional>
+
 class QLabel;
 class QLineEdit;
 class QListView;
@@ -37,6 +39,9 @@ private:
 
     QPushButton *m_btnTrip2;
     QLabel *m_lblTripID2;
+    // The trip picked (0: none, the contacts of every trip); lblTripID2 shows its id.
+    std::optional<int> m_tripId;
+    QString tripIdText() const;
     QLineEdit *m_txtNewContact;
     QLineEdit *m_txtNewPhone;
     QToolButton *m_btnSaveCont;

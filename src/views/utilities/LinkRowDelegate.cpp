@@ -1,7 +1,6 @@
 #include "views/utilities/LinkRowDelegate.h"
 
 #include "views/components/Theme.h"
-#include "views/utilities/LinksPanel.h"
 
 #include <QIcon>
 #include <QListView>
@@ -12,8 +11,6 @@ LinkRowDelegate::LinkRowDelegate(QListView *list, LinksPanel *outerDocument)
     setShowsPicture(true);
     setPictureSize(28);
     setTrailingIcon(Theme::icon(QStringLiteral("delete")));
-    connect(list, &QListView::clicked, outerDocument, &LinksPanel::lstLinks_clickHandler);
-    connect(this, &RowDelegate::iconClicked, outerDocument, &LinksPanel::deleteLink);
 }
 
 QStringList LinkRowDelegate::lines(const Link &link)

@@ -9,8 +9,8 @@
 class LinksPanel;
 class QListView;
 
-// A row of the saved links: the name over the address, and a delete icon. A tap on the
-// row opens the link; a tap on the icon deletes it, both through the outer document.
+// A row of the saved links: the name over the address, and a delete icon. It paints and
+// reports the icon's tap; the links panel, its outer document, acts on the taps.
 class LinkRowDelegate : public RowDelegate {
     Q_OBJECT
 public:

@@ -39,7 +39,9 @@ LinksPanel::LinksPanel(TabView *outerDocument)
     m_lstLinks->setObjectName(QStringLiteral("lstLinks"));
     m_lstLinks->setModel(m_model);
     makeTouchList(m_lstLinks);
-    new LinkRowDelegate(m_lstLinks, this);
+    auto *rows = new LinkRowDelegate(m_lstLinks, this);
+    connect(m_lstLinks, &QListView::clicked, this, &LinksPanel::lstLinks_clickHandler);
+    connect(rows, &RowDelegate::iconClicked, this, &LinksPanel::deleteLink);
     addEmptyHint(m_lstLinks, tr("No links saved yet.\nAdd a name and its address above."));
 
     auto *urlRow = new QHBoxLayout;

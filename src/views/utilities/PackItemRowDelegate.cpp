@@ -1,7 +1,6 @@
 #include "views/utilities/PackItemRowDelegate.h"
 
 #include "views/components/Theme.h"
-#include "views/utilities/PacklistPanel.h"
 
 #include <QIcon>
 #include <QListView>
@@ -11,8 +10,6 @@ PackItemRowDelegate::PackItemRowDelegate(QListView *list, PacklistPanel *outerDo
 {
     setShowsCheckBox(true);
     setTrailingIcon(Theme::icon(QStringLiteral("delete")));
-    connect(this, &RowDelegate::checkClicked, outerDocument, &PacklistPanel::markPackItemDone);
-    connect(this, &RowDelegate::iconClicked, outerDocument, &PacklistPanel::deletePackItem);
 }
 
 QStringList PackItemRowDelegate::lines(const Packlist &item)

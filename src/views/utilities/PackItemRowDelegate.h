@@ -9,7 +9,7 @@ class PacklistPanel;
 class QListView;
 
 // A row of the packing list: the check box (ticked once packed), the item and a delete
-// icon. A tap on the check box or the icon acts on that row through the outer document.
+// icon. It paints and reports the taps; the packing list panel, its outer document, acts on them.
 class PackItemRowDelegate : public RowDelegate {
     Q_OBJECT
 public:

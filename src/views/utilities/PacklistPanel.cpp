@@ -29,7 +29,9 @@ PacklistPanel::PacklistPanel(TabView *outerDocument)
     m_lstPacking->setObjectName(QStringLiteral("lstPacking"));
     m_lstPacking->setModel(m_model);
     makeTouchList(m_lstPacking);
-    new PackItemRowDelegate(m_lstPacking, this);
+    auto *rows = new PackItemRowDelegate(m_lstPacking, this);
+    connect(rows, &RowDelegate::checkClicked, this, &PacklistPanel::markPackItemDone);
+    connect(rows, &RowDelegate::iconClicked, this, &PacklistPanel::deletePackItem);
     m_emptyHint = addEmptyHint(m_lstPacking, tr("Pick a trip to see its packing list."));
 
     auto *addRow = new QHBoxLayout;
@@ -61,6 +63,7 @@ void PacklistPanel::tripPicked(const QString &title, const QString &id)
     tripName = title;
     tripID = id;
     m_btnTrip->setText(tripName);
+    m_tripId = id.isEmpty() ? std::nullopt : std::optional<int>(id.toInt());
     m_lblTripID->setText(tripID);
     loadPacklist();
 }
@@ -68,8 +71,8 @@ void PacklistPanel::tripPicked(const QString &title, const QString &id)
 void PacklistPanel::loadPacklist()
 {
     m_follower->cancel();
-    m_model->setRecords(outerDocument()->dbsrv.getPacklist(m_lblTripID->text()));
-    m_emptyHint->setText(m_lblTripID->text().isEmpty()
+    m_model->setRecords(outerDocument()->dbsrv.getPacklist(m_tripId ? QString::number(*m_tripId) : QString()));
+    m_emptyHint->setText(!m_tripId
                              ? tr("Pick a trip to see its packing list.")
                              : tr("Nothing to pack yet.\nAdd the first item above."));
 }
@@ -77,13 +80,13 @@ void PacklistPanel::loadPacklist()
 void PacklistPanel::savePackItem()
 {
     // Only the empty text is refused: an item of spaces is what the traveller typed.
-    if (m_txtNewItem->text().isEmpty() || m_lblTripID->text().isEmpty()) {
+    if (m_txtNewItem->text().isEmpty() || !m_tripId) {
         outerDocument()->showMessage(tr("A Trip and Detail of the pack\nlist item is required."));
         return;
     }
     outerDocument()->guarded([this] {
         Packlist item;
-        item.trip_id = m_lblTripID->text().toInt();
+        item.trip_id = *m_tripId;
         item.item = m_txtNewItem->text();
         item.done = 0;
         outerDocument()->dbsrv.createPacklistItem(item);

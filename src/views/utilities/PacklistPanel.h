@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <optional>
+
 class QLabel;
 class QLineEdit;
 class QListView;
@@ -35,6 +37,8 @@ private:
 
     QPushButton *m_btnTrip;
     QLabel *m_lblTripID;
+    // The trip picked; lblTripID shows its id.
+    std::optional<int> m_tripId;
     QLineEdit *m_txtNewItem;
     QToolButton *m_btnSaveItem;
     QListView *m_lstPacking;

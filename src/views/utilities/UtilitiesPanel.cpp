@@ -4,7 +4,7 @@
 #include "platform/Platform.h"
 #include "views/common/EmptyListHint.h"
 #include "views/common/SelectorButton.h"
-#include "views/components/Confirm.h"
+#include "views/common/AskFirst.h"
 
 #include <QIcon>
 #include <QLabel>
@@ -27,15 +27,7 @@ UtilitiesPanel::UtilitiesPanel(const QString &name, TabView *outerDocument)
 void UtilitiesPanel::confirmDelete(const QString &title, const QString &message,
                                    std::function<void()> onConfirmed)
 {
-    auto *confirm = new Confirm;
-    confirm->setTitle(title);
-    confirm->setMessage(message);
-    confirm->setDestructive(tr("Delete"));
-    // The dialog is single use and deletes itself, which also drops these connections.
-    connect(confirm, &Confirm::resSet, this, [this, onConfirmed](const ConfirmEvent &) {
-        m_outerDocument->guarded(onConfirmed);
-    });
-    m_outerDocument->openPopup(confirm, TabView::KEY_CONFIRM);
+    ::confirmDelete(m_outerDocument, title, message, std::move(onConfirmed), TabView::KEY_CONFIRM);
 }
 
 void UtilitiesPanel::openAddress(const QUrl &url, const QString &stored)
