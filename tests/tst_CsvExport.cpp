@@ -43,6 +43,7 @@ private slots:
     void cancelledSaveWritesNothing();
     void everythingFromUtilitiesIsOneArchive();
     void reportOnScreenFromReports();
+    void balancesReportFromReports();
 
 private:
     // The save dialog answers with a file in m_out and remembers what it was offered.
@@ -358,6 +359,24 @@ void tst_CsvExport::reportOnScreenFromReports()
     QCOMPARE(taxi.value("home_amount"), QStringLiteral("12.35"));
     // The screen shows 1.2346; the file keeps the stored rate.
     QCOMPARE(taxi.value("exchange_rate"), QStringLiteral("1.23456"));
+}
+
+// Balances are signed (more than 0: is owed), in the currency's own minor units.
+void tst_CsvExport::balancesReportFromReports()
+{
+    ReportsFixture::seed();
+    ReportsFixture::shareParis();
+    const QString path = answerSaveDialog(QStringLiteral("balances.csv"));
+    ReportsDriver d;
+    QVERIFY(d.generate("rdoTripBalances", {{"btnTrip", "Paris"}}));
+    d.find<QAction>(QStringLiteral("mnuReportCsv"))->trigger();
+    QCOMPARE(m_suggested, QStringLiteral("Trip_Balances_Report.csv"));
+    const QList<QStringList> csv = readCsv(path);
+    QCOMPARE(csv.value(0), (QStringList{"section", "member", "to", "currency", "amount"}));
+    QCOMPARE(csv.size(), 9);
+    QCOMPARE(csv.value(1), (QStringList{"Paid in EUR", "Me", "", "EUR", "-3.34"}));
+    QCOMPARE(csv.value(5), (QStringList{"In CAD at booked rates", "Ana", "", "CAD", "8.24"}));
+    QCOMPARE(csv.value(8), (QStringList{"Suggested transfers", "Bo", "Ana", "EUR", "3.33"}));
 }
 
 VELMORA_TEST_MAIN(tst_CsvExport)

@@ -1342,6 +1342,26 @@ delete this plan?</source>
         <source>Information</source>
         <translation>معلومات</translation>
     </message>
+    <message>
+        <source>Section</source>
+        <translation>القسم</translation>
+    </message>
+    <message>
+        <source>Member</source>
+        <translation>العضو</translation>
+    </message>
+    <message>
+        <source>Pays to</source>
+        <translation>يدفع إلى</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>العملة</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>المبلغ</translation>
+    </message>
 </context>
 <context>
     <name>ReportFilterPanel</name>
@@ -1392,6 +1412,10 @@ delete this plan?</source>
     <message>
         <source>Reports</source>
         <translation>التقارير</translation>
+    </message>
+    <message>
+        <source>Trip balances</source>
+        <translation>أرصدة الرحلة</translation>
     </message>
 </context>
 <context>
@@ -1516,6 +1540,10 @@ address to send to:</source>
     <message>
         <source>Grand total: %1 / %2</source>
         <translation>المجموع الكلي: %1 / %2</translation>
+    </message>
+    <message>
+        <source>Trip Balances Report</source>
+        <translation>تقرير أرصدة الرحلة</translation>
     </message>
 </context>
 <context>

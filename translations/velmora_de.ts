@@ -1330,6 +1330,26 @@ löschen?</translation>
         <source>Information</source>
         <translation>Informationen</translation>
     </message>
+    <message>
+        <source>Section</source>
+        <translation>Abschnitt</translation>
+    </message>
+    <message>
+        <source>Member</source>
+        <translation>Mitglied</translation>
+    </message>
+    <message>
+        <source>Pays to</source>
+        <translation>Zahlt an</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Währung</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Betrag</translation>
+    </message>
 </context>
 <context>
     <name>ReportFilterPanel</name>
@@ -1380,6 +1400,10 @@ löschen?</translation>
     <message>
         <source>Reports</source>
         <translation>Berichte</translation>
+    </message>
+    <message>
+        <source>Trip balances</source>
+        <translation>Salden einer Reise</translation>
     </message>
 </context>
 <context>
@@ -1504,6 +1528,10 @@ des Empfängers eingeben:</translation>
     <message>
         <source>Grand total: %1 / %2</source>
         <translation>Gesamtsumme: %1 / %2</translation>
+    </message>
+    <message>
+        <source>Trip Balances Report</source>
+        <translation>Bericht: Salden der Reise</translation>
     </message>
 </context>
 <context>

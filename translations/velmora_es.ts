@@ -1330,6 +1330,26 @@ eliminar este plan?</translation>
         <source>Information</source>
         <translation>Información</translation>
     </message>
+    <message>
+        <source>Section</source>
+        <translation>Sección</translation>
+    </message>
+    <message>
+        <source>Member</source>
+        <translation>Miembro</translation>
+    </message>
+    <message>
+        <source>Pays to</source>
+        <translation>Paga a</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Moneda</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Importe</translation>
+    </message>
 </context>
 <context>
     <name>ReportFilterPanel</name>
@@ -1380,6 +1400,10 @@ eliminar este plan?</translation>
     <message>
         <source>Reports</source>
         <translation>Informes</translation>
+    </message>
+    <message>
+        <source>Trip balances</source>
+        <translation>Saldos del viaje</translation>
     </message>
 </context>
 <context>
@@ -1504,6 +1528,10 @@ correo del destinatario:</translation>
     <message>
         <source>Grand total: %1 / %2</source>
         <translation>Total general: %1 / %2</translation>
+    </message>
+    <message>
+        <source>Trip Balances Report</source>
+        <translation>Informe: saldos del viaje</translation>
     </message>
 </context>
 <context>

@@ -1330,6 +1330,26 @@ supprimer ce plan ?</translation>
         <source>Information</source>
         <translation>Informations</translation>
     </message>
+    <message>
+        <source>Section</source>
+        <translation>Section</translation>
+    </message>
+    <message>
+        <source>Member</source>
+        <translation>Membre</translation>
+    </message>
+    <message>
+        <source>Pays to</source>
+        <translation>Paie à</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Devise</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Montant</translation>
+    </message>
 </context>
 <context>
     <name>ReportFilterPanel</name>
@@ -1380,6 +1400,10 @@ supprimer ce plan ?</translation>
     <message>
         <source>Reports</source>
         <translation>Rapports</translation>
+    </message>
+    <message>
+        <source>Trip balances</source>
+        <translation>Soldes du voyage</translation>
     </message>
 </context>
 <context>
@@ -1504,6 +1528,10 @@ e-mail du destinataire :</translation>
     <message>
         <source>Grand total: %1 / %2</source>
         <translation>Total général : %1 / %2</translation>
+    </message>
+    <message>
+        <source>Trip Balances Report</source>
+        <translation>Rapport : soldes du voyage</translation>
     </message>
 </context>
 <context>

@@ -1330,6 +1330,26 @@ questo piano?</translation>
         <source>Information</source>
         <translation>Informazioni</translation>
     </message>
+    <message>
+        <source>Section</source>
+        <translation>Sezione</translation>
+    </message>
+    <message>
+        <source>Member</source>
+        <translation>Membro</translation>
+    </message>
+    <message>
+        <source>Pays to</source>
+        <translation>Paga a</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Valuta</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Importo</translation>
+    </message>
 </context>
 <context>
     <name>ReportFilterPanel</name>
@@ -1380,6 +1400,10 @@ questo piano?</translation>
     <message>
         <source>Reports</source>
         <translation>Report</translation>
+    </message>
+    <message>
+        <source>Trip balances</source>
+        <translation>Saldi del viaggio</translation>
     </message>
 </context>
 <context>
@@ -1504,6 +1528,10 @@ a cui inviarlo:</translation>
     <message>
         <source>Grand total: %1 / %2</source>
         <translation>Totale generale: %1 / %2</translation>
+    </message>
+    <message>
+        <source>Trip Balances Report</source>
+        <translation>Report: saldi del viaggio</translation>
     </message>
 </context>
 <context>

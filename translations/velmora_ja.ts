@@ -1327,6 +1327,26 @@ delete this plan?</source>
         <source>Information</source>
         <translation>詳細</translation>
     </message>
+    <message>
+        <source>Section</source>
+        <translation>区分</translation>
+    </message>
+    <message>
+        <source>Member</source>
+        <translation>メンバー</translation>
+    </message>
+    <message>
+        <source>Pays to</source>
+        <translation>支払先</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>通貨</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>金額</translation>
+    </message>
 </context>
 <context>
     <name>ReportFilterPanel</name>
@@ -1377,6 +1397,10 @@ delete this plan?</source>
     <message>
         <source>Reports</source>
         <translation>レポート</translation>
+    </message>
+    <message>
+        <source>Trip balances</source>
+        <translation>旅行の貸し借り</translation>
     </message>
 </context>
 <context>
@@ -1501,6 +1525,10 @@ address to send to:</source>
     <message>
         <source>Grand total: %1 / %2</source>
         <translation>総合計：%1 / %2</translation>
+    </message>
+    <message>
+        <source>Trip Balances Report</source>
+        <translation>旅行の貸し借りレポート</translation>
     </message>
 </context>
 <context>

@@ -1330,6 +1330,26 @@ dit plan wilt verwijderen?</translation>
         <source>Information</source>
         <translation>Informatie</translation>
     </message>
+    <message>
+        <source>Section</source>
+        <translation>Onderdeel</translation>
+    </message>
+    <message>
+        <source>Member</source>
+        <translation>Lid</translation>
+    </message>
+    <message>
+        <source>Pays to</source>
+        <translation>Betaalt aan</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Valuta</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Bedrag</translation>
+    </message>
 </context>
 <context>
     <name>ReportFilterPanel</name>
@@ -1380,6 +1400,10 @@ dit plan wilt verwijderen?</translation>
     <message>
         <source>Reports</source>
         <translation>Rapporten</translation>
+    </message>
+    <message>
+        <source>Trip balances</source>
+        <translation>Saldi van een reis</translation>
     </message>
 </context>
 <context>
@@ -1504,6 +1528,10 @@ van de ontvanger in:</translation>
     <message>
         <source>Grand total: %1 / %2</source>
         <translation>Totaal: %1 / %2</translation>
+    </message>
+    <message>
+        <source>Trip Balances Report</source>
+        <translation>Rapport: reissaldi</translation>
     </message>
 </context>
 <context>

@@ -1333,6 +1333,26 @@ usunąć ten plan?</translation>
         <source>Information</source>
         <translation>Informacje</translation>
     </message>
+    <message>
+        <source>Section</source>
+        <translation>Sekcja</translation>
+    </message>
+    <message>
+        <source>Member</source>
+        <translation>Uczestnik</translation>
+    </message>
+    <message>
+        <source>Pays to</source>
+        <translation>Płaci dla</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Waluta</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Kwota</translation>
+    </message>
 </context>
 <context>
     <name>ReportFilterPanel</name>
@@ -1383,6 +1403,10 @@ usunąć ten plan?</translation>
     <message>
         <source>Reports</source>
         <translation>Raporty</translation>
+    </message>
+    <message>
+        <source>Trip balances</source>
+        <translation>Salda podróży</translation>
     </message>
 </context>
 <context>
@@ -1507,6 +1531,10 @@ odbiorcy:</translation>
     <message>
         <source>Grand total: %1 / %2</source>
         <translation>Suma całkowita: %1 / %2</translation>
+    </message>
+    <message>
+        <source>Trip Balances Report</source>
+        <translation>Raport: salda podróży</translation>
     </message>
 </context>
 <context>

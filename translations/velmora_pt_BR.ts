@@ -1330,6 +1330,26 @@ excluir este plano?</translation>
         <source>Information</source>
         <translation>Informações</translation>
     </message>
+    <message>
+        <source>Section</source>
+        <translation>Seção</translation>
+    </message>
+    <message>
+        <source>Member</source>
+        <translation>Membro</translation>
+    </message>
+    <message>
+        <source>Pays to</source>
+        <translation>Paga a</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Moeda</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Valor</translation>
+    </message>
 </context>
 <context>
     <name>ReportFilterPanel</name>
@@ -1380,6 +1400,10 @@ excluir este plano?</translation>
     <message>
         <source>Reports</source>
         <translation>Relatórios</translation>
+    </message>
+    <message>
+        <source>Trip balances</source>
+        <translation>Saldos da viagem</translation>
     </message>
 </context>
 <context>
@@ -1504,6 +1528,10 @@ do destinatário:</translation>
     <message>
         <source>Grand total: %1 / %2</source>
         <translation>Total geral: %1 / %2</translation>
+    </message>
+    <message>
+        <source>Trip Balances Report</source>
+        <translation>Relatório: saldos da viagem</translation>
     </message>
 </context>
 <context>

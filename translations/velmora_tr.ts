@@ -1327,6 +1327,26 @@ istediğinizden emin misiniz?</translation>
         <source>Information</source>
         <translation>Bilgi</translation>
     </message>
+    <message>
+        <source>Section</source>
+        <translation>Bölüm</translation>
+    </message>
+    <message>
+        <source>Member</source>
+        <translation>Üye</translation>
+    </message>
+    <message>
+        <source>Pays to</source>
+        <translation>Ödediği kişi</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Para birimi</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Tutar</translation>
+    </message>
 </context>
 <context>
     <name>ReportFilterPanel</name>
@@ -1377,6 +1397,10 @@ istediğinizden emin misiniz?</translation>
     <message>
         <source>Reports</source>
         <translation>Raporlar</translation>
+    </message>
+    <message>
+        <source>Trip balances</source>
+        <translation>Seyahat bakiyeleri</translation>
     </message>
 </context>
 <context>
@@ -1501,6 +1525,10 @@ adresini girin:</translation>
     <message>
         <source>Grand total: %1 / %2</source>
         <translation>Genel toplam: %1 / %2</translation>
+    </message>
+    <message>
+        <source>Trip Balances Report</source>
+        <translation>Seyahat bakiyeleri raporu</translation>
     </message>
 </context>
 <context>

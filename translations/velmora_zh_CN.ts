@@ -1327,6 +1327,26 @@ delete this plan?</source>
         <source>Information</source>
         <translation>详情</translation>
     </message>
+    <message>
+        <source>Section</source>
+        <translation>分类</translation>
+    </message>
+    <message>
+        <source>Member</source>
+        <translation>成员</translation>
+    </message>
+    <message>
+        <source>Pays to</source>
+        <translation>付给</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>货币</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>金额</translation>
+    </message>
 </context>
 <context>
     <name>ReportFilterPanel</name>
@@ -1377,6 +1397,10 @@ delete this plan?</source>
     <message>
         <source>Reports</source>
         <translation>报表</translation>
+    </message>
+    <message>
+        <source>Trip balances</source>
+        <translation>旅行余额</translation>
     </message>
 </context>
 <context>
@@ -1501,6 +1525,10 @@ address to send to:</source>
     <message>
         <source>Grand total: %1 / %2</source>
         <translation>总计：%1 / %2</translation>
+    </message>
+    <message>
+        <source>Trip Balances Report</source>
+        <translation>旅行余额报表</translation>
     </message>
 </context>
 <context>
