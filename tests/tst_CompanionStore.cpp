@@ -1,6 +1,8 @@
 #include "TestEnvironment.h"
 
+#include "RawConnection.h"
 #include "StoreFixture.h"
+#include "model/DatabaseError.h"
 #include "model/CompanionStore.h"
 #include "model/VelmoraDAO.h"
 #include "trips/SettleUp.h"
@@ -19,6 +21,8 @@ private slots:
     void balancesOfSplitExpensesAndTransfers();
     void aMemberWhoPaidOrSharesIsNotRemoved();
     void aSplitAmongEveryoneKeepsItsGroupWhenSomeoneJoins();
+    void aDeletionTakesItsCompanionRowsAlong_data();
+    void aDeletionTakesItsCompanionRowsAlong();
 
 private:
     int m_tripId = 0;
@@ -34,6 +38,84 @@ void tst_CompanionStore::init()
     trip.homeCurrency = QStringLiteral("CAD");
     trip.tripCurrency = QStringLiteral("EUR");
     m_tripId = StoreFixture::addTrip(dao, trip);
+}
+
+namespace {
+
+// Rows of the companion tables: members, splits, shares, settlements.
+QList<int> companionRows()
+{
+    RawConnection raw(TestEnvironment::databasePath());
+    QList<int> counts;
+    for (const char *table : {"trip_member", "expense_split", "expense_share", "settlement"})
+        counts.append(raw.count(QLatin1String(table)));
+    return counts;
+}
+
+} // namespace
+
+// Lisbon (Ana, a coffee of type 1 shared by shares, a transfer) and Porto (Bo, a dinner of type
+// 2 shared exactly, a transfer): deleting one of Lisbon's goes with its companion rows, in the
+// same transaction, and leaves Porto's; when a later statement fails nothing is deleted.
+void tst_CompanionStore::aDeletionTakesItsCompanionRowsAlong_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<QString>("failingTable");
+    QTest::addColumn<QList<int>>("left");
+    QTest::newRow("trip") << "trip" << "" << QList<int>{1, 1, 2, 1};
+    QTest::newRow("expense") << "expense" << "" << QList<int>{2, 1, 2, 2};
+    QTest::newRow("expense type") << "type" << "" << QList<int>{2, 1, 2, 2};
+    QTest::newRow("trip, its expenses refused") << "trip" << "expenses" << QList<int>{2, 2, 4, 2};
+    QTest::newRow("expense, refused") << "expense" << "expenses" << QList<int>{2, 2, 4, 2};
+    QTest::newRow("expense type, its expenses refused") << "type" << "expenses" << QList<int>{2, 2, 4, 2};
+}
+
+void tst_CompanionStore::aDeletionTakesItsCompanionRowsAlong()
+{
+    QFETCH(QString, what);
+    QFETCH(QString, failingTable);
+    QFETCH(QList<int>, left);
+    VelmoraDAO dao;
+    CompanionStore store(dao.sqlConnection());
+    const int ana = store.addMember(m_tripId, QStringLiteral("Ana"));
+    StoreFixture::addExpense(dao, m_tripId, 1, QStringLiteral("March 5, 2001"), 10, QStringLiteral("EUR"),
+                             QStringLiteral("CAD"), 1.5, QStringLiteral("Coffee"));
+    const int coffee = lastExpenseId();
+    store.saveSplit(coffee, {ana, Mode::Shares, {{CompanionStore::ME, 1}, {ana, 2}}});
+    store.addSettlement({0, m_tripId, CompanionStore::ME, ana, QStringLiteral("EUR"), 333, QStringLiteral("2001-03-06")});
+    Trips porto;
+    porto.title = QStringLiteral("Porto");
+    const int portoId = StoreFixture::addTrip(dao, porto);
+    const int bo = store.addMember(portoId, QStringLiteral("Bo"));
+    StoreFixture::addExpense(dao, portoId, 2, QStringLiteral("March 7, 2001"), 20, QStringLiteral("EUR"),
+                             QStringLiteral("CAD"), 1.5, QStringLiteral("Dinner"));
+    store.saveSplit(dao.getTripExpenses(QString::number(portoId)).first().id,
+                    {bo, Mode::Exact, {{CompanionStore::ME, 500}, {bo, 1500}}});
+    store.addSettlement({0, portoId, CompanionStore::ME, bo, QStringLiteral("EUR"), 1500, QStringLiteral("2001-03-08")});
+    QCOMPARE(companionRows(), (QList<int>{2, 2, 4, 2}));
+    if (!failingTable.isEmpty()) {
+        RawConnection raw(TestEnvironment::databasePath());
+        QVERIFY(raw.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE DELETE ON %1 BEGIN SELECT RAISE(ABORT, 'locked'); END")
+                             .arg(failingTable)));
+    }
+
+    bool failed = false;
+    try {
+        if (what == QLatin1String("trip"))
+            dao.deleteTrip(m_tripId);
+        else if (what == QLatin1String("expense"))
+            dao.deleteTripExpense(coffee);
+        else
+            dao.deleteExpenseType(1);
+    } catch (const DatabaseError &) {
+        failed = true;
+    }
+    QCOMPARE(failed, !failingTable.isEmpty());
+    QCOMPARE(companionRows(), left);
+    // Porto is as it was.
+    QCOMPARE(store.members(portoId, QStringLiteral("Me")).size(), 2);
+    QCOMPARE(store.split(dao.getTripExpenses(QString::number(portoId)).first().id).values.size(), 2);
+    QCOMPARE(store.settlements(portoId).size(), 1);
 }
 
 int tst_CompanionStore::lastExpenseId()

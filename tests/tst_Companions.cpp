@@ -1,3 +1,4 @@
+#include "RawConnection.h"
 #include "TestEnvironment.h"
 
 #include "ExpensesScreenDriver.h"
@@ -29,6 +30,7 @@ private slots:
     void anEditShowsTheStoredSplit();
     void spendingShowsAllOrMyShare();
     void quickAddAsksForTheSplitOfTheTripPicked();
+    void aDeletedTripTakesItsCompanionsAlong_data();
     void aDeletedTripTakesItsCompanionsAlong();
 
 private:
@@ -337,8 +339,17 @@ void tst_Companions::quickAddAsksForTheSplitOfTheTripPicked()
     QVERIFY(!screen.isShown(QStringLiteral("grpSplit")));
 }
 
+void tst_Companions::aDeletedTripTakesItsCompanionsAlong_data()
+{
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("deleted") << false;
+    // The store refuses part of the deletion: the trip keeps its companions with its expenses.
+    QTest::newRow("refused by the store") << true;
+}
+
 void tst_Companions::aDeletedTripTakesItsCompanionsAlong()
 {
+    QFETCH(bool, refused);
     VelmoraDAO dao;
     const int oslo = ExpensesData::addTrip(dao, QStringLiteral("Oslo"));
     CompanionStore store(dao.sqlConnection());
@@ -351,16 +362,25 @@ void tst_Companions::aDeletedTripTakesItsCompanionsAlong()
     QVERIFY(screen.tap(QStringLiteral("btnRecordTransfer0")));
     QVERIFY(screen.tap(QStringLiteral("btnBackBalances")));
     QVERIFY(screen.tap(QStringLiteral("btnBack2")));
+    if (refused) {
+        RawConnection raw(TestEnvironment::databasePath());
+        QVERIFY(raw.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE DELETE ON expenses BEGIN SELECT RAISE(ABORT, 'locked'); END")));
+    }
 
     const int lisbon = int(screen.rowTitles(QStringLiteral("lstTrips")).indexOf(QStringLiteral("Lisbon")));
     QVERIFY(screen.rowOption(QStringLiteral("lstTrips"), lisbon, Options::OPT_DELETE));
     QVERIFY(screen.answer(true));
+    if (refused)
+        QTRY_VERIFY(screen.message().contains(QStringLiteral("locked")));
     QSqlQuery rows(dao.sqlConnection());
-    for (const char *table : {"trip_member", "expense_split", "expense_share", "settlement"}) {
+    const QList<QPair<const char *, int>> kept{{"trip_member", 2}, {"expense_split", 1}, {"expense_share", 0}, {"settlement", 1}};
+    for (const auto &[table, before] : kept) {
         QVERIFY(rows.exec(QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(table))) && rows.next());
-        QCOMPARE(rows.value(0).toInt(), QLatin1String(table) == QLatin1String("trip_member") ? 1 : 0);
+        const int expected = refused ? before : QLatin1String(table) == QLatin1String("trip_member") ? 1 : 0;
+        QVERIFY2(rows.value(0).toInt() == expected, table);
     }
     QCOMPARE(store.members(oslo, QStringLiteral("Me")).size(), 2);
+    QCOMPARE(store.members(m_tripId, QStringLiteral("Me")).size(), refused ? 2 : 1);
 }
 
 VELMORA_TEST_MAIN(tst_Companions)

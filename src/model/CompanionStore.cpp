@@ -155,14 +155,18 @@ void CompanionStore::deleteSplit(int expenseId)
     run(m_db, QStringLiteral("DELETE FROM expense_split WHERE expense_id = ?"), {expenseId});
 }
 
-void CompanionStore::forgetTrip(int tripId)
+void CompanionStore::forgetSplitsOf(QSqlDatabase db, const char *expenseIds, const QVariant &value)
 {
-    TransactionGuard transaction(m_db);
-    for (const char *sql : {"DELETE FROM expense_share WHERE expense_id IN (SELECT id FROM expenses WHERE trip_id = ?)",
-                            "DELETE FROM expense_split WHERE expense_id IN (SELECT id FROM expenses WHERE trip_id = ?)",
-                            "DELETE FROM settlement WHERE trip_id = ?", "DELETE FROM trip_member WHERE trip_id = ?"})
-        run(m_db, QString::fromLatin1(sql), {tripId});
-    transaction.commit();
+    const QString ids = QString::fromLatin1(expenseIds);
+    run(db, QStringLiteral("DELETE FROM expense_share WHERE expense_id IN (%1)").arg(ids), {value});
+    run(db, QStringLiteral("DELETE FROM expense_split WHERE expense_id IN (%1)").arg(ids), {value});
+}
+
+void CompanionStore::forgetTrip(QSqlDatabase db, int tripId)
+{
+    forgetSplitsOf(db, "SELECT id FROM expenses WHERE trip_id = ?", tripId);
+    run(db, QStringLiteral("DELETE FROM settlement WHERE trip_id = ?"), {tripId});
+    run(db, QStringLiteral("DELETE FROM trip_member WHERE trip_id = ?"), {tripId});
 }
 
 int CompanionStore::addSettlement(const Settlement &s)

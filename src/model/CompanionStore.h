@@ -60,9 +60,12 @@ public:
     void saveSplit(int expenseId, const Split &split);
     void deleteSplit(int expenseId);
 
-    // Everything of the trip's companions: members, splits of its expenses, settlements. Run
-    // before the trip's expenses go, which name the splits.
-    void forgetTrip(int tripId);
+    // Run inside the transaction that deletes expenses or a trip, before the expenses go (they
+    // name the splits), so both happen or neither. expenseIds: a SELECT of the ids of the
+    // expenses going, with one bound value.
+    static void forgetSplitsOf(QSqlDatabase db, const char *expenseIds, const QVariant &value);
+    // Everything of the trip's companions: members, splits of its expenses, settlements.
+    static void forgetTrip(QSqlDatabase db, int tripId);
 
     int addSettlement(const Settlement &settlement);
     QList<Settlement> settlements(int tripId);

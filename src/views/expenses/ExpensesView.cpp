@@ -765,10 +765,7 @@ void ExpensesView::deleteTrip()
         return;
     confirmDelete(tr("Delete Trip"),
                   tr("Are you sure you want to delete this trip? \nNOTE:\nAll related expenses and plans will\nalso be deleted."),
-                  [this, id = trip->id] {
-                      CompanionStore(dbsrv.sqlConnection()).forgetTrip(id);
-                      dbsrv.deleteTrip(id);
-                  });
+                  [this, id = trip->id] { dbsrv.deleteTrip(id); });
 }
 
 // ---- Expenses
@@ -840,10 +837,7 @@ void ExpensesView::deleteTripExpense()
     if (!expense)
         return;
     confirmDelete(tr("Delete Expense"), tr("Are you sure you want to\ndelete this trip expense?"),
-                  [this, id = expense->id] {
-                      dbsrv.deleteTripExpense(id);
-                      CompanionStore(dbsrv.sqlConnection()).deleteSplit(id);
-                  });
+                  [this, id = expense->id] { dbsrv.deleteTripExpense(id); });
 }
 
 void ExpensesView::showExpenses(const QString &tripId)
