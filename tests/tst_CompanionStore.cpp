@@ -28,6 +28,8 @@ private slots:
     void aMemberWhoPaidOrSharesIsNotRemoved();
     void aSplitAmongEveryoneKeepsItsGroupWhenSomeoneJoins();
     void storedBalancesAreEachExpensePartedInTurn();
+    void aSharedRefundBalancesAtHomeToo_data();
+    void aSharedRefundBalancesAtHomeToo();
     void aDeletionTakesItsCompanionRowsAlong_data();
     void aDeletionTakesItsCompanionRowsAlong();
 
@@ -160,7 +162,10 @@ void addInTurn(CompanionStore::Balances &b, const QList<int> &ids, const RandomE
     const double rate = e.rate.isNull() ? 0 : e.rate.toDouble();
     if (rate > 0) {
         const qint64 home = MoneyRounding::minorUnits(e.amount * rate, 2);
-        b.home.addExpense(QStringLiteral("CAD"), payer, home, ExpenseSplit::byWeights(home, outcome.parts));
+        QList<qint64> sizes = outcome.parts;
+        for (qint64 &part : sizes)
+            part = std::abs(part);
+        b.home.addExpense(QStringLiteral("CAD"), payer, home, ExpenseSplit::byWeights(home, sizes));
     } else {
         b.home.addExpense(e.currency, payer, amount, outcome.parts);
     }
@@ -267,6 +272,32 @@ void tst_CompanionStore::storedBalancesAreEachExpensePartedInTurn()
         for (const QString &currency : expected.home.currencies())
             QCOMPARE(stored.home.of(currency), expected.home.of(currency));
     }
+}
+
+// 10.00 EUR back at 1.5, shared by all three (-3.34 / -3.33 / -3.33): 15.00 CAD come back to
+// the traveller, parted as the euros are (5.01 / 5.00 / 4.99), so the home balances add up to 0.
+void tst_CompanionStore::aSharedRefundBalancesAtHomeToo_data()
+{
+    QTest::addColumn<bool>("byEveryone");
+    QTest::newRow("by everyone") << true;
+    QTest::newRow("by shares") << false;
+}
+
+void tst_CompanionStore::aSharedRefundBalancesAtHomeToo()
+{
+    QFETCH(bool, byEveryone);
+    VelmoraDAO dao;
+    CompanionStore store(dao.sqlConnection());
+    const int ana = store.addMember(m_tripId, QStringLiteral("Ana"));
+    const int ben = store.addMember(m_tripId, QStringLiteral("Ben"));
+    StoreFixture::addExpense(dao, m_tripId, 1, QStringLiteral("March 5, 2001"), -10, QStringLiteral("EUR"),
+                             QStringLiteral("CAD"), 1.5, QStringLiteral("Deposit back"));
+    const Mode mode = byEveryone ? Mode::Equally : Mode::Shares;
+    store.saveSplit(lastExpenseId(), {CompanionStore::ME, mode, {{CompanionStore::ME, 1}, {ana, 1}, {ben, 1}}});
+    QCOMPARE(store.split(lastExpenseId()).values.size(), 3);
+    const CompanionStore::Balances balances = store.balances(m_tripId, QStringLiteral("Me"));
+    QCOMPARE(balances.paid.of(QStringLiteral("EUR")), (QList<qint64>{-1000 + 334, 333, 333}));
+    QCOMPARE(balances.home.of(QStringLiteral("CAD")), (QList<qint64>{-1500 + 501, 500, 499}));
 }
 
 int tst_CompanionStore::lastExpenseId()

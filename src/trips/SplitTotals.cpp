@@ -50,9 +50,9 @@ void SplitTotals::addEquallyAtHome(const QString &currency, int payer, qint64 ho
     if (sharers == 0)
         return;
     r.each[payer] += homeAmount;
-    // No parts to go by (a refund's parts add up below zero): byWeights gives every member
-    // nothing.
-    if (amount <= 0)
+    // A refund's parts are the payment's with the sign turned: the home amount goes by their size.
+    amount = amount < 0 ? -amount : amount;
+    if (amount == 0)
         return;
     const qint64 q = amount / sharers;
     const int rest = int(amount % sharers);
@@ -102,7 +102,7 @@ QList<qint64> SplitTotals::homePartsOf(qint64 homeAmount, const Values &parts)
     QList<qint64> weights;
     weights.reserve(parts.size());
     for (const auto &[member, part] : parts)
-        weights.append(part);
+        weights.append(part < 0 ? -part : part);
     return ExpenseSplit::byWeights(homeAmount, weights);
 }
 

@@ -38,7 +38,8 @@ public:
     // The parts of `amount` paid by `payer` by `mode` among the members listed, as ExpenseSplit
     // gives them: all of it the payer's when the values do not add up.
     static Values partsOf(qint64 amount, int payer, ExpenseSplit::Mode mode, const Values &values);
-    // The home amount in proportion to the parts (a refund's by their size), in their order.
+    // The home amount in proportion to the parts (a refund's by their size, so its home
+    // balances add up to 0 as well), in their order.
     static QList<qint64> homePartsOf(qint64 homeAmount, const Values &parts);
 
 private:
