@@ -142,6 +142,9 @@ struct RandomExpense {
 // Balances as every expense of the trip gives them, parted one at a time over all members.
 void addInTurn(CompanionStore::Balances &b, const QList<int> &ids, const RandomExpense &e)
 {
+    // A split row naming nobody holds only what the bank charged: the traveller's own expense.
+    if (!e.everyoneUpTo && e.values.isEmpty())
+        return;
     const int count = int(ids.size());
     QList<qint64> weights(count, 0);
     for (int i = 0; i < count; ++i) {

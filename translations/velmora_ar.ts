@@ -84,6 +84,29 @@
     </message>
 </context>
 <context>
+    <name>BankCharge</name>
+    <message>
+        <source>What the bank charged</source>
+        <translation>ما خصمه البنك</translation>
+    </message>
+    <message>
+        <source>Amount charged in %1</source>
+        <translation>المبلغ المخصوم بـ %1</translation>
+    </message>
+    <message>
+        <source>bank charged the reference rate</source>
+        <translation>خصم البنك بسعر المرجع</translation>
+    </message>
+    <message>
+        <source>bank charged %1 % over the reference rate</source>
+        <translation>خصم البنك %1 % فوق سعر المرجع</translation>
+    </message>
+    <message>
+        <source>bank charged %1 % under the reference rate</source>
+        <translation>خصم البنك %1 % تحت سعر المرجع</translation>
+    </message>
+</context>
+<context>
     <name>CalculatorOverlay</name>
     <message>
         <source>Close the calculator</source>

@@ -84,6 +84,29 @@
     </message>
 </context>
 <context>
+    <name>BankCharge</name>
+    <message>
+        <source>What the bank charged</source>
+        <translation>Was die Bank berechnet hat</translation>
+    </message>
+    <message>
+        <source>Amount charged in %1</source>
+        <translation>Berechneter Betrag in %1</translation>
+    </message>
+    <message>
+        <source>bank charged the reference rate</source>
+        <translation>die Bank hat den Referenzkurs berechnet</translation>
+    </message>
+    <message>
+        <source>bank charged %1 % over the reference rate</source>
+        <translation>die Bank hat %1 % über dem Referenzkurs berechnet</translation>
+    </message>
+    <message>
+        <source>bank charged %1 % under the reference rate</source>
+        <translation>die Bank hat %1 % unter dem Referenzkurs berechnet</translation>
+    </message>
+</context>
+<context>
     <name>CalculatorOverlay</name>
     <message>
         <source>Close the calculator</source>

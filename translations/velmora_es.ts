@@ -84,6 +84,29 @@
     </message>
 </context>
 <context>
+    <name>BankCharge</name>
+    <message>
+        <source>What the bank charged</source>
+        <translation>Lo que cobró el banco</translation>
+    </message>
+    <message>
+        <source>Amount charged in %1</source>
+        <translation>Importe cobrado en %1</translation>
+    </message>
+    <message>
+        <source>bank charged the reference rate</source>
+        <translation>el banco cobró al tipo de referencia</translation>
+    </message>
+    <message>
+        <source>bank charged %1 % over the reference rate</source>
+        <translation>el banco cobró un %1 % por encima del tipo de referencia</translation>
+    </message>
+    <message>
+        <source>bank charged %1 % under the reference rate</source>
+        <translation>el banco cobró un %1 % por debajo del tipo de referencia</translation>
+    </message>
+</context>
+<context>
     <name>CalculatorOverlay</name>
     <message>
         <source>Close the calculator</source>

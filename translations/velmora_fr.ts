@@ -84,6 +84,29 @@
     </message>
 </context>
 <context>
+    <name>BankCharge</name>
+    <message>
+        <source>What the bank charged</source>
+        <translation>Ce que la banque a débité</translation>
+    </message>
+    <message>
+        <source>Amount charged in %1</source>
+        <translation>Montant débité en %1</translation>
+    </message>
+    <message>
+        <source>bank charged the reference rate</source>
+        <translation>la banque a appliqué le taux de référence</translation>
+    </message>
+    <message>
+        <source>bank charged %1 % over the reference rate</source>
+        <translation>la banque a débité %1 % au-dessus du taux de référence</translation>
+    </message>
+    <message>
+        <source>bank charged %1 % under the reference rate</source>
+        <translation>la banque a débité %1 % en dessous du taux de référence</translation>
+    </message>
+</context>
+<context>
     <name>CalculatorOverlay</name>
     <message>
         <source>Close the calculator</source>

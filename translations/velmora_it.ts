@@ -84,6 +84,29 @@
     </message>
 </context>
 <context>
+    <name>BankCharge</name>
+    <message>
+        <source>What the bank charged</source>
+        <translation>Quanto ha addebitato la banca</translation>
+    </message>
+    <message>
+        <source>Amount charged in %1</source>
+        <translation>Importo addebitato in %1</translation>
+    </message>
+    <message>
+        <source>bank charged the reference rate</source>
+        <translation>la banca ha applicato il tasso di riferimento</translation>
+    </message>
+    <message>
+        <source>bank charged %1 % over the reference rate</source>
+        <translation>la banca ha addebitato il %1 % sopra il tasso di riferimento</translation>
+    </message>
+    <message>
+        <source>bank charged %1 % under the reference rate</source>
+        <translation>la banca ha addebitato il %1 % sotto il tasso di riferimento</translation>
+    </message>
+</context>
+<context>
     <name>CalculatorOverlay</name>
     <message>
         <source>Close the calculator</source>

@@ -84,6 +84,29 @@
     </message>
 </context>
 <context>
+    <name>BankCharge</name>
+    <message>
+        <source>What the bank charged</source>
+        <translation>銀行の請求額</translation>
+    </message>
+    <message>
+        <source>Amount charged in %1</source>
+        <translation>%1での請求額</translation>
+    </message>
+    <message>
+        <source>bank charged the reference rate</source>
+        <translation>銀行は基準レートで請求</translation>
+    </message>
+    <message>
+        <source>bank charged %1 % over the reference rate</source>
+        <translation>銀行は基準レートより %1 % 高く請求</translation>
+    </message>
+    <message>
+        <source>bank charged %1 % under the reference rate</source>
+        <translation>銀行は基準レートより %1 % 低く請求</translation>
+    </message>
+</context>
+<context>
     <name>CalculatorOverlay</name>
     <message>
         <source>Close the calculator</source>

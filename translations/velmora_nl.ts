@@ -84,6 +84,29 @@
     </message>
 </context>
 <context>
+    <name>BankCharge</name>
+    <message>
+        <source>What the bank charged</source>
+        <translation>Wat de bank rekende</translation>
+    </message>
+    <message>
+        <source>Amount charged in %1</source>
+        <translation>Gerekend bedrag in %1</translation>
+    </message>
+    <message>
+        <source>bank charged the reference rate</source>
+        <translation>de bank rekende de referentiekoers</translation>
+    </message>
+    <message>
+        <source>bank charged %1 % over the reference rate</source>
+        <translation>de bank rekende %1 % boven de referentiekoers</translation>
+    </message>
+    <message>
+        <source>bank charged %1 % under the reference rate</source>
+        <translation>de bank rekende %1 % onder de referentiekoers</translation>
+    </message>
+</context>
+<context>
     <name>CalculatorOverlay</name>
     <message>
         <source>Close the calculator</source>

@@ -84,6 +84,29 @@
     </message>
 </context>
 <context>
+    <name>BankCharge</name>
+    <message>
+        <source>What the bank charged</source>
+        <translation>Ile pobrał bank</translation>
+    </message>
+    <message>
+        <source>Amount charged in %1</source>
+        <translation>Pobrana kwota w %1</translation>
+    </message>
+    <message>
+        <source>bank charged the reference rate</source>
+        <translation>bank pobrał po kursie referencyjnym</translation>
+    </message>
+    <message>
+        <source>bank charged %1 % over the reference rate</source>
+        <translation>bank pobrał o %1 % więcej niż kurs referencyjny</translation>
+    </message>
+    <message>
+        <source>bank charged %1 % under the reference rate</source>
+        <translation>bank pobrał o %1 % mniej niż kurs referencyjny</translation>
+    </message>
+</context>
+<context>
     <name>CalculatorOverlay</name>
     <message>
         <source>Close the calculator</source>

@@ -84,6 +84,29 @@
     </message>
 </context>
 <context>
+    <name>BankCharge</name>
+    <message>
+        <source>What the bank charged</source>
+        <translation>O que o banco cobrou</translation>
+    </message>
+    <message>
+        <source>Amount charged in %1</source>
+        <translation>Valor cobrado em %1</translation>
+    </message>
+    <message>
+        <source>bank charged the reference rate</source>
+        <translation>o banco cobrou a taxa de referência</translation>
+    </message>
+    <message>
+        <source>bank charged %1 % over the reference rate</source>
+        <translation>o banco cobrou %1 % acima da taxa de referência</translation>
+    </message>
+    <message>
+        <source>bank charged %1 % under the reference rate</source>
+        <translation>o banco cobrou %1 % abaixo da taxa de referência</translation>
+    </message>
+</context>
+<context>
     <name>CalculatorOverlay</name>
     <message>
         <source>Close the calculator</source>

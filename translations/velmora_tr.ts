@@ -84,6 +84,29 @@
     </message>
 </context>
 <context>
+    <name>BankCharge</name>
+    <message>
+        <source>What the bank charged</source>
+        <translation>Bankanın çektiği tutar</translation>
+    </message>
+    <message>
+        <source>Amount charged in %1</source>
+        <translation>%1 cinsinden çekilen tutar</translation>
+    </message>
+    <message>
+        <source>bank charged the reference rate</source>
+        <translation>banka referans kuru uyguladı</translation>
+    </message>
+    <message>
+        <source>bank charged %1 % over the reference rate</source>
+        <translation>banka referans kurun %1 % üzerinde çekti</translation>
+    </message>
+    <message>
+        <source>bank charged %1 % under the reference rate</source>
+        <translation>banka referans kurun %1 % altında çekti</translation>
+    </message>
+</context>
+<context>
     <name>CalculatorOverlay</name>
     <message>
         <source>Close the calculator</source>

@@ -84,6 +84,29 @@
     </message>
 </context>
 <context>
+    <name>BankCharge</name>
+    <message>
+        <source>What the bank charged</source>
+        <translation>银行实际扣款</translation>
+    </message>
+    <message>
+        <source>Amount charged in %1</source>
+        <translation>以 %1 扣款的金额</translation>
+    </message>
+    <message>
+        <source>bank charged the reference rate</source>
+        <translation>银行按参考汇率扣款</translation>
+    </message>
+    <message>
+        <source>bank charged %1 % over the reference rate</source>
+        <translation>银行扣款比参考汇率高 %1 %</translation>
+    </message>
+    <message>
+        <source>bank charged %1 % under the reference rate</source>
+        <translation>银行扣款比参考汇率低 %1 %</translation>
+    </message>
+</context>
+<context>
     <name>CalculatorOverlay</name>
     <message>
         <source>Close the calculator</source>

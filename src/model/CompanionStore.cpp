@@ -85,7 +85,6 @@ CompanionStore::Split CompanionStore::split(int expenseId)
                           {expenseId});
     if (!query.next())
         return split;
-    split.stored = true;
     split.payer = query.value(0).toInt();
     split.mode = ExpenseSplit::Mode(query.value(1).toInt());
     if (!query.value(2).isNull()) {
@@ -93,21 +92,31 @@ CompanionStore::Split CompanionStore::split(int expenseId)
         for (const Member &member : members(query.value(3).toInt(), QString()))
             if (member.id <= upTo)
                 split.values.append({member.id, 1});
+        split.stored = true;
         return split;
     }
     QSqlQuery shares = run(m_db, QStringLiteral("SELECT member_id, value FROM expense_share WHERE expense_id = ? ORDER BY member_id"),
                            {expenseId});
     while (shares.next())
         split.values.append({shares.value(0).toInt(), shares.value(1).toLongLong()});
+    // A row that shares with nobody holds only what the bank charged: the expense is the
+    // traveller's own.
+    split.stored = !split.values.isEmpty();
+    if (!split.stored)
+        split = Split();
     return split;
 }
 
 void CompanionStore::saveSplit(int expenseId, const Split &split)
 {
     TransactionGuard transaction(m_db);
-    deleteSplit(expenseId);
+    run(m_db, QStringLiteral("DELETE FROM expense_share WHERE expense_id = ?"), {expenseId});
     const std::optional<int> everyone = everyoneUpTo(expenseId, split);
-    run(m_db, QStringLiteral("INSERT INTO expense_split (expense_id, payer_id, mode, everyoneUpTo) VALUES (?, ?, ?, ?)"),
+    // What the bank charged, kept in the same row, stays.
+    run(m_db,
+        QStringLiteral("INSERT INTO expense_split (expense_id, payer_id, mode, everyoneUpTo) VALUES (?, ?, ?, ?)"
+                       " ON CONFLICT (expense_id) DO UPDATE SET payer_id = excluded.payer_id, mode = excluded.mode,"
+                       " everyoneUpTo = excluded.everyoneUpTo"),
         {expenseId, split.payer, int(split.mode), everyone ? QVariant(*everyone) : QVariant(QMetaType(QMetaType::Int))});
     if (!everyone) {
         for (const auto &[member, value] : split.values)
@@ -133,12 +142,6 @@ std::optional<int> CompanionStore::everyoneUpTo(int expenseId, const Split &spli
         if (split.values[i].first != all[i].id || split.values[i].second != 1)
             return std::nullopt;
     return all.last().id;
-}
-
-void CompanionStore::deleteSplit(int expenseId)
-{
-    run(m_db, QStringLiteral("DELETE FROM expense_share WHERE expense_id = ?"), {expenseId});
-    run(m_db, QStringLiteral("DELETE FROM expense_split WHERE expense_id = ?"), {expenseId});
 }
 
 void CompanionStore::forgetSplitsOf(QSqlDatabase db, const char *expenseIds, const QVariant &value)
@@ -204,13 +207,17 @@ void CompanionStore::eachShared(int tripId, const QList<Member> &members, const 
                          {tripId});
     Shared shared;
     bool pending = false;
+    bool shareRows = false;
     const auto flush = [&] {
         if (!pending)
+            return;
+        pending = false;
+        // A row that shares with nobody holds only what the bank charged: the traveller's own.
+        if (shared.everyone < 0 && !shareRows)
             return;
         // Share rows in member order (ids grow with it), which breaks the ties of the last cents.
         std::sort(shared.values.begin(), shared.values.end());
         visit(shared);
-        pending = false;
     };
     // The currencies and their minor units, decoded and looked up again only when they change.
     QByteArray paidBytes("\x01");
@@ -244,9 +251,11 @@ void CompanionStore::eachShared(int tripId, const QList<Member> &members, const 
             shared.everyone = rows.isNull(7) ? -1
                                              : int(std::upper_bound(ids.cbegin(), ids.cend(), rows.integer(7)) - ids.cbegin());
             shared.values.clear();
+            shareRows = false;
         }
         if (rows.isNull(8))
             continue;
+        shareRows = true;
         const auto member = index.constFind(int(rows.integer(8)));
         if (member != index.cend() && rows.integer(9) != 0)
             shared.values.append({*member, rows.integer(9)});

@@ -60,7 +60,6 @@ public:
 
     Split split(int expenseId);
     void saveSplit(int expenseId, const Split &split);
-    void deleteSplit(int expenseId);
 
     // Run inside the transaction that deletes expenses or a trip, before the expenses go (they
     // name the splits), so both happen or neither. expenseIds: a SELECT of the ids of the

@@ -1,5 +1,6 @@
 #include "views/expenses/ExpenseForm.h"
 
+#include "views/companions/BankCharge.h"
 #include "views/companions/SplitEditor.h"
 
 #include "views/common/ExchangeText.h"
@@ -125,10 +126,15 @@ QWidget *ExpenseForm::buildFields()
     column->addWidget(txtPaidCurr);
     column->addWidget(FormParts::caption(tr("Amount"), fields));
     column->addWidget(buildAmountGroup());
+    bankCharge = new BankCharge(fields);
+    column->addWidget(bankCharge);
+    connect(bankCharge, &BankCharge::changed, this, [this] { showChargedAmount(); });
     split = new SplitEditor(fields);
     column->addWidget(split);
-    for (QLineEdit *field : {static_cast<QLineEdit *>(txtAmount), static_cast<QLineEdit *>(txtPaidCurr)})
+    for (QLineEdit *field : {static_cast<QLineEdit *>(txtAmount), static_cast<QLineEdit *>(txtPaidCurr)}) {
         connect(field, &QLineEdit::textChanged, split, [this] { split->setAmount(amount(), paidCurrencyCode()); });
+        connect(field, &QLineEdit::textChanged, bankCharge, [this] { showBankCharge(); });
+    }
     column->addWidget(FormParts::caption(tr("Description"), fields));
     column->addWidget(txtExpDesc);
     column->addWidget(FormParts::caption(tr("Receipt"), fields));
@@ -181,6 +187,8 @@ void ExpenseForm::clear()
     setTrip(QString(), QString());
     setExpenseType(QString(), QString());
     setPaidCurrency(QString(), QString());
+    bankCharge->clear();
+    showBankCharge();
 }
 
 bool ExpenseForm::isQuickAdd() const
@@ -282,6 +290,29 @@ QString ExpenseForm::requestDay() const
 void ExpenseForm::setHomeCurrency(const QString &code)
 {
     lblBaseCurr->setText(BASE_PREFIX + code);
+    showBankCharge();
+}
+
+void ExpenseForm::showBankCharge()
+{
+    bankCharge->setExpense(amount(), paidCurrencyCode(), homeCurrencyCode());
+}
+
+void ExpenseForm::showStoredCharge(const std::optional<BankChargeStore::Charge> &charge)
+{
+    // The form's own rate is the day's again, so unticking the charge gives the expense that one.
+    if (charge && !std::isnan(charge->referenceRate))
+        setShownRate(charge->referenceRate, m_rateDay, false);
+    bankCharge->showStored(charge);
+}
+
+// What the expense is worth at home: what the bank charged where it was given.
+void ExpenseForm::showChargedAmount()
+{
+    if (const std::optional<BankChargeStore::Charge> charge = bankCharge->charge())
+        setConvertedText(NumberFormat::amount(charge->chargedHome, homeCurrencyCode()));
+    else if (!std::isnan(m_rate) && !std::isnan(amount()))
+        setConvertedText(NumberFormat::amount(homeAmount(amount(), m_rate), homeCurrencyCode()));
 }
 
 void ExpenseForm::showConversion(double convertedAmount, double rate, const QString &rateDay)
@@ -339,7 +370,8 @@ Expense ExpenseForm::record() const
     expense.homeCurrency = FormParts::storedText(homeCurrencyCode());
     expense.expDate = FormParts::storedText(txtExpDate->text());
     expense.amount = amount();
-    expense.exchangeRate = m_rate;
+    // The rate the bank charged, where it was given, in place of the day's.
+    expense.exchangeRate = std::isnan(bankCharge->chargedRate()) ? m_rate : bankCharge->chargedRate();
     expense.rateDate = std::isnan(m_rate) || m_rateDay.isEmpty() ? QString() : m_rateDay;
     expense.description = FormParts::storedText(txtExpDesc->toPlainText());
     return expense;
@@ -364,6 +396,7 @@ void ExpenseForm::setShownRate(double rate, const QString &rateDay, bool remembe
     m_rate = rate;
     m_rateDay = std::isnan(rate) ? QString() : rateDay;
     m_rateRemembered = remembered && !std::isnan(rate);
+    bankCharge->setReferenceRate(rate);
     lblExcRate->setText(std::isnan(rate) ? QString()
                                          : QStringLiteral("@") + NumberFormat::rate(rate)
                                                + (remembered ? QStringLiteral("*") : QString()));

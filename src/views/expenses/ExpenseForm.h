@@ -1,15 +1,18 @@
 #pragma once
 
+#include "model/BankChargeStore.h"
 #include "model/Records.h"
 
 #include <QString>
 #include <QWidget>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QToolButton;
+class BankCharge;
 class ReceiptField;
 class SplitEditor;
 class DateField;
@@ -67,6 +70,9 @@ public:
     // A stored expense, as it was saved.
     void showStored(const Expense &expense, const QString &expenseTypeText, const QString &currencyText);
 
+    // What the bank charged for the stored expense, compared with the day's rate it was saved with.
+    void showStoredCharge(const std::optional<BankChargeStore::Charge> &charge);
+
     // The expense as the form shows it, with the rate at full precision.
     Expense record() const;
 
@@ -92,6 +98,8 @@ public:
     ReceiptField *receipt;
     // Who paid and how it is shared; shown only for a trip with companions.
     SplitEditor *split;
+    // What the bank charged at home, which gives the expense its rate; offered for converted expenses.
+    BankCharge *bankCharge;
     QLineEdit *edtTripExpID;
     QPushButton *btnBack1;
     QPushButton *btnSave1;
@@ -110,6 +118,8 @@ private:
     // The home amount, or the words saying there is none, which are no success to be shown in its colour.
     void setConvertedText(const QString &text, bool converted = true);
     void showRateDay();
+    void showBankCharge();
+    void showChargedAmount();
 
     // The rate lblExcRate shows, at full precision; not-a-number while it shows none.
     double m_rate;

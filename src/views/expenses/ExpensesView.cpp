@@ -31,6 +31,8 @@
 #include "views/companions/BalancesView.h"
 #include "views/companions/CompanionsView.h"
 #include "views/companions/SplitEditor.h"
+#include "model/BankChargeStore.h"
+#include "views/companions/BankCharge.h"
 #include "model/CompanionStore.h"
 #include "views/common/WideLayout.h"
 #include "views/common/StoreTask.h"
@@ -795,6 +797,7 @@ void ExpensesView::editTripExpense(int id)
     pnlQuickAdd->showStored(expense, ExpenseTypeName::shown(ViewHelpers::getExpTypeDesc(ddExpType, expense.expType_id)),
                             currencyTextFor(dbsrv.getCurrenciesArray(), expense.paidCurrency));
     pnlQuickAdd->receipt->setPath(ReceiptStore(dbsrv.sqlConnection()).receipt(id));
+    pnlQuickAdd->showStoredCharge(BankChargeStore(dbsrv.sqlConnection()).charge(id));
     presetSplit(expense.trip_id);
     pnlQuickAdd->split->showSplit(CompanionStore(dbsrv.sqlConnection()).split(id), expense.paidCurrency);
 }
@@ -818,6 +821,7 @@ void ExpensesView::saveTripExpense()
     else
         dbsrv.updateExpense(expense);
     receipts.setReceipt(expense.id, pnlQuickAdd->receipt->path());
+    BankChargeStore(dbsrv.sqlConnection()).setCharge(expense.id, pnlQuickAdd->bankCharge->charge());
     saveSplit(expense);
     pnlQuickAdd->clear();
     handleBack();
