@@ -4,6 +4,7 @@
 #include "ExpensesScreenDriver.h"
 #include "TestFormServer.h"
 #include "model/CompanionStore.h"
+#include "platform/Clock.h"
 #include "views/common/NumberFormat.h"
 #include "views/companions/BalancesView.h"
 
@@ -13,6 +14,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSqlQuery>
+#include <QListView>
+#include <QLocale>
 #include <QTest>
 
 // Travelling together as the traveller does it: companions added to a trip, expenses paid by
@@ -30,6 +33,7 @@ private slots:
     void anEditShowsTheStoredSplit();
     void spendingShowsAllOrMyShare();
     void quickAddAsksForTheSplitOfTheTripPicked();
+    void transfersShowWithTheTripsExpenses();
     void aDeletedTripTakesItsCompanionsAlong_data();
     void aDeletedTripTakesItsCompanionsAlong();
 
@@ -122,6 +126,7 @@ void tst_Companions::aloneTheTripLooksAsBefore()
     ExpensesScreenDriver screen;
     QVERIFY(screen.tapRow(QStringLiteral("lstTrips"), 0));
     QVERIFY(!screen.isShown(QStringLiteral("btnBalances")));
+    QVERIFY(!screen.isShown(QStringLiteral("lblTripTransfers")));
     enterExpense(screen, QStringLiteral("EUR"), QStringLiteral("12.00"), QStringLiteral("Lunch"));
     QVERIFY(!screen.isShown(QStringLiteral("grpSplit")));
     QVERIFY(screen.tap(QStringLiteral("btnSave1")));
@@ -337,6 +342,28 @@ void tst_Companions::quickAddAsksForTheSplitOfTheTripPicked()
     QVERIFY(screen.isShown(QStringLiteral("grpSplit")));
     QVERIFY(screen.choose(QStringLiteral("txtTrip"), QStringLiteral("Alone in Oslo")));
     QVERIFY(!screen.isShown(QStringLiteral("grpSplit")));
+}
+
+// A recorded transfer shows with the trip's expenses, marked as one; it is no expense row and
+// leaves the trip's spending as it was.
+void tst_Companions::transfersShowWithTheTripsExpenses()
+{
+    ExpensesScreenDriver screen;
+    addCompanions(screen, {QStringLiteral("Anna")});
+    enterExpense(screen, QStringLiteral("EUR"), QStringLiteral("30.00"), QStringLiteral("Taxi"));
+    QVERIFY(screen.tap(QStringLiteral("btnSave1")));
+    QVERIFY(!screen.isShown(QStringLiteral("lblTripTransfers")));
+    const QString spent = screen.text(QStringLiteral("lblTripTotal"));
+    QVERIFY(!spent.isEmpty());
+
+    QVERIFY(screen.tap(QStringLiteral("btnBalances")));
+    QVERIFY(screen.tap(QStringLiteral("btnRecordTransfer0")));
+    QVERIFY(screen.tap(QStringLiteral("btnBackBalances")));
+    QTRY_VERIFY(screen.isShown(QStringLiteral("lblTripTransfers")));
+    const QString day = QLocale().toString(Clock::today(), QLocale::ShortFormat);
+    QCOMPARE(screen.text(QStringLiteral("lblTripTransfers")), QStringLiteral("Transfer: Anna paid Me EUR 15.00 on ") + day);
+    QCOMPARE(screen.find<QListView>(QStringLiteral("lstTripExpenses"))->model()->rowCount(), 1);
+    QCOMPARE(screen.text(QStringLiteral("lblTripTotal")), spent);
 }
 
 void tst_Companions::aDeletedTripTakesItsCompanionsAlong_data()

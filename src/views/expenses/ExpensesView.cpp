@@ -33,6 +33,7 @@
 #include "views/companions/SplitEditor.h"
 #include "model/BankChargeStore.h"
 #include "views/companions/BankCharge.h"
+#include "views/companions/TripTransfers.h"
 #include "model/CompanionStore.h"
 #include "views/common/WideLayout.h"
 #include "views/common/StoreTask.h"
@@ -279,6 +280,8 @@ QWidget *ExpensesView::buildTripExpensesPanel()
     layout->addWidget(lblTripID2);
     layout->addWidget(imgTripPhoto);
     layout->addWidget(m_tripSpending);
+    m_transfers = new TripTransfers(pnlTripExpenses);
+    layout->addWidget(m_transfers);
     layout->addWidget(lstTripExpenses, 1);
     btnBalances = FormParts::button(QStringLiteral("btnBalances"), tr("Balances"), QStringLiteral("swap"), false,
                                     pnlTripExpenses);
@@ -855,6 +858,7 @@ void ExpensesView::showExpenses(const QString &tripId)
             expense.hasReceipt = withReceipts.contains(expense.id);
         return rows;
     }));
+    m_transfers->showTrip(dbsrv.sqlConnection(), tripId.toInt(), Settings::myName());
     // The spending adds up every expense of the trip: the first rows go on screen before it.
     lstTripExpenses->repaint();
     showTripSpending();

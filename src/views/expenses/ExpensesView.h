@@ -36,6 +36,7 @@ class TripSpentLines;
 class SpendingView;
 class TripForm;
 class TripSpendingHeader;
+class TripTransfers;
 struct ListSelectorEvent;
 struct OptionsEvent;
 
@@ -213,6 +214,7 @@ private:
     QLabel *imgTripPhoto;
     QLabel *lblTripID2;
     TripSpendingHeader *m_tripSpending;
+    TripTransfers *m_transfers = nullptr;
     QListView *lstTripExpenses;
     QLabel *lblNoExpenses;
     QPushButton *btnAddTripExp;
