@@ -7,6 +7,7 @@
 #include "model/VelmoraDAO.h"
 #include "platform/Settings.h"
 #include "trips/ChargedRate.h"
+#include "views/common/NumberFormat.h"
 #include "views/companions/BankCharge.h"
 
 #include <QCheckBox>
@@ -135,6 +136,9 @@ void tst_BankCharge::theFormSavesWhatTheBankCharged()
     }
     QCOMPARE(screen.text(QStringLiteral("lblBankCharge")), note);
     QCOMPARE(screen.isShown(QStringLiteral("lblBankCharge")), !note.isEmpty());
+    // The amount at home and the rate beside it are the charged ones.
+    QCOMPARE(screen.text(QStringLiteral("lblExcRate")), QStringLiteral("@") + NumberFormat::rate(rate));
+    QCOMPARE(screen.text(QStringLiteral("lblConvAmt")), NumberFormat::amount(100 * rate, QStringLiteral("CAD")));
     QVERIFY(screen.tap(QStringLiteral("btnSave1")));
 
     VelmoraDAO dao;

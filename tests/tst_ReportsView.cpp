@@ -295,10 +295,10 @@ void tst_ReportsView::balancesReportListsBalancesThenTransfers()
     QStringList shown;
     for (int row = 0; row < d.shownList()->model()->rowCount(); ++row)
         shown.append(rowLines(d.shownList(), row).join(QStringLiteral(": ")));
-    QCOMPARE(shown, (QStringList{"Paid in EUR: Me owes EUR 3.34", "Paid in EUR: Ana is owed EUR 6.67",
-                                 "Paid in EUR: Bo owes EUR 3.33", "In CAD at booked rates: Me owes CAD 4.13",
-                                 "In CAD at booked rates: Ana is owed CAD 8.24", "In CAD at booked rates: Bo owes CAD 4.11",
-                                 "Suggested transfers: Me pays Ana EUR 3.34", "Suggested transfers: Bo pays Ana EUR 3.33"}));
+    QCOMPARE(shown, (QStringList{"Me owes EUR 3.34: Paid in EUR", "Ana is owed EUR 6.67: Paid in EUR",
+                                 "Bo owes EUR 3.33: Paid in EUR", "Me owes CAD 4.13: In CAD at booked rates",
+                                 "Ana is owed CAD 8.24: In CAD at booked rates", "Bo owes CAD 4.11: In CAD at booked rates",
+                                 "Me pays Ana EUR 3.34: Suggested transfers", "Bo pays Ana EUR 3.33: Suggested transfers"}));
     QVERIFY(d.find<QLabel>("lblGrandTotal")->isHidden());
     QVERIFY(d.emailEnabled());
     QVERIFY(d.message().isNull());

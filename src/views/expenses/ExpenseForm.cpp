@@ -41,6 +41,13 @@ QLineEdit *hiddenField(const QString &objectName, QWidget *parent)
 }
 
 // A home amount rounded to the cent, as the lists round amount × rate.
+// "@1.4712", marked "*" when it is a remembered one; empty for none.
+QString rateText(double rate, bool remembered)
+{
+    return std::isnan(rate) ? QString()
+                            : QStringLiteral("@") + NumberFormat::rate(rate) + (remembered ? QStringLiteral("*") : QString());
+}
+
 double homeAmount(double amount, double rate)
 {
     return MoneyRounding::round(amount * rate, 2);
@@ -309,6 +316,10 @@ void ExpenseForm::showStoredCharge(const std::optional<BankChargeStore::Charge> 
 // What the expense is worth at home: what the bank charged where it was given.
 void ExpenseForm::showChargedAmount()
 {
+    // The rate beside it is the one the amount is worked out by: the charged one, where given.
+    const double charged = bankCharge->chargedRate();
+    const double rate = std::isnan(charged) ? m_rate : charged;
+    lblExcRate->setText(rateText(rate, m_rateRemembered && std::isnan(charged)));
     if (const std::optional<BankChargeStore::Charge> charge = bankCharge->charge())
         setConvertedText(NumberFormat::amount(charge->chargedHome, homeCurrencyCode()));
     else if (!std::isnan(m_rate) && !std::isnan(amount()))
@@ -397,9 +408,7 @@ void ExpenseForm::setShownRate(double rate, const QString &rateDay, bool remembe
     m_rateDay = std::isnan(rate) ? QString() : rateDay;
     m_rateRemembered = remembered && !std::isnan(rate);
     bankCharge->setReferenceRate(rate);
-    lblExcRate->setText(std::isnan(rate) ? QString()
-                                         : QStringLiteral("@") + NumberFormat::rate(rate)
-                                               + (remembered ? QStringLiteral("*") : QString()));
+    lblExcRate->setText(rateText(rate, m_rateRemembered));
     showRateDay();
 }
 

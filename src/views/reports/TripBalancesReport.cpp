@@ -85,12 +85,14 @@ QList<Line> TripBalancesReport::read(VelmoraDAO &store, const QString &tripId)
 
 QStringList TripBalancesReport::shown(const Line &line)
 {
+    // Who owes, is owed or pays first, where the eye looks; the section under it.
     const QString money = moneyOf(std::abs(line.minor), line.currency);
     if (line.kind == Line::Kind::Transfer)
-        return {shownSection(line), panelText("%1 pays %2 %3").arg(line.member, line.to, money)};
-    return {shownSection(line), line.minor > 0   ? panelText("%1 is owed %2").arg(line.member, money)
-                                : line.minor < 0 ? panelText("%1 owes %2").arg(line.member, money)
-                                                 : panelText("%1 is even").arg(line.member)};
+        return {panelText("%1 pays %2 %3").arg(line.member, line.to, money), shownSection(line)};
+    return {line.minor > 0   ? panelText("%1 is owed %2").arg(line.member, money)
+            : line.minor < 0 ? panelText("%1 owes %2").arg(line.member, money)
+                             : panelText("%1 is even").arg(line.member),
+            shownSection(line)};
 }
 
 QString TripBalancesReport::decimal(qint64 minor, const QString &currency)

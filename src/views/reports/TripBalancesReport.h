@@ -30,7 +30,7 @@ public:
     // The trip's lines; none when nothing of it is shared.
     static QList<Line> read(VelmoraDAO &store, const QString &tripId);
 
-    // A row as the report list shows it: what it is, then who owes, is owed or pays.
+    // A row as the report list shows it: who owes, is owed or pays, then the section it is of.
     static QStringList shown(const Line &line);
     // The e-mail body: "data", then per line "[section:...,member:...,to:...,amount:...,currency:...]".
     static QString body(const QList<Line> &lines);
