@@ -7,6 +7,7 @@
 #include "model/VelmoraDAO.h"
 #include "platform/Settings.h"
 #include "trips/ChargedRate.h"
+#include "trips/TypedAmount.h"
 #include "views/common/NumberFormat.h"
 #include "views/companions/BankCharge.h"
 
@@ -28,6 +29,7 @@ private slots:
     void theChargeGivesTheRate();
     void theFormSavesWhatTheBankCharged_data();
     void theFormSavesWhatTheBankCharged();
+    void anUnreadableChargeIsRefused();
     void aChargeLivesBesideTheSplit();
 
 private:
@@ -166,6 +168,18 @@ void tst_BankCharge::theFormSavesWhatTheBankCharged()
         QCOMPARE(dao.getTripExpense(QString::number(id)).first().exchangeRate, 1.5);
         QVERIFY(!BankChargeStore(dao.sqlConnection()).charge(id).has_value());
     }
+}
+
+void tst_BankCharge::anUnreadableChargeIsRefused()
+{
+    ExpensesScreenDriver screen;
+    enterEuros(screen, QStringLiteral("100.00"));
+    QVERIFY(screen.tap(QStringLiteral("chkBankCharged")));
+    screen.type(QStringLiteral("txtBankCharged"), QStringLiteral("15x"));
+    QVERIFY(screen.tap(QStringLiteral("btnSave1")));
+    QCOMPARE(screen.message(), TypedAmount::refusal(QStringLiteral("15x")));
+    VelmoraDAO dao;
+    QVERIFY(dao.getTripExpenses(QString::number(m_tripId)).isEmpty());
 }
 
 // Sharing the expense, or no longer, keeps what the bank charged; forgetting the charge keeps

@@ -101,6 +101,12 @@ std::optional<BankChargeStore::Charge> BankCharge::charge() const
     return BankChargeStore::Charge{*charged, m_reference};
 }
 
+bool BankCharge::hasUnreadableCharge() const
+{
+    return chkBankCharged->isChecked() && !txtBankCharged->text().trimmed().isEmpty()
+           && !TypedAmount::read(txtBankCharged->text());
+}
+
 double BankCharge::chargedRate() const
 {
     const std::optional<BankChargeStore::Charge> typed = charge();

@@ -29,6 +29,8 @@ public:
 
     // The charge as typed; none while unticked or without a readable amount.
     std::optional<BankChargeStore::Charge> charge() const;
+    // Ticked, with something typed that reads as no amount: refused at Save, as the amount is.
+    bool hasUnreadableCharge() const;
     // The rate the charge gives the expense; not-a-number without one.
     double chargedRate() const;
 

@@ -811,6 +811,10 @@ void ExpensesView::saveTripExpense()
         showMessage(TypedAmount::refusal(pnlQuickAdd->txtAmount->text()));
         return;
     }
+    if (pnlQuickAdd->bankCharge->hasUnreadableCharge()) {
+        showMessage(TypedAmount::refusal(pnlQuickAdd->bankCharge->txtBankCharged->text()));
+        return;
+    }
     if (!pnlQuickAdd->isComplete()) {
         showMessage(tr("A Trip, Expense Type,\nCurrency Paid and Amount is required."));
         return;
