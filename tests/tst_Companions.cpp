@@ -1,8 +1,10 @@
+#include "RawConnection.h"
 #include "TestEnvironment.h"
 
 #include "ExpensesScreenDriver.h"
 #include "TestFormServer.h"
 #include "model/CompanionStore.h"
+#include "platform/Clock.h"
 #include "views/common/NumberFormat.h"
 #include "views/companions/BalancesView.h"
 
@@ -12,6 +14,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSqlQuery>
+#include <QListView>
+#include <QLocale>
 #include <QTest>
 
 // Travelling together as the traveller does it: companions added to a trip, expenses paid by
@@ -29,6 +33,8 @@ private slots:
     void anEditShowsTheStoredSplit();
     void spendingShowsAllOrMyShare();
     void quickAddAsksForTheSplitOfTheTripPicked();
+    void transfersShowWithTheTripsExpenses();
+    void aDeletedTripTakesItsCompanionsAlong_data();
     void aDeletedTripTakesItsCompanionsAlong();
 
 private:
@@ -120,6 +126,7 @@ void tst_Companions::aloneTheTripLooksAsBefore()
     ExpensesScreenDriver screen;
     QVERIFY(screen.tapRow(QStringLiteral("lstTrips"), 0));
     QVERIFY(!screen.isShown(QStringLiteral("btnBalances")));
+    QVERIFY(!screen.isShown(QStringLiteral("lblTripTransfers")));
     enterExpense(screen, QStringLiteral("EUR"), QStringLiteral("12.00"), QStringLiteral("Lunch"));
     QVERIFY(!screen.isShown(QStringLiteral("grpSplit")));
     QVERIFY(screen.tap(QStringLiteral("btnSave1")));
@@ -337,8 +344,39 @@ void tst_Companions::quickAddAsksForTheSplitOfTheTripPicked()
     QVERIFY(!screen.isShown(QStringLiteral("grpSplit")));
 }
 
+// A recorded transfer shows with the trip's expenses, marked as one; it is no expense row and
+// leaves the trip's spending as it was.
+void tst_Companions::transfersShowWithTheTripsExpenses()
+{
+    ExpensesScreenDriver screen;
+    addCompanions(screen, {QStringLiteral("Anna")});
+    enterExpense(screen, QStringLiteral("EUR"), QStringLiteral("30.00"), QStringLiteral("Taxi"));
+    QVERIFY(screen.tap(QStringLiteral("btnSave1")));
+    QVERIFY(!screen.isShown(QStringLiteral("lblTripTransfers")));
+    const QString spent = screen.text(QStringLiteral("lblTripTotal"));
+    QVERIFY(!spent.isEmpty());
+
+    QVERIFY(screen.tap(QStringLiteral("btnBalances")));
+    QVERIFY(screen.tap(QStringLiteral("btnRecordTransfer0")));
+    QVERIFY(screen.tap(QStringLiteral("btnBackBalances")));
+    QTRY_VERIFY(screen.isShown(QStringLiteral("lblTripTransfers")));
+    const QString day = QLocale().toString(Clock::today(), QLocale::ShortFormat);
+    QCOMPARE(screen.text(QStringLiteral("lblTripTransfers")), QStringLiteral("Transfer: Anna paid Me EUR 15.00 on ") + day);
+    QCOMPARE(screen.find<QListView>(QStringLiteral("lstTripExpenses"))->model()->rowCount(), 1);
+    QCOMPARE(screen.text(QStringLiteral("lblTripTotal")), spent);
+}
+
+void tst_Companions::aDeletedTripTakesItsCompanionsAlong_data()
+{
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("deleted") << false;
+    // The store refuses part of the deletion: the trip keeps its companions with its expenses.
+    QTest::newRow("refused by the store") << true;
+}
+
 void tst_Companions::aDeletedTripTakesItsCompanionsAlong()
 {
+    QFETCH(bool, refused);
     VelmoraDAO dao;
     const int oslo = ExpensesData::addTrip(dao, QStringLiteral("Oslo"));
     CompanionStore store(dao.sqlConnection());
@@ -351,16 +389,25 @@ void tst_Companions::aDeletedTripTakesItsCompanionsAlong()
     QVERIFY(screen.tap(QStringLiteral("btnRecordTransfer0")));
     QVERIFY(screen.tap(QStringLiteral("btnBackBalances")));
     QVERIFY(screen.tap(QStringLiteral("btnBack2")));
+    if (refused) {
+        RawConnection raw(TestEnvironment::databasePath());
+        QVERIFY(raw.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE DELETE ON expenses BEGIN SELECT RAISE(ABORT, 'locked'); END")));
+    }
 
     const int lisbon = int(screen.rowTitles(QStringLiteral("lstTrips")).indexOf(QStringLiteral("Lisbon")));
     QVERIFY(screen.rowOption(QStringLiteral("lstTrips"), lisbon, Options::OPT_DELETE));
     QVERIFY(screen.answer(true));
+    if (refused)
+        QTRY_VERIFY(screen.message().contains(QStringLiteral("locked")));
     QSqlQuery rows(dao.sqlConnection());
-    for (const char *table : {"trip_member", "expense_split", "expense_share", "settlement"}) {
+    const QList<QPair<const char *, int>> kept{{"trip_member", 2}, {"expense_split", 1}, {"expense_share", 0}, {"settlement", 1}};
+    for (const auto &[table, before] : kept) {
         QVERIFY(rows.exec(QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(table))) && rows.next());
-        QCOMPARE(rows.value(0).toInt(), QLatin1String(table) == QLatin1String("trip_member") ? 1 : 0);
+        const int expected = refused ? before : QLatin1String(table) == QLatin1String("trip_member") ? 1 : 0;
+        QVERIFY2(rows.value(0).toInt() == expected, table);
     }
     QCOMPARE(store.members(oslo, QStringLiteral("Me")).size(), 2);
+    QCOMPARE(store.members(m_tripId, QStringLiteral("Me")).size(), refused ? 2 : 1);
 }
 
 VELMORA_TEST_MAIN(tst_Companions)

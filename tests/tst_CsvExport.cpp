@@ -8,6 +8,7 @@
 #include "export/CsvTable.h"
 #include "export/DataExport.h"
 #include "export/ReportExport.h"
+#include "model/CompanionStore.h"
 #include "model/VelmoraDAO.h"
 #include "platform/SaveDialog.h"
 #include "views/components/Popup.h"
@@ -19,6 +20,7 @@
 #include <QFile>
 #include <QHash>
 #include <QMenu>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -43,6 +45,7 @@ private slots:
     void cancelledSaveWritesNothing();
     void everythingFromUtilitiesIsOneArchive();
     void reportOnScreenFromReports();
+    void balancesReportFromReports();
 
 private:
     // The save dialog answers with a file in m_out and remembers what it was offered.
@@ -320,6 +323,13 @@ void tst_CsvExport::everythingFromUtilitiesIsOneArchive()
         contact.name = QStringLiteral("Hotel");
         contact.phone = QStringLiteral("+47 123");
         dao.createContact(contact);
+        // Ana paid the ferry, 6.00 of it hers; the traveller paid her back.
+        CompanionStore companions(dao.sqlConnection());
+        const int ana = companions.addMember(tripId, QStringLiteral("Ana"));
+        QSqlQuery ferry(dao.sqlConnection());
+        QVERIFY(ferry.exec(QStringLiteral("SELECT id FROM expenses WHERE description = 'Ferry'")) && ferry.next());
+        companions.saveSplit(ferry.value(0).toInt(), {ana, ExpenseSplit::Mode::Exact, {{CompanionStore::ME, 400}, {ana, 600}}});
+        companions.addSettlement({0, tripId, CompanionStore::ME, ana, QStringLiteral("EUR"), 400, QStringLiteral("2001-03-06")});
     }
     const QString path = answerSaveDialog(QStringLiteral("all.zip"));
     ScreenDriver screen(new UtilitiesView);
@@ -331,7 +341,8 @@ void tst_CsvExport::everythingFromUtilitiesIsOneArchive()
     for (const ZipArchive::Entry &entry : ZipArchive::read(path, 1 << 20))
         tables.insert(entry.name, CsvReader::parse(entry.data));
     QCOMPARE(QSet<QString>(tables.keyBegin(), tables.keyEnd()),
-             (QSet<QString>{"expenses.csv", "trips.csv", "plans.csv", "packing_list.csv", "links.csv", "contacts.csv"}));
+             (QSet<QString>{"expenses.csv", "trips.csv", "plans.csv", "packing_list.csv", "links.csv", "contacts.csv",
+                            "trip_members.csv", "expense_splits.csv", "expense_shares.csv", "settlements.csv"}));
     QCOMPARE(byName(tables.value("expenses.csv"), 0).value("description"), QStringLiteral("Ferry"));
     QCOMPARE(byName(tables.value("trips.csv"), 0).value("date"), QStringLiteral("2001-03-05"));
     QCOMPARE(byName(tables.value("plans.csv"), 0).value("info"), QStringLiteral("Bring, \"cash\""));
@@ -339,6 +350,20 @@ void tst_CsvExport::everythingFromUtilitiesIsOneArchive()
     QCOMPARE(byName(tables.value("packing_list.csv"), 0).value("item"), QStringLiteral("Wool socks"));
     QCOMPARE(byName(tables.value("links.csv"), 0).value("url"), QStringLiteral("http://127.0.0.1/ferries?a=1,b=2"));
     QCOMPARE(byName(tables.value("contacts.csv"), 0).value("trip"), QStringLiteral("Oslo"));
+    const QHash<QString, QString> member = byName(tables.value("trip_members.csv"), 0);
+    QCOMPARE(member.value("name"), QStringLiteral("Ana"));
+    QCOMPARE(member.value("trip"), QStringLiteral("Oslo"));
+    const QHash<QString, QString> split = byName(tables.value("expense_splits.csv"), 0);
+    QCOMPARE(split.value("payer"), QStringLiteral("Ana"));
+    QCOMPARE(split.value("mode"), QStringLiteral("exact"));
+    QCOMPARE(tables.value("expense_shares.csv").size(), 3);
+    QCOMPARE(byName(tables.value("expense_shares.csv"), 1).value("value"), QStringLiteral("600"));
+    QCOMPARE(byName(tables.value("expense_shares.csv"), 1).value("member"), QStringLiteral("Ana"));
+    const QHash<QString, QString> settled = byName(tables.value("settlements.csv"), 0);
+    QCOMPARE(settled.value("from_id"), QStringLiteral("0"));
+    QCOMPARE(settled.value("to"), QStringLiteral("Ana"));
+    QCOMPARE(settled.value("amount_minor_units"), QStringLiteral("400"));
+    QCOMPARE(settled.value("date"), QStringLiteral("2001-03-06"));
 }
 
 void tst_CsvExport::reportOnScreenFromReports()
@@ -358,6 +383,24 @@ void tst_CsvExport::reportOnScreenFromReports()
     QCOMPARE(taxi.value("home_amount"), QStringLiteral("12.35"));
     // The screen shows 1.2346; the file keeps the stored rate.
     QCOMPARE(taxi.value("exchange_rate"), QStringLiteral("1.23456"));
+}
+
+// Balances are signed (more than 0: is owed), in the currency's own minor units.
+void tst_CsvExport::balancesReportFromReports()
+{
+    ReportsFixture::seed();
+    ReportsFixture::shareParis();
+    const QString path = answerSaveDialog(QStringLiteral("balances.csv"));
+    ReportsDriver d;
+    QVERIFY(d.generate("rdoTripBalances", {{"btnTrip", "Paris"}}));
+    d.find<QAction>(QStringLiteral("mnuReportCsv"))->trigger();
+    QCOMPARE(m_suggested, QStringLiteral("Trip_Balances_Report.csv"));
+    const QList<QStringList> csv = readCsv(path);
+    QCOMPARE(csv.value(0), (QStringList{"section", "member", "to", "currency", "amount"}));
+    QCOMPARE(csv.size(), 9);
+    QCOMPARE(csv.value(1), (QStringList{"Paid in EUR", "Me", "", "EUR", "-3.34"}));
+    QCOMPARE(csv.value(5), (QStringList{"In CAD at booked rates", "Ana", "", "CAD", "8.24"}));
+    QCOMPARE(csv.value(8), (QStringList{"Suggested transfers", "Bo", "Ana", "EUR", "3.33"}));
 }
 
 VELMORA_TEST_MAIN(tst_CsvExport)

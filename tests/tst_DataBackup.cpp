@@ -12,6 +12,7 @@
 #include "model/DatabaseError.h"
 #include "model/ReceiptStore.h"
 #include "model/SchemaMigration.h"
+#include "model/CompanionStore.h"
 #include "model/VelmoraDAO.h"
 #include "platform/Platform.h"
 #include "platform/SaveDialog.h"
@@ -144,6 +145,7 @@ private slots:
     void restoreRefusesWithNothingChanged_data();
     void restoreRefusesWithNothingChanged();
     void olderDatabaseFileIsBroughtUpToDate();
+    void backupFromBeforeCompanionsRestores();
     void automaticBackupOncePerDayKeepsSeven();
     void damagedLiveFileIsReplacedFromTheLatestAutomaticBackup();
     void damagedFileAtStartOffersTheLatestAutomaticBackup();
@@ -184,6 +186,11 @@ void tst_DataBackup::backupWhileAnotherConnectionWritesRestoresEveryTable()
                                  QStringLiteral("CAD"), 0.0091234567891, QStringLiteral("Temple"));
         StoreFixture::addPlan(dao, tripId, {"March", "5", "2001", "9", "30"}, "Walk", "Gion", "Early");
         ReceiptStore(dao.sqlConnection()).setReceipt(1, QStringLiteral("file:///nowhere/receipt.png"));
+        // The temple shared by weights with a companion, and a transfer between them.
+        CompanionStore companions(dao.sqlConnection());
+        const int aiko = companions.addMember(tripId, QStringLiteral("Aiko"));
+        companions.saveSplit(1, {aiko, ExpenseSplit::Mode::Shares, {{CompanionStore::ME, 2}, {aiko, 1}}});
+        companions.addSettlement({0, tripId, CompanionStore::ME, aiko, QStringLiteral("JPY"), 8, QStringLiteral("2001-03-06")});
     }
     // A writer of its own adds a trip and its expense in one transaction, again and again.
     std::atomic<bool> stop{false};
@@ -241,6 +248,9 @@ void tst_DataBackup::backupWhileAnotherConnectionWritesRestoresEveryTable()
         QCOMPARE(restored.value(it.key()), it.value());
     QCOMPARE(restored.keys(), backedUp.keys());
     QCOMPARE(backedUp.value(QStringLiteral("receipts")).size(), 1);
+    for (const char *table : {"trip_member", "expense_split", "settlement"})
+        QVERIFY2(backedUp.value(QLatin1String(table)).size() == 1, table);
+    QCOMPARE(backedUp.value(QStringLiteral("expense_share")).size(), 2);
     // What was there before the restore is kept as a backup of its own.
     QCOMPARE(QDir(DataBackup::backupFolder()).entryList({QStringLiteral("velmora-before-restore-*")}).size(),
              targetHasData ? 1 : 0);
@@ -364,6 +374,52 @@ void tst_DataBackup::olderDatabaseFileIsBroughtUpToDate()
     QCOMPARE(dao.getTrips().first().title, QStringLiteral("Lima"));
     QCOMPARE(SchemaMigration::fileVersion(dao.sqlConnection()), SchemaMigration::currentVersion());
     QCOMPARE(ReceiptStore(dao.sqlConnection()).expensesWithReceipts(), QSet<int>());
+}
+
+// A backup made before trips had companions: its trips come back with the traveller alone.
+void tst_DataBackup::backupFromBeforeCompanionsRestores()
+{
+    const int tripId = addTrip(QStringLiteral("Lima"));
+    {
+        VelmoraDAO dao;
+        StoreFixture::addExpense(dao, tripId, 3, QStringLiteral("March 5, 2001"), 40, QStringLiteral("PEN"),
+                                 QStringLiteral("CAD"), 0.36, QStringLiteral("Ceviche"));
+    }
+    const QString archive = m_files->filePath(QStringLiteral("older.zip"));
+    DataBackup::backUpTo(archive);
+    QList<ZipArchive::Entry> entries = ZipArchive::read(archive, qint64(1) << 30);
+    for (ZipArchive::Entry &entry : entries) {
+        if (entry.name != QLatin1String("VelmoraSS.db"))
+            continue;
+        const QString older = writeFile(m_files->filePath(QStringLiteral("older.db")), entry.data);
+        {
+            SqliteFile file(older);
+            for (const char *table : {"trip_member", "expense_split", "expense_share", "settlement"})
+                file.run(QStringLiteral("DROP TABLE %1").arg(QLatin1String(table)));
+            file.run(QStringLiteral("PRAGMA user_version = 5"));
+        }
+        entry.data = readFile(older);
+    }
+    ZipArchive::write(archive, entries);
+
+    // The data here now has a companion, a split and a transfer; the restore replaces them.
+    {
+        VelmoraDAO dao;
+        CompanionStore companions(dao.sqlConnection());
+        const int ana = companions.addMember(tripId, QStringLiteral("Ana"));
+        companions.saveSplit(1, {ana, ExpenseSplit::Mode::Equally, {{CompanionStore::ME, 1}, {ana, 1}}});
+        companions.addSettlement({0, tripId, CompanionStore::ME, ana, QStringLiteral("PEN"), 2000, QStringLiteral("2001-03-06")});
+    }
+    QCOMPARE(DataBackup::check(archive), QString());
+    DataBackup::restoreFrom(archive);
+    VelmoraDAO dao;
+    QCOMPARE(SchemaMigration::fileVersion(dao.sqlConnection()), SchemaMigration::currentVersion());
+    QCOMPARE(dao.getTrips().size(), 1);
+    CompanionStore companions(dao.sqlConnection());
+    QCOMPARE(companions.members(tripId, QStringLiteral("Me")).size(), 1);
+    QVERIFY(!companions.split(1).stored);
+    QVERIFY(companions.settlements(tripId).isEmpty());
+    QVERIFY(companions.balances(tripId, QStringLiteral("Me")).paid.currencies().isEmpty());
 }
 
 void tst_DataBackup::automaticBackupOncePerDayKeepsSeven()

@@ -1,5 +1,6 @@
 #include "platform/Clock.h"
 #include "ReportsFixture.h"
+#include "views/reports/TripBalancesReport.h"
 #include "StoreFixture.h"
 #include "TestEnvironment.h"
 
@@ -47,6 +48,8 @@ private slots:
     void unwritableFileIsReported();
     void showsTheReportsWordsAndFormattedMoney_data();
     void showsTheReportsWordsAndFormattedMoney();
+    void balancesKeepTheirCurrencysDecimals_data();
+    void balancesKeepTheirCurrencysDecimals();
     void emojiRender();
     void otherScriptsComeBackAsText_data();
     void otherScriptsComeBackAsText();
@@ -218,6 +221,37 @@ void tst_ReportPdf::showsTheReportsWordsAndFormattedMoney()
         QVERIFY2(text.contains(figure), qPrintable(figure + QLatin1String(" in:\n") + text));
     QVERIFY(!text.contains(QLatin1String("1500000")));
     QVERIFY(!text.contains(QLatin1String("99999")));
+}
+
+void tst_ReportPdf::balancesKeepTheirCurrencysDecimals_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("shown");
+    QTest::newRow("English") << "en_US" << QStringList{"KWD -1.250", "JPY 1,000", "KWD 1.250"};
+    QTest::newRow("German") << "de_DE" << QStringList{"KWD -1,250", "JPY 1.000", "KWD 1,250"};
+}
+
+void tst_ReportPdf::balancesKeepTheirCurrencysDecimals()
+{
+    QFETCH(QString, locale);
+    QFETCH(QStringList, shown);
+    using Line = TripBalancesReport::Line;
+    const QLocale before;
+    QLocale::setDefault(QLocale(locale));
+    ReportDocument report;
+    report.title = QStringLiteral("Trip Balances Report");
+    report.made = Clock::now();
+    report.table = TripBalancesReport::table({{Line::Kind::Paid, "Me", "", "KWD", -1250},
+                                              {Line::Kind::Paid, "Ana", "", "KWD", 1250},
+                                              {Line::Kind::Transfer, "Me", "Ana", "KWD", 1250},
+                                              {Line::Kind::Transfer, "Bo", "Ana", "JPY", 1000}});
+    const QString text = pdfText(report, m_out->filePath(QStringLiteral("balances.pdf")), QLocale(locale));
+    QLocale::setDefault(before);
+    for (const char *words : {"Section", "Member", "Pays to", "Amount", "Paid in KWD", "Suggested transfers"})
+        QVERIFY2(text.contains(QLatin1String(words)), words);
+    for (const QString &figure : shown)
+        QVERIFY2(text.contains(figure), qPrintable(figure + QLatin1String(" in:\n") + text));
+    QVERIFY(!text.contains(QLatin1String("1000.00")));
 }
 
 // An emoji in a description is drawn in colour, not as an empty box (fonts-noto-color-emoji).

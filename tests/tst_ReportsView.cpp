@@ -78,6 +78,8 @@ private slots:
     void emptyReportAfterTotalsEmptiesThem();
     void summaryAndPlansHaveNoTotals();
     void expensesByTypeOverAllTrips();
+    void balancesReportListsBalancesThenTransfers();
+    void balancesOfATripWithoutCompanionsFindNothing();
     void reportWithoutChoiceFindsNothing_data();
     void reportWithoutChoiceFindsNothing();
     void expensesByDate_data();
@@ -101,6 +103,8 @@ void tst_ReportsView::init()
 {
     TestEnvironment::freshDatabase();
     ReportsFixture::seed();
+    // Companions on one trip change none of the expense reports.
+    ReportsFixture::shareParis();
     m_driver = std::make_unique<ReportsDriver>();
 }
 
@@ -140,6 +144,7 @@ void tst_ReportsView::choosingAKindPreparesItsFilter_data()
     QTest::newRow("trip plans") << "rdoTripPlan" << "vgrpTrip" << false;
     QTest::newRow("by type") << "rdoExpType" << "vgrpExpType" << true;
     QTest::newRow("by date") << "rdoExpDate" << "vgrpDate" << true;
+    QTest::newRow("trip balances") << "rdoTripBalances" << "vgrpTrip" << false;
 }
 
 void tst_ReportsView::choosingAKindPreparesItsFilter()
@@ -279,6 +284,35 @@ void tst_ReportsView::expensesByTypeOverAllTrips()
     QVERIFY(d.emailEnabled());
 }
 
+// Per currency paid, then at the booked rate (12.35 CAD shared as the euros were: 4.13 for
+// the one with the larger part), then who pays whom.
+void tst_ReportsView::balancesReportListsBalancesThenTransfers()
+{
+    ReportsDriver &d = *m_driver;
+    QVERIFY(d.generate("rdoTripBalances", {{"btnTrip", "Paris"}}));
+    QCOMPARE(d.shownList(), d.find<QListView>("lstBalances"));
+    QCOMPARE(d.reportTitle(), QStringLiteral("Trip Balances Report"));
+    QStringList shown;
+    for (int row = 0; row < d.shownList()->model()->rowCount(); ++row)
+        shown.append(rowLines(d.shownList(), row).join(QStringLiteral(": ")));
+    QCOMPARE(shown, (QStringList{"Me owes EUR 3.34: Paid in EUR", "Ana is owed EUR 6.67: Paid in EUR",
+                                 "Bo owes EUR 3.33: Paid in EUR", "Me owes CAD 4.13: In CAD at booked rates",
+                                 "Ana is owed CAD 8.24: In CAD at booked rates", "Bo owes CAD 4.11: In CAD at booked rates",
+                                 "Me pays Ana EUR 3.34: Suggested transfers", "Bo pays Ana EUR 3.33: Suggested transfers"}));
+    QVERIFY(d.find<QLabel>("lblGrandTotal")->isHidden());
+    QVERIFY(d.emailEnabled());
+    QVERIFY(d.message().isNull());
+}
+
+void tst_ReportsView::balancesOfATripWithoutCompanionsFindNothing()
+{
+    ReportsDriver &d = *m_driver;
+    QVERIFY(d.generate("rdoTripBalances", {{"btnTrip", "Rome"}}));
+    QCOMPARE(d.message(), NO_DETAILS);
+    QCOMPARE(d.shownList()->model()->rowCount(), 0);
+    QVERIFY(!d.emailEnabled());
+}
+
 void tst_ReportsView::reportWithoutChoiceFindsNothing_data()
 {
     QTest::addColumn<QString>("radio");
@@ -287,6 +321,7 @@ void tst_ReportsView::reportWithoutChoiceFindsNothing_data()
     QTest::newRow("trip expenses") << "rdoTripExp" << "Trip Expenses Report";
     QTest::newRow("trip plans") << "rdoTripPlan" << "Trip Plans Report";
     QTest::newRow("by type") << "rdoExpType" << "Trip Expenses by Expense Type Report";
+    QTest::newRow("trip balances") << "rdoTripBalances" << "Trip Balances Report";
 }
 
 void tst_ReportsView::reportWithoutChoiceFindsNothing()

@@ -76,6 +76,8 @@ void tst_ReportsViewEmail::init()
 {
     TestEnvironment::freshDatabase();
     ReportsFixture::seed();
+    // Companions on one trip leave every expense report's body as it was.
+    ReportsFixture::shareParis();
     m_server = std::make_unique<TestFormServer>();
     QVERIFY(m_server->start());
     m_server->setHandler([](const QUrlQuery &form) {
@@ -133,6 +135,17 @@ void tst_ReportsViewEmail::sendsTheGeneratedReport_data()
         << "data[trip:Paris," + TAXI_PARIS + "]"
            "[trip:Rome,expDate:March 15 2012,expDesc:Hotel,description:Two nights,homeCurrency:EUR,"
            "homeAmount:100,paidCurrency:EUR,amount:100,exchangeRate:1]";
+    QTest::newRow("trip balances")
+        << "rdoTripBalances" << Choices{{"btnTrip", "Paris"}} << "TripBalances" << "Trip Balances Report"
+        << "trip" << "Paris"
+        << "data[section:Balance as paid,member:Me,to:,amount:-3.34,currency:EUR]"
+           "[section:Balance as paid,member:Ana,to:,amount:6.67,currency:EUR]"
+           "[section:Balance as paid,member:Bo,to:,amount:-3.33,currency:EUR]"
+           "[section:Balance at booked rates,member:Me,to:,amount:-4.13,currency:CAD]"
+           "[section:Balance at booked rates,member:Ana,to:,amount:8.24,currency:CAD]"
+           "[section:Balance at booked rates,member:Bo,to:,amount:-4.11,currency:CAD]"
+           "[section:Suggested transfer,member:Me,to:Ana,amount:3.34,currency:EUR]"
+           "[section:Suggested transfer,member:Bo,to:Ana,amount:3.33,currency:EUR]";
     QTest::newRow("by day")
         << "rdoExpDate" << Choices{{"btnDay", "15"}} << "ExpDate"
         << "Trip Expenses by Date Report" << "dt" << " 15, "
@@ -322,6 +335,7 @@ void tst_ReportsViewEmail::sendsThroughTheRealService_data()
     QTest::newRow("by expense type") << "rdoExpType" << Choices{{"btnExpType", "Hotel"}} << "Two nights";
     QTest::newRow("by date") << "rdoExpDate" << Choices{{"btnMonth", "March"}, {"btnYear", "2012"}} << "Two nights";
     QTest::newRow("trip expense summary") << "rdoTripExpSumm" << Choices{{"btnTrip", "Paris"}} << "Total at home";
+    QTest::newRow("trip balances") << "rdoTripBalances" << Choices{{"btnTrip", "Paris"}} << "Suggested transfer";
 }
 
 void tst_ReportsViewEmail::sendsThroughTheRealService()

@@ -225,7 +225,8 @@ void tst_SpreadsheetExport::everythingIsOneSheetPerTable()
     static_cast<UtilitiesView *>(screen.screen())->dataActions()->mnuExportAllXlsx->trigger();
     QCOMPARE(m_suggested, QStringLiteral("velmora-export-2026-12-21.xlsx *.xlsx"));
     const Workbook book(path);
-    QCOMPARE(book.sheetNames(), (QStringList{"expenses", "trips", "plans", "packing_list", "links", "contacts"}));
+    QCOMPARE(book.sheetNames(), (QStringList{"expenses", "trips", "plans", "packing_list", "links", "contacts",
+                                             "trip_members", "expense_splits", "expense_shares", "settlements"}));
     for (int sheet = 1; sheet <= 6; ++sheet)
         QCOMPARE(book.frozenAt(sheet), QStringLiteral("A2"));
     const QHash<QString, Cell> trips = book.sheet(2);

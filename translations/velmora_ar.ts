@@ -91,6 +91,29 @@
     </message>
 </context>
 <context>
+    <name>BankCharge</name>
+    <message>
+        <source>What the bank charged</source>
+        <translation>ما خصمه البنك</translation>
+    </message>
+    <message>
+        <source>Amount charged in %1</source>
+        <translation>المبلغ المخصوم بـ %1</translation>
+    </message>
+    <message>
+        <source>bank charged the reference rate</source>
+        <translation>خصم البنك بسعر المرجع</translation>
+    </message>
+    <message>
+        <source>bank charged %1 % over the reference rate</source>
+        <translation>خصم البنك %1 % فوق سعر المرجع</translation>
+    </message>
+    <message>
+        <source>bank charged %1 % under the reference rate</source>
+        <translation>خصم البنك %1 % تحت سعر المرجع</translation>
+    </message>
+</context>
+<context>
     <name>CalculatorOverlay</name>
     <message>
         <source>Close the calculator</source>
@@ -1294,6 +1317,26 @@ delete this plan?</source>
         <source>Information</source>
         <translation>معلومات</translation>
     </message>
+    <message>
+        <source>Section</source>
+        <translation>القسم</translation>
+    </message>
+    <message>
+        <source>Member</source>
+        <translation>العضو</translation>
+    </message>
+    <message>
+        <source>Pays to</source>
+        <translation>يدفع إلى</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>العملة</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>المبلغ</translation>
+    </message>
 </context>
 <context>
     <name>ReportFilterPanel</name>
@@ -1344,6 +1387,10 @@ delete this plan?</source>
     <message>
         <source>Reports</source>
         <translation>التقارير</translation>
+    </message>
+    <message>
+        <source>Trip balances</source>
+        <translation>أرصدة الرحلة</translation>
     </message>
 </context>
 <context>
@@ -1468,6 +1515,10 @@ address to send to:</source>
     <message>
         <source>Grand total: %1 / %2</source>
         <translation>المجموع الكلي: %1 / %2</translation>
+    </message>
+    <message>
+        <source>Trip Balances Report</source>
+        <translation>تقرير أرصدة الرحلة</translation>
     </message>
 </context>
 <context>

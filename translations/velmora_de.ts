@@ -91,6 +91,29 @@
     </message>
 </context>
 <context>
+    <name>BankCharge</name>
+    <message>
+        <source>What the bank charged</source>
+        <translation>Was die Bank berechnet hat</translation>
+    </message>
+    <message>
+        <source>Amount charged in %1</source>
+        <translation>Berechneter Betrag in %1</translation>
+    </message>
+    <message>
+        <source>bank charged the reference rate</source>
+        <translation>die Bank hat den Referenzkurs berechnet</translation>
+    </message>
+    <message>
+        <source>bank charged %1 % over the reference rate</source>
+        <translation>die Bank hat %1 % über dem Referenzkurs berechnet</translation>
+    </message>
+    <message>
+        <source>bank charged %1 % under the reference rate</source>
+        <translation>die Bank hat %1 % unter dem Referenzkurs berechnet</translation>
+    </message>
+</context>
+<context>
     <name>CalculatorOverlay</name>
     <message>
         <source>Close the calculator</source>
@@ -1282,6 +1305,26 @@ löschen?</translation>
         <source>Information</source>
         <translation>Informationen</translation>
     </message>
+    <message>
+        <source>Section</source>
+        <translation>Abschnitt</translation>
+    </message>
+    <message>
+        <source>Member</source>
+        <translation>Mitglied</translation>
+    </message>
+    <message>
+        <source>Pays to</source>
+        <translation>Zahlt an</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Währung</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Betrag</translation>
+    </message>
 </context>
 <context>
     <name>ReportFilterPanel</name>
@@ -1332,6 +1375,10 @@ löschen?</translation>
     <message>
         <source>Reports</source>
         <translation>Berichte</translation>
+    </message>
+    <message>
+        <source>Trip balances</source>
+        <translation>Salden einer Reise</translation>
     </message>
 </context>
 <context>
@@ -1456,6 +1503,10 @@ des Empfängers eingeben:</translation>
     <message>
         <source>Grand total: %1 / %2</source>
         <translation>Gesamtsumme: %1 / %2</translation>
+    </message>
+    <message>
+        <source>Trip Balances Report</source>
+        <translation>Bericht: Salden der Reise</translation>
     </message>
 </context>
 <context>

@@ -91,6 +91,29 @@
     </message>
 </context>
 <context>
+    <name>BankCharge</name>
+    <message>
+        <source>What the bank charged</source>
+        <translation>Lo que cobró el banco</translation>
+    </message>
+    <message>
+        <source>Amount charged in %1</source>
+        <translation>Importe cobrado en %1</translation>
+    </message>
+    <message>
+        <source>bank charged the reference rate</source>
+        <translation>el banco cobró al tipo de referencia</translation>
+    </message>
+    <message>
+        <source>bank charged %1 % over the reference rate</source>
+        <translation>el banco cobró un %1 % por encima del tipo de referencia</translation>
+    </message>
+    <message>
+        <source>bank charged %1 % under the reference rate</source>
+        <translation>el banco cobró un %1 % por debajo del tipo de referencia</translation>
+    </message>
+</context>
+<context>
     <name>CalculatorOverlay</name>
     <message>
         <source>Close the calculator</source>
@@ -1282,6 +1305,26 @@ eliminar este plan?</translation>
         <source>Information</source>
         <translation>Información</translation>
     </message>
+    <message>
+        <source>Section</source>
+        <translation>Sección</translation>
+    </message>
+    <message>
+        <source>Member</source>
+        <translation>Miembro</translation>
+    </message>
+    <message>
+        <source>Pays to</source>
+        <translation>Paga a</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Moneda</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Importe</translation>
+    </message>
 </context>
 <context>
     <name>ReportFilterPanel</name>
@@ -1332,6 +1375,10 @@ eliminar este plan?</translation>
     <message>
         <source>Reports</source>
         <translation>Informes</translation>
+    </message>
+    <message>
+        <source>Trip balances</source>
+        <translation>Saldos del viaje</translation>
     </message>
 </context>
 <context>
@@ -1456,6 +1503,10 @@ correo del destinatario:</translation>
     <message>
         <source>Grand total: %1 / %2</source>
         <translation>Total general: %1 / %2</translation>
+    </message>
+    <message>
+        <source>Trip Balances Report</source>
+        <translation>Informe: saldos del viaje</translation>
     </message>
 </context>
 <context>

@@ -91,6 +91,29 @@
     </message>
 </context>
 <context>
+    <name>BankCharge</name>
+    <message>
+        <source>What the bank charged</source>
+        <translation>Ce que la banque a débité</translation>
+    </message>
+    <message>
+        <source>Amount charged in %1</source>
+        <translation>Montant débité en %1</translation>
+    </message>
+    <message>
+        <source>bank charged the reference rate</source>
+        <translation>la banque a appliqué le taux de référence</translation>
+    </message>
+    <message>
+        <source>bank charged %1 % over the reference rate</source>
+        <translation>la banque a débité %1 % au-dessus du taux de référence</translation>
+    </message>
+    <message>
+        <source>bank charged %1 % under the reference rate</source>
+        <translation>la banque a débité %1 % en dessous du taux de référence</translation>
+    </message>
+</context>
+<context>
     <name>CalculatorOverlay</name>
     <message>
         <source>Close the calculator</source>
@@ -1282,6 +1305,26 @@ supprimer ce plan ?</translation>
         <source>Information</source>
         <translation>Informations</translation>
     </message>
+    <message>
+        <source>Section</source>
+        <translation>Section</translation>
+    </message>
+    <message>
+        <source>Member</source>
+        <translation>Membre</translation>
+    </message>
+    <message>
+        <source>Pays to</source>
+        <translation>Paie à</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Devise</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Montant</translation>
+    </message>
 </context>
 <context>
     <name>ReportFilterPanel</name>
@@ -1332,6 +1375,10 @@ supprimer ce plan ?</translation>
     <message>
         <source>Reports</source>
         <translation>Rapports</translation>
+    </message>
+    <message>
+        <source>Trip balances</source>
+        <translation>Soldes du voyage</translation>
     </message>
 </context>
 <context>
@@ -1456,6 +1503,10 @@ e-mail du destinataire :</translation>
     <message>
         <source>Grand total: %1 / %2</source>
         <translation>Total général : %1 / %2</translation>
+    </message>
+    <message>
+        <source>Trip Balances Report</source>
+        <translation>Rapport : soldes du voyage</translation>
     </message>
 </context>
 <context>

@@ -91,6 +91,29 @@
     </message>
 </context>
 <context>
+    <name>BankCharge</name>
+    <message>
+        <source>What the bank charged</source>
+        <translation>Quanto ha addebitato la banca</translation>
+    </message>
+    <message>
+        <source>Amount charged in %1</source>
+        <translation>Importo addebitato in %1</translation>
+    </message>
+    <message>
+        <source>bank charged the reference rate</source>
+        <translation>la banca ha applicato il tasso di riferimento</translation>
+    </message>
+    <message>
+        <source>bank charged %1 % over the reference rate</source>
+        <translation>la banca ha addebitato il %1 % sopra il tasso di riferimento</translation>
+    </message>
+    <message>
+        <source>bank charged %1 % under the reference rate</source>
+        <translation>la banca ha addebitato il %1 % sotto il tasso di riferimento</translation>
+    </message>
+</context>
+<context>
     <name>CalculatorOverlay</name>
     <message>
         <source>Close the calculator</source>
@@ -1282,6 +1305,26 @@ questo piano?</translation>
         <source>Information</source>
         <translation>Informazioni</translation>
     </message>
+    <message>
+        <source>Section</source>
+        <translation>Sezione</translation>
+    </message>
+    <message>
+        <source>Member</source>
+        <translation>Membro</translation>
+    </message>
+    <message>
+        <source>Pays to</source>
+        <translation>Paga a</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Valuta</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Importo</translation>
+    </message>
 </context>
 <context>
     <name>ReportFilterPanel</name>
@@ -1332,6 +1375,10 @@ questo piano?</translation>
     <message>
         <source>Reports</source>
         <translation>Report</translation>
+    </message>
+    <message>
+        <source>Trip balances</source>
+        <translation>Saldi del viaggio</translation>
     </message>
 </context>
 <context>
@@ -1456,6 +1503,10 @@ a cui inviarlo:</translation>
     <message>
         <source>Grand total: %1 / %2</source>
         <translation>Totale generale: %1 / %2</translation>
+    </message>
+    <message>
+        <source>Trip Balances Report</source>
+        <translation>Report: saldi del viaggio</translation>
     </message>
 </context>
 <context>

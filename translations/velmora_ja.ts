@@ -91,6 +91,29 @@
     </message>
 </context>
 <context>
+    <name>BankCharge</name>
+    <message>
+        <source>What the bank charged</source>
+        <translation>銀行の請求額</translation>
+    </message>
+    <message>
+        <source>Amount charged in %1</source>
+        <translation>%1での請求額</translation>
+    </message>
+    <message>
+        <source>bank charged the reference rate</source>
+        <translation>銀行は基準レートで請求</translation>
+    </message>
+    <message>
+        <source>bank charged %1 % over the reference rate</source>
+        <translation>銀行は基準レートより %1 % 高く請求</translation>
+    </message>
+    <message>
+        <source>bank charged %1 % under the reference rate</source>
+        <translation>銀行は基準レートより %1 % 低く請求</translation>
+    </message>
+</context>
+<context>
     <name>CalculatorOverlay</name>
     <message>
         <source>Close the calculator</source>
@@ -1279,6 +1302,26 @@ delete this plan?</source>
         <source>Information</source>
         <translation>詳細</translation>
     </message>
+    <message>
+        <source>Section</source>
+        <translation>区分</translation>
+    </message>
+    <message>
+        <source>Member</source>
+        <translation>メンバー</translation>
+    </message>
+    <message>
+        <source>Pays to</source>
+        <translation>支払先</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>通貨</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>金額</translation>
+    </message>
 </context>
 <context>
     <name>ReportFilterPanel</name>
@@ -1329,6 +1372,10 @@ delete this plan?</source>
     <message>
         <source>Reports</source>
         <translation>レポート</translation>
+    </message>
+    <message>
+        <source>Trip balances</source>
+        <translation>旅行の貸し借り</translation>
     </message>
 </context>
 <context>
@@ -1453,6 +1500,10 @@ address to send to:</source>
     <message>
         <source>Grand total: %1 / %2</source>
         <translation>総合計：%1 / %2</translation>
+    </message>
+    <message>
+        <source>Trip Balances Report</source>
+        <translation>旅行の貸し借りレポート</translation>
     </message>
 </context>
 <context>

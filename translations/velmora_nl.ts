@@ -91,6 +91,29 @@
     </message>
 </context>
 <context>
+    <name>BankCharge</name>
+    <message>
+        <source>What the bank charged</source>
+        <translation>Wat de bank rekende</translation>
+    </message>
+    <message>
+        <source>Amount charged in %1</source>
+        <translation>Gerekend bedrag in %1</translation>
+    </message>
+    <message>
+        <source>bank charged the reference rate</source>
+        <translation>de bank rekende de referentiekoers</translation>
+    </message>
+    <message>
+        <source>bank charged %1 % over the reference rate</source>
+        <translation>de bank rekende %1 % boven de referentiekoers</translation>
+    </message>
+    <message>
+        <source>bank charged %1 % under the reference rate</source>
+        <translation>de bank rekende %1 % onder de referentiekoers</translation>
+    </message>
+</context>
+<context>
     <name>CalculatorOverlay</name>
     <message>
         <source>Close the calculator</source>
@@ -1282,6 +1305,26 @@ dit plan wilt verwijderen?</translation>
         <source>Information</source>
         <translation>Informatie</translation>
     </message>
+    <message>
+        <source>Section</source>
+        <translation>Onderdeel</translation>
+    </message>
+    <message>
+        <source>Member</source>
+        <translation>Lid</translation>
+    </message>
+    <message>
+        <source>Pays to</source>
+        <translation>Betaalt aan</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Valuta</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Bedrag</translation>
+    </message>
 </context>
 <context>
     <name>ReportFilterPanel</name>
@@ -1332,6 +1375,10 @@ dit plan wilt verwijderen?</translation>
     <message>
         <source>Reports</source>
         <translation>Rapporten</translation>
+    </message>
+    <message>
+        <source>Trip balances</source>
+        <translation>Saldi van een reis</translation>
     </message>
 </context>
 <context>
@@ -1456,6 +1503,10 @@ van de ontvanger in:</translation>
     <message>
         <source>Grand total: %1 / %2</source>
         <translation>Totaal: %1 / %2</translation>
+    </message>
+    <message>
+        <source>Trip Balances Report</source>
+        <translation>Rapport: reissaldi</translation>
     </message>
 </context>
 <context>

@@ -91,6 +91,29 @@
     </message>
 </context>
 <context>
+    <name>BankCharge</name>
+    <message>
+        <source>What the bank charged</source>
+        <translation>Ile pobrał bank</translation>
+    </message>
+    <message>
+        <source>Amount charged in %1</source>
+        <translation>Pobrana kwota w %1</translation>
+    </message>
+    <message>
+        <source>bank charged the reference rate</source>
+        <translation>bank pobrał po kursie referencyjnym</translation>
+    </message>
+    <message>
+        <source>bank charged %1 % over the reference rate</source>
+        <translation>bank pobrał o %1 % więcej niż kurs referencyjny</translation>
+    </message>
+    <message>
+        <source>bank charged %1 % under the reference rate</source>
+        <translation>bank pobrał o %1 % mniej niż kurs referencyjny</translation>
+    </message>
+</context>
+<context>
     <name>CalculatorOverlay</name>
     <message>
         <source>Close the calculator</source>
@@ -1285,6 +1308,26 @@ usunąć ten plan?</translation>
         <source>Information</source>
         <translation>Informacje</translation>
     </message>
+    <message>
+        <source>Section</source>
+        <translation>Sekcja</translation>
+    </message>
+    <message>
+        <source>Member</source>
+        <translation>Uczestnik</translation>
+    </message>
+    <message>
+        <source>Pays to</source>
+        <translation>Płaci dla</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Waluta</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Kwota</translation>
+    </message>
 </context>
 <context>
     <name>ReportFilterPanel</name>
@@ -1335,6 +1378,10 @@ usunąć ten plan?</translation>
     <message>
         <source>Reports</source>
         <translation>Raporty</translation>
+    </message>
+    <message>
+        <source>Trip balances</source>
+        <translation>Salda podróży</translation>
     </message>
 </context>
 <context>
@@ -1459,6 +1506,10 @@ odbiorcy:</translation>
     <message>
         <source>Grand total: %1 / %2</source>
         <translation>Suma całkowita: %1 / %2</translation>
+    </message>
+    <message>
+        <source>Trip Balances Report</source>
+        <translation>Raport: salda podróży</translation>
     </message>
 </context>
 <context>

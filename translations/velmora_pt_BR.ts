@@ -91,6 +91,29 @@
     </message>
 </context>
 <context>
+    <name>BankCharge</name>
+    <message>
+        <source>What the bank charged</source>
+        <translation>O que o banco cobrou</translation>
+    </message>
+    <message>
+        <source>Amount charged in %1</source>
+        <translation>Valor cobrado em %1</translation>
+    </message>
+    <message>
+        <source>bank charged the reference rate</source>
+        <translation>o banco cobrou a taxa de referência</translation>
+    </message>
+    <message>
+        <source>bank charged %1 % over the reference rate</source>
+        <translation>o banco cobrou %1 % acima da taxa de referência</translation>
+    </message>
+    <message>
+        <source>bank charged %1 % under the reference rate</source>
+        <translation>o banco cobrou %1 % abaixo da taxa de referência</translation>
+    </message>
+</context>
+<context>
     <name>CalculatorOverlay</name>
     <message>
         <source>Close the calculator</source>
@@ -1282,6 +1305,26 @@ excluir este plano?</translation>
         <source>Information</source>
         <translation>Informações</translation>
     </message>
+    <message>
+        <source>Section</source>
+        <translation>Seção</translation>
+    </message>
+    <message>
+        <source>Member</source>
+        <translation>Membro</translation>
+    </message>
+    <message>
+        <source>Pays to</source>
+        <translation>Paga a</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Moeda</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Valor</translation>
+    </message>
 </context>
 <context>
     <name>ReportFilterPanel</name>
@@ -1332,6 +1375,10 @@ excluir este plano?</translation>
     <message>
         <source>Reports</source>
         <translation>Relatórios</translation>
+    </message>
+    <message>
+        <source>Trip balances</source>
+        <translation>Saldos da viagem</translation>
     </message>
 </context>
 <context>
@@ -1456,6 +1503,10 @@ do destinatário:</translation>
     <message>
         <source>Grand total: %1 / %2</source>
         <translation>Total geral: %1 / %2</translation>
+    </message>
+    <message>
+        <source>Trip Balances Report</source>
+        <translation>Relatório: saldos da viagem</translation>
     </message>
 </context>
 <context>

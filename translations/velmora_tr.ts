@@ -91,6 +91,29 @@
     </message>
 </context>
 <context>
+    <name>BankCharge</name>
+    <message>
+        <source>What the bank charged</source>
+        <translation>Bankanın çektiği tutar</translation>
+    </message>
+    <message>
+        <source>Amount charged in %1</source>
+        <translation>%1 cinsinden çekilen tutar</translation>
+    </message>
+    <message>
+        <source>bank charged the reference rate</source>
+        <translation>banka referans kuru uyguladı</translation>
+    </message>
+    <message>
+        <source>bank charged %1 % over the reference rate</source>
+        <translation>banka referans kurun %1 % üzerinde çekti</translation>
+    </message>
+    <message>
+        <source>bank charged %1 % under the reference rate</source>
+        <translation>banka referans kurun %1 % altında çekti</translation>
+    </message>
+</context>
+<context>
     <name>CalculatorOverlay</name>
     <message>
         <source>Close the calculator</source>
@@ -1279,6 +1302,26 @@ istediğinizden emin misiniz?</translation>
         <source>Information</source>
         <translation>Bilgi</translation>
     </message>
+    <message>
+        <source>Section</source>
+        <translation>Bölüm</translation>
+    </message>
+    <message>
+        <source>Member</source>
+        <translation>Üye</translation>
+    </message>
+    <message>
+        <source>Pays to</source>
+        <translation>Ödediği kişi</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Para birimi</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Tutar</translation>
+    </message>
 </context>
 <context>
     <name>ReportFilterPanel</name>
@@ -1329,6 +1372,10 @@ istediğinizden emin misiniz?</translation>
     <message>
         <source>Reports</source>
         <translation>Raporlar</translation>
+    </message>
+    <message>
+        <source>Trip balances</source>
+        <translation>Seyahat bakiyeleri</translation>
     </message>
 </context>
 <context>
@@ -1453,6 +1500,10 @@ adresini girin:</translation>
     <message>
         <source>Grand total: %1 / %2</source>
         <translation>Genel toplam: %1 / %2</translation>
+    </message>
+    <message>
+        <source>Trip Balances Report</source>
+        <translation>Seyahat bakiyeleri raporu</translation>
     </message>
 </context>
 <context>

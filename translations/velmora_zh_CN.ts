@@ -91,6 +91,29 @@
     </message>
 </context>
 <context>
+    <name>BankCharge</name>
+    <message>
+        <source>What the bank charged</source>
+        <translation>银行实际扣款</translation>
+    </message>
+    <message>
+        <source>Amount charged in %1</source>
+        <translation>以 %1 扣款的金额</translation>
+    </message>
+    <message>
+        <source>bank charged the reference rate</source>
+        <translation>银行按参考汇率扣款</translation>
+    </message>
+    <message>
+        <source>bank charged %1 % over the reference rate</source>
+        <translation>银行扣款比参考汇率高 %1 %</translation>
+    </message>
+    <message>
+        <source>bank charged %1 % under the reference rate</source>
+        <translation>银行扣款比参考汇率低 %1 %</translation>
+    </message>
+</context>
+<context>
     <name>CalculatorOverlay</name>
     <message>
         <source>Close the calculator</source>
@@ -1279,6 +1302,26 @@ delete this plan?</source>
         <source>Information</source>
         <translation>详情</translation>
     </message>
+    <message>
+        <source>Section</source>
+        <translation>分类</translation>
+    </message>
+    <message>
+        <source>Member</source>
+        <translation>成员</translation>
+    </message>
+    <message>
+        <source>Pays to</source>
+        <translation>付给</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>货币</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>金额</translation>
+    </message>
 </context>
 <context>
     <name>ReportFilterPanel</name>
@@ -1329,6 +1372,10 @@ delete this plan?</source>
     <message>
         <source>Reports</source>
         <translation>报表</translation>
+    </message>
+    <message>
+        <source>Trip balances</source>
+        <translation>旅行余额</translation>
     </message>
 </context>
 <context>
@@ -1453,6 +1500,10 @@ address to send to:</source>
     <message>
         <source>Grand total: %1 / %2</source>
         <translation>总计：%1 / %2</translation>
+    </message>
+    <message>
+        <source>Trip Balances Report</source>
+        <translation>旅行余额报表</translation>
     </message>
 </context>
 <context>

@@ -29,9 +29,9 @@ ReportKind expenseKind(std::string code, bool withTrip, std::string filterParam,
     return kind;
 }
 
-const std::array<ReportKind, 6> &kinds()
+const std::array<ReportKind, 7> &kinds()
 {
-    static const std::array<ReportKind, 6> all = {
+    static const std::array<ReportKind, 7> all = {
         ReportKind{"Trip", {"title", "tripDate", "description"}, ':',
                    {{"Trip", {0}}, {"Date", {1}}, {"Description", {2}}}, "", "", {}},
         expenseKind("TripExpense", false, "trip", "Trip"),
@@ -43,6 +43,10 @@ const std::array<ReportKind, 6> &kinds()
         ReportKind{"TripExpenseSummary", {"expDesc", "homeCurrency", "homeAmount", "paidCurrency", "amount"}, ':',
                    {{"Type", {0}}, {"Paid", {4, 3}, true}, {"Home amount", {2, 1}, true}}, "trip", "Trip",
                    {{"Total at home", 2, 1}, {"Total paid", 4, 3}}},
+        // One record per member's balance in a currency, then per suggested transfer; the
+        // amount comes in its currency's own minor units (JPY none, KWD three), signed.
+        ReportKind{"TripBalances", {"section", "member", "to", "amount", "currency"}, ':',
+                   {{"Section", {0}}, {"Member", {1}}, {"Pays to", {2}}, {"Amount", {3, 4}}}, "trip", "Trip", {}},
     };
     return all;
 }

@@ -17,6 +17,7 @@ private slots:
     void refusesWhatIsNoBody_data();
     void refusesWhatIsNoBody();
     void showsExpensesAsATableWithTotals();
+    void showsBalancesAsATable();
     void escapesMarkupInTheHtmlPart();
     void saysSoWhenNothingMatched();
     void attachesRowsBeyondAReadableSize_data();
@@ -87,6 +88,10 @@ void tst_ReportMail::readsEachKindsBody_data()
         << "data[expDesc:Food and Drink,homeCurrency:CAD,homeAmount:22.5,paidCurrency:EUR,amount:15]"
            "[expDesc:Taxi,homeCurrency:CAD,homeAmount:20,paidCurrency:USD,amount:20]"
         << QStringList{"Food and Drink|CAD|22.5|EUR|15", "Taxi|CAD|20|USD|20"};
+    QTest::newRow("trip balances, a name with a comma, yen without decimals") << "TripBalances"
+        << "data[section:Balance as paid,member:Ann&#044; Lee,to:,amount:-334,currency:JPY]"
+           "[section:Suggested transfer,member:Ann&#044; Lee,to:Bo,amount:334,currency:JPY]"
+        << QStringList{"Balance as paid|Ann, Lee||-334|JPY", "Suggested transfer|Ann, Lee|Bo|334|JPY"};
     QTest::newRow("no rows") << "Trip" << "data" << QStringList{};
 }
 
@@ -111,6 +116,7 @@ void tst_ReportMail::refusesWhatIsNoBody_data()
     QTest::newRow("another kind's record") << "TripPlan" << "data[title:a,tripDate:,description:b]";
     QTest::newRow("text after the records") << "Trip" << "data[title:a,tripDate:,description:b]junk";
     QTest::newRow("plan with colons") << "TripPlan" << "data[when:x,what:y,where:z,info:w]";
+    QTest::newRow("balance without its currency") << "TripBalances" << "data[section:x,member:y,to:,amount:1]";
 }
 
 void tst_ReportMail::refusesWhatIsNoBody()
@@ -140,6 +146,20 @@ void tst_ReportMail::showsExpensesAsATableWithTotals()
     QVERIFY(html.contains("<th align=\"left\">Home amount</th>"));
     QVERIFY(html.contains("<td>Paris</td><td>March 5 2012</td><td>Taxi</td><td>Airport</td><td>10.00 EUR</td>"
                           "<td>1.2346</td><td>12.35 CAD</td>"));
+}
+
+// Balances keep their currency's own decimals: a balance is no sum to round to cents.
+void tst_ReportMail::showsBalancesAsATable()
+{
+    const ReportMail mail(*ReportKind::find("TripBalances"), "Trip Balances Report", "Lisbon",
+                          parsed("TripBalances", "data[section:Balance as paid,member:Me,to:,amount:-1.250,currency:KWD]"
+                                                 "[section:Suggested transfer,member:Me,to:Ana,amount:1000,currency:JPY]"));
+    const QStringList lines = QString::fromStdString(mail.plainText()).split(QLatin1Char('\n'));
+    QCOMPARE(lines.value(0), "Trip Balances Report");
+    QCOMPARE(lines.value(1), "Trip: Lisbon");
+    QCOMPARE(lines.value(3).simplified(), "Section Member Pays to Amount");
+    QCOMPARE(lines.value(5).simplified(), "Balance as paid Me -1.250 KWD");
+    QCOMPARE(lines.value(6).simplified(), "Suggested transfer Me Ana 1000 JPY");
 }
 
 void tst_ReportMail::escapesMarkupInTheHtmlPart()

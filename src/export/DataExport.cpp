@@ -117,7 +117,7 @@ QList<CsvTable> DataExport::everything()
     // The budget is in the trip's home currency.
     trips.columns[10] = {QString(), Kind::Amount, 5};
     trips.columns[11].kind = Kind::Number;
-    return {
+    return QList<CsvTable>{
         expenses(QString(), {}),
         trips,
         table(QStringLiteral("plans"),
@@ -139,6 +139,45 @@ QList<CsvTable> DataExport::everything()
                QStringLiteral("phone")},
               QStringLiteral("SELECT contacts.id, contacts.trip_id, trips.title, name, phone FROM contacts "
                              "LEFT JOIN trips ON contacts.trip_id = trips.id ORDER BY contacts.id")),
+    } + companions();
+}
+
+// Member 0 of every trip is the traveller, who has no row of their own: an id without a name.
+QList<CsvTable> DataExport::companions()
+{
+    CsvTable splits = table(QStringLiteral("expense_splits"),
+              {QStringLiteral("expense_id"), QStringLiteral("trip_id"), QStringLiteral("payer_id"), QStringLiteral("payer"),
+               QStringLiteral("mode"), QStringLiteral("everyone_up_to"), QStringLiteral("charged_home"),
+               QStringLiteral("reference_rate")},
+              QStringLiteral("SELECT s.expense_id, e.trip_id, s.payer_id, m.name, CASE s.mode WHEN 0 THEN 'equally' "
+                             "WHEN 1 THEN 'shares' WHEN 2 THEN 'exact' WHEN 3 THEN 'percent' ELSE s.mode END, "
+                             "s.everyoneUpTo, s.chargedHome, s.referenceRate FROM expense_split s "
+                             "LEFT JOIN expenses e ON e.id = s.expense_id LEFT JOIN trip_member m ON m.id = s.payer_id "
+                             "ORDER BY s.expense_id"));
+    splits.columns[5].kind = CsvTable::Column::Kind::Number;
+    splits.columns[7].kind = CsvTable::Column::Kind::Rate;
+    CsvTable settlements = table(QStringLiteral("settlements"),
+              {QStringLiteral("id"), QStringLiteral("trip_id"), QStringLiteral("trip"), QStringLiteral("from_id"),
+               QStringLiteral("from"), QStringLiteral("to_id"), QStringLiteral("to"), QStringLiteral("currency"),
+               QStringLiteral("amount_minor_units"), QStringLiteral("date")},
+              QStringLiteral("SELECT s.id, s.trip_id, trips.title, s.from_id, f.name, s.to_id, t.name, s.currency, "
+                             "s.amount, s.settleDate FROM settlement s LEFT JOIN trips ON trips.id = s.trip_id "
+                             "LEFT JOIN trip_member f ON f.id = s.from_id LEFT JOIN trip_member t ON t.id = s.to_id "
+                             "ORDER BY s.id"));
+    settlements.columns[8].kind = CsvTable::Column::Kind::Number;
+    settlements.columns[9].kind = CsvTable::Column::Kind::Date;
+    return {
+        table(QStringLiteral("trip_members"),
+              {QStringLiteral("id"), QStringLiteral("trip_id"), QStringLiteral("trip"), QStringLiteral("name")},
+              QStringLiteral("SELECT trip_member.id, trip_member.trip_id, trips.title, name FROM trip_member "
+                             "LEFT JOIN trips ON trip_member.trip_id = trips.id ORDER BY trip_member.id")),
+        splits,
+        // value: by the split's mode, 1 or 0, a weight, minor units, or hundredths of a percent.
+        table(QStringLiteral("expense_shares"),
+              {QStringLiteral("expense_id"), QStringLiteral("member_id"), QStringLiteral("member"), QStringLiteral("value")},
+              QStringLiteral("SELECT h.expense_id, h.member_id, m.name, h.value FROM expense_share h "
+                             "LEFT JOIN trip_member m ON m.id = h.member_id ORDER BY h.expense_id, h.member_id")),
+        settlements,
     };
 }
 

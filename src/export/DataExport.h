@@ -14,7 +14,8 @@ public:
 
     // One trip's expenses, oldest first as stored.
     CsvTable tripExpenses(int tripId);
-    // Everything: expenses, trips, plans, packing list, links and contacts.
+    // Everything: expenses, trips, plans, packing list, links and contacts, then the trips'
+    // companions, splits, shares and settlements.
     QList<CsvTable> everything();
 
     // The stored amount and rate of each expense id.
@@ -28,6 +29,7 @@ public:
     static QStringList expenseHeader();
 
 private:
+    QList<CsvTable> companions();
     CsvTable expenses(const QString &condition, const QVariantList &args);
     CsvTable table(const QString &name, const QStringList &header, const QString &sql,
                    const QList<int> &dateColumns = {});

@@ -5,6 +5,7 @@
 #include "model/TransactionGuard.h"
 #include "sync/ChangeCapture.h"
 #include "trips/MoneyRounding.h"
+#include "trips/SplitTotals.h"
 #include "views/common/NumberFormat.h"
 
 #include <QHash>
@@ -27,21 +28,6 @@ QSqlQuery run(QSqlDatabase db, const QString &sql, const QVariantList &values = 
     ChangeCapture::exec(db, sql, query);
     return query;
 }
-
-qint64 minorUnitsOf(double amount, const QString &currency)
-{
-    return std::llround(amount * std::pow(10.0, NumberFormat::minorUnits(currency)));
-}
-
-// The parts of one expense among the members (in `members` order), as stored or, without a
-// split, all of it member 0's.
-struct Sharing {
-    int payerIndex = 0;
-    ExpenseSplit::Mode mode = ExpenseSplit::Mode::Equally;
-    // Shared equally by the first `everyone` members; -1: by the values at `offset`, one a member.
-    int everyone = -1;
-    qsizetype offset = -1;
-};
 
 } // namespace
 
@@ -99,7 +85,6 @@ CompanionStore::Split CompanionStore::split(int expenseId)
                           {expenseId});
     if (!query.next())
         return split;
-    split.stored = true;
     split.payer = query.value(0).toInt();
     split.mode = ExpenseSplit::Mode(query.value(1).toInt());
     if (!query.value(2).isNull()) {
@@ -107,21 +92,31 @@ CompanionStore::Split CompanionStore::split(int expenseId)
         for (const Member &member : members(query.value(3).toInt(), QString()))
             if (member.id <= upTo)
                 split.values.append({member.id, 1});
+        split.stored = true;
         return split;
     }
     QSqlQuery shares = run(m_db, QStringLiteral("SELECT member_id, value FROM expense_share WHERE expense_id = ? ORDER BY member_id"),
                            {expenseId});
     while (shares.next())
         split.values.append({shares.value(0).toInt(), shares.value(1).toLongLong()});
+    // A row that shares with nobody holds only what the bank charged: the expense is the
+    // traveller's own.
+    split.stored = !split.values.isEmpty();
+    if (!split.stored)
+        split = Split();
     return split;
 }
 
 void CompanionStore::saveSplit(int expenseId, const Split &split)
 {
     TransactionGuard transaction(m_db);
-    deleteSplit(expenseId);
+    run(m_db, QStringLiteral("DELETE FROM expense_share WHERE expense_id = ?"), {expenseId});
     const std::optional<int> everyone = everyoneUpTo(expenseId, split);
-    run(m_db, QStringLiteral("INSERT INTO expense_split (expense_id, payer_id, mode, everyoneUpTo) VALUES (?, ?, ?, ?)"),
+    // What the bank charged, kept in the same row, stays.
+    run(m_db,
+        QStringLiteral("INSERT INTO expense_split (expense_id, payer_id, mode, everyoneUpTo) VALUES (?, ?, ?, ?)"
+                       " ON CONFLICT (expense_id) DO UPDATE SET payer_id = excluded.payer_id, mode = excluded.mode,"
+                       " everyoneUpTo = excluded.everyoneUpTo"),
         {expenseId, split.payer, int(split.mode), everyone ? QVariant(*everyone) : QVariant(QMetaType(QMetaType::Int))});
     if (!everyone) {
         for (const auto &[member, value] : split.values)
@@ -149,20 +144,18 @@ std::optional<int> CompanionStore::everyoneUpTo(int expenseId, const Split &spli
     return all.last().id;
 }
 
-void CompanionStore::deleteSplit(int expenseId)
+void CompanionStore::forgetSplitsOf(QSqlDatabase db, const char *expenseIds, const QVariant &value)
 {
-    run(m_db, QStringLiteral("DELETE FROM expense_share WHERE expense_id = ?"), {expenseId});
-    run(m_db, QStringLiteral("DELETE FROM expense_split WHERE expense_id = ?"), {expenseId});
+    const QString ids = QString::fromLatin1(expenseIds);
+    run(db, QStringLiteral("DELETE FROM expense_share WHERE expense_id IN (%1)").arg(ids), {value});
+    run(db, QStringLiteral("DELETE FROM expense_split WHERE expense_id IN (%1)").arg(ids), {value});
 }
 
-void CompanionStore::forgetTrip(int tripId)
+void CompanionStore::forgetTrip(QSqlDatabase db, int tripId)
 {
-    TransactionGuard transaction(m_db);
-    for (const char *sql : {"DELETE FROM expense_share WHERE expense_id IN (SELECT id FROM expenses WHERE trip_id = ?)",
-                            "DELETE FROM expense_split WHERE expense_id IN (SELECT id FROM expenses WHERE trip_id = ?)",
-                            "DELETE FROM settlement WHERE trip_id = ?", "DELETE FROM trip_member WHERE trip_id = ?"})
-        run(m_db, QString::fromLatin1(sql), {tripId});
-    transaction.commit();
+    forgetSplitsOf(db, "SELECT id FROM expenses WHERE trip_id = ?", tripId);
+    run(db, QStringLiteral("DELETE FROM settlement WHERE trip_id = ?"), {tripId});
+    run(db, QStringLiteral("DELETE FROM trip_member WHERE trip_id = ?"), {tripId});
 }
 
 int CompanionStore::addSettlement(const Settlement &s)
@@ -193,99 +186,103 @@ void CompanionStore::deleteSettlement(int id)
     run(m_db, QStringLiteral("DELETE FROM settlement WHERE id = ?"), {id});
 }
 
+// One read of the trip's shared expenses in the order of their ids, straight from SQLite: each
+// with its split and, where it is not shared by everyone, its share rows, so a big trip's
+// thousands of them come through one index and no lookup table.
 void CompanionStore::eachShared(int tripId, const QList<Member> &members, const SharedVisitor &visit)
 {
-    const int count = int(members.size());
     QHash<int, int> index;
     QList<int> ids; // ascending, the traveller first
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < members.size(); ++i) {
         index.insert(members[i].id, i);
         ids.append(members[i].id);
     }
-
-    // Every split of the trip, then the shares of those not shared by everyone, read once each
-    // and straight from SQLite: a big trip has many thousands of them.
-    QHash<int, Sharing> sharing;
-    QList<qint64> values;
-    SqliteStatement splits(m_db,
-                           QStringLiteral("SELECT s.expense_id, s.payer_id, s.mode, s.everyoneUpTo FROM expense_split s"
-                                          " JOIN expenses e ON e.id = s.expense_id WHERE e.trip_id = ?"),
-                           {tripId});
-    while (splits.next()) {
-        Sharing &each = sharing[int(splits.integer(0))];
-        each.payerIndex = index.value(int(splits.integer(1)), 0);
-        each.mode = ExpenseSplit::Mode(splits.integer(2));
-        if (!splits.isNull(3)) {
-            each.everyone = int(std::upper_bound(ids.cbegin(), ids.cend(), splits.integer(3)) - ids.cbegin());
-            continue;
-        }
-        each.offset = values.size();
-        values.resize(values.size() + count, 0);
-    }
-    SqliteStatement shares(m_db,
-                           QStringLiteral("SELECT h.expense_id, h.member_id, h.value FROM expense_share h"
-                                          " JOIN expenses e ON e.id = h.expense_id WHERE e.trip_id = ?"),
-                           {tripId});
-    int lastExpense = -1;
-    qsizetype offset = -1;
-    while (shares.next()) {
-        if (const int expense = int(shares.integer(0)); expense != lastExpense) {
-            lastExpense = expense;
-            const auto it = sharing.constFind(expense);
-            offset = it == sharing.cend() ? -1 : it->offset;
-        }
-        const auto member = index.constFind(int(shares.integer(1)));
-        if (offset >= 0 && member != index.cend())
-            values[offset + *member] = shares.integer(2);
-    }
-
-    SqliteStatement expenses(m_db,
-                             QStringLiteral("SELECT id, paidCurrency, amount, homeCurrency, exchangeRate FROM expenses"
-                                            " WHERE trip_id = ? AND amount IS NOT NULL AND typeof(trip_id) = 'integer'"),
-                             {tripId});
-    QList<qint64> weights(count, 0);
+    SqliteStatement rows(m_db,
+                         QStringLiteral("SELECT e.id, e.paidCurrency, e.amount, e.homeCurrency, e.exchangeRate, s.payer_id, s.mode,"
+                                        " s.everyoneUpTo, h.member_id, h.value FROM expenses e"
+                                        " JOIN expense_split s ON s.expense_id = e.id"
+                                        " LEFT JOIN expense_share h ON h.expense_id = e.id AND s.everyoneUpTo IS NULL"
+                                        " WHERE e.trip_id = ? AND e.amount IS NOT NULL AND typeof(e.trip_id) = 'integer'"
+                                        " ORDER BY e.id"),
+                         {tripId});
     Shared shared;
-    while (expenses.next()) {
-        const auto found = sharing.constFind(int(expenses.integer(0)));
-        if (found == sharing.cend())
-            continue; // the traveller's own: it moves no balance
-        for (int i = 0; i < count; ++i)
-            weights[i] = found->everyone >= 0 ? (i < found->everyone ? 1 : 0) : values[found->offset + i];
-        shared.expenseId = int(expenses.integer(0));
-        shared.payerIndex = found->payerIndex;
-        shared.paidCurrency = expenses.text(1);
-        const double paidAmount = expenses.real(2);
-        shared.amount = minorUnitsOf(paidAmount, shared.paidCurrency);
-        ExpenseSplit::Outcome outcome = ExpenseSplit::split(shared.amount, found->mode, weights);
-        if (!outcome.ok()) {
-            outcome.parts.fill(0);
-            outcome.parts[found->payerIndex] = shared.amount;
-        }
-        shared.parts = std::move(outcome.parts);
-        shared.homeCurrency = expenses.text(3);
-        const double rate = expenses.isNull(4) ? 0 : expenses.real(4);
-        shared.converted = !shared.homeCurrency.isEmpty() && rate > 0;
-        if (shared.converted) {
-            // The home amount by the app's one money rule, the cents the trip's totals count.
-            shared.homeAmount = MoneyRounding::minorUnits(paidAmount * rate, NumberFormat::minorUnits(shared.homeCurrency));
-            shared.homeParts = ExpenseSplit::byWeights(shared.homeAmount, shared.parts);
-        }
+    bool pending = false;
+    bool shareRows = false;
+    const auto flush = [&] {
+        if (!pending)
+            return;
+        pending = false;
+        // A row that shares with nobody holds only what the bank charged: the traveller's own.
+        if (shared.everyone < 0 && !shareRows)
+            return;
+        // Share rows in member order (ids grow with it), which breaks the ties of the last cents.
+        std::sort(shared.values.begin(), shared.values.end());
         visit(shared);
+    };
+    // The currencies and their minor units, decoded and looked up again only when they change.
+    QByteArray paidBytes("\x01");
+    QByteArray homeBytes("\x01");
+    double paidScale = 1;
+    int homeUnits = 0;
+    while (rows.next()) {
+        const int expenseId = int(rows.integer(0));
+        if (!pending || expenseId != shared.expenseId) {
+            flush();
+            pending = true;
+            shared.expenseId = expenseId;
+            if (const QByteArrayView paid = rows.utf8(1); paid != paidBytes) {
+                paidBytes = paid.toByteArray();
+                shared.paidCurrency = rows.text(1);
+                paidScale = std::pow(10.0, NumberFormat::minorUnits(shared.paidCurrency));
+            }
+            const double paidAmount = rows.real(2);
+            shared.amount = std::llround(paidAmount * paidScale);
+            if (const QByteArrayView home = rows.utf8(3); home != homeBytes) {
+                homeBytes = home.toByteArray();
+                shared.homeCurrency = rows.text(3);
+                homeUnits = shared.homeCurrency.isEmpty() ? 0 : NumberFormat::minorUnits(shared.homeCurrency);
+            }
+            const double rate = rows.isNull(4) ? 0 : rows.real(4);
+            shared.converted = !shared.homeCurrency.isEmpty() && rate > 0;
+            // The home amount by the app's one money rule, the cents the trip's totals count.
+            shared.homeAmount = shared.converted ? MoneyRounding::minorUnits(paidAmount * rate, homeUnits) : 0;
+            shared.payerIndex = index.value(int(rows.integer(5)), 0);
+            shared.mode = ExpenseSplit::Mode(rows.integer(6));
+            shared.everyone = rows.isNull(7) ? -1
+                                             : int(std::upper_bound(ids.cbegin(), ids.cend(), rows.integer(7)) - ids.cbegin());
+            shared.values.clear();
+            shareRows = false;
+        }
+        if (rows.isNull(8))
+            continue;
+        shareRows = true;
+        const auto member = index.constFind(int(rows.integer(8)));
+        if (member != index.cend() && rows.integer(9) != 0)
+            shared.values.append({*member, rows.integer(9)});
     }
+    flush();
 }
 
 CompanionStore::Balances CompanionStore::balances(int tripId, const QString &myName)
 {
     Balances result{members(tripId, myName), MemberBalances(0), MemberBalances(0)};
     const int count = int(result.members.size());
-    result.paid = MemberBalances(count);
-    result.home = MemberBalances(count);
-    eachShared(tripId, result.members, [&result](const Shared &e) {
-        result.paid.addExpense(e.paidCurrency, e.payerIndex, e.amount, e.parts);
+    SplitTotals paid(count);
+    SplitTotals home(count);
+    eachShared(tripId, result.members, [&paid, &home](const Shared &e) {
+        if (e.everyone >= 0) {
+            paid.addEqually(e.paidCurrency, e.payerIndex, e.amount, e.everyone);
+            if (e.converted)
+                home.addEquallyAtHome(e.homeCurrency, e.payerIndex, e.homeAmount, e.amount, e.everyone);
+            else
+                home.addEqually(e.paidCurrency, e.payerIndex, e.amount, e.everyone);
+            return;
+        }
+        const SplitTotals::Values parts = paid.addSplit(e.paidCurrency, e.payerIndex, e.amount, e.mode, e.values);
         if (e.converted)
-            result.home.addExpense(e.homeCurrency, e.payerIndex, e.homeAmount, e.homeParts);
+            home.addAtHome(e.homeCurrency, e.payerIndex, e.homeAmount, parts);
         else
-            result.home.addExpense(e.paidCurrency, e.payerIndex, e.amount, e.parts);
+            home.addSplit(e.paidCurrency, e.payerIndex, e.amount, e.mode, e.values);
     });
     QHash<int, int> index;
     for (int i = 0; i < count; ++i)
@@ -293,9 +290,11 @@ CompanionStore::Balances CompanionStore::balances(int tripId, const QString &myN
     for (const Settlement &s : settlements(tripId)) {
         const int from = index.value(s.from, 0);
         const int to = index.value(s.to, 0);
-        result.paid.addTransfer(s.currency, from, to, s.amount);
-        result.home.addTransfer(s.currency, from, to, s.amount);
+        paid.addTransfer(s.currency, from, to, s.amount);
+        home.addTransfer(s.currency, from, to, s.amount);
     }
+    result.paid = paid.balances();
+    result.home = home.balances();
     return result;
 }
 
@@ -303,7 +302,23 @@ QHash<int, CompanionStore::MyPart> CompanionStore::myParts(int tripId)
 {
     QHash<int, MyPart> mine;
     eachShared(tripId, members(tripId, QString()), [&mine](const Shared &e) {
-        mine.insert(e.expenseId, {e.parts.value(0), e.converted ? e.homeParts.value(0) : e.parts.value(0)});
+        SplitTotals::Values values = e.values;
+        if (e.everyone >= 0) {
+            values.clear();
+            for (int i = 0; i < e.everyone; ++i)
+                values.append({i, 1});
+        }
+        // The traveller's part, as the balances part it.
+        const SplitTotals::Values parts = SplitTotals::partsOf(e.amount, e.payerIndex, e.mode, values);
+        const QList<qint64> homeParts = e.converted ? SplitTotals::homePartsOf(e.homeAmount, parts) : QList<qint64>();
+        MyPart part;
+        for (qsizetype i = 0; i < parts.size(); ++i) {
+            if (parts[i].first == ME) {
+                part.paid = parts[i].second;
+                part.home = e.converted ? homeParts[i] : parts[i].second;
+            }
+        }
+        mine.insert(e.expenseId, part);
     });
     return mine;
 }

@@ -3,6 +3,8 @@
 #include "trips/ExpenseSplit.h"
 #include "trips/MemberBalances.h"
 
+#include <QPair>
+
 #include <QHash>
 #include <QList>
 #include <QSqlDatabase>
@@ -58,11 +60,13 @@ public:
 
     Split split(int expenseId);
     void saveSplit(int expenseId, const Split &split);
-    void deleteSplit(int expenseId);
 
-    // Everything of the trip's companions: members, splits of its expenses, settlements. Run
-    // before the trip's expenses go, which name the splits.
-    void forgetTrip(int tripId);
+    // Run inside the transaction that deletes expenses or a trip, before the expenses go (they
+    // name the splits), so both happen or neither. expenseIds: a SELECT of the ids of the
+    // expenses going, with one bound value.
+    static void forgetSplitsOf(QSqlDatabase db, const char *expenseIds, const QVariant &value);
+    // Everything of the trip's companions: members, splits of its expenses, settlements.
+    static void forgetTrip(QSqlDatabase db, int tripId);
 
     int addSettlement(const Settlement &settlement);
     QList<Settlement> settlements(int tripId);
@@ -80,17 +84,20 @@ public:
     QHash<int, MyPart> myParts(int tripId);
 
 private:
-    // One shared expense with its parts, in `members` order.
+    // One shared expense of the trip as stored: who paid, in what and how much, and how it is
+    // shared (by everyone up to a member, or by the values listed).
     struct Shared {
         int expenseId = 0;
         int payerIndex = 0;
+        ExpenseSplit::Mode mode = ExpenseSplit::Mode::Equally;
+        // Shared equally by members 0 .. everyone - 1; -1: by `values`.
+        int everyone = -1;
+        QList<QPair<int, qint64>> values; // (member index, value), in member order
         QString paidCurrency;
         qint64 amount = 0;
-        QList<qint64> parts;
         bool converted = false;
         QString homeCurrency;
         qint64 homeAmount = 0;
-        QList<qint64> homeParts;
     };
     using SharedVisitor = std::function<void(const Shared &)>;
     void eachShared(int tripId, const QList<Member> &members, const SharedVisitor &visit);

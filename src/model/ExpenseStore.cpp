@@ -1,6 +1,7 @@
 #include "model/RateDigits.h"
 #include "model/ExpenseStore.h"
 
+#include "model/CompanionStore.h"
 #include "model/DatabaseError.h"
 #include "model/DateTextMatch.h"
 #include "model/PlainNumber.h"
@@ -323,7 +324,10 @@ MoneyTotals ExpenseStore::moneyTotals(const QString &condition, const QVariant &
 
 void ExpenseStore::deleteTripExpense(int id)
 {
+    TransactionGuard transaction(m_sql.db());
+    CompanionStore::forgetSplitsOf(m_sql.db(), "SELECT ?", id);
     m_sql.exec(QStringLiteral("DELETE FROM expenses WHERE id = ?"), {id});
+    transaction.commit();
 }
 
 bool ExpenseStore::holdsMoreExpensesThan(int count)

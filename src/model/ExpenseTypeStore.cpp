@@ -1,5 +1,6 @@
 #include "model/ExpenseTypeStore.h"
 
+#include "model/CompanionStore.h"
 #include "model/DatabaseError.h"
 #include "model/DateTextMatch.h"
 #include "model/PlainNumber.h"
@@ -76,6 +77,7 @@ void ExpenseTypeStore::updateExpenseType(ExpenseType &type)
 void ExpenseTypeStore::deleteExpenseType(int id)
 {
     TransactionGuard transaction(m_sql.db());
+    CompanionStore::forgetSplitsOf(m_sql.db(), "SELECT id FROM expenses WHERE expType_id = ?", id);
     m_sql.exec(QStringLiteral("DELETE FROM expensetype WHERE id = ?"), {id});
     m_sql.exec(QStringLiteral("DELETE FROM expenses WHERE expType_id = ?"), {id});
     transaction.commit();

@@ -85,6 +85,14 @@ bool SqliteStatement::isNull(int column) const
     return column < 0 || sqlite3_column_type(m_stmt, column) == SQLITE_NULL;
 }
 
+QByteArrayView SqliteStatement::utf8(int column) const
+{
+    if (column < 0 || sqlite3_column_type(m_stmt, column) == SQLITE_NULL)
+        return {};
+    const auto *chars = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, column));
+    return chars ? QByteArrayView(chars, sqlite3_column_bytes(m_stmt, column)) : QByteArrayView();
+}
+
 QString SqliteStatement::text(int column) const
 {
     switch (column < 0 ? SQLITE_NULL : sqlite3_column_type(m_stmt, column)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QHash>
 #include <QSqlDatabase>
 #include <QString>
@@ -30,6 +31,9 @@ public:
     bool isNull(int column) const;
     // Null for NULL, never null otherwise (an empty text reads empty); numbers as their text.
     QString text(int column) const;
+    // The cell's own UTF-8 bytes, valid until the next step; empty for NULL. For comparing a
+    // text with one read before, without decoding it again.
+    QByteArrayView utf8(int column) const;
     qint64 integer(int column) const;
     // 0 for NULL.
     double real(int column) const;

@@ -1,5 +1,6 @@
 #include "model/TripStore.h"
 
+#include "model/CompanionStore.h"
 #include "model/DatabaseError.h"
 #include "model/DateTextMatch.h"
 #include "model/PlainNumber.h"
@@ -121,6 +122,7 @@ void TripStore::updateTrip(Trips &trip)
 void TripStore::deleteTrip(int id)
 {
     TransactionGuard transaction(m_sql.db());
+    CompanionStore::forgetTrip(m_sql.db(), id);
     m_sql.exec(QStringLiteral("DELETE FROM trips WHERE id = ?"), {id});
     m_sql.exec(QStringLiteral("DELETE FROM expenses WHERE trip_id = ?"), {id});
     m_sql.exec(QStringLiteral("DELETE FROM planner WHERE trip_id = ?"), {id});

@@ -18,6 +18,13 @@ void MemberBalances::addExpense(const QString &currency, int payer, qint64 amoun
         balances[i] -= parts[i];
 }
 
+void MemberBalances::addBalances(const QString &currency, const QList<qint64> &amounts)
+{
+    QList<qint64> &balances = row(currency);
+    for (qsizetype i = 0; i < amounts.size() && i < balances.size(); ++i)
+        balances[i] += amounts[i];
+}
+
 void MemberBalances::addTransfer(const QString &currency, int from, int to, qint64 amount)
 {
     QList<qint64> &balances = row(currency);

@@ -13,6 +13,8 @@ public:
 
     // An expense of `amount` paid by `payer`, shared as `parts` (which add up to the amount).
     void addExpense(const QString &currency, int payer, qint64 amount, const QList<qint64> &parts);
+    // Adds amounts[i] to member i's balance; the amounts add up to 0.
+    void addBalances(const QString &currency, const QList<qint64> &amounts);
     // A settlement: `from` paid `to` the amount.
     void addTransfer(const QString &currency, int from, int to, qint64 amount);
 

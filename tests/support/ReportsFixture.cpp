@@ -3,6 +3,7 @@
 
 #include "StoreFixture.h"
 
+#include "model/CompanionStore.h"
 #include "model/VelmoraDAO.h"
 #include "views/common/RecordListModel.h"
 #include "views/reports/ReportsView.h"
@@ -12,6 +13,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListView>
+#include <QSqlQuery>
 #include <QTest>
 
 namespace {
@@ -61,6 +63,20 @@ void seed()
             QStringLiteral("Museum"), QStringLiteral("Louvre, Paris"), QStringLiteral(""));
     addPlan(dao, paris, {QStringLiteral("March"), QStringLiteral("6"), QStringLiteral("2012"), QStringLiteral("09"), QStringLiteral("00")},
             QStringLiteral("Dinner"), QStringLiteral("Le Marais"), QStringLiteral("Booked, 8 pm"));
+}
+
+void shareParis()
+{
+    VelmoraDAO dao;
+    CompanionStore store(dao.sqlConnection());
+    QSqlQuery taxi(dao.sqlConnection());
+    taxi.exec(QStringLiteral("SELECT e.id, e.trip_id FROM expenses e JOIN trips t ON t.id = e.trip_id"
+                             " WHERE t.title = 'Paris' AND e.description = 'Airport'"));
+    taxi.next();
+    const int tripId = taxi.value(1).toInt();
+    const int ana = store.addMember(tripId, QStringLiteral("Ana"));
+    const int bo = store.addMember(tripId, QStringLiteral("Bo"));
+    store.saveSplit(taxi.value(0).toInt(), {ana, ExpenseSplit::Mode::Equally, {{CompanionStore::ME, 1}, {ana, 1}, {bo, 1}}});
 }
 
 QStringList descriptions(const QListView *list)

@@ -21,6 +21,8 @@ namespace ReportsFixture {
 
 // Stores the history in the current (fresh) database.
 void seed();
+// Ana and Bo join Paris; Ana paid its taxi, shared equally by all three.
+void shareParis();
 
 // Descriptions (last lines) of the rows a list of the screen shows, in list order.
 QStringList descriptions(const QListView *list);

@@ -29,6 +29,8 @@
 #include <QDir>
 #include <QListView>
 #include <QScrollArea>
+#include "views/expenses/ExpenseForm.h"
+
 #include <QImage>
 #include <QMainWindow>
 #include <QPainter>
@@ -240,6 +242,22 @@ void scrollTo(QWidget *widget)
     }
 }
 
+// 12,000 yen on a card that charged 112.40 Canadian dollars, against the day's 0.0091.
+void shootBankCharge(Camera &c)
+{
+    c.tap(QStringLiteral("btnAddTripExp"));
+    auto *form = c.find<ExpenseForm>(QStringLiteral("pnlQuickAdd"));
+    form->txtAmount->setText(QStringLiteral("12000"));
+    form->setHomeCurrency(QStringLiteral("CAD"));
+    form->setDateText(QStringLiteral("October 13, 2025"));
+    form->showConversion(109.20, 0.0091, QStringLiteral("2025-10-13"));
+    c.tap(QStringLiteral("chkBankCharged"));
+    c.find<QLineEdit>(QStringLiteral("txtBankCharged"))->setText(QStringLiteral("112.40"));
+    scrollTo(c.find(QStringLiteral("lblBankCharge")));
+    c.shoot(QStringLiteral("expenses-bank-charged"));
+    c.tap(QStringLiteral("btnBack1"));
+}
+
 // The trip shared by three: its companions, an expense split by exact amounts that does not
 // add up yet, the header of the traveller's share, the balances and the transfers suggested in
 // the home currency.
@@ -263,12 +281,23 @@ void shootCompanions(Camera &c)
     c.find<QComboBox>(QStringLiteral("cmbTripSpendingFor"))->setCurrentIndex(1);
     c.shoot(QStringLiteral("companions-my-share"));
     c.find<QComboBox>(QStringLiteral("cmbTripSpendingFor"))->setCurrentIndex(0);
+    shootBankCharge(c);
     c.tap(QStringLiteral("btnBalances"));
     c.shoot(QStringLiteral("companions-balances"));
     c.find<QComboBox>(QStringLiteral("cmbSettleIn"))->setCurrentIndex(1);
     scrollTo(c.find(QStringLiteral("lblSuggestions")));
     c.shoot(QStringLiteral("companions-settle-up"));
+    // The page's own suggestion rows are children of the pushed page, not of the window.
+    if (auto *record = c.screen()->findChild<QAbstractButton *>(QStringLiteral("btnRecordTransfer0")))
+        record->click();
+    QTest::qWait(30);
     c.tap(QStringLiteral("btnBackBalances"));
+    c.shoot(QStringLiteral("companions-trip-transfers"));
+    // Every pass starts from the same balances: the transfer goes again.
+    VelmoraDAO dao;
+    CompanionStore companions(dao.sqlConnection());
+    for (const CompanionStore::Settlement &s : companions.settlements(dao.getTrips().first().id))
+        companions.deleteSettlement(s.id);
     c.tap(QStringLiteral("btnBack2"));
 }
 
@@ -293,6 +322,17 @@ void shootJoinTrip(Camera &c)
     c.shoot(QStringLiteral("utilities-sync-join"));
     if (auto *code = c.find<QLineEdit>(QStringLiteral("txtJoinTripCode")))
         code->clear();
+}
+
+// The balances report of the shared trip.
+void shootBalancesReport(Camera &c)
+{
+    c.tap(QStringLiteral("btnFilter"));
+    c.tap(QStringLiteral("rdoTripBalances"));
+    c.tap(QStringLiteral("btnTrip"));
+    c.tapRow(QStringLiteral("lstItems"), std::max(0, c.rowOf(QStringLiteral("lstItems"), QStringLiteral("Kyoto in autumn"))));
+    c.tap(QStringLiteral("btnGenerate"));
+    c.shoot(QStringLiteral("reports-balances"));
 }
 
 void shootAll(const QString &folder, const QString &prefix, const QSize &size)
@@ -355,6 +395,7 @@ void shootAll(const QString &folder, const QString &prefix, const QSize &size)
     c.tapRow(QStringLiteral("lstItems"), 1);
     c.tap(QStringLiteral("btnGenerate"));
     c.shoot(QStringLiteral("reports-report"));
+    shootBalancesReport(c);
 
     c.tab(VelmoraApp::UtilitiesTab);
     c.tap(QStringLiteral("btnTrip"));

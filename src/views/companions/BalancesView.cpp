@@ -4,6 +4,7 @@
 #include "platform/Settings.h"
 #include "views/common/ChangeFollower.h"
 #include "views/common/NumberFormat.h"
+#include "views/companions/TransferLines.h"
 #include "views/companions/TripPageHeader.h"
 #include "views/components/Theme.h"
 #include "views/expenses/FormParts.h"
@@ -11,7 +12,6 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLocale>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -97,14 +97,6 @@ const MemberBalances &BalancesView::shownBalances() const
     return cmbSettleIn->currentIndex() == 1 ? m_balances.home : m_balances.paid;
 }
 
-QString BalancesView::nameOf(int memberId) const
-{
-    for (const CompanionStore::Member &member : m_balances.members)
-        if (member.id == memberId)
-            return member.name;
-    return QString();
-}
-
 // Per currency paid, then, where some were converted, the same in the home currency.
 void BalancesView::showBalances()
 {
@@ -182,12 +174,6 @@ void BalancesView::recordTransfer(int index)
 
 void BalancesView::showTransfers()
 {
-    QStringList lines;
-    for (const CompanionStore::Settlement &s : m_settlements) {
-        const QDate day = QDate::fromString(s.settleDate, Qt::ISODate);
-        lines.append(tr("Transfer: %1 paid %2 %3 on %4")
-                         .arg(nameOf(s.from), nameOf(s.to), moneyOf(s.amount, s.currency),
-                              QLocale().toString(day, QLocale::ShortFormat)));
-    }
+    const QStringList lines = TransferLines::of(m_settlements, m_balances.members);
     lblTransfers->setText(lines.isEmpty() ? tr("No transfers yet.") : lines.join(QLatin1Char('\n')));
 }

@@ -41,7 +41,6 @@ private:
     void showBalances();
     void showSuggestions();
     void showTransfers();
-    QString nameOf(int memberId) const;
 
     Trips m_trip;
     CompanionStore::Balances m_balances;

@@ -1,5 +1,6 @@
 #include "views/expenses/ExpenseForm.h"
 
+#include "views/companions/BankCharge.h"
 #include "views/companions/SplitEditor.h"
 
 #include "model/CompanionStore.h"
@@ -56,6 +57,13 @@ QLineEdit *hiddenField(const QString &objectName, QWidget *parent)
 }
 
 // A home amount rounded to the cent, as the lists round amount × rate.
+// "@1.4712", marked "*" when it is a remembered one; empty for none.
+QString rateText(double rate, bool remembered)
+{
+    return std::isnan(rate) ? QString()
+                            : QStringLiteral("@") + NumberFormat::rate(rate) + (remembered ? QStringLiteral("*") : QString());
+}
+
 double homeAmount(double amount, double rate)
 {
     return MoneyRounding::round(amount * rate, 2);
@@ -214,6 +222,10 @@ void ExpenseForm::save()
         m_screen->showMessage(TypedAmount::refusal(txtAmount->text()));
         return;
     }
+    if (bankCharge->hasUnreadableCharge()) {
+        m_screen->showMessage(TypedAmount::refusal(bankCharge->txtBankCharged->text()));
+        return;
+    }
     if (!isComplete()) {
         m_screen->showMessage(tr("A Trip, Expense Type,\nCurrency Paid and Amount is required."));
         return;
@@ -227,6 +239,7 @@ void ExpenseForm::save()
     else
         store.createExpense(expense);
     ReceiptStore(store.sqlConnection()).setReceipt(expense.id, receipt->path());
+    BankChargeStore(store.sqlConnection()).setCharge(expense.id, bankCharge->charge());
     if (split->inUse())
         CompanionStore(store.sqlConnection()).saveSplit(expense.id, split->split(expense.paidCurrency));
     clear();
@@ -256,6 +269,7 @@ void ExpenseForm::edit(int id)
     showStored(expense, ExpenseTypeName::shown(ViewHelpers::getExpTypeDesc(*m_lists.types, expense.expType_id)),
                ExchangeText::currencyTextFor(store.getCurrenciesArray(), expense.paidCurrency));
     receipt->setPath(ReceiptStore(store.sqlConnection()).receipt(id));
+    showStoredCharge(BankChargeStore(store.sqlConnection()).charge(id));
     presetSplit(expense.trip_id);
     split->showSplit(CompanionStore(store.sqlConnection()).split(id), expense.paidCurrency);
 }
@@ -351,10 +365,15 @@ QWidget *ExpenseForm::buildFields()
     column->addWidget(txtPaidCurr);
     column->addWidget(FormParts::caption(tr("Amount"), fields));
     column->addWidget(buildAmountGroup());
+    bankCharge = new BankCharge(fields);
+    column->addWidget(bankCharge);
+    connect(bankCharge, &BankCharge::changed, this, [this] { showChargedAmount(); });
     split = new SplitEditor(fields);
     column->addWidget(split);
-    for (QLineEdit *field : {static_cast<QLineEdit *>(txtAmount), static_cast<QLineEdit *>(txtPaidCurr)})
+    for (QLineEdit *field : {static_cast<QLineEdit *>(txtAmount), static_cast<QLineEdit *>(txtPaidCurr)}) {
         connect(field, &QLineEdit::textChanged, split, [this] { split->setAmount(amount(), paidCurrencyCode()); });
+        connect(field, &QLineEdit::textChanged, bankCharge, [this] { showBankCharge(); });
+    }
     column->addWidget(FormParts::caption(tr("Description"), fields));
     column->addWidget(txtExpDesc);
     column->addWidget(FormParts::caption(tr("Receipt"), fields));
@@ -408,6 +427,8 @@ void ExpenseForm::clear()
     setTrip(QString(), QString());
     setExpenseType(QString(), QString());
     setPaidCurrency(QString(), QString());
+    bankCharge->clear();
+    showBankCharge();
 }
 
 bool ExpenseForm::isQuickAdd() const
@@ -511,6 +532,33 @@ QString ExpenseForm::requestDay() const
 void ExpenseForm::setHomeCurrency(const QString &code)
 {
     lblBaseCurr->setText(BASE_PREFIX + code);
+    showBankCharge();
+}
+
+void ExpenseForm::showBankCharge()
+{
+    bankCharge->setExpense(amount(), paidCurrencyCode(), homeCurrencyCode());
+}
+
+void ExpenseForm::showStoredCharge(const std::optional<BankChargeStore::Charge> &charge)
+{
+    // The form's own rate is the day's again, so unticking the charge gives the expense that one.
+    if (charge && !std::isnan(charge->referenceRate))
+        setShownRate(charge->referenceRate, m_rateDay, false);
+    bankCharge->showStored(charge);
+}
+
+// What the expense is worth at home: what the bank charged where it was given.
+void ExpenseForm::showChargedAmount()
+{
+    // The rate beside it is the one the amount is worked out by: the charged one, where given.
+    const double charged = bankCharge->chargedRate();
+    const double rate = std::isnan(charged) ? m_rate : charged;
+    lblExcRate->setText(rateText(rate, m_rateRemembered && std::isnan(charged)));
+    if (const std::optional<BankChargeStore::Charge> charge = bankCharge->charge())
+        setConvertedText(NumberFormat::amount(charge->chargedHome, homeCurrencyCode()));
+    else if (!std::isnan(m_rate) && !std::isnan(amount()))
+        setConvertedText(NumberFormat::amount(homeAmount(amount(), m_rate), homeCurrencyCode()));
 }
 
 void ExpenseForm::showConversion(double convertedAmount, double rate, const QString &rateDay)
@@ -571,7 +619,8 @@ Expense ExpenseForm::record() const
     expense.homeCurrency = FormParts::storedText(homeCurrencyCode());
     expense.expDate = FormParts::storedText(txtExpDate->text());
     expense.amount = amount();
-    expense.exchangeRate = m_rate;
+    // The rate the bank charged, where it was given, in place of the day's.
+    expense.exchangeRate = std::isnan(bankCharge->chargedRate()) ? m_rate : bankCharge->chargedRate();
     expense.rateDate = std::isnan(m_rate) || m_rateDay.isEmpty() ? QString() : m_rateDay;
     expense.description = FormParts::storedText(txtExpDesc->toPlainText());
     return expense;
@@ -596,9 +645,8 @@ void ExpenseForm::setShownRate(double rate, const QString &rateDay, bool remembe
     m_rate = rate;
     m_rateDay = std::isnan(rate) ? QString() : rateDay;
     m_rateRemembered = remembered && !std::isnan(rate);
-    lblExcRate->setText(std::isnan(rate) ? QString()
-                                         : QStringLiteral("@") + NumberFormat::rate(rate)
-                                               + (remembered ? QStringLiteral("*") : QString()));
+    bankCharge->setReferenceRate(rate);
+    lblExcRate->setText(rateText(rate, m_rateRemembered));
     showRateDay();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/BankChargeStore.h"
 #include "model/Records.h"
 #include "platform/FormService.h"
 
@@ -7,6 +8,7 @@
 #include <QList>
 #include <QString>
 #include <QWidget>
+#include <optional>
 
 #include <optional>
 
@@ -19,6 +21,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QToolButton;
+class BankCharge;
 class ReceiptField;
 class SplitEditor;
 class DateField;
@@ -109,6 +112,9 @@ public:
     // A stored expense, as it was saved.
     void showStored(const Expense &expense, const QString &expenseTypeText, const QString &currencyText);
 
+    // What the bank charged for the stored expense, compared with the day's rate it was saved with.
+    void showStoredCharge(const std::optional<BankChargeStore::Charge> &charge);
+
     // The expense as the form shows it, with the rate at full precision.
     Expense record() const;
 
@@ -153,6 +159,8 @@ private:
     ReceiptField *receipt;
     // Who paid and how it is shared; shown only for a trip with companions.
     SplitEditor *split;
+    // What the bank charged at home, which gives the expense its rate; offered for converted expenses.
+    BankCharge *bankCharge;
     QLineEdit *edtTripExpID;
     QPushButton *btnBack1;
     QPushButton *btnSave1;
@@ -172,6 +180,8 @@ private:
     // The home amount, or the words saying there is none, which are no success to be shown in its colour.
     void setConvertedText(const QString &text, bool converted = true);
     void showRateDay();
+    void showBankCharge();
+    void showChargedAmount();
 
     TabView *m_screen;
     Lists m_lists;

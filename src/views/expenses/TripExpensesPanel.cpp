@@ -8,6 +8,7 @@
 #include "platform/Settings.h"
 #include "trips/TripFigures.h"
 #include "views/companions/MyShare.h"
+#include "views/companions/TripTransfers.h"
 #include "views/common/AskFirst.h"
 #include "views/common/ChangeFollower.h"
 #include "views/common/EmptyListHint.h"
@@ -73,6 +74,8 @@ void TripExpensesPanel::buildControls()
     layout->addWidget(lblTripID2);
     layout->addWidget(imgTripPhoto);
     layout->addWidget(m_header);
+    m_transfers = new TripTransfers(this);
+    layout->addWidget(m_transfers);
     layout->addWidget(lstTripExpenses, 1);
     layout->addWidget(FormParts::actionBar({btnBack2, btnBalances, btnAddTripExp}, this));
 }
@@ -139,6 +142,7 @@ void TripExpensesPanel::read()
             expense.hasReceipt = withReceipts.contains(expense.id);
         return rows;
     }));
+    m_transfers->showTrip(m_screen->dbsrv.sqlConnection(), m_tripId.value_or(0), Settings::myName());
     // The spending adds up every expense of the trip: the first rows go on screen before it.
     lstTripExpenses->repaint();
     showTripSpending();
@@ -215,10 +219,7 @@ void TripExpensesPanel::deleteSelected()
     if (!expense)
         return;
     confirmDelete(m_screen, tr("Delete Expense"), tr("Are you sure you want to\ndelete this trip expense?"),
-                  [this, id = expense->id] {
-                      m_screen->dbsrv.deleteTripExpense(id);
-                      CompanionStore(m_screen->dbsrv.sqlConnection()).deleteSplit(id);
-                  });
+                  [this, id = expense->id] { m_screen->dbsrv.deleteTripExpense(id); });
 }
 
 void TripExpensesPanel::showOptions()

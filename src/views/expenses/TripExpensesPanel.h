@@ -16,6 +16,7 @@ class QPushButton;
 class StoreTask;
 class TabView;
 class TripSpendingHeader;
+class TripTransfers;
 class VelmoraDAO;
 
 // One trip's expenses: the trip's photo, its spending header, the expenses read a window at a
@@ -72,6 +73,8 @@ private:
     QLabel *imgTripPhoto;
     QLabel *lblTripID2;
     TripSpendingHeader *m_header;
+    // The trip's recorded transfers, above its expenses.
+    TripTransfers *m_transfers;
     QListView *lstTripExpenses;
     ExpenseRowDelegate::Model *m_model;
     QLabel *lblNoExpenses;

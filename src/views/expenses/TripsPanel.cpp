@@ -110,10 +110,7 @@ void TripsPanel::deleteSelected()
         return;
     confirmDelete(m_screen, tr("Delete Trip"),
                   tr("Are you sure you want to delete this trip? \nNOTE:\nAll related expenses and plans will\nalso be deleted."),
-                  [this, id = trip->id] {
-                      CompanionStore(m_screen->dbsrv.sqlConnection()).forgetTrip(id);
-                      m_screen->dbsrv.deleteTrip(id);
-                  });
+                  [this, id = trip->id] { m_screen->dbsrv.deleteTrip(id); });
 }
 
 void TripsPanel::showOptions()

@@ -9,7 +9,7 @@ class QButtonGroup;
 class QPushButton;
 class QRadioButton;
 
-// The Reports screen's filter panel: the six report kinds, the one filter group the chosen
+// The Reports screen's filter panel: the report kinds, the one filter group the chosen
 // kind needs (a trip, an expense type, or month, day and year) and the generate button.
 // It only lays out its controls; the Reports screen runs them.
 class ReportFilterPanel : public QWidget {

@@ -1,6 +1,7 @@
 #include "views/reports/ReportGroup.h"
 
 #include "views/common/ElidedLabel.h"
+#include "views/common/RowDelegate.h"
 #include "views/common/FigureLabel.h"
 #include "views/common/IconButton.h"
 #include "views/reports/TripReportRowDelegate.h"
@@ -85,6 +86,7 @@ ReportGroup::ReportGroup(QWidget *parent)
     , lstTripExp(reportList(QStringLiteral("lstTripExp"), pnlReports))
     , lstTripExp2(reportList(QStringLiteral("lstTripExp2"), pnlReports))
     , lstPlans(reportList(QStringLiteral("lstPlans"), pnlReports))
+    , lstBalances(reportList(QStringLiteral("lstBalances"), pnlReports))
     , lblGrandTotal(totalLabel(QStringLiteral("lblGrandTotal"), tr("Grand total"), this))
     , lblHomeTotal(figureLabel(QStringLiteral("lblHomeTotal"), this))
     , lblSlash(totalLabel(QStringLiteral("lblSlash"), QString(), this))
@@ -97,6 +99,7 @@ ReportGroup::ReportGroup(QWidget *parent)
     , tripExpensesModel(new ReportListModel<AllTripDetails>(&AllTripsExpenseReportRowDelegate::lines,
                                                             &AllTripsExpenseReportRowDelegate::figures, this))
     , plansModel(new RecordListModel<Plan>(&PlanReportRowDelegate::lines, this))
+    , balancesModel(new RecordListModel<TripBalancesReport::Line>(&TripBalancesReport::shown, this))
 {
     setObjectName(QStringLiteral("grpReports"));
     pnlReports->setObjectName(QStringLiteral("pnlReports"));
@@ -119,6 +122,8 @@ ReportGroup::ReportGroup(QWidget *parent)
     new AllTripsExpenseReportRowDelegate(lstTripExp2);
     lstPlans->setModel(plansModel);
     new PlanReportRowDelegate(lstPlans);
+    lstBalances->setModel(balancesModel);
+    new RowDelegate(lstBalances);
 
     auto *panelLayout = new QVBoxLayout(pnlReports);
     panelLayout->setContentsMargins(0, 0, 0, 0);
@@ -206,7 +211,7 @@ QWidget *ReportGroup::buildTotals()
 
 QList<QListView *> ReportGroup::lists() const
 {
-    return {lstTrips, lstTripExpSumm, lstTripExp, lstTripExp2, lstPlans};
+    return {lstTrips, lstTripExpSumm, lstTripExp, lstTripExp2, lstPlans, lstBalances};
 }
 
 void ReportGroup::showList(QListView *list)

@@ -3,6 +3,7 @@
 #include "model/Records.h"
 #include "views/common/RecordListModel.h"
 #include "views/reports/ReportListModel.h"
+#include "views/reports/TripBalancesReport.h"
 #include "views/reports/TypeTotals.h"
 
 #include <QWidget>
@@ -17,7 +18,7 @@ class QToolButton;
 class SpendingDonut;
 
 // The Reports screen's report group: the back-to-filter and e-mail buttons, the titled
-// report panel with its five lists (one shown at a time) and the grand-total line.
+// report panel with its six lists (one shown at a time) and the grand-total line.
 // It only lays out its controls and lists; the Reports screen fills them.
 class ReportGroup : public QWidget {
     Q_OBJECT
@@ -35,7 +36,7 @@ public:
     // The way back to the filters, where they are not beside the report.
     void showFilterButton(bool show);
 
-    // Shows list, one of the five, and hides the other four; nullptr hides all five. The
+    // Shows list, one of the six, and hides the others; nullptr hides all six. The
     // summary's donut shows with the summary.
     void showList(QListView *list);
     // Shows or hides the four labels of the grand-total line together.
@@ -60,6 +61,7 @@ public:
     QListView *const lstTripExp;
     QListView *const lstTripExp2;
     QListView *const lstPlans;
+    QListView *const lstBalances;
     QLabel *const lblGrandTotal;
     QLabel *const lblHomeTotal;
     QLabel *const lblSlash;
@@ -70,6 +72,7 @@ public:
     ReportListModel<AllTripDetails> *const expensesModel;
     ReportListModel<AllTripDetails> *const tripExpensesModel;
     RecordListModel<Plan> *const plansModel;
+    RecordListModel<TripBalancesReport::Line> *const balancesModel;
 
 signals:
     void filterAsked();

@@ -1,6 +1,6 @@
 #pragma once
 
-// The six reports of the Reports screen; None until the traveller picks one.
+// The reports of the Reports screen; None until the traveller picks one.
 enum class ReportKind : int {
     None = -1, // also what a button group with no checked button answers
     Trip,
@@ -9,4 +9,5 @@ enum class ReportKind : int {
     TripPlan,
     ExpType,
     ExpDate,
+    TripBalances,
 };

@@ -6,6 +6,7 @@
 #include "views/reports/ReportBuilder.h"
 #include "views/reports/ReportGroup.h"
 #include "views/reports/ReportPage.h"
+#include "views/reports/TripBalancesReport.h"
 
 #include <QCoreApplication>
 #include <QListView>
@@ -194,6 +195,26 @@ CsvTable dateExpensesTable(VelmoraDAO &store, const ReportFilter &filter)
     return expenseTable(store, allRows(dateExpenses(store, filter)));
 }
 
+// What each member of a trip is owed or owes, and who pays whom to settle up.
+bool showBalances(ReportPage &page, const ReportFilter &filter, const QString &title)
+{
+    ReportGroup *group = page.group();
+    page.showExpenses(nullptr, {});
+    page.expenseRows().clear();
+    group->balancesModel->setRecords(TripBalancesReport::read(page.store(), filter.tripId));
+    return page.showList(group->lstBalances, title, group->balancesModel->rowCount() > 0);
+}
+
+QString balancesBody(VelmoraDAO &store, const ReportFilter &filter)
+{
+    return TripBalancesReport::body(TripBalancesReport::read(store, filter.tripId));
+}
+
+CsvTable balancesTable(VelmoraDAO &store, const ReportFilter &filter)
+{
+    return TripBalancesReport::table(TripBalancesReport::read(store, filter.tripId));
+}
+
 // Screen titles are the Reports screen's texts; radio captions the filter panel's.
 const QList<ReportKindRow> KINDS = {
     {ReportKind::Trip, "trip", "rdoTrip", QT_TRANSLATE_NOOP("ReportFilterPanel", "All trips"),
@@ -214,6 +235,9 @@ const QList<ReportKindRow> KINDS = {
     {ReportKind::ExpDate, "date", "rdoExpDate", QT_TRANSLATE_NOOP("ReportFilterPanel", "Expenses by date"),
      ReportFilterBy::Date, true, QT_TRANSLATE_NOOP("ReportsView", "Trip Expenses by Date Report"), "ExpDate",
      "Trip Expenses by Date Report", {showDateExpenses, dateExpensesBody, dateExpensesTable}},
+    {ReportKind::TripBalances, "balances", "rdoTripBalances", QT_TRANSLATE_NOOP("ReportFilterPanel", "Trip balances"),
+     ReportFilterBy::Trip, false, QT_TRANSLATE_NOOP("ReportsView", "Trip Balances Report"), "TripBalances",
+     "Trip Balances Report", {showBalances, balancesBody, balancesTable}},
 };
 
 } // namespace
