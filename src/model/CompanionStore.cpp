@@ -3,6 +3,7 @@
 #include "model/DatabaseError.h"
 #include "model/SqliteStatement.h"
 #include "model/TransactionGuard.h"
+#include "model/TravellerIdentity.h"
 #include "sync/ChangeCapture.h"
 #include "trips/MoneyRounding.h"
 #include "views/common/NumberFormat.h"
@@ -47,10 +48,12 @@ struct Sharing {
 
 QList<CompanionStore::Member> CompanionStore::members(int tripId, const QString &myName)
 {
-    QList<Member> all{{ME, myName}};
+    TravellerIdentity identity(m_db);
+    const int self = identity.self(tripId);
+    QList<Member> all{{ME, identity.ownerName(tripId, myName), self == ME}};
     QSqlQuery query = run(m_db, QStringLiteral("SELECT id, name FROM trip_member WHERE trip_id = ? ORDER BY id"), {tripId});
     while (query.next())
-        all.append({query.value(0).toInt(), query.value(1).toString()});
+        all.append({query.value(0).toInt(), query.value(1).toString(), query.value(0).toInt() == self});
     return all;
 }
 
@@ -160,7 +163,8 @@ void CompanionStore::forgetTrip(int tripId)
     TransactionGuard transaction(m_db);
     for (const char *sql : {"DELETE FROM expense_share WHERE expense_id IN (SELECT id FROM expenses WHERE trip_id = ?)",
                             "DELETE FROM expense_split WHERE expense_id IN (SELECT id FROM expenses WHERE trip_id = ?)",
-                            "DELETE FROM settlement WHERE trip_id = ?", "DELETE FROM trip_member WHERE trip_id = ?"})
+                            "DELETE FROM settlement WHERE trip_id = ?", "DELETE FROM trip_member WHERE trip_id = ?",
+                            "DELETE FROM trip_owner WHERE trip_id = ?"})
         run(m_db, QString::fromLatin1(sql), {tripId});
     transaction.commit();
 }
@@ -302,8 +306,10 @@ CompanionStore::Balances CompanionStore::balances(int tripId, const QString &myN
 QHash<int, CompanionStore::MyPart> CompanionStore::myParts(int tripId)
 {
     QHash<int, MyPart> mine;
-    eachShared(tripId, members(tripId, QString()), [&mine](const Shared &e) {
-        mine.insert(e.expenseId, {e.parts.value(0), e.converted ? e.homeParts.value(0) : e.parts.value(0)});
+    const QList<Member> all = members(tripId, QString());
+    const int self = int(std::find_if(all.cbegin(), all.cend(), [](const Member &m) { return m.mine; }) - all.cbegin());
+    eachShared(tripId, all, [&mine, self](const Shared &e) {
+        mine.insert(e.expenseId, {e.parts.value(self), e.converted ? e.homeParts.value(self) : e.parts.value(self)});
     });
     return mine;
 }
