@@ -18,6 +18,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMap>
 #include <QSignalSpy>
@@ -174,6 +175,15 @@ void tst_SharedTripIdentity::theCompanionIsTheMemberTheyChose()
              QStringLiteral("Who are you in this trip? Choose your name and tap \"This is me\", or type it and tap \"Add me\"."));
     auto *list = screen.find<QListWidget>(QStringLiteral("lstMembers"));
     QCOMPARE(list->item(0)->text(), QStringLiteral("Olga"));
+    // The owner's name is the owner's: renaming them here would change nothing anyone sees.
+    QVERIFY(screen.tapRow(QStringLiteral("lstMembers"), 0));
+    screen.type(QStringLiteral("txtMemberName"), QStringLiteral("Oleg"));
+    QVERIFY(screen.tap(QStringLiteral("btnRenameMember")));
+    QCOMPARE(screen.message(), QStringLiteral("Only Olga can change their own name in this trip."));
+    QCOMPARE(list->item(0)->text(), QStringLiteral("Olga"));
+    QCOMPARE(Settings::myName(), QStringLiteral("Me"));
+    QVERIFY(screen.closeMessage());
+    screen.find<QLineEdit>(QStringLiteral("txtMemberName"))->clear();
     if (typed.isEmpty()) {
         QVERIFY(screen.tapRow(QStringLiteral("lstMembers"), 1));
         QVERIFY(screen.tap(QStringLiteral("btnThisIsMe")));

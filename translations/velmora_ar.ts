@@ -179,6 +179,10 @@
         <source>You are %1 on this device.</source>
         <translation>أنت %1 على هذا الجهاز.</translation>
     </message>
+    <message>
+        <source>Only %1 can change their own name in this trip.</source>
+        <translation>لا يمكن إلا لـ %1 تغيير اسمه في هذه الرحلة.</translation>
+    </message>
 </context>
 <context>
     <name>Confirm</name>

@@ -179,6 +179,10 @@
         <source>You are %1 on this device.</source>
         <translation>Sie sind %1 auf diesem Gerät.</translation>
     </message>
+    <message>
+        <source>Only %1 can change their own name in this trip.</source>
+        <translation>Nur %1 kann den eigenen Namen in dieser Reise ändern.</translation>
+    </message>
 </context>
 <context>
     <name>Confirm</name>

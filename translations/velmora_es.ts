@@ -179,6 +179,10 @@
         <source>You are %1 on this device.</source>
         <translation>Eres %1 en este dispositivo.</translation>
     </message>
+    <message>
+        <source>Only %1 can change their own name in this trip.</source>
+        <translation>Solo %1 puede cambiar su propio nombre en este viaje.</translation>
+    </message>
 </context>
 <context>
     <name>Confirm</name>

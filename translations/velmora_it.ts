@@ -179,6 +179,10 @@
         <source>You are %1 on this device.</source>
         <translation>Su questo dispositivo sei %1.</translation>
     </message>
+    <message>
+        <source>Only %1 can change their own name in this trip.</source>
+        <translation>Solo %1 può cambiare il proprio nome in questo viaggio.</translation>
+    </message>
 </context>
 <context>
     <name>Confirm</name>

@@ -179,6 +179,10 @@
         <source>You are %1 on this device.</source>
         <translation>この端末では%1です。</translation>
     </message>
+    <message>
+        <source>Only %1 can change their own name in this trip.</source>
+        <translation>この旅行で自分の名前を変更できるのは%1だけです。</translation>
+    </message>
 </context>
 <context>
     <name>Confirm</name>

@@ -179,6 +179,10 @@
         <source>You are %1 on this device.</source>
         <translation>Op dit apparaat bent u %1.</translation>
     </message>
+    <message>
+        <source>Only %1 can change their own name in this trip.</source>
+        <translation>Alleen %1 kan de eigen naam in deze reis wijzigen.</translation>
+    </message>
 </context>
 <context>
     <name>Confirm</name>

@@ -179,6 +179,10 @@
         <source>You are %1 on this device.</source>
         <translation>Na tym urządzeniu jesteś %1.</translation>
     </message>
+    <message>
+        <source>Only %1 can change their own name in this trip.</source>
+        <translation>Tylko %1 może zmienić własne imię w tej podróży.</translation>
+    </message>
 </context>
 <context>
     <name>Confirm</name>

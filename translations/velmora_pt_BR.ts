@@ -179,6 +179,10 @@
         <source>You are %1 on this device.</source>
         <translation>Você é %1 neste dispositivo.</translation>
     </message>
+    <message>
+        <source>Only %1 can change their own name in this trip.</source>
+        <translation>Só %1 pode mudar o próprio nome nesta viagem.</translation>
+    </message>
 </context>
 <context>
     <name>Confirm</name>

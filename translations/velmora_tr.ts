@@ -179,6 +179,10 @@
         <source>You are %1 on this device.</source>
         <translation>Bu cihazda %1 sizsiniz.</translation>
     </message>
+    <message>
+        <source>Only %1 can change their own name in this trip.</source>
+        <translation>Bu seyahatte kendi adını yalnızca %1 değiştirebilir.</translation>
+    </message>
 </context>
 <context>
     <name>Confirm</name>

@@ -179,6 +179,10 @@
         <source>You are %1 on this device.</source>
         <translation>在此设备上你是 %1。</translation>
     </message>
+    <message>
+        <source>Only %1 can change their own name in this trip.</source>
+        <translation>只有 %1 可以在此旅行中更改自己的名字。</translation>
+    </message>
 </context>
 <context>
     <name>Confirm</name>

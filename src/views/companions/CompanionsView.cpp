@@ -166,9 +166,15 @@ void CompanionsView::renameMember()
     const QString name = member ? typedName() : QString();
     if (name.isEmpty())
         return;
+    TravellerIdentity identity(dbsrv.sqlConnection());
+    if (member->id == CompanionStore::ME && identity.joined(m_trip.id)) {
+        // Member 0 is the owner here, named by the owner's own device.
+        showMessage(tr("Only %1 can change their own name in this trip.").arg(member->name));
+        return;
+    }
     if (member->id == CompanionStore::ME) {
         Settings::setMyName(name);
-        TravellerIdentity(dbsrv.sqlConnection()).publishOwnerOfSharedTrips(name);
+        identity.publishOwnerOfSharedTrips(name);
     } else
         CompanionStore(dbsrv.sqlConnection()).renameMember(member->id, name);
     loadData();
