@@ -2,6 +2,7 @@
 #include "RawConnection.h"
 #include "TestEnvironment.h"
 #include "model/CompanionStore.h"
+#include "model/TravellerIdentity.h"
 
 #include "model/SchemaMigration.h"
 #include "model/VelmoraDAO.h"
@@ -69,6 +70,7 @@ private slots:
     void lastReleaseFileGainsEverythingAndKeepsEveryRow();
     void levelFourFileGainsTheIrregularDateIndex();
     void levelSixFileKeepsItsSplitsAndGainsEveryoneSplits();
+    void levelNineFileKeepsItsSharedTripsAndGainsWhoIsWho();
     void pairRatesFilledOnlyWhereTheTableIsMade_data();
     void pairRatesFilledOnlyWhereTheTableIsMade();
 };
@@ -185,6 +187,35 @@ void tst_SchemaMigration::levelSixFileKeepsItsSplitsAndGainsEveryoneSplits()
     QCOMPARE(file.value(QStringLiteral("PRAGMA user_version")).toInt(), SchemaMigration::currentVersion());
     QVERIFY(columnsOf(file, QStringLiteral("expense_split")).contains(QStringLiteral("everyoneUpTo")));
     QCOMPARE(file.value(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'idx_expenses_trip_money'")).toInt(), 1);
+}
+
+// A file of the level before (trips shared by log) keeps its logs and members, gains the owner's
+// name table and the column of which member the device is, and no member is chosen yet.
+void tst_SchemaMigration::levelNineFileKeepsItsSharedTripsAndGainsWhoIsWho()
+{
+    {
+        VelmoraDAO made;
+        made.sqlConnection();
+    }
+    {
+        const RawConnection file(TestEnvironment::databasePath());
+        for (const QString &sql :
+             {QStringLiteral("DROP TABLE trip_owner"), QStringLiteral("DROP TABLE sync_trip_log"),
+              QStringLiteral("CREATE TABLE sync_trip_log ( log VARCHAR(32) PRIMARY KEY, trip_id INTEGER,"
+                             " owner INTEGER NOT NULL DEFAULT 0, pulled INTEGER NOT NULL DEFAULT 0)"),
+              QStringLiteral("INSERT INTO trips (id, title, homeCurrency) VALUES (1, 'Oslo', 'CAD')"),
+              QStringLiteral("INSERT INTO trip_member (id, trip_id, name) VALUES (1, 1, 'Anna')"),
+              QStringLiteral("INSERT INTO sync_trip_log VALUES ('oslo-log', 1, 0, 7)"), QStringLiteral("PRAGMA user_version = 9")})
+            QVERIFY2(file.exec(sql), qPrintable(sql));
+    }
+    VelmoraDAO dao;
+    QVERIFY(TravellerIdentity(dao.sqlConnection()).undecided(1));
+    QCOMPARE(CompanionStore(dao.sqlConnection()).members(1, QStringLiteral("Me")).value(1).name, QStringLiteral("Anna"));
+    const RawConnection file(TestEnvironment::databasePath());
+    QCOMPARE(file.value(QStringLiteral("PRAGMA user_version")).toInt(), SchemaMigration::currentVersion());
+    QCOMPARE(file.value(QStringLiteral("SELECT pulled FROM sync_trip_log WHERE log = 'oslo-log'")).toInt(), 7);
+    QVERIFY(columnsOf(file, QStringLiteral("sync_trip_log")).contains(QStringLiteral("self_member")));
+    QCOMPARE(file.value(QStringLiteral("SELECT count(*) FROM trip_owner")).toInt(), 0);
 }
 
 void tst_SchemaMigration::pairRatesFilledOnlyWhereTheTableIsMade_data()

@@ -116,7 +116,8 @@ const QStringList kTables = {QStringLiteral("contacts"), QStringLiteral("currenc
                              QStringLiteral("packlist"), QStringLiteral("planner"), QStringLiteral("receipts"),
                              QStringLiteral("settlement"), QStringLiteral("sync_applied"), QStringLiteral("sync_clock"),
                              QStringLiteral("sync_inbox"), QStringLiteral("sync_key"), QStringLiteral("sync_outbox"),
-                             QStringLiteral("sync_state"), QStringLiteral("sync_trip_log"), QStringLiteral("trip_member"), QStringLiteral("trips")};
+                             QStringLiteral("sync_state"), QStringLiteral("sync_trip_log"), QStringLiteral("trip_member"), QStringLiteral("trip_owner"),
+                             QStringLiteral("trips")};
 
 } // namespace
 

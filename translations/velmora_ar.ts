@@ -193,6 +193,26 @@
         <source>, </source>
         <translation>، </translation>
     </message>
+    <message>
+        <source>This is me</source>
+        <translation>هذا أنا</translation>
+    </message>
+    <message>
+        <source>Add me</source>
+        <translation>أضفني</translation>
+    </message>
+    <message>
+        <source>Who are you in this trip? Choose your name and tap &quot;This is me&quot;, or type it and tap &quot;Add me&quot;.</source>
+        <translation>من أنت في هذه الرحلة؟ اختر اسمك واضغط «هذا أنا»، أو اكتبه واضغط «أضفني».</translation>
+    </message>
+    <message>
+        <source>You are %1 on this device.</source>
+        <translation>أنت %1 على هذا الجهاز.</translation>
+    </message>
+    <message>
+        <source>Only %1 can change their own name in this trip.</source>
+        <translation>لا يمكن إلا لـ %1 تغيير اسمه في هذه الرحلة.</translation>
+    </message>
 </context>
 <context>
     <name>Confirm</name>

@@ -193,6 +193,26 @@
         <source>, </source>
         <translation>, </translation>
     </message>
+    <message>
+        <source>This is me</source>
+        <translation>Das bin ich</translation>
+    </message>
+    <message>
+        <source>Add me</source>
+        <translation>Mich hinzufügen</translation>
+    </message>
+    <message>
+        <source>Who are you in this trip? Choose your name and tap &quot;This is me&quot;, or type it and tap &quot;Add me&quot;.</source>
+        <translation>Wer sind Sie auf dieser Reise? Wählen Sie Ihren Namen und tippen Sie auf „Das bin ich“, oder geben Sie ihn ein und tippen Sie auf „Mich hinzufügen“.</translation>
+    </message>
+    <message>
+        <source>You are %1 on this device.</source>
+        <translation>Sie sind %1 auf diesem Gerät.</translation>
+    </message>
+    <message>
+        <source>Only %1 can change their own name in this trip.</source>
+        <translation>Nur %1 kann den eigenen Namen in dieser Reise ändern.</translation>
+    </message>
 </context>
 <context>
     <name>Confirm</name>

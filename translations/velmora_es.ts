@@ -193,6 +193,26 @@
         <source>, </source>
         <translation>, </translation>
     </message>
+    <message>
+        <source>This is me</source>
+        <translation>Soy yo</translation>
+    </message>
+    <message>
+        <source>Add me</source>
+        <translation>Añadirme</translation>
+    </message>
+    <message>
+        <source>Who are you in this trip? Choose your name and tap &quot;This is me&quot;, or type it and tap &quot;Add me&quot;.</source>
+        <translation>¿Quién eres en este viaje? Elige tu nombre y toca «Soy yo», o escríbelo y toca «Añadirme».</translation>
+    </message>
+    <message>
+        <source>You are %1 on this device.</source>
+        <translation>Eres %1 en este dispositivo.</translation>
+    </message>
+    <message>
+        <source>Only %1 can change their own name in this trip.</source>
+        <translation>Solo %1 puede cambiar su propio nombre en este viaje.</translation>
+    </message>
 </context>
 <context>
     <name>Confirm</name>

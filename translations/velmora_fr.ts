@@ -193,6 +193,26 @@
         <source>, </source>
         <translation>, </translation>
     </message>
+    <message>
+        <source>This is me</source>
+        <translation>C&apos;est moi</translation>
+    </message>
+    <message>
+        <source>Add me</source>
+        <translation>M&apos;ajouter</translation>
+    </message>
+    <message>
+        <source>Who are you in this trip? Choose your name and tap &quot;This is me&quot;, or type it and tap &quot;Add me&quot;.</source>
+        <translation>Qui êtes-vous dans ce voyage ? Choisissez votre nom et touchez « C&apos;est moi », ou saisissez-le et touchez « M&apos;ajouter ».</translation>
+    </message>
+    <message>
+        <source>You are %1 on this device.</source>
+        <translation>Vous êtes %1 sur cet appareil.</translation>
+    </message>
+    <message>
+        <source>Only %1 can change their own name in this trip.</source>
+        <translation>Seul·e %1 peut changer son propre nom dans ce voyage.</translation>
+    </message>
 </context>
 <context>
     <name>Confirm</name>

@@ -193,6 +193,26 @@
         <source>, </source>
         <translation>, </translation>
     </message>
+    <message>
+        <source>This is me</source>
+        <translation>Sono io</translation>
+    </message>
+    <message>
+        <source>Add me</source>
+        <translation>Aggiungimi</translation>
+    </message>
+    <message>
+        <source>Who are you in this trip? Choose your name and tap &quot;This is me&quot;, or type it and tap &quot;Add me&quot;.</source>
+        <translation>Chi sei in questo viaggio? Scegli il tuo nome e tocca «Sono io», oppure scrivilo e tocca «Aggiungimi».</translation>
+    </message>
+    <message>
+        <source>You are %1 on this device.</source>
+        <translation>Su questo dispositivo sei %1.</translation>
+    </message>
+    <message>
+        <source>Only %1 can change their own name in this trip.</source>
+        <translation>Solo %1 può cambiare il proprio nome in questo viaggio.</translation>
+    </message>
 </context>
 <context>
     <name>Confirm</name>

@@ -193,6 +193,26 @@
         <source>, </source>
         <translation>、</translation>
     </message>
+    <message>
+        <source>This is me</source>
+        <translation>これが自分</translation>
+    </message>
+    <message>
+        <source>Add me</source>
+        <translation>自分を追加</translation>
+    </message>
+    <message>
+        <source>Who are you in this trip? Choose your name and tap &quot;This is me&quot;, or type it and tap &quot;Add me&quot;.</source>
+        <translation>この旅行でのあなたは誰ですか？名前を選んで「これが自分」をタップするか、名前を入力して「自分を追加」をタップしてください。</translation>
+    </message>
+    <message>
+        <source>You are %1 on this device.</source>
+        <translation>この端末では%1です。</translation>
+    </message>
+    <message>
+        <source>Only %1 can change their own name in this trip.</source>
+        <translation>この旅行で自分の名前を変更できるのは%1だけです。</translation>
+    </message>
 </context>
 <context>
     <name>Confirm</name>

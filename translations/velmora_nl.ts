@@ -193,6 +193,26 @@
         <source>, </source>
         <translation>, </translation>
     </message>
+    <message>
+        <source>This is me</source>
+        <translation>Dit ben ik</translation>
+    </message>
+    <message>
+        <source>Add me</source>
+        <translation>Mij toevoegen</translation>
+    </message>
+    <message>
+        <source>Who are you in this trip? Choose your name and tap &quot;This is me&quot;, or type it and tap &quot;Add me&quot;.</source>
+        <translation>Wie bent u in deze reis? Kies uw naam en tik op ‘Dit ben ik’, of typ hem en tik op ‘Mij toevoegen’.</translation>
+    </message>
+    <message>
+        <source>You are %1 on this device.</source>
+        <translation>Op dit apparaat bent u %1.</translation>
+    </message>
+    <message>
+        <source>Only %1 can change their own name in this trip.</source>
+        <translation>Alleen %1 kan de eigen naam in deze reis wijzigen.</translation>
+    </message>
 </context>
 <context>
     <name>Confirm</name>

@@ -193,6 +193,26 @@
         <source>, </source>
         <translation>, </translation>
     </message>
+    <message>
+        <source>This is me</source>
+        <translation>To ja</translation>
+    </message>
+    <message>
+        <source>Add me</source>
+        <translation>Dodaj mnie</translation>
+    </message>
+    <message>
+        <source>Who are you in this trip? Choose your name and tap &quot;This is me&quot;, or type it and tap &quot;Add me&quot;.</source>
+        <translation>Kim jesteś w tej podróży? Wybierz swoje imię i dotknij „To ja” albo wpisz je i dotknij „Dodaj mnie”.</translation>
+    </message>
+    <message>
+        <source>You are %1 on this device.</source>
+        <translation>Na tym urządzeniu jesteś %1.</translation>
+    </message>
+    <message>
+        <source>Only %1 can change their own name in this trip.</source>
+        <translation>Tylko %1 może zmienić własne imię w tej podróży.</translation>
+    </message>
 </context>
 <context>
     <name>Confirm</name>

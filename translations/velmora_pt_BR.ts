@@ -193,6 +193,26 @@
         <source>, </source>
         <translation>, </translation>
     </message>
+    <message>
+        <source>This is me</source>
+        <translation>Sou eu</translation>
+    </message>
+    <message>
+        <source>Add me</source>
+        <translation>Adicionar-me</translation>
+    </message>
+    <message>
+        <source>Who are you in this trip? Choose your name and tap &quot;This is me&quot;, or type it and tap &quot;Add me&quot;.</source>
+        <translation>Quem é você nesta viagem? Escolha seu nome e toque em “Sou eu”, ou digite-o e toque em “Adicionar-me”.</translation>
+    </message>
+    <message>
+        <source>You are %1 on this device.</source>
+        <translation>Você é %1 neste dispositivo.</translation>
+    </message>
+    <message>
+        <source>Only %1 can change their own name in this trip.</source>
+        <translation>Só %1 pode mudar o próprio nome nesta viagem.</translation>
+    </message>
 </context>
 <context>
     <name>Confirm</name>

@@ -193,6 +193,26 @@
         <source>, </source>
         <translation>, </translation>
     </message>
+    <message>
+        <source>This is me</source>
+        <translation>Bu benim</translation>
+    </message>
+    <message>
+        <source>Add me</source>
+        <translation>Beni ekle</translation>
+    </message>
+    <message>
+        <source>Who are you in this trip? Choose your name and tap &quot;This is me&quot;, or type it and tap &quot;Add me&quot;.</source>
+        <translation>Bu seyahatte kimsiniz? Adınızı seçip “Bu benim”e dokunun ya da yazıp “Beni ekle”ye dokunun.</translation>
+    </message>
+    <message>
+        <source>You are %1 on this device.</source>
+        <translation>Bu cihazda %1 sizsiniz.</translation>
+    </message>
+    <message>
+        <source>Only %1 can change their own name in this trip.</source>
+        <translation>Bu seyahatte kendi adını yalnızca %1 değiştirebilir.</translation>
+    </message>
 </context>
 <context>
     <name>Confirm</name>

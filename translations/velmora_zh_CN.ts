@@ -193,6 +193,26 @@
         <source>, </source>
         <translation>、</translation>
     </message>
+    <message>
+        <source>This is me</source>
+        <translation>这是我</translation>
+    </message>
+    <message>
+        <source>Add me</source>
+        <translation>添加我</translation>
+    </message>
+    <message>
+        <source>Who are you in this trip? Choose your name and tap &quot;This is me&quot;, or type it and tap &quot;Add me&quot;.</source>
+        <translation>你在这次旅行中是谁？选择你的名字并点按“这是我”，或输入名字并点按“添加我”。</translation>
+    </message>
+    <message>
+        <source>You are %1 on this device.</source>
+        <translation>在此设备上你是 %1。</translation>
+    </message>
+    <message>
+        <source>Only %1 can change their own name in this trip.</source>
+        <translation>只有 %1 可以在此旅行中更改自己的名字。</translation>
+    </message>
 </context>
 <context>
     <name>Confirm</name>

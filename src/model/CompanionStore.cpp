@@ -3,6 +3,7 @@
 #include "model/DatabaseError.h"
 #include "model/SqliteStatement.h"
 #include "model/TransactionGuard.h"
+#include "model/TravellerIdentity.h"
 #include "sync/ChangeCapture.h"
 #include "trips/MoneyRounding.h"
 #include "trips/SplitTotals.h"
@@ -33,10 +34,12 @@ QSqlQuery run(QSqlDatabase db, const QString &sql, const QVariantList &values = 
 
 QList<CompanionStore::Member> CompanionStore::members(int tripId, const QString &myName)
 {
-    QList<Member> all{{ME, myName}};
+    TravellerIdentity identity(m_db);
+    const int self = identity.self(tripId);
+    QList<Member> all{{ME, identity.ownerName(tripId, myName), self == ME}};
     QSqlQuery query = run(m_db, QStringLiteral("SELECT id, name FROM trip_member WHERE trip_id = ? ORDER BY id"), {tripId});
     while (query.next())
-        all.append({query.value(0).toInt(), query.value(1).toString()});
+        all.append({query.value(0).toInt(), query.value(1).toString(), query.value(0).toInt() == self});
     return all;
 }
 
@@ -156,6 +159,7 @@ void CompanionStore::forgetTrip(QSqlDatabase db, int tripId)
     forgetSplitsOf(db, "SELECT id FROM expenses WHERE trip_id = ?", tripId);
     run(db, QStringLiteral("DELETE FROM settlement WHERE trip_id = ?"), {tripId});
     run(db, QStringLiteral("DELETE FROM trip_member WHERE trip_id = ?"), {tripId});
+    run(db, QStringLiteral("DELETE FROM trip_owner WHERE trip_id = ?"), {tripId});
 }
 
 int CompanionStore::addSettlement(const Settlement &s)
@@ -301,7 +305,10 @@ CompanionStore::Balances CompanionStore::balances(int tripId, const QString &myN
 QHash<int, CompanionStore::MyPart> CompanionStore::myParts(int tripId)
 {
     QHash<int, MyPart> mine;
-    eachShared(tripId, members(tripId, QString()), [&mine](const Shared &e) {
+    const QList<Member> all = members(tripId, QString());
+    // The device's own member: the traveller, or who a companion's device said it is.
+    const int self = int(std::find_if(all.cbegin(), all.cend(), [](const Member &m) { return m.mine; }) - all.cbegin());
+    eachShared(tripId, all, [&mine, self](const Shared &e) {
         SplitTotals::Values values = e.values;
         if (e.everyone >= 0) {
             values.clear();
@@ -313,7 +320,7 @@ QHash<int, CompanionStore::MyPart> CompanionStore::myParts(int tripId)
         const QList<qint64> homeParts = e.converted ? SplitTotals::homePartsOf(e.homeAmount, parts) : QList<qint64>();
         MyPart part;
         for (qsizetype i = 0; i < parts.size(); ++i) {
-            if (parts[i].first == ME) {
+            if (parts[i].first == self) {
                 part.paid = parts[i].second;
                 part.home = e.converted ? homeParts[i] : parts[i].second;
             }

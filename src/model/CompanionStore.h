@@ -14,8 +14,9 @@
 #include <optional>
 
 // A trip's companions, who paid each expense and how it is shared, and the transfers that
-// settle up, on the store's connection. Member 0 is the traveller, whose name is a setting; an
-// expense without a split was paid by member 0 and is theirs alone.
+// settle up, on the store's connection. Member 0 is the trip's traveller (its owner, where the
+// trip is shared), whose name is a setting on their own devices; an expense without a split was
+// paid by member 0 and is theirs alone. "Me" is this device's member (see TravellerIdentity).
 class CompanionStore {
 public:
     static constexpr int ME = 0;
@@ -23,6 +24,7 @@ public:
     struct Member {
         int id = ME;
         QString name;
+        bool mine = false; // this device's own member
     };
     struct Split {
         int payer = ME;
@@ -74,7 +76,7 @@ public:
 
     Balances balances(int tripId, const QString &myName);
 
-    // The traveller's own part of each of the trip's shared expenses, in minor units of the
+    // This device's member's part of each of the trip's shared expenses, in minor units of the
     // paid and of the home currency (the paid one again where it was not converted). An
     // expense not listed is the traveller's alone.
     struct MyPart {

@@ -210,6 +210,15 @@ void addTripLogs(QSqlDatabase db)
                             " owner INTEGER NOT NULL DEFAULT 0, pulled INTEGER NOT NULL DEFAULT 0)"));
 }
 
+// Level 10: who is who in a shared trip. The owner's device sends its traveller's name with the
+// trip (trip_owner, synced), so a companion's device names member 0 by it; which member a
+// companion's device is stays on that device, beside the trip's log (NULL: not said yet).
+void addTravellerIdentity(QSqlDatabase db)
+{
+    exec(db, QStringLiteral("CREATE TABLE IF NOT EXISTS trip_owner ( trip_id INTEGER PRIMARY KEY, name VARCHAR(100) NOT NULL)"));
+    addColumn(db, QStringLiteral("sync_trip_log"), QStringLiteral("self_member"), QStringLiteral("INTEGER"));
+}
+
 const std::vector<Step> &steps()
 {
     static const std::vector<Step> all = {
@@ -222,6 +231,7 @@ const std::vector<Step> &steps()
         {7, addSync},
         {8, addEveryoneSplits},
         {9, addTripLogs},
+        {10, addTravellerIdentity},
     };
     return all;
 }

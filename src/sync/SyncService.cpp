@@ -1,6 +1,7 @@
 #include "sync/SyncService.h"
 
 #include "model/DatabaseError.h"
+#include "model/TravellerIdentity.h"
 #include "platform/Clock.h"
 #include "platform/Settings.h"
 #include "platform/SyncKeychain.h"
@@ -280,6 +281,13 @@ void SyncService::inviteToTrip(int trip)
             const QString log = answer.body.value(LOG).toString();
             keepTripToken(log, answer.body.value(QStringLiteral("token")).toString(), [this, log, trip] {
                 TripLogs::startSharing(m_db, log, trip);
+                // A change of its own after the trip's first entry, so a build that does not
+                // know the owner's name yet still takes the trip.
+                try {
+                    TravellerIdentity(m_db).publishOwner(trip, Settings::myName());
+                } catch (const DatabaseError &error) {
+                    emit failed(error.text());
+                }
                 inviteTo(log, trip);
             });
         });

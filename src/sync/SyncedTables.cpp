@@ -16,6 +16,7 @@ const QList<Table> &all()
          {{QStringLiteral("id"), QStringLiteral("contacts")}, {QStringLiteral("trip_id"), QStringLiteral("trips")}},
          QStringLiteral("trip_id")},
         {QStringLiteral("receipts"), {{QStringLiteral("expense_id"), QStringLiteral("expenses")}}},
+        {QStringLiteral("trip_owner"), {{QStringLiteral("trip_id"), QStringLiteral("trips")}}},
         {QStringLiteral("trip_member"),
          {{QStringLiteral("id"), QStringLiteral("trip_member")}, {QStringLiteral("trip_id"), QStringLiteral("trips")}}},
         {QStringLiteral("expense_split"),

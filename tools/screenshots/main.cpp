@@ -37,6 +37,7 @@
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QSqlQuery>
 #include <QTest>
 
 #include <cmath>
@@ -258,6 +259,22 @@ void shootBankCharge(Camera &c)
     c.tap(QStringLiteral("btnBack1"));
 }
 
+// The same page as a companion's device shows it until its traveller says who they are: the
+// trip's log joined here and the owner's name with it, both taken back after the picture.
+void shootCompanionsDevice(Camera &c)
+{
+    VelmoraDAO dao;
+    QSqlQuery raw(dao.sqlConnection());
+    raw.exec(QStringLiteral("INSERT INTO sync_trip_log (log, trip_id, owner) SELECT 'shot-' || id, id, 0 FROM trips"));
+    raw.exec(QStringLiteral("INSERT INTO trip_owner (trip_id, name) SELECT id, 'Olga' FROM trips"));
+    c.tapRow(QStringLiteral("lstTrips"), 0, true);
+    c.tap(QStringLiteral("optCompanions"));
+    c.shoot(QStringLiteral("companions-who-am-i"));
+    c.tap(QStringLiteral("btnBackCompanions"));
+    raw.exec(QStringLiteral("DELETE FROM trip_owner"));
+    raw.exec(QStringLiteral("DELETE FROM sync_trip_log WHERE log LIKE 'shot-%'"));
+}
+
 // The trip shared by three: its companions, an expense split by exact amounts that does not
 // add up yet, the header of the traveller's share, the balances and the transfers suggested in
 // the home currency.
@@ -268,6 +285,7 @@ void shootCompanions(Camera &c)
     c.tap(QStringLiteral("optCompanions"));
     c.shoot(QStringLiteral("companions-members"));
     c.tap(QStringLiteral("btnBackCompanions"));
+    shootCompanionsDevice(c);
     c.tapRow(QStringLiteral("lstTrips"), 0);
     c.tap(QStringLiteral("btnAddTripExp"));
     c.screen()->findChild<QLineEdit *>(QStringLiteral("txtAmount"))->setText(QStringLiteral("12000"));

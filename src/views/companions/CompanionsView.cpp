@@ -1,5 +1,6 @@
 #include "views/companions/CompanionsView.h"
 
+#include "model/TravellerIdentity.h"
 #include "platform/Settings.h"
 #include "views/common/TabNavigator.h"
 #include "views/companions/BalancesView.h"
@@ -12,6 +13,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -35,10 +37,16 @@ CompanionsView::CompanionsView(const Trips &trip, QWidget *parent)
     btnRenameMember = FormParts::button(QStringLiteral("btnRenameMember"), tr("Rename"), QStringLiteral("edit"), false, this);
     btnRemoveMember = FormParts::button(QStringLiteral("btnRemoveMember"), tr("Remove"), QStringLiteral("delete"), false, this);
     btnOpenBalances = FormParts::button(QStringLiteral("btnOpenBalances"), tr("Balances"), QStringLiteral("swap"), false, this);
+    lblWhoAmI = new QLabel(this);
+    lblWhoAmI->setObjectName(QStringLiteral("lblWhoAmI"));
+    lblWhoAmI->setWordWrap(true);
+    btnThisIsMe = FormParts::button(QStringLiteral("btnThisIsMe"), tr("This is me"), QStringLiteral("checked"), false, this);
+    btnAddMe = FormParts::button(QStringLiteral("btnAddMe"), tr("Add me"), QStringLiteral("add"), false, this);
 
     auto *page = new QWidget(this);
     auto *column = new QVBoxLayout(page);
     column->setContentsMargins(16, 10, 16, 10);
+    column->addWidget(lblWhoAmI);
     column->addWidget(FormParts::caption(tr("Who travels together"), page));
     column->addWidget(lstMembers, 1);
     column->addWidget(FormParts::caption(tr("Name"), page));
@@ -51,11 +59,15 @@ CompanionsView::CompanionsView(const Trips &trip, QWidget *parent)
     layout->addWidget(page, 1);
     layout->addWidget(FormParts::actionBar({btnRemoveMember, btnRenameMember, btnAddMember}, this));
     layout->addWidget(FormParts::actionBar({btnOpenBalances}, this));
+    m_whoAmIBar = FormParts::actionBar({btnAddMe, btnThisIsMe}, this);
+    layout->addWidget(m_whoAmIBar);
 
     connect(btnAddMember, &QPushButton::clicked, this, [this] { guarded([this] { addMember(); }); });
     connect(btnRenameMember, &QPushButton::clicked, this, [this] { guarded([this] { renameMember(); }); });
     connect(btnRemoveMember, &QPushButton::clicked, this, [this] { guarded([this] { removeMember(); }); });
     connect(btnOpenBalances, &QPushButton::clicked, this, [this] { guarded([this] { openBalances(); }); });
+    connect(btnThisIsMe, &QPushButton::clicked, this, [this] { guarded([this] { chooseSelf(); }); });
+    connect(btnAddMe, &QPushButton::clicked, this, [this] { guarded([this] { addSelf(); }); });
     // A tap on a member offers their name to be changed.
     connect(lstMembers, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
         txtMemberName->setText(item->text());
@@ -84,6 +96,42 @@ void CompanionsView::showMembers()
         lstMembers->addItem(member.name);
     lstMembers->setCurrentRow(qMin(row, int(m_members.size()) - 1));
     btnOpenBalances->setEnabled(m_members.size() >= 2);
+    showWhoAmI();
+}
+
+// Only a companion's device asks: everywhere else the traveller is member 0, as always.
+void CompanionsView::showWhoAmI()
+{
+    TravellerIdentity identity(dbsrv.sqlConnection());
+    const bool joined = identity.joined(m_trip.id);
+    lblWhoAmI->setVisible(joined);
+    m_whoAmIBar->setVisible(joined);
+    if (!joined)
+        return;
+    const auto self = std::find_if(m_members.cbegin(), m_members.cend(), [](const CompanionStore::Member &m) { return m.mine; });
+    lblWhoAmI->setText(identity.undecided(m_trip.id) || self == m_members.cend()
+                           ? tr("Who are you in this trip? Choose your name and tap \"This is me\", or type it and tap \"Add me\".")
+                           : tr("You are %1 on this device.").arg(self->name));
+}
+
+void CompanionsView::chooseSelf()
+{
+    const std::optional<CompanionStore::Member> member = chosen();
+    if (!member)
+        return;
+    TravellerIdentity(dbsrv.sqlConnection()).choose(m_trip.id, member->id);
+    loadData();
+}
+
+void CompanionsView::addSelf()
+{
+    const QString name = typedName();
+    if (name.isEmpty())
+        return;
+    const int id = CompanionStore(dbsrv.sqlConnection()).addMember(m_trip.id, name);
+    TravellerIdentity(dbsrv.sqlConnection()).choose(m_trip.id, id);
+    txtMemberName->clear();
+    loadData();
 }
 
 std::optional<CompanionStore::Member> CompanionsView::chosen() const
@@ -118,9 +166,16 @@ void CompanionsView::renameMember()
     const QString name = member ? typedName() : QString();
     if (name.isEmpty())
         return;
-    if (member->id == CompanionStore::ME)
+    TravellerIdentity identity(dbsrv.sqlConnection());
+    if (member->id == CompanionStore::ME && identity.joined(m_trip.id)) {
+        // Member 0 is the owner here, named by the owner's own device.
+        showMessage(tr("Only %1 can change their own name in this trip.").arg(member->name));
+        return;
+    }
+    if (member->id == CompanionStore::ME) {
         Settings::setMyName(name);
-    else
+        identity.publishOwnerOfSharedTrips(name);
+    } else
         CompanionStore(dbsrv.sqlConnection()).renameMember(member->id, name);
     loadData();
 }
@@ -130,7 +185,7 @@ void CompanionsView::removeMember()
     const std::optional<CompanionStore::Member> member = chosen();
     if (!member)
         return;
-    if (member->id == CompanionStore::ME) {
+    if (member->id == CompanionStore::ME || member->mine) {
         showMessage(tr("You always belong to your own trip."));
         return;
     }

@@ -4,13 +4,15 @@
 #include "model/Records.h"
 #include "views/common/TabView.h"
 
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
 
 // The companions of one trip: the traveller, whose name is a setting, and whoever travels
 // with them. Members are added, renamed and removed; one who paid or shares in an expense
-// stays, and the message names those expenses.
+// stays, and the message names those expenses. On a companion's device of a shared trip the
+// companion says which member they are: one of the list, or a name of their own added.
 class CompanionsView : public TabView {
     Q_OBJECT
 public:
@@ -23,6 +25,9 @@ public:
     void renameMember();
     void removeMember();
     void openBalances();
+    // On a companion's device: this device is the chosen member, or a new one of the typed name.
+    void chooseSelf();
+    void addSelf();
 
     QListWidget *lstMembers;
     QLineEdit *txtMemberName;
@@ -30,16 +35,21 @@ public:
     QPushButton *btnRenameMember;
     QPushButton *btnRemoveMember;
     QPushButton *btnOpenBalances;
+    QLabel *lblWhoAmI;
+    QPushButton *btnThisIsMe;
+    QPushButton *btnAddMe;
 
 protected:
     void onActivated() override;
 
 private:
     void showMembers();
+    void showWhoAmI();
     // The member chosen in the list; none while nobody is.
     std::optional<CompanionStore::Member> chosen() const;
     QString typedName();
 
     Trips m_trip;
     QList<CompanionStore::Member> m_members;
+    QWidget *m_whoAmIBar = nullptr;
 };

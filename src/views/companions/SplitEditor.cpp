@@ -109,6 +109,10 @@ void SplitEditor::setMembers(const QList<CompanionStore::Member> &members)
         connect(share, &QCheckBox::toggled, this, &SplitEditor::showLeft);
         connect(value, &QLineEdit::textChanged, this, &SplitEditor::showLeft);
     }
+    // The payer is this device's traveller unless told otherwise.
+    for (int i = 0; i < members.size(); ++i)
+        if (members[i].mine)
+            cmbPayer->setCurrentIndex(i);
     cmbSplitMode->setCurrentIndex(0);
     showMode();
     lblSplitLeft->clear();
