@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QMap>
 #include <QSignalSpy>
 #include <QSqlQuery>
@@ -175,6 +176,8 @@ void tst_SharedTripIdentity::theCompanionIsTheMemberTheyChose()
              QStringLiteral("Who are you in this trip? Choose your name and tap \"This is me\", or type it and tap \"Add me\"."));
     auto *list = screen.find<QListWidget>(QStringLiteral("lstMembers"));
     QCOMPARE(list->item(0)->text(), QStringLiteral("Olga"));
+    // Nobody is taken for the companion before they tap their own name.
+    QVERIFY(!screen.find<QPushButton>(QStringLiteral("btnThisIsMe"))->isEnabled());
     // The owner's name is the owner's: renaming them here would change nothing anyone sees.
     QVERIFY(screen.tapRow(QStringLiteral("lstMembers"), 0));
     screen.type(QStringLiteral("txtMemberName"), QStringLiteral("Oleg"));

@@ -68,6 +68,10 @@ CompanionsView::CompanionsView(const Trips &trip, QWidget *parent)
     connect(btnOpenBalances, &QPushButton::clicked, this, [this] { guarded([this] { openBalances(); }); });
     connect(btnThisIsMe, &QPushButton::clicked, this, [this] { guarded([this] { chooseSelf(); }); });
     connect(btnAddMe, &QPushButton::clicked, this, [this] { guarded([this] { addSelf(); }); });
+    // "This is me" names the member tapped, never one the list merely starts on.
+    btnThisIsMe->setEnabled(false);
+    connect(lstMembers, &QListWidget::itemSelectionChanged, this,
+            [this] { btnThisIsMe->setEnabled(!lstMembers->selectedItems().isEmpty()); });
     // A tap on a member offers their name to be changed.
     connect(lstMembers, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
         txtMemberName->setText(item->text());
@@ -95,6 +99,7 @@ void CompanionsView::showMembers()
     for (const CompanionStore::Member &member : m_members)
         lstMembers->addItem(member.name);
     lstMembers->setCurrentRow(qMin(row, int(m_members.size()) - 1));
+    btnThisIsMe->setEnabled(!lstMembers->selectedItems().isEmpty());
     btnOpenBalances->setEnabled(m_members.size() >= 2);
     showWhoAmI();
 }
