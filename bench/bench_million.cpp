@@ -6,6 +6,8 @@
 #include "model/SchemaMigration.h"
 #include "model/VelmoraDAO.h"
 #include "platform/Settings.h"
+#include "views/common/StoreTask.h"
+#include "views/common/StoreThreadGate.h"
 #include "views/common/TabNavigator.h"
 #include "views/expenses/ExpensesView.h"
 #include "views/planner/PlannerView.h"
@@ -487,9 +489,58 @@ void BM_TapAfterRoundTrips(benchmark::State &state)
     state.counters["store_threads"] = most;
 }
 
-// The first 256 rows of a trip's expenses read on the UI thread, alone (0) or beside that many
-// threads each reading whole trips over and over, as the screens' background tasks do.
+// The first 256 rows of a trip's expenses read on the UI thread.
+void read256(VelmoraDAO &dao)
+{
+    WindowKey key;
+    benchmark::DoNotOptimize(dao.getTripExpensesWindow(QString::number(kTrip), key, 256).size());
+}
+
+// What a background reader does over and over: a whole trip's expenses, the trip changing.
+void readWholeTrips(VelmoraDAO &store, const std::atomic_bool &stop, int first)
+{
+    for (int trip = first; !stop; ++trip)
+        benchmark::DoNotOptimize(store.getTripExpenses(QString::number(1 + trip % kTrips)).size());
+}
+
+// The read timed on the UI thread, after the readers beside it are under way.
+void timeRead256(benchmark::State &state, VelmoraDAO &dao, bool busy)
+{
+    read256(dao);
+    QThread::msleep(busy ? 500 : 0);
+    for (auto _ : state)
+        read256(dao);
+}
+
+// The read alone (0) or beside that many busy background tasks, each of a kind of its own and
+// reading whole trips until stopped, started as the screens start theirs: the tasks read
+// no more of them at once than leave the UI thread a core (reading: how many read), each
+// below the UI thread in the scheduler. Wall and CPU time are the UI thread's.
 void BM_Read256Beside(benchmark::State &state)
+{
+    VelmoraDAO::setDatabaseDir(databaseDir());
+    QList<StoreTask *> busy;
+    for (int i = 0; i < state.range(0); ++i) {
+        busy.append(new StoreTask);
+        busy.last()->start(
+            [i](VelmoraDAO &store, const std::atomic_bool &stop) -> std::function<void()> {
+                readWholeTrips(store, stop, i);
+                return {};
+            },
+            [](const QString &) {});
+    }
+    VelmoraDAO dao;
+    timeRead256(state, dao, !busy.isEmpty());
+    state.counters["reading"] = StoreThreadGate::inside();
+    state.counters["places"] = StoreThreadGate::places();
+    // Each task stops its reader and waits for it.
+    qDeleteAll(busy);
+    QCoreApplication::sendPostedEvents();
+}
+
+// The same beside that many plain threads at the UI thread's own priority, none waiting for
+// another: what SQLite and the machine cost when more read than there are cores.
+void BM_Read256BesideThreads(benchmark::State &state)
 {
     VelmoraDAO::setDatabaseDir(databaseDir());
     std::atomic_bool stop(false);
@@ -497,20 +548,12 @@ void BM_Read256Beside(benchmark::State &state)
     for (int i = 0; i < state.range(0); ++i) {
         busy.append(QThread::create([&stop, i] {
             VelmoraDAO store;
-            while (!stop)
-                benchmark::DoNotOptimize(store.getTripExpenses(QString::number(1 + i % kTrips)).size());
+            readWholeTrips(store, stop, i);
         }));
         busy.last()->start();
     }
     VelmoraDAO dao;
-    const auto read = [&dao] {
-        WindowKey key;
-        benchmark::DoNotOptimize(dao.getTripExpensesWindow(QString::number(kTrip), key, 256).size());
-    };
-    read();
-    QThread::msleep(busy.isEmpty() ? 0 : 500);
-    for (auto _ : state)
-        read();
+    timeRead256(state, dao, !busy.isEmpty());
     stop = true;
     for (QThread *thread : std::as_const(busy)) {
         thread->wait();
@@ -606,6 +649,7 @@ BENCHMARK_CAPTURE(BM_EmailBody, by_type, "rdoExpType", "lstTripExp2", &typeChose
 BENCHMARK(BM_SummaryReport_Tap)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TapAfterRoundTrips)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Read256Beside)->Arg(0)->Arg(16)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Read256BesideThreads)->Arg(16)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_MemoryAfterByTypeReport)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char **argv)
