@@ -69,6 +69,7 @@ private slots:
     void lastReleaseFileGainsEverythingAndKeepsEveryRow();
     void levelFourFileGainsTheIrregularDateIndex();
     void levelSixFileKeepsItsSplitsAndGainsEveryoneSplits();
+    void levelEightFileGainsTheTripSummaryIndex();
     void pairRatesFilledOnlyWhereTheTableIsMade_data();
     void pairRatesFilledOnlyWhereTheTableIsMade();
 };
@@ -185,6 +186,44 @@ void tst_SchemaMigration::levelSixFileKeepsItsSplitsAndGainsEveryoneSplits()
     QCOMPARE(file.value(QStringLiteral("PRAGMA user_version")).toInt(), SchemaMigration::currentVersion());
     QVERIFY(columnsOf(file, QStringLiteral("expense_split")).contains(QStringLiteral("everyoneUpTo")));
     QCOMPARE(file.value(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'idx_expenses_trip_money'")).toInt(), 1);
+}
+
+// A file of the level before gains the index the trip expense summary reads by, keeps its
+// rows, and the summary adds up per type and currency as before.
+void tst_SchemaMigration::levelEightFileGainsTheTripSummaryIndex()
+{
+    {
+        VelmoraDAO made;
+        made.sqlConnection();
+    }
+    QMap<QString, QStringList> columns;
+    Snapshot before;
+    {
+        const RawConnection file(TestEnvironment::databasePath());
+        for (const QString &sql :
+             {QStringLiteral("DROP INDEX idx_expenses_trip_summary"),
+              QStringLiteral("INSERT INTO trips (id, title, homeCurrency) VALUES (1, 'Oslo', 'CAD')"),
+              QStringLiteral("INSERT INTO expenses (trip_id, expType_id, paidCurrency, homeCurrency, amount, exchangeRate) VALUES "
+                             "(1, 1, 'EUR', 'CAD', 10.005, 1.5), (1, 1, 'EUR', 'CAD', 2, 1.5), (1, 2, 'NOK', '', 100, 0),"
+                             " (1, 99, 'EUR', 'CAD', 5, 1.5)"),
+              QStringLiteral("PRAGMA user_version = 8")})
+            QVERIFY2(file.exec(sql), qPrintable(sql));
+        for (const QString &table : LastReleaseFile::tables())
+            columns.insert(table, columnsOf(file, table));
+        before = snapshot(file, columns);
+    }
+    VelmoraDAO dao;
+    const QList<AllTripDetails> summary = dao.getTripExpenseSummaryPerCurrency(QStringLiteral("1"));
+    // Newest type first; the expense of no known type is not listed.
+    QCOMPARE(summary.size(), 2);
+    QCOMPARE(summary.at(0).paidCurrency, QStringLiteral("NOK"));
+    QCOMPARE(summary.at(0).amount, 100.0);
+    QCOMPARE(summary.at(1).homeAmount, 18.01);
+    QCOMPARE(summary.at(1).amount, 12.01);
+    const RawConnection file(TestEnvironment::databasePath());
+    QCOMPARE(file.value(QStringLiteral("PRAGMA user_version")).toInt(), SchemaMigration::currentVersion());
+    QCOMPARE(file.value(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'idx_expenses_trip_summary'")).toInt(), 1);
+    QCOMPARE(snapshot(file, columns), before);
 }
 
 void tst_SchemaMigration::pairRatesFilledOnlyWhereTheTableIsMade_data()

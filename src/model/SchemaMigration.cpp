@@ -198,6 +198,18 @@ void addEveryoneSplits(QSqlDatabase db)
                             " WHERE amount IS NOT NULL AND typeof(trip_id) = 'integer'"));
 }
 
+// Level 9: the trip expense summary's index. Its grouped read and its donut's take a trip's
+// type, currencies, rate and amount from one stretch of the index, in the order they were
+// added up before (type, then id), instead of a page of the table for each expense. Partial on
+// a condition only those two statements name, so every other statement keeps its plan and the
+// order it adds in.
+void addTripSummaryIndex(QSqlDatabase db)
+{
+    exec(db, QStringLiteral("CREATE INDEX IF NOT EXISTS idx_expenses_trip_summary ON expenses"
+                            " (trip_id, expType_id, id, paidCurrency, homeCurrency, exchangeRate, amount)"
+                            " WHERE typeof(expType_id) = 'integer'"));
+}
+
 const std::vector<Step> &steps()
 {
     static const std::vector<Step> all = {
@@ -209,6 +221,7 @@ const std::vector<Step> &steps()
         {6, addCompanions},
         {7, addSync},
         {8, addEveryoneSplits},
+        {9, addTripSummaryIndex},
     };
     return all;
 }
