@@ -70,6 +70,7 @@ private slots:
     void levelFourFileGainsTheIrregularDateIndex();
     void levelSixFileKeepsItsSplitsAndGainsEveryoneSplits();
     void levelEightFileGainsTheTripSummaryIndex();
+    void fileChangedAfterItsSetUpIsSetUpAgain();
     void pairRatesFilledOnlyWhereTheTableIsMade_data();
     void pairRatesFilledOnlyWhereTheTableIsMade();
 };
@@ -224,6 +225,23 @@ void tst_SchemaMigration::levelEightFileGainsTheTripSummaryIndex()
     QCOMPARE(file.value(QStringLiteral("PRAGMA user_version")).toInt(), SchemaMigration::currentVersion());
     QCOMPARE(file.value(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'idx_expenses_trip_summary'")).toInt(), 1);
     QCOMPARE(snapshot(file, columns), before);
+}
+
+// A later connection of the process opens a file it set up as it is; one whose tables another
+// program changed since gains again what it lost.
+void tst_SchemaMigration::fileChangedAfterItsSetUpIsSetUpAgain()
+{
+    VelmoraDAO first;
+    first.sqlConnection();
+    {
+        const RawConnection file(TestEnvironment::databasePath());
+        QVERIFY(file.exec(QStringLiteral("DROP INDEX idx_expenses_trip_summary")));
+        QVERIFY(file.exec(QStringLiteral("DROP TABLE receipts")));
+    }
+    VelmoraDAO later;
+    later.sqlConnection();
+    const RawConnection file(TestEnvironment::databasePath());
+    QCOMPARE(file.value(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name IN ('idx_expenses_trip_summary', 'receipts')")).toInt(), 2);
 }
 
 void tst_SchemaMigration::pairRatesFilledOnlyWhereTheTableIsMade_data()
