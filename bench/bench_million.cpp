@@ -1,5 +1,6 @@
-// Every list and report on a store of 1,000,000 expenses over 50 trips and 100,000 plans:
-// from the tap to the list's rows painted, each beside the reference of reading its first
+// Every list and report on a store of 1,000,000 expenses over 50 trips and 100,000 plans
+// (bench_million) or ten times that (bench_tenmillion, the same source at VELMORA_BENCH_SCALE
+// 10): from the tap to the list's rows painted, each beside the reference of reading its first
 // 256 rows through a matching index with the SQLite C API plus one screenful painted.
 // The database is made once and kept in the temporary folder for later runs.
 #include "BenchSupport.h"
@@ -34,9 +35,14 @@
 
 namespace {
 
+#ifndef VELMORA_BENCH_SCALE
+#define VELMORA_BENCH_SCALE 1
+#endif
+constexpr int kScale = VELMORA_BENCH_SCALE;
 constexpr int kTrips = 50;
-constexpr int kExpenses = 1000000;
-constexpr int kPlans = 100000;
+constexpr int kExpenses = 1000000 * kScale;
+constexpr int kPlans = 100000 * kScale;
+const char *const kStoreName = kScale == 1 ? "million" : kScale == 10 ? "tenmillion" : "scaled";
 // Trip 07 (the seventh by title), expense type 1 (the most used) and March 2012.
 constexpr int kTrip = 7;
 constexpr int kType = 1;
@@ -59,10 +65,32 @@ void bindText(sqlite3_stmt *stmt, int column, const QByteArray &text)
 }
 
 // Types weighted like a traveller's: one type holds about a fifth of all expenses.
+// The indexes of the filled tables, as the store made them: dropped before the fill and made
+// again after it, as a file gains them through its migration, so ten million rows go in
+// without an index update each.
+QList<QByteArray> dropFilledIndexes(sqlite3 *db)
+{
+    QList<QByteArray> made;
+    sqlite3_stmt *stmt = nullptr;
+    sqlite3_prepare_v2(db, "SELECT name, sql FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL "
+                           "AND tbl_name IN ('expenses', 'planner') ORDER BY rowid", -1, &stmt, nullptr);
+    QList<QByteArray> names;
+    while (sqlite3_step(stmt) == SQLITE_ROW) {
+        names << QByteArray(reinterpret_cast<const char *>(sqlite3_column_text(stmt, 0)));
+        made << QByteArray(reinterpret_cast<const char *>(sqlite3_column_text(stmt, 1)));
+    }
+    sqlite3_finalize(stmt);
+    for (const QByteArray &name : std::as_const(names))
+        exec(db, ("DROP INDEX " + name).constData());
+    return made;
+}
+
 void fill(const QString &file)
 {
     sqlite3 *db = nullptr;
     sqlite3_open(file.toUtf8().constData(), &db);
+    exec(db, "PRAGMA cache_size = -1000000");
+    const QList<QByteArray> indexes = dropFilledIndexes(db);
     exec(db, "BEGIN");
     std::mt19937 random(7);
     const auto pick = [&random](int n) { return int(random() % unsigned(n)); };
@@ -107,6 +135,9 @@ void fill(const QString &file)
     }
     sqlite3_finalize(plan);
     exec(db, "COMMIT");
+    for (const QByteArray &sql : indexes)
+        exec(db, sql.constData());
+    exec(db, "PRAGMA wal_checkpoint(TRUNCATE)");
     sqlite3_close(db);
 }
 
@@ -115,7 +146,9 @@ const QString &databaseDir()
 {
     static const QString dir = [] {
         const QString path = QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation))
-                                 .filePath(QStringLiteral("velmora-bench-million-level%1").arg(SchemaMigration::currentVersion()));
+                                 .filePath(QStringLiteral("velmora-bench-%1-level%2")
+                                               .arg(QLatin1String(kStoreName))
+                                               .arg(SchemaMigration::currentVersion()));
         const QString file = QDir(path).filePath(VelmoraDAO::databaseFileName());
         const QString done = QDir(path).filePath(QStringLiteral("complete"));
         if (!QFile::exists(done)) {
