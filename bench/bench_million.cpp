@@ -650,6 +650,14 @@ qsizetype everyPlanWindow(VelmoraDAO &dao, WindowKey &key)
     return dao.getPlansWindow(PlanScope::All, {}, key, 256).size();
 }
 
+// A tap that waits for its totals, untimed, waits seconds for them on the larger store: a few
+// taps there, as many as the time asks for on the million store.
+void fewTapsWhenLarge(benchmark::internal::Benchmark *tap)
+{
+    if (kScale > 1)
+        tap->Iterations(10);
+}
+
 } // namespace
 
 BENCHMARK_CAPTURE(BM_LastWindow, trip_expenses, &tripExpensesWindow)->Unit(benchmark::kMillisecond);
@@ -657,29 +665,29 @@ BENCHMARK_CAPTURE(BM_LastWindow, by_type, &byTypeWindow)->Unit(benchmark::kMilli
 BENCHMARK_CAPTURE(BM_LastWindow, by_month_and_year, &byMonthAndYearWindow)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_LastWindow, by_year, &byYearWindow)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_LastWindow, every_plan, &everyPlanWindow)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TripExpenses_Tap)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TripExpenses_Tap)->Apply(fewTapsWhenLarge)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TripExpenses_Reference)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlannerClear_Tap)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlannerClear_Reference)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ViewPlans_Tap)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ViewPlans_Reference)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Report_Tap, trip_expenses, "rdoTripExp", "lstTripExp", &tripChosen)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Report_Tap, trip_expenses, "rdoTripExp", "lstTripExp", &tripChosen)->Apply(fewTapsWhenLarge)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Report_Reference, trip_expenses, "rdoTripExp", "lstTripExp", &tripChosen, &kTripExpensesSql, "7")
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Report_Tap, by_type, "rdoExpType", "lstTripExp2", &typeChosen)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Report_Tap, by_type, "rdoExpType", "lstTripExp2", &typeChosen)->Apply(fewTapsWhenLarge)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Report_Reference, by_type, "rdoExpType", "lstTripExp2", &typeChosen, &kByTypeSql, "1")
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Report_Tap, by_month_and_year, "rdoExpDate", "lstTripExp2", &monthAndYearChosen)
-    ->Unit(benchmark::kMillisecond);
+    ->Apply(fewTapsWhenLarge)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Report_Reference, by_month_and_year, "rdoExpDate", "lstTripExp2", &monthAndYearChosen, &kByMonthSql,
                   "%March %, 2012%")
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Report_Tap, by_year, "rdoExpDate", "lstTripExp2", &yearChosen)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Report_Tap, by_year, "rdoExpDate", "lstTripExp2", &yearChosen)->Apply(fewTapsWhenLarge)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Report_Reference, by_year, "rdoExpDate", "lstTripExp2", &yearChosen, &kByDateSql, "% 2012%")
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_EmailBody, trip_expenses, "rdoTripExp", "lstTripExp", &tripChosen)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_EmailBody, by_type, "rdoExpType", "lstTripExp2", &typeChosen)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SummaryReport_Tap)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_EmailBody, trip_expenses, "rdoTripExp", "lstTripExp", &tripChosen)->Apply(fewTapsWhenLarge)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_EmailBody, by_type, "rdoExpType", "lstTripExp2", &typeChosen)->Apply(fewTapsWhenLarge)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SummaryReport_Tap)->Apply(fewTapsWhenLarge)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TapAfterRoundTrips)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Read256Beside)->Arg(0)->Arg(16)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Read256BesideThreads)->Arg(16)->Unit(benchmark::kMillisecond)->UseRealTime();

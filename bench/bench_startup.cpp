@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMainWindow>
 #include <QProcess>
@@ -78,8 +79,14 @@ void BM_MainWindow(benchmark::State &state, const char *store)
     }
     VelmoraDAO::setDatabaseDir(dir);
     {
-        // The first start of a day also backs the data up; the benchmark times the others.
+        // The first start of a day also backs the data up (first_of_day_ms); the benchmark
+        // times the others.
+        QElapsedTimer started;
+        started.start();
         VelmoraApp firstOfTheDay;
+        firstOfTheDay.show();
+        QCoreApplication::processEvents();
+        state.counters["first_of_day_ms"] = double(started.nsecsElapsed()) / 1e6;
     }
     for (auto _ : state) {
         auto velmora = std::make_unique<VelmoraApp>();

@@ -210,8 +210,10 @@ QList<Expense> ExpenseStore::getUnconvertedExpenses(const QString &tripId)
         "COALESCE(NULLIF(expenses.homeCurrency, ''), trips.homeCurrency) as homeCurrency, expenses.expDate, "
         "expenses.amount, expenses.description, expenses.exchangeRate, expenses.rateDate "
         "FROM expenses INNER JOIN trips ON expenses.trip_id = trips.id WHERE ") + kNotConverted;
+    // Sorted apart (+), so the few rows come from the index of those not converted instead of
+    // a walk of every expense in id order.
     if (tripId.isEmpty())
-        return m_sql.list(select + QStringLiteral(" ORDER BY expenses.id"), {}, tripExpRow);
+        return m_sql.list(select + QStringLiteral(" ORDER BY +expenses.id"), {}, tripExpRow);
     return m_sql.list(select + QStringLiteral(" AND expenses.trip_id = ? ORDER BY expenses.id"), {textArg(tripId)},
                 tripExpRow);
 }
