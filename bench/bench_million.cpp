@@ -258,16 +258,20 @@ const QByteArray kTripPlansSql = kPlanSql + "WHERE planner.trip_id=? " + kPlanOr
 struct TripsScreen {
     ExpensesView &view;
     TabNavigator navigator;
+    // From the list shown to the last background read ended.
+    double settledMs = 0;
     TripsScreen() : view(*new ExpensesView), navigator(&view)
     {
         navigator.resize(kWindow);
         navigator.show();
-        // The trips' spent lines are added up on a thread after the list shows, a few seconds
-        // on a million expenses: the taps are timed once they are in.
+        // The trips' spent lines are added up on a thread after the list shows, seconds on a
+        // million expenses: the taps are timed once they are in.
         QElapsedTimer waited;
         waited.start();
-        while (waited.elapsed() < 8000)
+        do
             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        while ((waited.elapsed() < 1000 || StoreThreadGate::inside() > 0) && waited.elapsed() < 300000);
+        settledMs = double(waited.elapsed());
     }
     void tap()
     {
@@ -278,10 +282,12 @@ struct TripsScreen {
     QListView *list() const { return view.findChild<QListView *>(QStringLiteral("lstTripExpenses")); }
 };
 
+// spent_lines_ms: the trips list shown to its spent lines added up, the background read gone.
 void BM_TripExpenses_Tap(benchmark::State &state)
 {
     VelmoraDAO::setDatabaseDir(databaseDir());
     TripsScreen screen;
+    state.counters["spent_lines_ms"] = screen.settledMs;
     for (auto _ : state) {
         screen.tap();
         settle(&screen.view, screen.list(), state);
