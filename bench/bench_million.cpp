@@ -1,11 +1,14 @@
-// Every list and report on a store of 1,000,000 expenses over 50 trips and 100,000 plans:
-// from the tap to the list's rows painted, each beside the reference of reading its first
+// Every list and report on a store of 1,000,000 expenses over 50 trips and 100,000 plans
+// (bench_million) or ten times that (bench_tenmillion, the same source at VELMORA_BENCH_SCALE
+// 10): from the tap to the list's rows painted, each beside the reference of reading its first
 // 256 rows through a matching index with the SQLite C API plus one screenful painted.
 // The database is made once and kept in the temporary folder for later runs.
 #include "BenchSupport.h"
 #include "model/SchemaMigration.h"
 #include "model/VelmoraDAO.h"
 #include "platform/Settings.h"
+#include "views/common/StoreTask.h"
+#include "views/common/StoreThreadGate.h"
 #include "views/common/TabNavigator.h"
 #include "views/expenses/ExpensesView.h"
 #include "views/planner/PlannerView.h"
@@ -32,9 +35,14 @@
 
 namespace {
 
+#ifndef VELMORA_BENCH_SCALE
+#define VELMORA_BENCH_SCALE 1
+#endif
+constexpr int kScale = VELMORA_BENCH_SCALE;
 constexpr int kTrips = 50;
-constexpr int kExpenses = 1000000;
-constexpr int kPlans = 100000;
+constexpr int kExpenses = 1000000 * kScale;
+constexpr int kPlans = 100000 * kScale;
+const char *const kStoreName = kScale == 1 ? "million" : kScale == 10 ? "tenmillion" : "scaled";
 // Trip 07 (the seventh by title), expense type 1 (the most used) and March 2012.
 constexpr int kTrip = 7;
 constexpr int kType = 1;
@@ -57,10 +65,32 @@ void bindText(sqlite3_stmt *stmt, int column, const QByteArray &text)
 }
 
 // Types weighted like a traveller's: one type holds about a fifth of all expenses.
+// The indexes of the filled tables, as the store made them: dropped before the fill and made
+// again after it, as a file gains them through its migration, so ten million rows go in
+// without an index update each.
+QList<QByteArray> dropFilledIndexes(sqlite3 *db)
+{
+    QList<QByteArray> made;
+    sqlite3_stmt *stmt = nullptr;
+    sqlite3_prepare_v2(db, "SELECT name, sql FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL "
+                           "AND tbl_name IN ('expenses', 'planner') ORDER BY rowid", -1, &stmt, nullptr);
+    QList<QByteArray> names;
+    while (sqlite3_step(stmt) == SQLITE_ROW) {
+        names << QByteArray(reinterpret_cast<const char *>(sqlite3_column_text(stmt, 0)));
+        made << QByteArray(reinterpret_cast<const char *>(sqlite3_column_text(stmt, 1)));
+    }
+    sqlite3_finalize(stmt);
+    for (const QByteArray &name : std::as_const(names))
+        exec(db, ("DROP INDEX " + name).constData());
+    return made;
+}
+
 void fill(const QString &file)
 {
     sqlite3 *db = nullptr;
     sqlite3_open(file.toUtf8().constData(), &db);
+    exec(db, "PRAGMA cache_size = -1000000");
+    const QList<QByteArray> indexes = dropFilledIndexes(db);
     exec(db, "BEGIN");
     std::mt19937 random(7);
     const auto pick = [&random](int n) { return int(random() % unsigned(n)); };
@@ -105,6 +135,9 @@ void fill(const QString &file)
     }
     sqlite3_finalize(plan);
     exec(db, "COMMIT");
+    for (const QByteArray &sql : indexes)
+        exec(db, sql.constData());
+    exec(db, "PRAGMA wal_checkpoint(TRUNCATE)");
     sqlite3_close(db);
 }
 
@@ -113,7 +146,9 @@ const QString &databaseDir()
 {
     static const QString dir = [] {
         const QString path = QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation))
-                                 .filePath(QStringLiteral("velmora-bench-million-level%1").arg(SchemaMigration::currentVersion()));
+                                 .filePath(QStringLiteral("velmora-bench-%1-level%2")
+                                               .arg(QLatin1String(kStoreName))
+                                               .arg(SchemaMigration::currentVersion()));
         const QString file = QDir(path).filePath(VelmoraDAO::databaseFileName());
         const QString done = QDir(path).filePath(QStringLiteral("complete"));
         if (!QFile::exists(done)) {
@@ -223,16 +258,20 @@ const QByteArray kTripPlansSql = kPlanSql + "WHERE planner.trip_id=? " + kPlanOr
 struct TripsScreen {
     ExpensesView &view;
     TabNavigator navigator;
+    // From the list shown to the last background read ended.
+    double settledMs = 0;
     TripsScreen() : view(*new ExpensesView), navigator(&view)
     {
         navigator.resize(kWindow);
         navigator.show();
-        // The trips' spent lines are added up on a thread after the list shows, a few seconds
-        // on a million expenses: the taps are timed once they are in.
+        // The trips' spent lines are added up on a thread after the list shows, seconds on a
+        // million expenses: the taps are timed once they are in.
         QElapsedTimer waited;
         waited.start();
-        while (waited.elapsed() < 8000)
+        do
             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        while ((waited.elapsed() < 1000 || StoreThreadGate::inside() > 0) && waited.elapsed() < 300000);
+        settledMs = double(waited.elapsed());
     }
     void tap()
     {
@@ -243,10 +282,12 @@ struct TripsScreen {
     QListView *list() const { return view.findChild<QListView *>(QStringLiteral("lstTripExpenses")); }
 };
 
+// spent_lines_ms: the trips list shown to its spent lines added up, the background read gone.
 void BM_TripExpenses_Tap(benchmark::State &state)
 {
     VelmoraDAO::setDatabaseDir(databaseDir());
     TripsScreen screen;
+    state.counters["spent_lines_ms"] = screen.settledMs;
     for (auto _ : state) {
         screen.tap();
         settle(&screen.view, screen.list(), state);
@@ -487,9 +528,58 @@ void BM_TapAfterRoundTrips(benchmark::State &state)
     state.counters["store_threads"] = most;
 }
 
-// The first 256 rows of a trip's expenses read on the UI thread, alone (0) or beside that many
-// threads each reading whole trips over and over, as the screens' background tasks do.
+// The first 256 rows of a trip's expenses read on the UI thread.
+void read256(VelmoraDAO &dao)
+{
+    WindowKey key;
+    benchmark::DoNotOptimize(dao.getTripExpensesWindow(QString::number(kTrip), key, 256).size());
+}
+
+// What a background reader does over and over: a whole trip's expenses, the trip changing.
+void readWholeTrips(VelmoraDAO &store, const std::atomic_bool &stop, int first)
+{
+    for (int trip = first; !stop; ++trip)
+        benchmark::DoNotOptimize(store.getTripExpenses(QString::number(1 + trip % kTrips)).size());
+}
+
+// The read timed on the UI thread, after the readers beside it are under way.
+void timeRead256(benchmark::State &state, VelmoraDAO &dao, bool busy)
+{
+    read256(dao);
+    QThread::msleep(busy ? 500 : 0);
+    for (auto _ : state)
+        read256(dao);
+}
+
+// The read alone (0) or beside that many busy background tasks, each of a kind of its own and
+// reading whole trips until stopped, started as the screens start theirs: the tasks read
+// no more of them at once than leave the UI thread a core (reading: how many read), each
+// below the UI thread in the scheduler. Wall and CPU time are the UI thread's.
 void BM_Read256Beside(benchmark::State &state)
+{
+    VelmoraDAO::setDatabaseDir(databaseDir());
+    QList<StoreTask *> busy;
+    for (int i = 0; i < state.range(0); ++i) {
+        busy.append(new StoreTask);
+        busy.last()->start(
+            [i](VelmoraDAO &store, const std::atomic_bool &stop) -> std::function<void()> {
+                readWholeTrips(store, stop, i);
+                return {};
+            },
+            [](const QString &) {});
+    }
+    VelmoraDAO dao;
+    timeRead256(state, dao, !busy.isEmpty());
+    state.counters["reading"] = StoreThreadGate::inside();
+    state.counters["places"] = StoreThreadGate::places();
+    // Each task stops its reader and waits for it.
+    qDeleteAll(busy);
+    QCoreApplication::sendPostedEvents();
+}
+
+// The same beside that many plain threads at the UI thread's own priority, none waiting for
+// another: what SQLite and the machine cost when more read than there are cores.
+void BM_Read256BesideThreads(benchmark::State &state)
 {
     VelmoraDAO::setDatabaseDir(databaseDir());
     std::atomic_bool stop(false);
@@ -497,20 +587,12 @@ void BM_Read256Beside(benchmark::State &state)
     for (int i = 0; i < state.range(0); ++i) {
         busy.append(QThread::create([&stop, i] {
             VelmoraDAO store;
-            while (!stop)
-                benchmark::DoNotOptimize(store.getTripExpenses(QString::number(1 + i % kTrips)).size());
+            readWholeTrips(store, stop, i);
         }));
         busy.last()->start();
     }
     VelmoraDAO dao;
-    const auto read = [&dao] {
-        WindowKey key;
-        benchmark::DoNotOptimize(dao.getTripExpensesWindow(QString::number(kTrip), key, 256).size());
-    };
-    read();
-    QThread::msleep(busy.isEmpty() ? 0 : 500);
-    for (auto _ : state)
-        read();
+    timeRead256(state, dao, !busy.isEmpty());
     stop = true;
     for (QThread *thread : std::as_const(busy)) {
         thread->wait();
@@ -574,6 +656,14 @@ qsizetype everyPlanWindow(VelmoraDAO &dao, WindowKey &key)
     return dao.getPlansWindow(PlanScope::All, {}, key, 256).size();
 }
 
+// A tap that waits for its totals, untimed, waits seconds for them on the larger store: a few
+// taps there, as many as the time asks for on the million store.
+void fewTapsWhenLarge(benchmark::internal::Benchmark *tap)
+{
+    if (kScale > 1)
+        tap->Iterations(10);
+}
+
 } // namespace
 
 BENCHMARK_CAPTURE(BM_LastWindow, trip_expenses, &tripExpensesWindow)->Unit(benchmark::kMillisecond);
@@ -581,31 +671,32 @@ BENCHMARK_CAPTURE(BM_LastWindow, by_type, &byTypeWindow)->Unit(benchmark::kMilli
 BENCHMARK_CAPTURE(BM_LastWindow, by_month_and_year, &byMonthAndYearWindow)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_LastWindow, by_year, &byYearWindow)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_LastWindow, every_plan, &everyPlanWindow)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TripExpenses_Tap)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TripExpenses_Tap)->Apply(fewTapsWhenLarge)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TripExpenses_Reference)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlannerClear_Tap)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlannerClear_Reference)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ViewPlans_Tap)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ViewPlans_Reference)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Report_Tap, trip_expenses, "rdoTripExp", "lstTripExp", &tripChosen)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Report_Tap, trip_expenses, "rdoTripExp", "lstTripExp", &tripChosen)->Apply(fewTapsWhenLarge)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Report_Reference, trip_expenses, "rdoTripExp", "lstTripExp", &tripChosen, &kTripExpensesSql, "7")
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Report_Tap, by_type, "rdoExpType", "lstTripExp2", &typeChosen)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Report_Tap, by_type, "rdoExpType", "lstTripExp2", &typeChosen)->Apply(fewTapsWhenLarge)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Report_Reference, by_type, "rdoExpType", "lstTripExp2", &typeChosen, &kByTypeSql, "1")
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Report_Tap, by_month_and_year, "rdoExpDate", "lstTripExp2", &monthAndYearChosen)
-    ->Unit(benchmark::kMillisecond);
+    ->Apply(fewTapsWhenLarge)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Report_Reference, by_month_and_year, "rdoExpDate", "lstTripExp2", &monthAndYearChosen, &kByMonthSql,
                   "%March %, 2012%")
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Report_Tap, by_year, "rdoExpDate", "lstTripExp2", &yearChosen)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Report_Tap, by_year, "rdoExpDate", "lstTripExp2", &yearChosen)->Apply(fewTapsWhenLarge)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Report_Reference, by_year, "rdoExpDate", "lstTripExp2", &yearChosen, &kByDateSql, "% 2012%")
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_EmailBody, trip_expenses, "rdoTripExp", "lstTripExp", &tripChosen)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_EmailBody, by_type, "rdoExpType", "lstTripExp2", &typeChosen)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SummaryReport_Tap)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_EmailBody, trip_expenses, "rdoTripExp", "lstTripExp", &tripChosen)->Apply(fewTapsWhenLarge)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_EmailBody, by_type, "rdoExpType", "lstTripExp2", &typeChosen)->Apply(fewTapsWhenLarge)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SummaryReport_Tap)->Apply(fewTapsWhenLarge)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TapAfterRoundTrips)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Read256Beside)->Arg(0)->Arg(16)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Read256BesideThreads)->Arg(16)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_MemoryAfterByTypeReport)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char **argv)

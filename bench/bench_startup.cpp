@@ -1,7 +1,7 @@
 // Start to first frame as whole processes: this program started as the app starts until the
 // splash's first frame is flushed, beside the same program started as an
 // empty QMainWindow app until its first frame; and, in one process, building the main window
-// on the million-expense store of bench_million (run that once first to make it).
+// on the stores of bench_million and bench_tenmillion (run each once first to make it).
 //
 //   bench_startup                    the benchmarks (each iteration starts a process)
 //   bench_startup --first-frame app  one start of the app up to the splash's first frame
@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMainWindow>
 #include <QProcess>
@@ -64,19 +65,28 @@ void BM_FirstFrame_EmptyQtApp(benchmark::State &state)
     startProcess(state, "empty");
 }
 
-// The four screens built on the million-expense store, as the app builds them behind the splash.
-void BM_MainWindow_Million(benchmark::State &state)
+// The four screens built on the store of bench_million or bench_tenmillion (`store`: "million"
+// or "tenmillion"), as the app builds them behind the splash.
+void BM_MainWindow(benchmark::State &state, const char *store)
 {
     const QString dir = QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation))
-                            .filePath(QStringLiteral("velmora-bench-million-level%1").arg(SchemaMigration::currentVersion()));
+                            .filePath(QStringLiteral("velmora-bench-%1-level%2")
+                                          .arg(QLatin1String(store))
+                                          .arg(SchemaMigration::currentVersion()));
     if (!QFile::exists(QDir(dir).filePath(QStringLiteral("complete")))) {
-        state.SkipWithError("run bench_million once first: it makes the store");
+        state.SkipWithError(qPrintable(QStringLiteral("run bench_%1 once first: it makes the store").arg(QLatin1String(store))));
         return;
     }
     VelmoraDAO::setDatabaseDir(dir);
     {
-        // The first start of a day also backs the data up; the benchmark times the others.
+        // The first start of a day also backs the data up (first_of_day_ms); the benchmark
+        // times the others.
+        QElapsedTimer started;
+        started.start();
         VelmoraApp firstOfTheDay;
+        firstOfTheDay.show();
+        QCoreApplication::processEvents();
+        state.counters["first_of_day_ms"] = double(started.nsecsElapsed()) / 1e6;
     }
     for (auto _ : state) {
         auto velmora = std::make_unique<VelmoraApp>();
@@ -93,7 +103,8 @@ void BM_MainWindow_Million(benchmark::State &state)
 
 BENCHMARK(BM_FirstFrame_App)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_FirstFrame_EmptyQtApp)->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK(BM_MainWindow_Million)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_MainWindow, million, "million")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_MainWindow, tenmillion, "tenmillion")->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {

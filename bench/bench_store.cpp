@@ -11,6 +11,8 @@
 #include <sqlite3.h>
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -90,6 +92,8 @@ void insertRows(sqlite3 *db, const char *sql, const QList<QStringList> &rows, bo
     sqlite3_finalize(stmt);
 }
 
+// state.range(0): the connections opened, the first creating and seeding the file; 5 as a first
+// start of the app opens them (the four screens' and the sync service's), each to its first read.
 void BM_FirstStart_Store(benchmark::State &state)
 {
     for (auto _ : state) {
@@ -97,8 +101,11 @@ void BM_FirstStart_Store(benchmark::State &state)
         QTemporaryDir dir;
         VelmoraDAO::setDatabaseDir(dir.path());
         state.ResumeTiming();
-        VelmoraDAO dao;
-        dao.sqlConnection();
+        std::vector<std::unique_ptr<VelmoraDAO>> connections;
+        for (int i = 0; i < state.range(0); ++i) {
+            connections.push_back(std::make_unique<VelmoraDAO>());
+            benchmark::DoNotOptimize(connections.back()->getTrips().size());
+        }
     }
 }
 
@@ -319,7 +326,7 @@ void BM_Plans_SqliteC(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_FirstStart_Store)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstStart_Store)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FirstStart_SqliteC)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TripExpenses_Store)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TripExpenses_SqliteC)->Unit(benchmark::kMillisecond);

@@ -196,8 +196,9 @@ void tst_HostileBackup::hostileArchiveIsRefused_data()
     QTest::newRow("virtual table") << "CREATE VIRTUAL TABLE search USING fts5(text)" << "virtual table";
     QTest::newRow("unknown column") << "ALTER TABLE trips ADD COLUMN secret TEXT" << "does not know (\"secret\")";
     QTest::newRow("computed column") << "ALTER TABLE trips ADD COLUMN shout TEXT AS (upper(title))" << "computed column";
-    // The balances' index holds the amount: it goes first, or the column cannot.
-    QTest::newRow("no amount") << "DROP INDEX idx_expenses_trip_money\nALTER TABLE expenses DROP COLUMN amount"
+    // The balances' and the trip summary's indexes hold the amount: they go first, or the column cannot.
+    QTest::newRow("no amount") << "DROP INDEX idx_expenses_trip_money\nDROP INDEX idx_expenses_trip_summary\n"
+                                  "ALTER TABLE expenses DROP COLUMN amount"
                                << "no column \"amount\"";
     QTest::newRow("counter at its end") << "UPDATE sqlite_sequence SET seq = 9223372036854775807 WHERE name = 'trips'"
                                         << "near its end";

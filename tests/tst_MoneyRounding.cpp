@@ -47,6 +47,11 @@ void tst_MoneyRounding::decimalTiesRoundAwayFromZero_data()
     QTest::newRow("whole, half") << 2.5 << 0 << 3.0 << qint64(3);
     QTest::newRow("four places") << 0.00005625 << 4 << 0.0001 << qint64(1);
     QTest::newRow("zero") << 0.0 << 2 << 0.0 << qint64(0);
+    // Near a tie, but not one as written: each rounds to its side.
+    QTest::newRow("just above a tie") << 60.4150000001 << 2 << 60.42 << qint64(6042);
+    QTest::newRow("just below a tie") << 60.4149999999 << 2 << 60.41 << qint64(6041);
+    QTest::newRow("large tie") << 1234567890.125 << 2 << 1234567890.13 << qint64(123456789013);
+    QTest::newRow("large, no tie") << -98765432.1049 << 2 << -98765432.10 << qint64(-9876543210);
 }
 
 void tst_MoneyRounding::decimalTiesRoundAwayFromZero()

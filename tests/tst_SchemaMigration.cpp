@@ -61,6 +61,36 @@ QStringList columnsOf(const RawConnection &file, const QString &table)
     return names;
 }
 
+// A file this build made, then taken back to an older level by `sql`; its columns and rows as
+// they then stand, to compare once the app has opened it again.
+struct OlderFile {
+    QMap<QString, QStringList> columns;
+    Snapshot rows;
+};
+
+void makeOlderFile(const QStringList &sql, OlderFile &older)
+{
+    {
+        VelmoraDAO made;
+        made.sqlConnection();
+    }
+    const RawConnection file(TestEnvironment::databasePath());
+    for (const QString &statement : sql)
+        QVERIFY2(file.exec(statement), qPrintable(statement));
+    for (const QString &table : LastReleaseFile::tables())
+        older.columns.insert(table, columnsOf(file, table));
+    older.rows = snapshot(file, older.columns);
+}
+
+// Opened by the app since: at this build's level, holding `index`, every older row as it was.
+void checkGained(const OlderFile &older, const QString &index)
+{
+    const RawConnection file(TestEnvironment::databasePath());
+    QCOMPARE(file.value(QStringLiteral("PRAGMA user_version")).toInt(), SchemaMigration::currentVersion());
+    QCOMPARE(file.value(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = '%1'").arg(index)).toInt(), 1);
+    QCOMPARE(snapshot(file, older.columns), older.rows);
+}
+
 } // namespace
 
 class tst_SchemaMigration : public QObject {
@@ -71,6 +101,8 @@ private slots:
     void levelFourFileGainsTheIrregularDateIndex();
     void levelSixFileKeepsItsSplitsAndGainsEveryoneSplits();
     void levelNineFileKeepsItsSharedTripsAndGainsWhoIsWho();
+    void levelTenFileGainsTheTripSummaryIndex();
+    void fileChangedAfterItsSetUpIsSetUpAgain();
     void pairRatesFilledOnlyWhereTheTableIsMade_data();
     void pairRatesFilledOnlyWhereTheTableIsMade();
 };
@@ -126,33 +158,20 @@ void tst_SchemaMigration::lastReleaseFileGainsEverythingAndKeepsEveryRow()
 // the odd ones.
 void tst_SchemaMigration::levelFourFileGainsTheIrregularDateIndex()
 {
-    {
-        VelmoraDAO made;
-        made.sqlConnection();
-    }
-    QMap<QString, QStringList> columns;
-    Snapshot before;
-    {
-        const RawConnection file(TestEnvironment::databasePath());
-        for (const QString &sql : {QStringLiteral("INSERT INTO trips (id, title) VALUES (1, 'Oslo')"),
-                                   QStringLiteral("INSERT INTO expenses (trip_id, expType_id, expDate, amount) VALUES "
-                                                  "(1, 1, 'March 5, 2012', 1), (1, 2, 'march 6, 2012', 2), "
-                                                  "(1, 3, 'On March 7, 2012', 3), (1, 1, 'May 1, 2012', 4)"),
-                                   QStringLiteral("DROP INDEX idx_expenses_date_irregular"),
-                                   QStringLiteral("PRAGMA user_version = 4")})
-            QVERIFY2(file.exec(sql), qPrintable(sql));
-        for (const QString &table : LastReleaseFile::tables())
-            columns.insert(table, columnsOf(file, table));
-        before = snapshot(file, columns);
-    }
+    OlderFile older;
+    makeOlderFile({QStringLiteral("INSERT INTO trips (id, title) VALUES (1, 'Oslo')"),
+                   QStringLiteral("INSERT INTO expenses (trip_id, expType_id, expDate, amount) VALUES "
+                                  "(1, 1, 'March 5, 2012', 1), (1, 2, 'march 6, 2012', 2), "
+                                  "(1, 3, 'On March 7, 2012', 3), (1, 1, 'May 1, 2012', 4)"),
+                   QStringLiteral("DROP INDEX idx_expenses_date_irregular"), QStringLiteral("PRAGMA user_version = 4")},
+                  older);
+    if (QTest::currentTestFailed())
+        return;
 
     VelmoraDAO dao;
     WindowKey key;
     QCOMPARE(dao.getTripExpensesByDateWindow(QStringLiteral("March %, 2012"), key, 256).size(), 3);
-    const RawConnection file(TestEnvironment::databasePath());
-    QCOMPARE(file.value(QStringLiteral("PRAGMA user_version")).toInt(), SchemaMigration::currentVersion());
-    QCOMPARE(file.value(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'idx_expenses_date_irregular'")).toInt(), 1);
-    QCOMPARE(snapshot(file, columns), before);
+    checkGained(older, QStringLiteral("idx_expenses_date_irregular"));
 }
 
 // A file of the level before (companions, a share row per member) keeps every split as it was
@@ -216,6 +235,48 @@ void tst_SchemaMigration::levelNineFileKeepsItsSharedTripsAndGainsWhoIsWho()
     QCOMPARE(file.value(QStringLiteral("SELECT pulled FROM sync_trip_log WHERE log = 'oslo-log'")).toInt(), 7);
     QVERIFY(columnsOf(file, QStringLiteral("sync_trip_log")).contains(QStringLiteral("self_member")));
     QCOMPARE(file.value(QStringLiteral("SELECT count(*) FROM trip_owner")).toInt(), 0);
+}
+
+// A file of the level before gains the index the trip expense summary reads by, keeps its
+// rows, and the summary adds up per type and currency as before.
+void tst_SchemaMigration::levelTenFileGainsTheTripSummaryIndex()
+{
+    OlderFile older;
+    makeOlderFile({QStringLiteral("DROP INDEX idx_expenses_trip_summary"),
+                   QStringLiteral("INSERT INTO trips (id, title, homeCurrency) VALUES (1, 'Oslo', 'CAD')"),
+                   QStringLiteral("INSERT INTO expenses (trip_id, expType_id, paidCurrency, homeCurrency, amount, exchangeRate) "
+                                  "VALUES (1, 1, 'EUR', 'CAD', 10.005, 1.5), (1, 1, 'EUR', 'CAD', 2, 1.5), "
+                                  "(1, 2, 'NOK', '', 100, 0), (1, 99, 'EUR', 'CAD', 5, 1.5)"),
+                   QStringLiteral("PRAGMA user_version = 10")},
+                  older);
+    if (QTest::currentTestFailed())
+        return;
+    VelmoraDAO dao;
+    const QList<AllTripDetails> summary = dao.getTripExpenseSummaryPerCurrency(QStringLiteral("1"));
+    // Newest type first; the expense of no known type is not listed.
+    QCOMPARE(summary.size(), 2);
+    QCOMPARE(summary.at(0).paidCurrency, QStringLiteral("NOK"));
+    QCOMPARE(summary.at(0).amount, 100.0);
+    QCOMPARE(summary.at(1).homeAmount, 18.01);
+    QCOMPARE(summary.at(1).amount, 12.01);
+    checkGained(older, QStringLiteral("idx_expenses_trip_summary"));
+}
+
+// A later connection of the process opens a file it set up as it is; one whose tables another
+// program changed since gains again what it lost.
+void tst_SchemaMigration::fileChangedAfterItsSetUpIsSetUpAgain()
+{
+    VelmoraDAO first;
+    first.sqlConnection();
+    {
+        const RawConnection file(TestEnvironment::databasePath());
+        QVERIFY(file.exec(QStringLiteral("DROP INDEX idx_expenses_trip_summary")));
+        QVERIFY(file.exec(QStringLiteral("DROP TABLE receipts")));
+    }
+    VelmoraDAO later;
+    later.sqlConnection();
+    const RawConnection file(TestEnvironment::databasePath());
+    QCOMPARE(file.value(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name IN ('idx_expenses_trip_summary', 'receipts')")).toInt(), 2);
 }
 
 void tst_SchemaMigration::pairRatesFilledOnlyWhereTheTableIsMade_data()

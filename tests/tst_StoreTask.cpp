@@ -6,6 +6,7 @@
 #include "model/DatabaseError.h"
 #include "model/VelmoraDAO.h"
 #include "views/common/StoreTask.h"
+#include "views/common/StoreThreadGate.h"
 #include "views/expenses/TripSpentLines.h"
 
 #include <QApplication>
@@ -13,6 +14,11 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
+
+#ifdef Q_OS_LINUX
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -46,6 +52,7 @@ private slots:
     void newerStartStopsTheRunningStatement();
     void everyStartRunsWhenEachMust();
     void spentLinesAreReadAgainOnlyForTheTripThatChanged();
+    void tasksPastThePlacesWaitBelowTheScreensPriority();
 
 private:
     int m_first = 0;
@@ -135,6 +142,52 @@ void tst_StoreTask::spentLinesAreReadAgainOnlyForTheTripThatChanged()
     QTRY_VERIFY(lines.line(m_first).startsWith(QStringLiteral("CAD ")));
     QVERIFY(!lines.stale());
     QCOMPARE(lines.line(m_second), second);
+}
+
+void tst_StoreTask::tasksPastThePlacesWaitBelowTheScreensPriority()
+{
+    StoreThreadGate::setPlaces(2);
+    std::atomic_int most{0};
+    std::atomic_int reading{0};
+    std::atomic_bool lowered{true};
+    QStringList answers;
+    {
+        // Five kinds of work at once, each reading until stopped.
+        std::vector<std::unique_ptr<StoreTask>> tasks;
+        for (int i = 0; i < 5; ++i) {
+            tasks.push_back(std::make_unique<StoreTask>());
+            tasks.back()->start(
+                [&](VelmoraDAO &store, const std::atomic_bool &) -> std::function<void()> {
+                    int now = ++reading;
+                    for (int seen = most; now > seen && !most.compare_exchange_weak(seen, now);) {
+                    }
+#ifdef Q_OS_LINUX
+                    if (getpriority(PRIO_PROCESS, id_t(gettid())) <= getpriority(PRIO_PROCESS, id_t(getpid())))
+                        lowered = false;
+#endif
+                    try {
+                        endlessCount(store);
+                    } catch (const DatabaseError &) {
+                    }
+                    --reading;
+                    return {};
+                },
+                [](const QString &) {});
+        }
+        QTRY_COMPARE(StoreThreadGate::inside(), 2);
+        QTest::qWait(100);
+        QCOMPARE(StoreThreadGate::inside(), 2);
+        // A task whose kind starts anew stops its reader and waits its turn, never a third place.
+        tasks.front()->start(answer(&answers, QStringLiteral("newest")), [](const QString &) {});
+        QTest::qWait(100);
+        QVERIFY(StoreThreadGate::inside() <= 2);
+    }
+    // Going, every task stopped its work, reading or waiting.
+    QCOMPARE(StoreThreadGate::inside(), 0);
+    QCOMPARE(most.load(), 2);
+    QVERIFY(lowered);
+    StoreThreadGate::setPlaces(0);
+    QVERIFY(StoreThreadGate::places() >= 1);
 }
 
 VELMORA_TEST_MAIN(tst_StoreTask)

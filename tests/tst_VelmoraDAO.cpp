@@ -180,8 +180,10 @@ void tst_VelmoraDAO::freshStartCreatesAndSeeds()
     QVERIFY(QFile::exists(TestEnvironment::databasePath()));
     RawDb raw;
     QCOMPARE(raw.names(QStringLiteral("table")), kTables);
-    // The schema's 15, those the lists read by, the companions' and the balances' money index.
-    QCOMPARE(raw.names(QStringLiteral("index")).size(), 29);
+    // The schema's 15, those the lists read by, the companions', the balances' money index and
+    // the trip expense summary's.
+    QCOMPARE(raw.names(QStringLiteral("index")).size(), 30);
+    QVERIFY(raw.names(QStringLiteral("index")).contains(QStringLiteral("idx_expenses_trip_summary")));
     QVERIFY(raw.names(QStringLiteral("index")).contains(QStringLiteral("idx_expenses_trip_money")));
     QVERIFY(raw.names(QStringLiteral("index")).contains(QStringLiteral("idx_contacts_tripid")));
 

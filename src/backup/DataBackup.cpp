@@ -512,12 +512,23 @@ QStringList DataBackup::backUpTo(const QString &archivePath)
     if (!temp.isValid())
         throw DatabaseError(tr("No room for a temporary copy: %1").arg(temp.errorString()));
     const QString copy = temp.filePath(DB_ENTRY);
+    const auto tooLarge = [] {
+        return DatabaseError(tr("The data is larger than a backup can hold (%1 MB).").arg(MAX_ARCHIVE_BYTES >> 20));
+    };
     {
         SqliteFile live(livePath());
+        // The copy holds the file's pages in use: a file already too large is told before it
+        // is copied, which on a store of millions of rows would take a minute for nothing.
+        const qint64 inUse = live.column(QStringLiteral("SELECT (page_count - freelist_count) * page_size FROM "
+                                                        "pragma_page_count(), pragma_freelist_count(), pragma_page_size()"))
+                                 .value(0)
+                                 .toLongLong();
+        if (inUse > MAX_ARCHIVE_BYTES)
+            throw tooLarge();
         live.run(QStringLiteral("VACUUM INTO ?"), {copy});
     }
     if (QFileInfo(copy).size() > MAX_ARCHIVE_BYTES)
-        throw DatabaseError(tr("The data is larger than a backup can hold (%1 MB).").arg(MAX_ARCHIVE_BYTES >> 20));
+        throw tooLarge();
     QStringList leftOut;
     const QList<BackedUpPicture> pictures = picturesToBackUp(copy, leftOut);
     ZipArchive::Writer writer(archivePath);

@@ -23,6 +23,10 @@ const QString kNotConverted = QStringLiteral(
 // A converted expense's home amount as the lists show it.
 const QString kHomeAmount = QStringLiteral("ROUND(expenses.amount * expenses.exchangeRate,2)");
 
+// Named only by the trip expense summary and its donut, so they alone read the summary's index;
+// true of every expense the join to its type keeps (an expense type's id is the row id).
+const QString kSummaryIndexCondition = QStringLiteral(" AND typeof(expenses.expType_id) = 'integer'");
+
 // Converted, and of a home amount in range.
 QString convertedCondition()
 {
@@ -207,8 +211,10 @@ QList<Expense> ExpenseStore::getUnconvertedExpenses(const QString &tripId)
         "COALESCE(NULLIF(expenses.homeCurrency, ''), trips.homeCurrency) as homeCurrency, expenses.expDate, "
         "expenses.amount, expenses.description, expenses.exchangeRate, expenses.rateDate "
         "FROM expenses INNER JOIN trips ON expenses.trip_id = trips.id WHERE ") + kNotConverted;
+    // Sorted apart (+), so the few rows come from the index of those not converted instead of
+    // a walk of every expense in id order.
     if (tripId.isEmpty())
-        return m_sql.list(select + QStringLiteral(" ORDER BY expenses.id"), {}, tripExpRow);
+        return m_sql.list(select + QStringLiteral(" ORDER BY +expenses.id"), {}, tripExpRow);
     return m_sql.list(select + QStringLiteral(" AND expenses.trip_id = ? ORDER BY expenses.id"), {textArg(tripId)},
                 tripExpRow);
 }
@@ -236,7 +242,8 @@ QList<AllTripDetails> ExpenseStore::getTripExpenseSummaryPerCurrency(const QStri
                                      "SUM(ROUND(expenses.amount,2)) as amount, SUM(CASE WHEN ") + kNotConverted
                     + QStringLiteral(" THEN 1 ELSE 0 END) as notConverted, MIN(expensetype.expDesc) as expDesc "
                                      "FROM expenses INNER JOIN expensetype ON expenses.expType_id=expensetype.id "
-                                     "WHERE expenses.trip_id= ? GROUP BY expenses.expType_id, expenses.paidCurrency, ")
+                                     "WHERE expenses.trip_id= ?") + kSummaryIndexCondition
+                    + QStringLiteral(" GROUP BY expenses.expType_id, expenses.paidCurrency, ")
                     + homeKey + QStringLiteral(" ORDER BY MAX(expenses.id) desc, expenses.paidCurrency"),
                 {textArg(tripId)}, allTripExpDetailsRow);
 }
@@ -269,8 +276,8 @@ QList<TypeSpending> ExpenseStore::getTripSpendingByType(const QString &tripId)
         QStringLiteral("SELECT expenses.homeCurrency, expenses.expType_id, MIN(expensetype.expDesc), "
                        "SUM(CAST(ROUND(COALESCE(%1, 0) * 100) AS INTEGER)), MIN(expensetype.expIcon) FROM expenses "
                        "INNER JOIN expensetype ON expenses.expType_id=expensetype.id "
-                       "WHERE expenses.trip_id = ? AND %2 GROUP BY expenses.homeCurrency, expenses.expType_id")
-            .arg(kHomeAmount, convertedCondition());
+                       "WHERE expenses.trip_id = ? AND %2%3 GROUP BY expenses.homeCurrency, expenses.expType_id")
+            .arg(kHomeAmount, convertedCondition(), kSummaryIndexCondition);
     SqliteStatement statement(m_sql.db(), sql, {textArg(tripId)});
     QList<TypeSpending> spending;
     while (statement.next())

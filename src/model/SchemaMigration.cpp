@@ -219,6 +219,18 @@ void addTravellerIdentity(QSqlDatabase db)
     addColumn(db, QStringLiteral("sync_trip_log"), QStringLiteral("self_member"), QStringLiteral("INTEGER"));
 }
 
+// Level 11: the trip expense summary's index. Its grouped read and its donut's take a trip's
+// type, currencies, rate and amount from one stretch of the index, in the order they were
+// added up before (type, then id), instead of a page of the table for each expense. Partial on
+// a condition only those two statements name, so every other statement keeps its plan and the
+// order it adds in.
+void addTripSummaryIndex(QSqlDatabase db)
+{
+    exec(db, QStringLiteral("CREATE INDEX IF NOT EXISTS idx_expenses_trip_summary ON expenses"
+                            " (trip_id, expType_id, id, paidCurrency, homeCurrency, exchangeRate, amount)"
+                            " WHERE typeof(expType_id) = 'integer'"));
+}
+
 const std::vector<Step> &steps()
 {
     static const std::vector<Step> all = {
@@ -232,6 +244,7 @@ const std::vector<Step> &steps()
         {8, addEveryoneSplits},
         {9, addTripLogs},
         {10, addTravellerIdentity},
+        {11, addTripSummaryIndex},
     };
     return all;
 }

@@ -7,6 +7,7 @@
 #include "model/RateDigits.h"
 #include "model/SchemaMigration.h"
 #include "model/SeedReader.h"
+#include "model/SetUpFiles.h"
 #include "model/SqliteStatement.h"
 #include "trips/MoneyRounding.h"
 #include "model/SqliteTuning.h"
@@ -246,6 +247,8 @@ void VelmoraDAO::openForWriting(const QString &file)
         // commit durable on power loss.
         m_sql.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
         m_sql.exec(QStringLiteral("PRAGMA synchronous=FULL"));
+        if (SetUpFiles::isSetUp(db, file))
+            return;
         // Schema and seed commit together: a first start that stops part-way leaves no
         // half-seeded file. Every file gains the tables it lacks, so one holding none of
         // them, or only some, opens as a new one would and keeps every row it holds.
@@ -261,7 +264,9 @@ void VelmoraDAO::openForWriting(const QString &file)
             m_changes = pending;
         }
         SchemaMigration::migrate(db, tableNames().size() != tablesBefore.size());
+        const qint64 cookie = SetUpFiles::schemaCookie(db);
         transaction.commit();
+        SetUpFiles::remember(file, cookie);
     } catch (...) {
         m_open = false;
         db.close();

@@ -22,6 +22,22 @@ double written(double value)
 // Beyond this a double holds no fraction to round.
 constexpr double kNoFraction = 4503599627370496.0; // 2^52
 
+constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                   1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+// `value` scaled by 10^decimals and, where it matters, taken as written. Writing moves a value
+// by less than 10^-14 of it, which changes how it rounds only within that of a half (or of
+// 2^52): anywhere else the double rounds as its written value does, without the text.
+double scaledForRounding(double value, int decimals)
+{
+    const double scaled = value * kPowersOfTen[std::clamp(decimals, 0, 15)];
+    const double magnitude = std::abs(scaled);
+    const double fromHalf = std::abs(magnitude - std::floor(magnitude) - 0.5);
+    if (magnitude < kNoFraction / 2 && fromHalf > magnitude * 1e-13)
+        return scaled;
+    return written(scaled);
+}
+
 void sqlRound(sqlite3_context *context, int argc, sqlite3_value **argv)
 {
     for (int i = 0; i < argc; ++i) {
@@ -41,8 +57,8 @@ double MoneyRounding::round(double value, int decimals)
 {
     if (!std::isfinite(value))
         return value;
-    const double scale = std::pow(10.0, std::clamp(decimals, 0, 15));
-    const double scaled = written(value * scale);
+    const double scale = kPowersOfTen[std::clamp(decimals, 0, 15)];
+    const double scaled = scaledForRounding(value, decimals);
     if (std::abs(scaled) >= kNoFraction)
         return value;
     // std::round rounds half away from zero.
@@ -53,7 +69,7 @@ qint64 MoneyRounding::minorUnits(double value, int decimals)
 {
     if (!std::isfinite(value))
         return 0;
-    const double scaled = written(value * std::pow(10.0, std::clamp(decimals, 0, 15)));
+    const double scaled = scaledForRounding(value, decimals);
     return std::abs(scaled) >= 9.2e18 ? 0 : qint64(std::llround(scaled));
 }
 

@@ -3,8 +3,26 @@
 #include "model/DatabaseError.h"
 #include "model/SqliteTuning.h"
 #include "model/VelmoraDAO.h"
+#include "views/common/StoreThreadGate.h"
 
 #include <QThread>
+
+namespace {
+
+std::function<void()> run(const StoreTask::Work &work, const std::atomic_bool &stop, QString &error)
+{
+    try {
+        // A connection belongs to the thread that opened it.
+        VelmoraDAO store;
+        SqliteTuning::stopWhen(store.sqlConnection(), &stop);
+        return work(store, stop);
+    } catch (const DatabaseError &e) {
+        error = e.text();
+        return {};
+    }
+}
+
+} // namespace
 
 StoreTask::StoreTask(QObject *parent, Runs runs) : QObject(parent), m_runs(runs) {}
 
@@ -39,14 +57,10 @@ void StoreTask::launch(Work work, Failed failed)
     QThread *thread = QThread::create([this, stop, work = std::move(work), failed = std::move(failed)] {
         std::function<void()> then;
         QString error;
-        try {
-            // A connection belongs to the thread that opened it.
-            VelmoraDAO store;
-            SqliteTuning::stopWhen(store.sqlConnection(), stop.get());
-            then = work(store, *stop);
-        } catch (const DatabaseError &e) {
-            error = e.text();
-        }
+        // Stopped while waiting for a place, the work never reads.
+        const StoreThreadGate gate(*stop);
+        if (gate.entered())
+            then = run(work, *stop, error);
         QThread *self = QThread::currentThread();
         QMetaObject::invokeMethod(
             this,
