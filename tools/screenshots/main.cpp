@@ -247,7 +247,7 @@ void shootBankCharge(Camera &c)
 {
     c.tap(QStringLiteral("btnAddTripExp"));
     auto *form = c.find<ExpenseForm>(QStringLiteral("pnlQuickAdd"));
-    form->txtAmount->setText(QStringLiteral("12000"));
+    c.find<QLineEdit>(QStringLiteral("txtAmount"))->setText(QStringLiteral("12000"));
     form->setHomeCurrency(QStringLiteral("CAD"));
     form->setDateText(QStringLiteral("October 13, 2025"));
     form->showConversion(109.20, 0.0091, QStringLiteral("2025-10-13"));

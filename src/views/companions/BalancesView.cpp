@@ -5,6 +5,7 @@
 #include "views/common/ChangeFollower.h"
 #include "views/common/NumberFormat.h"
 #include "views/companions/TransferLines.h"
+#include "views/companions/TripBalances.h"
 #include "views/companions/TripPageHeader.h"
 #include "views/components/Theme.h"
 #include "views/expenses/FormParts.h"
@@ -32,9 +33,10 @@ QString moneyOf(qint64 minor, const QString &currency)
 
 } // namespace
 
-BalancesView::BalancesView(const Trips &trip, QWidget *parent)
+BalancesView::BalancesView(const Trips &trip, TripBalances *prepared, QWidget *parent)
     : TabView(tr("Balances"), {KEY_ALERT}, parent)
     , m_trip(trip)
+    , m_prepared(prepared)
 {
     Theme::style(this, BALANCES_STYLE);
     cmbSettleIn = new QComboBox(this);
@@ -80,7 +82,9 @@ BalancesView::BalancesView(const Trips &trip, QWidget *parent)
 void BalancesView::loadData()
 {
     CompanionStore store(dbsrv.sqlConnection());
-    m_balances = store.balances(m_trip.id, Settings::myName());
+    const QString me = Settings::myName();
+    const std::optional<CompanionStore::Balances> ready = m_prepared ? m_prepared->ready(m_trip.id, me) : std::nullopt;
+    m_balances = ready ? *ready : store.balances(m_trip.id, me);
     m_settlements = store.settlements(m_trip.id);
     showBalances();
     showSuggestions();
@@ -169,6 +173,8 @@ void BalancesView::recordTransfer(int index)
     settlement.amount = s.transfer.amount;
     settlement.settleDate = Clock::today().toString(Qt::ISODate);
     CompanionStore(dbsrv.sqlConnection()).addSettlement(settlement);
+    if (m_prepared)
+        m_prepared->forget();
     loadData();
 }
 

@@ -5,10 +5,13 @@
 #include "trips/SettleUp.h"
 #include "views/common/TabView.h"
 
+#include <QPointer>
+
 class QComboBox;
 class QLabel;
 class QPushButton;
 class QVBoxLayout;
+class TripBalances;
 
 // What each companion of a trip is owed or owes, per currency paid and, where expenses were
 // converted, in the home currency at the rates they were booked at; who pays whom to settle
@@ -16,7 +19,8 @@ class QVBoxLayout;
 class BalancesView : public TabView {
     Q_OBJECT
 public:
-    explicit BalancesView(const Trips &trip, QWidget *parent = nullptr);
+    // Shows what prepared has ready for the trip at once; reads the balances itself otherwise.
+    explicit BalancesView(const Trips &trip, TripBalances *prepared = nullptr, QWidget *parent = nullptr);
 
     void loadData() override;
     // Settles per currency paid (false) or all in the home currency (true).
@@ -43,6 +47,7 @@ private:
     void showTransfers();
 
     Trips m_trip;
+    QPointer<TripBalances> m_prepared;
     CompanionStore::Balances m_balances;
     QList<CompanionStore::Settlement> m_settlements;
     QList<Suggestion> m_suggestions;
