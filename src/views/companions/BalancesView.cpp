@@ -22,7 +22,6 @@ namespace {
 
 const char *const BALANCES_STYLE = R"(
 QLabel#lblTransfers { font-size: 15px; }
-QListView#lstBalances, QListView#lstSuggestions { background: transparent; }
 QLabel#lblSuggestions { font-weight: bold; padding-top: 10px; }
 QComboBox#cmbSettleIn { min-height: 40px; }
 )";
