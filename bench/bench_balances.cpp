@@ -8,9 +8,18 @@
 #include "model/SchemaMigration.h"
 #include "model/VelmoraDAO.h"
 #include "trips/SettleUp.h"
+#include "platform/Settings.h"
+#include "views/common/TabNavigator.h"
 #include "views/companions/BalancesView.h"
+#include "views/companions/TripBalances.h"
+#include "views/expenses/ExpensesView.h"
 
+#include <QAbstractItemModel>
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QListView>
+#include <QPushButton>
 #include <QFile>
 #include <QStandardPaths>
 #include <benchmark/benchmark.h>
@@ -170,12 +179,52 @@ void BM_BalancesPanel(benchmark::State &state)
     }
 }
 
+// The traveller's way in: the trip's expenses open (its balances worked out meanwhile, as they
+// are while the traveller looks at the list), then the tap on Balances to the page painted.
+void BM_OpeningThePanel(benchmark::State &state)
+{
+    databaseDir();
+    const int tripId = int(state.range(0));
+    auto *view = new ExpensesView;
+    TabNavigator navigator(view);
+    navigator.resize(400, 720);
+    navigator.show();
+    auto *trips = view->findChild<QListView *>(QStringLiteral("lstTrips"));
+    const QString title = QStringLiteral("Trip %1").arg(tripId);
+    for (int row = 0; row < trips->model()->rowCount(); ++row) {
+        if (trips->model()->index(row, 0).data().toString() == title)
+            trips->setCurrentIndex(trips->model()->index(row, 0));
+    }
+    view->lstTrips_clickHandler();
+    auto *prepared = view->findChild<TripBalances *>();
+    auto *balances = view->findChild<QPushButton *>(QStringLiteral("btnBalances"));
+    const auto listOpen = [&] {
+        QElapsedTimer waited;
+        waited.start();
+        while (!prepared->ready(tripId, Settings::myName()) && waited.elapsed() < 20000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        if (!prepared->ready(tripId, Settings::myName()))
+            state.SkipWithError("the balances never came");
+    };
+    listOpen();
+    for (auto _ : state) {
+        balances->click();
+        benchmark::DoNotOptimize(navigator.topView()->grab().cacheKey());
+        state.PauseTiming();
+        navigator.popView();
+        listOpen();
+        state.ResumeTiming();
+    }
+}
+
 } // namespace
 
 BENCHMARK(BM_BalancesAndSuggestion)->Arg(1)->ArgName("trip_of_30")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BalancesAndSuggestion)->Arg(2)->ArgName("trip_of_200")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BalancesPanel)->Arg(1)->ArgName("trip_of_30")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BalancesPanel)->Arg(2)->ArgName("trip_of_200")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpeningThePanel)->Arg(1)->ArgName("trip_of_30")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpeningThePanel)->Arg(2)->ArgName("trip_of_200")->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {

@@ -238,7 +238,10 @@ void tst_Companions::threeTravellersSettleUp()
     QVERIFY(screen.tap(QStringLiteral("btnBalances")));
     auto *balances = qobject_cast<BalancesView *>(screen.screen());
     QVERIFY(balances);
-    const QString shown = screen.text(QStringLiteral("lblBalances"));
+    QStringList balanceLines;
+    for (const QStringList &row : screen.rows(QStringLiteral("lstBalances")))
+        balanceLines += row;
+    const QString shown = balanceLines.join(QLatin1Char('\n'));
     for (const char *line : {"Me is owed EUR 50.00", "Anna owes EUR 10.00", "Ben owes EUR 40.00", "Me is owed USD 37.00",
                              "Anna owes USD 28.00", "Ben owes USD 9.00", "Me is owed CAD 121.25", "Ben owes CAD 71.25"})
         QVERIFY2(shown.contains(QLatin1String(line)), qPrintable(shown));
@@ -254,7 +257,7 @@ void tst_Companions::threeTravellersSettleUp()
     QCOMPARE(suggested, transfers);
     // One tap each records the transfer; the rest stay suggested.
     for (int left = int(transfers.size()); left > 0; --left) {
-        QVERIFY(screen.tap(QStringLiteral("btnRecordTransfer0")));
+        QVERIFY(screen.tapRow(QStringLiteral("lstSuggestions"), 0, ExpensesScreenDriver::RowPart::TrailingIcon));
         QCOMPARE(balances->suggestions().size(), left - 1);
     }
     QCOMPARE(screen.text(QStringLiteral("lblSuggestions")), QStringLiteral("Everyone is even."));
@@ -357,7 +360,7 @@ void tst_Companions::transfersShowWithTheTripsExpenses()
     QVERIFY(!spent.isEmpty());
 
     QVERIFY(screen.tap(QStringLiteral("btnBalances")));
-    QVERIFY(screen.tap(QStringLiteral("btnRecordTransfer0")));
+    QVERIFY(screen.tapRow(QStringLiteral("lstSuggestions"), 0, ExpensesScreenDriver::RowPart::TrailingIcon));
     QVERIFY(screen.tap(QStringLiteral("btnBackBalances")));
     QTRY_VERIFY(screen.isShown(QStringLiteral("lblTripTransfers")));
     const QString day = QLocale().toString(Clock::today(), QLocale::ShortFormat);
@@ -386,7 +389,7 @@ void tst_Companions::aDeletedTripTakesItsCompanionsAlong()
     enterExpense(screen, QStringLiteral("EUR"), QStringLiteral("30.00"), QStringLiteral("Taxi"));
     QVERIFY(screen.tap(QStringLiteral("btnSave1")));
     QVERIFY(screen.tap(QStringLiteral("btnBalances")));
-    QVERIFY(screen.tap(QStringLiteral("btnRecordTransfer0")));
+    QVERIFY(screen.tapRow(QStringLiteral("lstSuggestions"), 0, ExpensesScreenDriver::RowPart::TrailingIcon));
     QVERIFY(screen.tap(QStringLiteral("btnBackBalances")));
     QVERIFY(screen.tap(QStringLiteral("btnBack2")));
     if (refused) {

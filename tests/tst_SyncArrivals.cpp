@@ -106,7 +106,15 @@ void tst_SyncArrivals::arrivalsReachTheOpenScreens()
     QCOMPARE(screen.text(QStringLiteral("lblTripTotal")), QStringLiteral("Total: CAD ") + NumberFormat::amount(30));
     BalancesView balances(dao.getTrip(QString::number(trip)).value(0));
     balances.show();
-    QVERIFY2(balances.lblBalances->text().contains(QStringLiteral("Ana owes EUR 15.00")), qPrintable(balances.lblBalances->text()));
+    // Every line the page's balances show.
+    const auto shown = [&balances] {
+        QStringList lines;
+        const QAbstractItemModel *rows = balances.lstBalances->model();
+        for (int row = 0; row < rows->rowCount(); ++row)
+            lines += rows->index(row, 0).data(RowRole::Lines).toStringList();
+        return lines.join(QLatin1Char('\n'));
+    };
+    QVERIFY2(shown().contains(QStringLiteral("Ana owes EUR 15.00")), qPrintable(shown()));
     ReportsDriver report;
     QVERIFY(report.generate("rdoTripExp", {{"btnTrip", "Lisbon"}}));
     QCOMPARE(ReportsFixture::descriptions(report.shownList()), QStringList{QStringLiteral("Tram")});
@@ -122,7 +130,7 @@ void tst_SyncArrivals::arrivalsReachTheOpenScreens()
     QTRY_COMPARE(screen.rows(QStringLiteral("lstTripExpenses")).size(), 2);
     QTRY_COMPARE(screen.text(QStringLiteral("lblTripTotal")), QStringLiteral("Total: CAD ") + NumberFormat::amount(50));
     QTRY_COMPARE(screen.rows(QStringLiteral("lstTrips")).size(), 2);
-    QTRY_VERIFY2(balances.lblBalances->text().contains(QStringLiteral("Ana owes EUR 25.00")), qPrintable(balances.lblBalances->text()));
+    QTRY_VERIFY2(shown().contains(QStringLiteral("Ana owes EUR 25.00")), qPrintable(shown()));
     QTRY_COMPARE(ReportsFixture::descriptions(report.shownList()), (QStringList{QStringLiteral("Pasteis"), QStringLiteral("Tram")}));
 }
 

@@ -78,10 +78,6 @@
         <translation>من %1 إلى %2: %3</translation>
     </message>
     <message>
-        <source>Record</source>
-        <translation>تسجيل</translation>
-    </message>
-    <message>
         <source>Transfer: %1 paid %2 %3 on %4</source>
         <translation>حوالة: من %1 إلى %2 بمبلغ %3 في %4</translation>
     </message>

@@ -78,10 +78,6 @@
         <translation>%1 zahlt %2 %3</translation>
     </message>
     <message>
-        <source>Record</source>
-        <translation>Erfassen</translation>
-    </message>
-    <message>
         <source>Transfer: %1 paid %2 %3 on %4</source>
         <translation>Überweisung: %1 hat %2 am %4 %3 gezahlt</translation>
     </message>

@@ -78,10 +78,6 @@
         <translation>%1 paie %3 à %2</translation>
     </message>
     <message>
-        <source>Record</source>
-        <translation>Enregistrer</translation>
-    </message>
-    <message>
         <source>Transfer: %1 paid %2 %3 on %4</source>
         <translation>Virement : %1 a payé %3 à %2 le %4</translation>
     </message>

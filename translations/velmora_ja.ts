@@ -78,10 +78,6 @@
         <translation>%1 が %2 に %3 を支払う</translation>
     </message>
     <message>
-        <source>Record</source>
-        <translation>記録</translation>
-    </message>
-    <message>
         <source>Transfer: %1 paid %2 %3 on %4</source>
         <translation>送金：%4 に %1 が %2 に %3 を支払い</translation>
     </message>

@@ -78,10 +78,6 @@
         <translation>%1 betaalt %3 aan %2</translation>
     </message>
     <message>
-        <source>Record</source>
-        <translation>Vastleggen</translation>
-    </message>
-    <message>
         <source>Transfer: %1 paid %2 %3 on %4</source>
         <translation>Overboeking: %1 betaalde %3 aan %2 op %4</translation>
     </message>

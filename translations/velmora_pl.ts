@@ -78,10 +78,6 @@
         <translation>%1 płaci %3, odbiera %2</translation>
     </message>
     <message>
-        <source>Record</source>
-        <translation>Odnotuj</translation>
-    </message>
-    <message>
         <source>Transfer: %1 paid %2 %3 on %4</source>
         <translation>Przelew z %4: %1 → %2, %3</translation>
     </message>

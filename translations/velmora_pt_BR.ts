@@ -78,10 +78,6 @@
         <translation>%1 paga %3 a %2</translation>
     </message>
     <message>
-        <source>Record</source>
-        <translation>Registrar</translation>
-    </message>
-    <message>
         <source>Transfer: %1 paid %2 %3 on %4</source>
         <translation>Transferência: %1 pagou %3 a %2 em %4</translation>
     </message>

@@ -78,10 +78,6 @@
         <translation>%1, %2 kişisine %3 öder</translation>
     </message>
     <message>
-        <source>Record</source>
-        <translation>Kaydet</translation>
-    </message>
-    <message>
         <source>Transfer: %1 paid %2 %3 on %4</source>
         <translation>Transfer: %1, %4 tarihinde %2 kişisine %3 ödedi</translation>
     </message>

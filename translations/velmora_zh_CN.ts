@@ -78,10 +78,6 @@
         <translation>%1 付给 %2 %3</translation>
     </message>
     <message>
-        <source>Record</source>
-        <translation>记录</translation>
-    </message>
-    <message>
         <source>Transfer: %1 paid %2 %3 on %4</source>
         <translation>转账：%1 于 %4 付给 %2 %3</translation>
     </message>

@@ -305,9 +305,12 @@ void shootCompanions(Camera &c)
     c.find<QComboBox>(QStringLiteral("cmbSettleIn"))->setCurrentIndex(1);
     scrollTo(c.find(QStringLiteral("lblSuggestions")));
     c.shoot(QStringLiteral("companions-settle-up"));
-    // The page's own suggestion rows are children of the pushed page, not of the window.
-    if (auto *record = c.screen()->findChild<QAbstractButton *>(QStringLiteral("btnRecordTransfer0")))
-        record->click();
+    // The first suggestion's Record mark, at the row's end.
+    if (auto *suggestions = c.screen()->findChild<QListView *>(QStringLiteral("lstSuggestions"));
+        suggestions && suggestions->model()->rowCount() > 0) {
+        const QRect row = suggestions->visualRect(suggestions->model()->index(0, 0));
+        QTest::mouseClick(suggestions->viewport(), Qt::LeftButton, {}, QPoint(row.right() - 20, row.center().y()));
+    }
     QTest::qWait(30);
     c.tap(QStringLiteral("btnBackBalances"));
     c.shoot(QStringLiteral("companions-trip-transfers"));

@@ -4,15 +4,16 @@
 #include "platform/Settings.h"
 #include "views/common/ChangeFollower.h"
 #include "views/common/NumberFormat.h"
+#include "views/common/RowDelegate.h"
 #include "views/companions/TransferLines.h"
+#include "views/companions/TripBalances.h"
 #include "views/companions/TripPageHeader.h"
 #include "views/components/Theme.h"
 #include "views/expenses/FormParts.h"
 
 #include <QComboBox>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
+#include <QListView>
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <cmath>
@@ -20,7 +21,7 @@
 namespace {
 
 const char *const BALANCES_STYLE = R"(
-QLabel#lblBalances, QLabel#lblTransfers, QLabel[transferLine="true"] { font-size: 15px; }
+QLabel#lblTransfers { font-size: 15px; }
 QLabel#lblSuggestions { font-weight: bold; padding-top: 10px; }
 QComboBox#cmbSettleIn { min-height: 40px; }
 )";
@@ -30,38 +31,77 @@ QString moneyOf(qint64 minor, const QString &currency)
     return NumberFormat::money(double(minor) / std::pow(10.0, NumberFormat::minorUnits(currency)), currency);
 }
 
+// A list as tall as its rows, scrolled with the page around it: it paints only the rows in
+// sight, and with rows of one height is laid out from one row however many there are.
+QListView *wholeList(const QString &name, bool uniform, QWidget *parent)
+{
+    auto *list = new QListView(parent);
+    list->setObjectName(name);
+    list->setUniformItemSizes(uniform);
+    list->setSelectionMode(QAbstractItemView::NoSelection);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setFrameShape(QFrame::NoFrame);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    return list;
+}
+
+void fitToRows(QListView *list)
+{
+    // Measured in the font the style gives it.
+    list->ensurePolished();
+    const int rows = list->model()->rowCount();
+    int height = 0;
+    if (list->uniformItemSizes())
+        height = rows == 0 ? 0 : rows * list->sizeHintForRow(0);
+    else
+        for (int row = 0; row < rows; ++row)
+            height += list->sizeHintForRow(row);
+    list->setFixedHeight(height);
+}
+
 } // namespace
 
-BalancesView::BalancesView(const Trips &trip, QWidget *parent)
+BalancesView::BalancesView(const Trips &trip, TripBalances *prepared, QWidget *parent)
     : TabView(tr("Balances"), {KEY_ALERT}, parent)
     , m_trip(trip)
+    , m_prepared(prepared)
 {
     Theme::style(this, BALANCES_STYLE);
     cmbSettleIn = new QComboBox(this);
     cmbSettleIn->setObjectName(QStringLiteral("cmbSettleIn"));
     cmbSettleIn->addItem(tr("Settle per currency paid"));
     cmbSettleIn->addItem(tr("Settle all in %1 at booked rates").arg(trip.homeCurrency));
-    lblBalances = new QLabel(this);
-    lblBalances->setObjectName(QStringLiteral("lblBalances"));
-    lblBalances->setWordWrap(true);
-    lblBalances->setTextFormat(Qt::RichText);
+    m_balanceRows = new RecordListModel<QStringList>([](const QStringList &lines) { return lines; }, this);
+    lstBalances = wholeList(QStringLiteral("lstBalances"), false, this);
+    lstBalances->setModel(m_balanceRows);
+    new RowDelegate(lstBalances);
     lblSuggestions = new QLabel(this);
     lblSuggestions->setObjectName(QStringLiteral("lblSuggestions"));
     lblSuggestions->setWordWrap(true);
     lblTransfers = new QLabel(this);
     lblTransfers->setObjectName(QStringLiteral("lblTransfers"));
     lblTransfers->setWordWrap(true);
-    m_suggestionRows = new QVBoxLayout;
+    m_suggestionRows = new RecordListModel<Suggestion>([this](const Suggestion &s) {
+        return QStringList{tr("%1 pays %2 %3").arg(m_balances.members[s.transfer.from].name,
+                                                 m_balances.members[s.transfer.to].name,
+                                                 moneyOf(s.transfer.amount, s.currency))};
+    }, this);
+    lstSuggestions = wholeList(QStringLiteral("lstSuggestions"), true, this);
+    lstSuggestions->setModel(m_suggestionRows);
+    auto *record = new RowDelegate(lstSuggestions);
+    record->setTrailingIcon(Theme::icon(QStringLiteral("checked")));
 
     auto *page = new QWidget(this);
     auto *column = new QVBoxLayout(page);
     column->setContentsMargins(16, 10, 16, 10);
     column->addWidget(FormParts::caption(tr("Balances"), page));
-    column->addWidget(lblBalances);
+    column->addWidget(lstBalances);
     column->addWidget(FormParts::caption(tr("Settle up"), page));
     column->addWidget(cmbSettleIn);
     column->addWidget(lblSuggestions);
-    column->addLayout(m_suggestionRows);
+    column->addWidget(lstSuggestions);
     column->addWidget(FormParts::caption(tr("Transfers recorded"), page));
     column->addWidget(lblTransfers);
     column->addStretch(1);
@@ -72,6 +112,9 @@ BalancesView::BalancesView(const Trips &trip, QWidget *parent)
                                            tr("%1 - Balances").arg(trip.title)));
     layout->addWidget(FormParts::scrollingPage(page, this), 1);
     connect(cmbSettleIn, &QComboBox::currentIndexChanged, this, [this] { showSuggestions(); });
+    connect(record, &RowDelegate::iconClicked, this, [this](const QModelIndex &index) {
+        guarded([this, row = index.row()] { recordTransfer(row); });
+    });
     // Expenses, splits and settlements that arrive (another screen, another device) count at once.
     (new ChangeFollower(this, [this] { loadData(); }))->followTripData();
     loadAtCreation();
@@ -80,7 +123,9 @@ BalancesView::BalancesView(const Trips &trip, QWidget *parent)
 void BalancesView::loadData()
 {
     CompanionStore store(dbsrv.sqlConnection());
-    m_balances = store.balances(m_trip.id, Settings::myName());
+    const QString me = Settings::myName();
+    const std::optional<CompanionStore::Balances> ready = m_prepared ? m_prepared->ready(m_trip.id, me) : std::nullopt;
+    m_balances = ready ? *ready : store.balances(m_trip.id, me);
     m_settlements = store.settlements(m_trip.id);
     showBalances();
     showSuggestions();
@@ -100,67 +145,47 @@ const MemberBalances &BalancesView::shownBalances() const
 // Per currency paid, then, where some were converted, the same in the home currency.
 void BalancesView::showBalances()
 {
-    QStringList lines;
+    QList<QStringList> rows;
     const auto section = [&](const MemberBalances &balances, const QString &heading) {
         for (const QString &currency : balances.currencies()) {
-            lines.append(QStringLiteral("<b>%1</b>").arg(heading.arg(currency).toHtmlEscaped()));
+            QStringList lines{heading.arg(currency)};
             const QList<qint64> of = balances.of(currency);
             for (int i = 0; i < of.size(); ++i) {
-                const QString name = m_balances.members[i].name.toHtmlEscaped();
+                const QString &name = m_balances.members[i].name;
                 const QString money = moneyOf(std::abs(of[i]), currency);
                 lines.append(of[i] > 0   ? tr("%1 is owed %2").arg(name, money)
                              : of[i] < 0 ? tr("%1 owes %2").arg(name, money)
                                          : tr("%1 is even").arg(name));
             }
+            rows.append(lines);
         }
     };
     section(m_balances.paid, tr("Paid in %1"));
     if (m_balances.home.currencies() != m_balances.paid.currencies())
         section(m_balances.home, tr("In %1 at booked rates"));
-    lblBalances->setText(lines.isEmpty() ? tr("Nothing shared yet.") : lines.join(QStringLiteral("<br>")));
+    if (rows.isEmpty())
+        rows.append(QStringList{tr("Nothing shared yet.")});
+    m_balanceRows->setRecords(rows);
+    fitToRows(lstBalances);
 }
 
 void BalancesView::showSuggestions()
 {
-    m_suggestions.clear();
+    QList<Suggestion> suggestions;
     const MemberBalances &balances = shownBalances();
     for (const QString &currency : balances.currencies())
         for (const SettleUp::Transfer &transfer : SettleUp::suggest(balances.of(currency)))
-            m_suggestions.append({currency, transfer});
-    qDeleteAll(btnRecordTransfer);
-    btnRecordTransfer.clear();
-    while (QLayoutItem *row = m_suggestionRows->takeAt(0)) {
-        delete row->widget();
-        delete row;
-    }
-    lblSuggestions->setText(m_suggestions.isEmpty() ? tr("Everyone is even.") : tr("Suggested transfers"));
-    for (int i = 0; i < m_suggestions.size(); ++i) {
-        const Suggestion &s = m_suggestions[i];
-        auto *row = new QWidget(this);
-        auto *line = new QLabel(tr("%1 pays %2 %3")
-                                    .arg(m_balances.members[s.transfer.from].name, m_balances.members[s.transfer.to].name,
-                                         moneyOf(s.transfer.amount, s.currency)),
-                                row);
-        line->setProperty("transferLine", true);
-        line->setWordWrap(true);
-        auto *record = FormParts::button(QStringLiteral("btnRecordTransfer%1").arg(i), tr("Record"),
-                                         QStringLiteral("checked"), true, row);
-        auto *layout = new QHBoxLayout(row);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(line, 1);
-        layout->addWidget(record);
-        m_suggestionRows->addWidget(row);
-        row->show();
-        btnRecordTransfer.append(record);
-        connect(record, &QPushButton::clicked, this, [this, i] { guarded([this, i] { recordTransfer(i); }); });
-    }
+            suggestions.append({currency, transfer});
+    lblSuggestions->setText(suggestions.isEmpty() ? tr("Everyone is even.") : tr("Suggested transfers"));
+    m_suggestionRows->setRecords(suggestions);
+    fitToRows(lstSuggestions);
 }
 
 void BalancesView::recordTransfer(int index)
 {
-    if (index < 0 || index >= m_suggestions.size())
+    if (index < 0 || index >= m_suggestionRows->rowCount())
         return;
-    const Suggestion s = m_suggestions[index];
+    const Suggestion s = m_suggestionRows->record(index);
     CompanionStore::Settlement settlement;
     settlement.tripId = m_trip.id;
     settlement.from = m_balances.members[s.transfer.from].id;
@@ -169,6 +194,8 @@ void BalancesView::recordTransfer(int index)
     settlement.amount = s.transfer.amount;
     settlement.settleDate = Clock::today().toString(Qt::ISODate);
     CompanionStore(dbsrv.sqlConnection()).addSettlement(settlement);
+    if (m_prepared)
+        m_prepared->forget();
     loadData();
 }
 

@@ -95,7 +95,7 @@ void ExpensesView::connectPanels()
     connect(expenses, &TripExpensesPanel::addExpenseAsked, this, action(&ExpensesView::addExpense));
     connect(expenses, &TripExpensesPanel::spendingAsked, this, action(&ExpensesView::openSpending));
     connect(expenses, &TripExpensesPanel::balancesAsked, this,
-            action([this] { TripPages::push(this, TripPages::Page::Balances, pnlTripExpenses->tripId()); }));
+            action([this] { TripPages::push(this, TripPages::Page::Balances, pnlTripExpenses->tripId(), pnlTripExpenses->balances()); }));
     connect(expenses, &TripExpensesPanel::backAsked, this, [this] {
         guarded([this] { handlePanels(Panel::Trips); });
         pnlQuickAdd->clear();

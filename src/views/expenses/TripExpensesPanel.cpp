@@ -8,6 +8,7 @@
 #include "platform/Settings.h"
 #include "trips/TripFigures.h"
 #include "views/companions/MyShare.h"
+#include "views/companions/TripBalances.h"
 #include "views/companions/TripTransfers.h"
 #include "views/common/AskFirst.h"
 #include "views/common/ChangeFollower.h"
@@ -33,6 +34,7 @@ TripExpensesPanel::TripExpensesPanel(TabView *screen, QWidget *parent)
     : QWidget(parent)
     , m_screen(screen)
     , m_totals(new StoreTask(this))
+    , m_balances(new TripBalances(this))
 {
     setObjectName(QStringLiteral("pnlTripExpenses"));
     buildControls();
@@ -189,6 +191,9 @@ void TripExpensesPanel::showBalancesButton()
 {
     const bool shared = isShared();
     btnBalances->setVisible(shared);
+    // Members, splits or transfers may have changed on the pages this one leads to.
+    if (shared)
+        m_balances->prepare(*m_tripId, Settings::myName());
     if (shared != m_header->offersMyShare()) {
         m_header->offerMyShare(shared, true);
         showTripSpending();

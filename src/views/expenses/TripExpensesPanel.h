@@ -16,6 +16,7 @@ class QPushButton;
 class StoreTask;
 class TabView;
 class TripSpendingHeader;
+class TripBalances;
 class TripTransfers;
 class VelmoraDAO;
 
@@ -34,8 +35,10 @@ public:
     void setPhotoVisible(bool visible);
     // Reads the open trip's expenses and figures again.
     void read();
-    // The balances are offered once the open trip has companions.
+    // The balances are offered once the open trip has companions, and worked out in the
+    // background for the Balances page.
     void showBalancesButton();
+    TripBalances *balances() const { return m_balances; }
     std::optional<AllTripDetails> selectedExpense() const;
     // Asks first, then deletes the selected expense with its split.
     void deleteSelected();
@@ -84,6 +87,7 @@ private:
     // Shown once the open trip has companions.
     QPushButton *btnBalances;
     StoreTask *m_totals;
+    TripBalances *m_balances;
     // Figures read for a trip left meanwhile are not shown.
     int m_spendingGeneration = 0;
     bool m_stale = false;

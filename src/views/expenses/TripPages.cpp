@@ -11,7 +11,7 @@
 
 namespace TripPages {
 
-void push(TabView *screen, Page page, std::optional<int> tripId)
+void push(TabView *screen, Page page, std::optional<int> tripId, TripBalances *prepared)
 {
     TabNavigator *stack = screen->navigator();
     if (!stack || !tripId)
@@ -27,7 +27,7 @@ void push(TabView *screen, Page page, std::optional<int> tripId)
     else if (page == Page::Share)
         stack->pushView(new ShareView(trip, SyncService::current()));
     else
-        stack->pushView(new BalancesView(trip));
+        stack->pushView(new BalancesView(trip, prepared));
 }
 
 void pushPlans(TabView *screen, const AllTripDetails &trip)
