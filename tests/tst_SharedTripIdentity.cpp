@@ -204,8 +204,12 @@ void tst_SharedTripIdentity::theCompanionIsTheMemberTheyChose()
     // The tram reads as Olga's, split with Anna, on the companion's device too.
     QVERIFY(screen.tapRow(QStringLiteral("lstTrips"), 0));
     QVERIFY(screen.tap(QStringLiteral("btnBalances")));
+    QStringList balanceLines;
+    for (const QStringList &row : screen.rows(QStringLiteral("lstBalances")))
+        balanceLines += row;
+    const QString shown = balanceLines.join(QLatin1Char('\n'));
     for (const QString &line : balances)
-        QVERIFY2(screen.text(QStringLiteral("lblBalances")).contains(line), qPrintable(screen.text(QStringLiteral("lblBalances"))));
+        QVERIFY2(shown.contains(line), qPrintable(shown));
     QVERIFY(screen.tap(QStringLiteral("btnBackBalances")));
     QVERIFY(screen.tap(QStringLiteral("btnSpending")));
     QVERIFY(pickIn(screen, QStringLiteral("cmbSpendingFor"), QStringLiteral("My share")));

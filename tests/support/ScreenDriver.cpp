@@ -109,7 +109,9 @@ QString ScreenDriver::text(const QString &name) const
         return button->text();
     if (auto *edit = find<QLineEdit>(name))
         return edit->text();
-    return find<QLabel>(name)->text();
+    // A control that is not there reads as nothing, so the comparison fails instead of crashing.
+    const QLabel *label = find<QLabel>(name);
+    return label ? label->text() : QString();
 }
 
 Popup *ScreenDriver::openMessage() const
