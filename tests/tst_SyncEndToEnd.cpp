@@ -48,7 +48,7 @@ private:
     static void converge(SyncPeerProcess &phone, SyncPeerProcess &tablet);
     // A number of a "state" answer (waiting, outbox, pulled); -1 when it is not there.
     static qint64 stateField(const QString &state, const char *name);
-    // Waits (a few seconds at most) until one of them has had a round that went well.
+    // Waits (a few seconds at most) until each of them has had a round that went well.
     static bool waitForGoodRound(SyncPeerProcess &phone, SyncPeerProcess &tablet, int &failedRounds);
 
     QTemporaryDir m_folder;
@@ -126,14 +126,15 @@ qint64 tst_SyncEndToEnd::stateField(const QString &state, const char *name)
 
 bool tst_SyncEndToEnd::waitForGoodRound(SyncPeerProcess &phone, SyncPeerProcess &tablet, int &failedRounds)
 {
+    // Both, so a busy machine that slows one peer down never leaves it with nothing pushed.
+    bool good[2] = {false, false};
     for (int wait = 0; wait < 5000; ++wait) {
         const SyncPeerProcess::Count rounds[] = {phone.take(QStringLiteral("round")), tablet.take(QStringLiteral("round"))};
-        bool good = false;
-        for (const SyncPeerProcess::Count &count : rounds) {
-            failedRounds += count.errors;
-            good = good || count.all > count.errors;
+        for (int peer = 0; peer < 2; ++peer) {
+            failedRounds += rounds[peer].errors;
+            good[peer] = good[peer] || rounds[peer].all > rounds[peer].errors;
         }
-        if (good)
+        if (good[0] && good[1])
             return true;
     }
     return false;
