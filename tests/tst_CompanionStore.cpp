@@ -6,9 +6,11 @@
 #include "trips/MoneyRounding.h"
 #include "views/common/NumberFormat.h"
 #include "model/CompanionStore.h"
+#include "model/DataEvents.h"
 #include "model/VelmoraDAO.h"
 #include "trips/SettleUp.h"
 
+#include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTest>
 
@@ -32,6 +34,8 @@ private slots:
     void aSharedRefundBalancesAtHomeToo();
     void aDeletionTakesItsCompanionRowsAlong_data();
     void aDeletionTakesItsCompanionRowsAlong();
+    void everyWriteTellsTheScreensOfItsTrip_data();
+    void everyWriteTellsTheScreensOfItsTrip();
 
 private:
     int m_tripId = 0;
@@ -394,3 +398,42 @@ void tst_CompanionStore::aSplitAmongEveryoneKeepsItsGroupWhenSomeoneJoins()
 
 VELMORA_TEST_MAIN(tst_CompanionStore)
 #include "tst_CompanionStore.moc"
+
+// Balances, shares and transfers are the trip's money: each write of them tells the open
+// screens that the trip's expenses changed, as an expense's own write does, and names the trip.
+void tst_CompanionStore::everyWriteTellsTheScreensOfItsTrip_data()
+{
+    QTest::addColumn<QString>("write");
+    for (const char *write : {"add member", "rename member", "remove member", "split", "transfer", "transfer deleted"})
+        QTest::newRow(write) << QString::fromLatin1(write);
+}
+
+void tst_CompanionStore::everyWriteTellsTheScreensOfItsTrip()
+{
+    QFETCH(QString, write);
+    VelmoraDAO dao;
+    CompanionStore store(dao.sqlConnection());
+    const int ana = store.addMember(m_tripId, QStringLiteral("Ana"));
+    StoreFixture::addExpense(dao, m_tripId, 1, QStringLiteral("March 5, 2001"), 10, QStringLiteral("EUR"),
+                             QStringLiteral("CAD"), 1.5, QStringLiteral("Coffee"));
+    const int coffee = lastExpenseId();
+    const int transfer =
+        store.addSettlement({0, m_tripId, CompanionStore::ME, ana, QStringLiteral("EUR"), 333, QStringLiteral("2001-03-06")});
+    QCoreApplication::processEvents();
+    QSignalSpy told(DataEvents::instance(), &DataEvents::expensesChanged);
+    if (write == QLatin1String("add member"))
+        store.addMember(m_tripId, QStringLiteral("Bo"));
+    else if (write == QLatin1String("rename member"))
+        store.renameMember(ana, QStringLiteral("Anna"));
+    else if (write == QLatin1String("remove member"))
+        QVERIFY(store.removeMember(m_tripId, store.addMember(m_tripId, QStringLiteral("Cy"))));
+    else if (write == QLatin1String("split"))
+        store.saveSplit(coffee, {ana, Mode::Equally, {}});
+    else if (write == QLatin1String("transfer"))
+        store.addSettlement({0, m_tripId, ana, CompanionStore::ME, QStringLiteral("EUR"), 100, QStringLiteral("2001-03-07")});
+    else
+        store.deleteSettlement(transfer);
+    QCoreApplication::processEvents();
+    QVERIFY(!told.isEmpty());
+    QCOMPARE(told.last().at(0).toInt(), m_tripId);
+}

@@ -1,5 +1,6 @@
 #include "model/CompanionStore.h"
 
+#include "model/DataEvents.h"
 #include "model/DatabaseError.h"
 #include "model/SqliteStatement.h"
 #include "model/TransactionGuard.h"
@@ -15,6 +16,7 @@
 #include <QVariant>
 #include <algorithm>
 #include <cmath>
+#include <exception>
 
 namespace {
 
@@ -28,6 +30,31 @@ QSqlQuery run(QSqlDatabase db, const QString &sql, const QVariantList &values = 
         query.addBindValue(value);
     ChangeCapture::exec(db, sql, query);
     return query;
+}
+
+// Balances, shares and transfers are the trip's money: the screens that show it hear of a write
+// of them as of a change of the trip's expenses, once it has gone in (not when it failed).
+class TripWrite {
+public:
+    explicit TripWrite(int tripId) : m_tripId(tripId) { DataEvents::instance()->aboutToWrite(); }
+    ~TripWrite()
+    {
+        if (std::uncaught_exceptions() == m_failing)
+            DataEvents::instance()->changed({{DataEvents::What::Expenses, m_tripId}});
+    }
+    TripWrite(const TripWrite &) = delete;
+    TripWrite &operator=(const TripWrite &) = delete;
+
+private:
+    int m_tripId;
+    int m_failing = std::uncaught_exceptions();
+};
+
+// The trip a row of `table` belongs to; 0 (any trip) for none.
+int tripOf(QSqlDatabase db, const char *table, int id)
+{
+    QSqlQuery query = run(db, QStringLiteral("SELECT trip_id FROM %1 WHERE id = ?").arg(QLatin1String(table)), {id});
+    return query.next() ? query.value(0).toInt() : 0;
 }
 
 } // namespace
@@ -45,12 +72,14 @@ QList<CompanionStore::Member> CompanionStore::members(int tripId, const QString 
 
 int CompanionStore::addMember(int tripId, const QString &name)
 {
+    const TripWrite write(tripId);
     QSqlQuery query = run(m_db, QStringLiteral("INSERT INTO trip_member (trip_id, name) VALUES (?, ?)"), {tripId, name});
     return query.lastInsertId().toInt();
 }
 
 void CompanionStore::renameMember(int memberId, const QString &name)
 {
+    const TripWrite write(tripOf(m_db, "trip_member", memberId));
     run(m_db, QStringLiteral("UPDATE trip_member SET name = ? WHERE id = ?"), {name, memberId});
 }
 
@@ -75,6 +104,7 @@ bool CompanionStore::removeMember(int tripId, int memberId)
 {
     if (memberId == ME || !involvement(tripId, memberId).isEmpty())
         return false;
+    const TripWrite write(tripId);
     run(m_db, QStringLiteral("DELETE FROM trip_member WHERE id = ? AND trip_id = ?"), {memberId, tripId});
     return true;
 }
@@ -112,6 +142,7 @@ CompanionStore::Split CompanionStore::split(int expenseId)
 
 void CompanionStore::saveSplit(int expenseId, const Split &split)
 {
+    const TripWrite write(tripOf(m_db, "expenses", expenseId));
     TransactionGuard transaction(m_db);
     run(m_db, QStringLiteral("DELETE FROM expense_share WHERE expense_id = ?"), {expenseId});
     const std::optional<int> everyone = everyoneUpTo(expenseId, split);
@@ -164,6 +195,7 @@ void CompanionStore::forgetTrip(QSqlDatabase db, int tripId)
 
 int CompanionStore::addSettlement(const Settlement &s)
 {
+    const TripWrite write(s.tripId);
     QSqlQuery query = run(m_db,
                           QStringLiteral("INSERT INTO settlement (trip_id, from_id, to_id, currency, amount, settleDate)"
                                          " VALUES (?, ?, ?, ?, ?, ?)"),
@@ -187,6 +219,7 @@ QList<CompanionStore::Settlement> CompanionStore::settlements(int tripId)
 
 void CompanionStore::deleteSettlement(int id)
 {
+    const TripWrite write(tripOf(m_db, "settlement", id));
     run(m_db, QStringLiteral("DELETE FROM settlement WHERE id = ?"), {id});
 }
 
