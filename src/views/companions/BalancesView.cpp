@@ -91,7 +91,7 @@ BalancesView::BalancesView(const Trips &trip, TripBalances *prepared, QWidget *p
     lstSuggestions = wholeList(QStringLiteral("lstSuggestions"), true, this);
     lstSuggestions->setModel(m_suggestionRows);
     auto *record = new RowDelegate(lstSuggestions);
-    record->setTrailingIcon(Theme::icon(QStringLiteral("checked")));
+    record->setTrailingIcon(Theme::icon(QStringLiteral("unchecked")));
 
     auto *page = new QWidget(this);
     auto *column = new QVBoxLayout(page);
