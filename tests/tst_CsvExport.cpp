@@ -11,6 +11,7 @@
 #include "model/CompanionStore.h"
 #include "model/VelmoraDAO.h"
 #include "platform/SaveDialog.h"
+#include "trips/Cents.h"
 #include "views/components/Popup.h"
 #include "views/utilities/DataActions.h"
 #include "views/utilities/UtilitiesView.h"
@@ -41,6 +42,8 @@ private slots:
     void formulaLookingTextStaysText_data();
     void formulaLookingTextStaysText();
     void summarySumsAreWholeCents();
+    void summarySumsRoundAsTheAppRounds_data();
+    void summarySumsRoundAsTheAppRounds();
     void tripsFileHasEndDateAndBudget();
     void cancelledSaveWritesNothing();
     void everythingFromUtilitiesIsOneArchive();
@@ -255,6 +258,27 @@ void tst_CsvExport::summarySumsAreWholeCents()
     const QList<QStringList> csv = CsvReader::parse(ReportExport::summary({row}).encode());
     QCOMPARE(byName(csv, 0).value(QStringLiteral("home_amount")), QStringLiteral("7030306.21"));
     QCOMPARE(byName(csv, 0).value(QStringLiteral("amount")), QStringLiteral("0.3"));
+}
+
+void tst_CsvExport::summarySumsRoundAsTheAppRounds_data()
+{
+    QTest::addColumn<double>("sum");
+    QTest::addColumn<QString>("written");
+    // The doubles nearest these ties lie below them: × 100 they round down in binary.
+    QTest::newRow("1.005") << 1.005 << QStringLiteral("1.01");
+    QTest::newRow("0.125 + 0.88") << 0.125 + 0.88 << QStringLiteral("1.01");
+    QTest::newRow("negative") << -1.005 << QStringLiteral("-1.01");
+    QTest::newRow("2.675") << 2.675 << QStringLiteral("2.68");
+    QTest::newRow("no tie") << 1.0049 << QStringLiteral("1");
+}
+
+// A sum is written in the cents the trip's header and lists count for it.
+void tst_CsvExport::summarySumsRoundAsTheAppRounds()
+{
+    QFETCH(double, sum);
+    QFETCH(QString, written);
+    QCOMPARE(CsvTable::cents(sum), written);
+    QCOMPARE(CsvTable::cents(sum), CsvTable::number(Cents::of(sum).amount()));
 }
 
 void tst_CsvExport::tripsFileHasEndDateAndBudget()

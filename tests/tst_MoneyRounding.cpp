@@ -5,6 +5,7 @@
 
 #include "model/VelmoraDAO.h"
 #include "platform/Settings.h"
+#include "trips/Cents.h"
 #include "trips/MoneyRounding.h"
 #include "views/common/ExchangeText.h"
 #include "views/common/NumberFormat.h"
@@ -29,6 +30,9 @@ private slots:
     void sqlRoundKeepsItsOtherAnswers();
     void formShowsWhatTheListShows_data() { storeRoundsAsTheFormDoes_data(); }
     void formShowsWhatTheListShows();
+    void centsOfAnAmount_data() { decimalTiesRoundAwayFromZero_data(); }
+    void centsOfAnAmount();
+    void centsAddUpExactly();
 };
 
 void tst_MoneyRounding::decimalTiesRoundAwayFromZero_data()
@@ -62,6 +66,34 @@ void tst_MoneyRounding::decimalTiesRoundAwayFromZero()
     QFETCH(qint64, minor);
     QCOMPARE(MoneyRounding::round(value, decimals), rounded);
     QCOMPARE(MoneyRounding::minorUnits(value, decimals), minor);
+}
+
+void tst_MoneyRounding::centsOfAnAmount()
+{
+    QFETCH(double, value);
+    QFETCH(int, decimals);
+    QFETCH(double, rounded);
+    QFETCH(qint64, minor);
+    const Cents cents = Cents::of(value, decimals);
+    QCOMPARE(cents.minorUnits(), minor);
+    QCOMPARE(cents.amount(decimals), rounded);
+}
+
+// Added as doubles, 0.1 + 0.2 is not 0.3; in cents it is. Nothing that is not a number
+// counts.
+void tst_MoneyRounding::centsAddUpExactly()
+{
+    Cents sum = Cents::of(0.1) + Cents::of(0.2);
+    QCOMPARE(sum, Cents(30));
+    QCOMPARE(sum.amount(), 0.3);
+    sum += Cents::of(std::nan(""));
+    sum += Cents::of(std::numeric_limits<double>::infinity());
+    QCOMPARE(sum, Cents(30));
+    sum -= Cents(45);
+    QCOMPARE(sum.minorUnits(), -15);
+    QVERIFY(sum < Cents());
+    QVERIFY(Cents(7) - Cents(2) > Cents(4));
+    QCOMPARE(-sum, Cents(15));
 }
 
 void tst_MoneyRounding::storeRoundsAsTheFormDoes_data()

@@ -1,6 +1,7 @@
 #include "export/CsvTable.h"
 
 #include "model/PlainNumber.h"
+#include "trips/Cents.h"
 
 #include <QDate>
 #include <QLocale>
@@ -62,10 +63,11 @@ QString CsvTable::inert(const QString &text)
 QString CsvTable::cents(double sum)
 {
     // Each term is whole hundredths, so the float sum lies far nearer its true hundredths
-    // than half of one: rounding gives back the sum as counted in cents.
+    // than half of one: rounding gives back the sum as counted in cents, by the one rule the
+    // screens count them by.
     if (std::isnan(sum))
         return QString();
-    return plainNumber(std::round(sum * 100) / 100);
+    return plainNumber(std::isfinite(sum) ? Cents::of(sum).amount() : sum);
 }
 
 QString CsvTable::number(double value)

@@ -2,7 +2,7 @@
 
 #include "views/helpers/ExpenseTypeName.h"
 
-#include "trips/MoneyRounding.h"
+#include "trips/Cents.h"
 #include "views/helpers/ViewHelpers.h"
 
 #include <QMap>
@@ -22,12 +22,20 @@ bool SpendingSummary::isConverted(const AllTripDetails &expense)
 
 qint64 SpendingSummary::toCents(double amount)
 {
-    return MoneyRounding::minorUnits(amount, 2);
+    return Cents::of(amount).minorUnits();
 }
 
 double SpendingSummary::toAmount(qint64 cents)
 {
-    return double(cents) / 100;
+    return Cents(cents).amount();
+}
+
+Cents SpendingSummary::homeSum(const QList<AllTripDetails> &expenses)
+{
+    Cents sum;
+    for (const AllTripDetails &e : expenses)
+        sum += Cents::of(e.homeAmount);
+    return sum;
 }
 
 SpendingTotals SpendingTotals::of(const QList<CurrencyTotal> &stored)
@@ -86,20 +94,17 @@ QList<CurrencyTotal> SpendingSummary::totals() const
 MoneyTotals SpendingSummary::moneyTotals() const
 {
     MoneyTotals money = spendingTotals().moneyTotals();
-    QMap<QString, qint64> paid;
+    QMap<QString, Cents> paid;
     for (const AllTripDetails &e : m_expenses)
-        paid[e.paidCurrency] += toCents(e.amount);
+        paid[e.paidCurrency] += Cents::of(e.amount);
     for (auto it = paid.cbegin(); it != paid.cend(); ++it)
-        money.paid.append({it.key(), toAmount(it.value())});
+        money.paid.append({it.key(), it.value().amount()});
     return money;
 }
 
 qint64 SpendingSummary::totalIn(const QString &currency) const
 {
-    qint64 cents = 0;
-    for (const AllTripDetails &e : inCurrency(currency))
-        cents += toCents(e.homeAmount);
-    return cents;
+    return homeSum(inCurrency(currency)).minorUnits();
 }
 
 QString SpendingSummary::mainCurrency(const QString &preferred) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Records.h"
+#include "trips/Cents.h"
 
 #include <QDate>
 #include <QList>
@@ -48,6 +49,8 @@ public:
     static bool isConverted(const AllTripDetails &expense);
     static qint64 toCents(double amount);
     static double toAmount(qint64 cents);
+    // The home amounts of `expenses` added up, each rounded to the cent first.
+    static Cents homeSum(const QList<AllTripDetails> &expenses);
 
     const QList<AllTripDetails> &expenses() const { return m_expenses; }
     int count() const { return int(m_expenses.size()); }

@@ -30,9 +30,7 @@ TripFigures TripFigures::of(const QList<AllTripDetails> &expenses, const QString
     figures.start = ViewHelpers::parseDateText(tripDate);
     figures.end = ViewHelpers::parseDateText(budget.endDate);
     // The budget is in the home currency; spending in any other adds nothing to it.
-    qint64 spentToday = 0;
-    for (const AllTripDetails &expense : figures.summary.onDay(homeCurrency, today))
-        spentToday += SpendingSummary::toCents(expense.homeAmount);
+    const qint64 spentToday = SpendingSummary::homeSum(figures.summary.onDay(homeCurrency, today)).minorUnits();
     figures.budget = budgetOf(tripDate, budget, figures.spent.in(homeCurrency), today, spentToday);
     const QDate first = figures.summary.firstDate();
     figures.days = figures.start.isValid()

@@ -24,7 +24,7 @@
 #include "views/common/NumberFormat.h"
 #include "views/expenses/DateField.h"
 #include "views/expenses/TapField.h"
-#include "trips/MoneyRounding.h"
+#include "trips/Cents.h"
 #include "trips/RateDate.h"
 #include "trips/TypedAmount.h"
 
@@ -66,7 +66,7 @@ QString rateText(double rate, bool remembered)
 
 double homeAmount(double amount, double rate)
 {
-    return MoneyRounding::round(amount * rate, 2);
+    return Cents::of(amount * rate).amount();
 }
 
 QString rememberedNote()

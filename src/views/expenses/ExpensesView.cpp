@@ -44,7 +44,8 @@ ExpensesView::ExpensesView(QWidget *parent)
     for (QWidget *panel : std::initializer_list<QWidget *>{pnlAddTrip, pnlQuickAdd, pnlTripExpenses, pnlExpType})
         m_detail->addWidget(panel, 1);
     connectPanels();
-    pnlTrips->showTrips(dsTrips);
+    // Each trip's spent line is a read of its own: they wait until the screen is opened.
+    pnlTrips->listTrips(dsTrips);
     showPanel(pnlTrips);
 }
 

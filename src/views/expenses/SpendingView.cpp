@@ -228,9 +228,7 @@ void SpendingView::listDay(const QDate &day)
 
 void SpendingView::listExpenses(const QString &what, const QList<AllTripDetails> &expenses)
 {
-    qint64 cents = 0;
-    for (const AllTripDetails &e : expenses)
-        cents += SpendingSummary::toCents(e.homeAmount);
+    const qint64 cents = SpendingSummary::homeSum(expenses).minorUnits();
     lblSpendingPick->setText(expenses.isEmpty() ? what
                                                 : tr("%1: %2").arg(what, SpendingText::money(m_currency, cents)));
     m_expensesModel->setRecords(expenses);

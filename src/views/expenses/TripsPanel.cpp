@@ -73,10 +73,15 @@ void TripsPanel::refresh()
 
 void TripsPanel::showTrips(const QList<AllTripDetails> &trips)
 {
+    listTrips(trips);
+    m_spentLines->read(m_screen->dbsrv, trips);
+}
+
+void TripsPanel::listTrips(const QList<AllTripDetails> &trips)
+{
     m_stale = false;
     m_model->setRecords(trips);
     markOpenTrip(m_openTrip);
-    m_spentLines->read(m_screen->dbsrv, trips);
 }
 
 void TripsPanel::markOpenTrip(std::optional<int> tripId)

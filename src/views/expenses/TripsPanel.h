@@ -22,6 +22,8 @@ public:
 
     // Shows trips, with their spent lines; the open trip's row stays marked.
     void showTrips(const QList<AllTripDetails> &trips);
+    // Shows trips without reading their spent lines: those are read when the screen is opened.
+    void listTrips(const QList<AllTripDetails> &trips);
     // The trip whose expenses are open, marked in the list (on a tablet it stands beside them).
     void markOpenTrip(std::optional<int> tripId);
     std::optional<AllTripDetails> selectedTrip() const;

@@ -1,5 +1,7 @@
 #include "views/reports/TypeTotals.h"
 
+#include "trips/Cents.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -12,10 +14,11 @@ void add(QList<CurrencyAmount> &amounts, const QString &currency, double amount)
     if (it == amounts.end()) {
         const auto at = std::find_if(amounts.begin(), amounts.end(),
                                      [&](const CurrencyAmount &each) { return each.currency > currency; });
-        amounts.insert(at, {currency, amount});
+        amounts.insert(at, {currency, Cents::of(amount).amount()});
         return;
     }
-    it->amount += amount;
+    // Each amount is whole hundredths: added as such, the sum is those hundredths exactly.
+    it->amount = (Cents::of(it->amount) + Cents::of(amount)).amount();
 }
 
 } // namespace
