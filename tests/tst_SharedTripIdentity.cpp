@@ -120,6 +120,8 @@ void tst_SharedTripIdentity::shareLisbon()
     CompanionStore::Split split;
     split.values = {{CompanionStore::ME, 1}, {anna, 1}};
     owners.saveSplit(newest.value(0).toInt(), split);
+    // Olga's alone: no split, so no part of anyone else's share.
+    ExpensesData::addExpense(dao, m_ownersTrip, 3, 20, 1.0, QStringLiteral("Olga's own souvenir"));
 
     m_owner = std::make_unique<SyncService>(m_ownerData->file());
     m_owner->setRelay(m_relay->baseUrl());

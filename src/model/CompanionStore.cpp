@@ -360,5 +360,11 @@ QHash<int, CompanionStore::MyPart> CompanionStore::myParts(int tripId)
         }
         mine.insert(e.expenseId, part);
     });
+    // An expense nobody shares is member 0's alone: none of it is a companion device's member's.
+    if (self != 0) {
+        QSqlQuery own = run(m_db, QStringLiteral("SELECT id FROM expenses WHERE trip_id = ?"), {tripId});
+        while (own.next())
+            mine.insert(own.value(0).toInt(), mine.value(own.value(0).toInt()));
+    }
     return mine;
 }

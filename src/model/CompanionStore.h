@@ -78,7 +78,8 @@ public:
 
     // This device's member's part of each of the trip's shared expenses, in minor units of the
     // paid and of the home currency (the paid one again where it was not converted). An
-    // expense not listed is the traveller's alone.
+    // expense not listed is the traveller's alone; where this device's member is not member 0
+    // (a companion's device), every expense of the trip is listed, those nobody shares at 0.
     struct MyPart {
         qint64 paid = 0;
         qint64 home = 0;
