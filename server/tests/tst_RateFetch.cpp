@@ -144,6 +144,9 @@ void tst_RateFetch::keepsThePreviousFigures()
     const std::string url = kind == "unreachable" ? RatesMirror::unreachableUrl() : mirror.url('/' + kind.toStdString());
     mirror.serve("/hist.xml", historySample());
     FetchSetup setup(url, mirror.url("/hist.xml"));
+    // Only the stalled fetch needs the short wait; the others get time enough on any machine.
+    if (kind != "slow")
+        setup.config.fetchTimeoutSeconds = 30;
     const std::string before = fileContent(setup.path(RateFiles::ecbFileName));
     RateFiles rates(setup.config.ratesDir);
     RateFetcher fetcher(rates, setup.config);
