@@ -136,6 +136,16 @@ void tst_SchemaMigration::lastReleaseFileGainsEverythingAndKeepsEveryRow()
             QVERIFY2(file.value(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = '%1'").arg(index)).toInt() == 1,
                      qPrintable(index));
         }
+        // Companions, sync, shared trips and the summary's index, each added by a later level.
+        for (const char *name : {"trip_member", "expense_split", "expense_share", "settlement", "sync_outbox", "sync_inbox",
+                                 "sync_trip_log", "trip_owner", "idx_expenses_trip_money", "idx_expenses_trip_summary"}) {
+            QVERIFY2(file.value(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = '%1'").arg(QLatin1String(name)))
+                             .toInt() == 1,
+                     name);
+        }
+        QVERIFY(columnsOf(file, QStringLiteral("expense_split")).contains(QStringLiteral("everyoneUpTo")));
+        QVERIFY(columnsOf(file, QStringLiteral("sync_outbox")).contains(QStringLiteral("log")));
+        QVERIFY(columnsOf(file, QStringLiteral("sync_trip_log")).contains(QStringLiteral("self_member")));
     }
 
     // The old rows read as before, and the one saved without a rate is not a zero expense.

@@ -24,7 +24,8 @@ int main(int argc, char *argv[])
         return 2;
     }
     VelmoraDAO::setDatabaseDir(args.at(1));
-    // All processes of a test wait for one moment, so their opens meet.
+    // All processes of a test wait for one moment, so their opens meet: a real instant shared by
+    // processes, not a date, so it is the system's time and not the app's clock (which tests fix).
     const qint64 wait = adding ? 0 : args.value(3).toLongLong() - QDateTime::currentMSecsSinceEpoch();
     if (wait > 0)
         QThread::msleep(static_cast<unsigned long>(wait));
