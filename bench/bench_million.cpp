@@ -82,6 +82,10 @@ QList<QByteArray> dropFilledIndexes(sqlite3 *db)
     sqlite3_finalize(stmt);
     for (const QByteArray &name : std::as_const(names))
         exec(db, ("DROP INDEX " + name).constData());
+    // The spending totals too: a file without their triggers gains them, added up once, when
+    // the store opens it next.
+    for (const char *trigger : {"expense_totals_added", "expense_totals_removed", "expense_totals_changed"})
+        exec(db, (QByteArray("DROP TRIGGER ") + trigger).constData());
     return made;
 }
 
@@ -160,6 +164,10 @@ const QString &databaseDir()
                 dao.sqlConnection();
             }
             fill(file);
+            {
+                VelmoraDAO dao;
+                dao.sqlConnection();
+            }
             QFile(done).open(QIODevice::WriteOnly);
         }
         return path;

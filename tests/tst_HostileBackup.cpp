@@ -196,8 +196,15 @@ void tst_HostileBackup::hostileArchiveIsRefused_data()
     QTest::newRow("virtual table") << "CREATE VIRTUAL TABLE search USING fts5(text)" << "virtual table";
     QTest::newRow("unknown column") << "ALTER TABLE trips ADD COLUMN secret TEXT" << "does not know (\"secret\")";
     QTest::newRow("computed column") << "ALTER TABLE trips ADD COLUMN shout TEXT AS (upper(title))" << "computed column";
-    // The balances' and the trip summary's indexes hold the amount: they go first, or the column cannot.
+    QTest::newRow("trigger named as the totals' own") << "DROP TRIGGER expense_totals_added\n"
+                                                         "CREATE TRIGGER expense_totals_added AFTER INSERT ON expenses BEGIN "
+                                                         "INSERT INTO trips (title) VALUES ('planted'); END"
+                                                      << "trigger (\"expense_totals_added\")";
+    // The balances' and the trip summary's indexes and the spending totals' triggers hold the
+    // amount: they go first, or the column cannot.
     QTest::newRow("no amount") << "DROP INDEX idx_expenses_trip_money\nDROP INDEX idx_expenses_trip_summary\n"
+                                  "DROP TRIGGER expense_totals_added\nDROP TRIGGER expense_totals_removed\n"
+                                  "DROP TRIGGER expense_totals_changed\n"
                                   "ALTER TABLE expenses DROP COLUMN amount"
                                << "no column \"amount\"";
     QTest::newRow("counter at its end") << "UPDATE sqlite_sequence SET seq = 9223372036854775807 WHERE name = 'trips'"

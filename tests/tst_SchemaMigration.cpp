@@ -136,9 +136,11 @@ void tst_SchemaMigration::lastReleaseFileGainsEverythingAndKeepsEveryRow()
             QVERIFY2(file.value(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = '%1'").arg(index)).toInt() == 1,
                      qPrintable(index));
         }
-        // Companions, sync, shared trips and the summary's index, each added by a later level.
+        // Companions, sync, shared trips, the summary's index and the spending totals, each added
+        // by a later level.
         for (const char *name : {"trip_member", "expense_split", "expense_share", "settlement", "sync_outbox", "sync_inbox",
-                                 "sync_trip_log", "trip_owner", "idx_expenses_trip_money", "idx_expenses_trip_summary"}) {
+                                 "sync_trip_log", "trip_owner", "idx_expenses_trip_money", "idx_expenses_trip_summary",
+                                 "expense_totals", "expense_totals_added", "expense_totals_removed", "expense_totals_changed"}) {
             QVERIFY2(file.value(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = '%1'").arg(QLatin1String(name)))
                              .toInt() == 1,
                      name);
@@ -155,6 +157,11 @@ void tst_SchemaMigration::lastReleaseFileGainsEverythingAndKeepsEveryRow()
     const MoneyTotals kyoto = dao.getTripTotals(QStringLiteral("2"));
     QCOMPARE(kyoto.notConverted, 1);
     QVERIFY(kyoto.home.isEmpty());
+    // The spending totals were added up from the rows the file held.
+    const QList<CurrencyTotal> spent = dao.getTripSpending(QStringLiteral("1"));
+    QCOMPARE(spent.size(), 1);
+    QCOMPARE(spent.first().cents, 33838 + 2722);
+    QCOMPARE(spent.first().count, 2);
 
     // A second open finds nothing left to add.
     VelmoraDAO again;

@@ -111,7 +111,7 @@ QStringList planKeys(const QList<Plan> &plans)
 
 const QStringList kTables = {QStringLiteral("contacts"), QStringLiteral("currency"),
                              QStringLiteral("currency_pair_rate"), QStringLiteral("expense_share"),
-                             QStringLiteral("expense_split"), QStringLiteral("expenses"),
+                             QStringLiteral("expense_split"), QStringLiteral("expense_totals"), QStringLiteral("expenses"),
                              QStringLiteral("expensetype"), QStringLiteral("language"), QStringLiteral("links"),
                              QStringLiteral("packlist"), QStringLiteral("planner"), QStringLiteral("receipts"),
                              QStringLiteral("settlement"), QStringLiteral("sync_applied"), QStringLiteral("sync_clock"),
@@ -180,9 +180,9 @@ void tst_VelmoraDAO::freshStartCreatesAndSeeds()
     QVERIFY(QFile::exists(TestEnvironment::databasePath()));
     RawDb raw;
     QCOMPARE(raw.names(QStringLiteral("table")), kTables);
-    // The schema's 15, those the lists read by, the companions', the balances' money index and
-    // the trip expense summary's.
-    QCOMPARE(raw.names(QStringLiteral("index")).size(), 30);
+    // The schema's 15, those the lists read by, the companions', the balances' money index, the
+    // trip expense summary's and the spending totals'.
+    QCOMPARE(raw.names(QStringLiteral("index")).size(), 31);
     QVERIFY(raw.names(QStringLiteral("index")).contains(QStringLiteral("idx_expenses_trip_summary")));
     QVERIFY(raw.names(QStringLiteral("index")).contains(QStringLiteral("idx_expenses_trip_money")));
     QVERIFY(raw.names(QStringLiteral("index")).contains(QStringLiteral("idx_contacts_tripid")));

@@ -2,6 +2,7 @@
 
 #include "backup/SqliteFile.h"
 #include "model/DatabaseError.h"
+#include "model/ExpenseTotals.h"
 #include "model/SchemaMigration.h"
 #include "model/TransactionGuard.h"
 #include "model/VelmoraDAO.h"
@@ -100,7 +101,7 @@ void checkObjects(const SqliteFile &file, const Schema &known)
         const QString type = objects.value(0).toString();
         const QString name = objects.value(1).toString();
         const QString sql = objects.value(2).toString().simplified();
-        if (type == QLatin1String("trigger"))
+        if (type == QLatin1String("trigger") && !ExpenseTotals::isOwnTrigger(name, sql))
             refuse(tr("This database holds a trigger (\"%1\"), which no Velmora file has").arg(name));
         if (type == QLatin1String("view"))
             refuse(tr("This database holds a view (\"%1\"), which no Velmora file has").arg(name));
@@ -154,6 +155,9 @@ void copyRows(const QString &source, const QString &freshPath, const Schema &can
         // A restore brings back stored rows as they were: nothing here is a new change to sync.
         TransactionGuard transaction(fresh.db(), TransactionGuard::Capture::Off);
         for (auto table = known.cbegin(); table != known.cend(); ++table) {
+            // Derived: added up again below from the rows copied, whatever the file says.
+            if (table.key() == QLatin1String(ExpenseTotals::TABLE))
+                continue;
             fresh.run(QStringLiteral("DELETE FROM main.") + quoted(table.key()));
             if (!candidate.contains(table.key()))
                 continue;
@@ -168,6 +172,7 @@ void copyRows(const QString &source, const QString &freshPath, const Schema &can
         if (!fresh.column(QStringLiteral("SELECT name FROM pragma_table_list WHERE schema = 'candidate' AND name = 'sqlite_sequence'")).isEmpty())
             fresh.run(QStringLiteral("INSERT INTO main.sqlite_sequence (name, seq) SELECT lower(name), seq FROM candidate.sqlite_sequence "
                                      "WHERE lower(name) IN (SELECT lower(name) FROM pragma_table_list WHERE schema = 'main')"));
+        ExpenseTotals::rebuild(fresh.db());
         transaction.commit();
     }
     fresh.run(QStringLiteral("DETACH DATABASE candidate"));

@@ -8,6 +8,7 @@
 #include "backup/StoredPath.h"
 #include "backup/ZipArchive.h"
 #include "model/DatabaseError.h"
+#include "model/ExpenseTotals.h"
 #include "model/SchemaMigration.h"
 #include "model/TransactionGuard.h"
 #include "model/VelmoraDAO.h"
@@ -379,6 +380,9 @@ void copyTables(const QString &candidateDb)
             // The counters last: copying the other tables' rows moves them.
             "ORDER BY name = 'sqlite_sequence'"));
         for (const QString &table : tables) {
+            // Derived: added up again below from the rows copied.
+            if (table == QLatin1String(ExpenseTotals::TABLE))
+                continue;
             live.run(QStringLiteral("DELETE FROM main.") + quoted(table));
             if (!hasTable(live, table, QStringLiteral("restored")))
                 continue;
@@ -392,6 +396,8 @@ void copyTables(const QString &candidateDb)
             const QString list = columns.join(QLatin1Char(','));
             live.run(QStringLiteral("INSERT INTO main.%1 (%2) SELECT %2 FROM restored.%1").arg(quoted(table), list));
         }
+        if (tables.contains(QLatin1String(ExpenseTotals::TABLE)))
+            ExpenseTotals::rebuild(live.db());
         transaction.commit();
     }
     live.run(QStringLiteral("DETACH DATABASE restored"));

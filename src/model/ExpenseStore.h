@@ -33,6 +33,9 @@ public:
     QList<Expense> getUnconvertedExpenses(const QString &tripId);
     bool saveConversion(const Expense &asked, double rate, const QString &rateDate);
     QList<AllTripDetails> getTripExpenseSummaryPerCurrency(const QString &tripId);
+    // The same rows, from the totals kept as expenses are written; for the screen, whose sums
+    // show in hundredths (the e-mail and the file keep the rows' own sums).
+    QList<AllTripDetails> getTripExpenseSummaryTotals(const QString &tripId);
     QList<CurrencyTotal> getTripSpending(const QString &tripId);
     // The trip's converted spending per home currency and expense type.
     QList<TypeSpending> getTripSpendingByType(const QString &tripId);

@@ -2,6 +2,7 @@
 
 #include "model/DatabaseError.h"
 #include "model/DateTextMatch.h"
+#include "model/ExpenseTotals.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -231,6 +232,14 @@ void addTripSummaryIndex(QSqlDatabase db)
                             " WHERE typeof(expType_id) = 'integer'"));
 }
 
+// Level 12: each trip's spending kept added up per type and currency as expenses are written,
+// so the spent lines, a trip's header and the summary report no longer add up every expense of
+// the trip (or of the store) at each showing.
+void addExpenseTotals(QSqlDatabase db)
+{
+    ExpenseTotals::install(db);
+}
+
 const std::vector<Step> &steps()
 {
     static const std::vector<Step> all = {
@@ -245,6 +254,7 @@ const std::vector<Step> &steps()
         {9, addTripLogs},
         {10, addTravellerIdentity},
         {11, addTripSummaryIndex},
+        {12, addExpenseTotals},
     };
     return all;
 }
@@ -278,7 +288,8 @@ static bool lacksAStepTable(QSqlDatabase db)
     if (!query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name IN ('%1')")
                         .arg(tables.join(QStringLiteral("', '")))) || !query.next())
         throw DatabaseError(query.lastError());
-    return query.value(0).toInt() < tables.size();
+    // The spending totals, too, are only right while every trigger keeping them is there.
+    return query.value(0).toInt() < tables.size() || !ExpenseTotals::isKept(db);
 }
 
 void SchemaMigration::migrate(QSqlDatabase db, bool fileLackedTables)

@@ -40,8 +40,17 @@ void SqliteTuning::configureLibrary()
 
 void SqliteTuning::tuneConnection(QSqlDatabase db)
 {
-    if (sqlite3 *raw = handleOf(db))
+    if (sqlite3 *raw = handleOf(db)) {
         sqlite3_db_config(raw, SQLITE_DBCONFIG_LOOKASIDE, nullptr, LOOKASIDE_SLOT, LOOKASIDE_SLOTS);
+        keepTotalsOnReplace(raw);
+    }
+}
+
+void SqliteTuning::keepTotalsOnReplace(sqlite3 *db)
+{
+    // A row an INSERT OR REPLACE replaces leaves the kept spending totals only while its delete
+    // trigger runs, which SQLite does only with recursive triggers on.
+    sqlite3_exec(db, "PRAGMA recursive_triggers = ON", nullptr, nullptr, nullptr);
 }
 
 void SqliteTuning::stopWhen(QSqlDatabase db, const std::atomic_bool *stop)

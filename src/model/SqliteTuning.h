@@ -3,6 +3,8 @@
 #include <QSqlDatabase>
 #include <atomic>
 
+struct sqlite3;
+
 // How this process uses SQLite so that reads on different connections do not wait on each
 // other: no process-wide memory statistics (each allocation would take one global lock), a
 // lookaside of each connection's own for its small allocations, and a way to stop a
@@ -13,6 +15,8 @@ namespace SqliteTuning {
 void configureLibrary();
 // Right after a connection opened, before its first statement.
 void tuneConnection(QSqlDatabase db);
+// A row replaced by INSERT OR REPLACE leaves the kept spending totals too.
+void keepTotalsOnReplace(sqlite3 *db);
 // From now on a statement of db stops, failing as interrupted, soon after *stop turns true;
 // null lets it run. stop must outlive its use on db.
 void stopWhen(QSqlDatabase db, const std::atomic_bool *stop);

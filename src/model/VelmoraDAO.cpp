@@ -575,6 +575,11 @@ QList<AllTripDetails> VelmoraDAO::getTripExpenseSummaryPerCurrency(const QString
     return m_expenses.getTripExpenseSummaryPerCurrency(tripId);
 }
 
+QList<AllTripDetails> VelmoraDAO::getTripExpenseSummaryTotals(const QString &tripId)
+{
+    return m_expenses.getTripExpenseSummaryTotals(tripId);
+}
+
 MoneyTotals VelmoraDAO::getTripTotals(const QString &tripId)
 {
     return m_expenses.getTripTotals(tripId);

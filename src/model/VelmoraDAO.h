@@ -114,6 +114,8 @@ public:
     // One row per expense type, paid currency and home currency of the trip's expenses (the
     // not converted ones apart, without home currency, counted in notConverted).
     QList<AllTripDetails> getTripExpenseSummaryPerCurrency(const QString &tripId);
+    // The same rows from the totals kept as expenses are written, for the screen.
+    QList<AllTripDetails> getTripExpenseSummaryTotals(const QString &tripId);
     // Totals per currency of a trip, an expense type or a date part (as the totals texts).
     MoneyTotals getTripTotals(const QString &tripId);
     // What a trip's listed expenses come to per home currency, in hundredths, the ones not

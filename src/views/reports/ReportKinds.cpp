@@ -98,12 +98,13 @@ CsvTable tripsTable(VelmoraDAO &store, const ReportFilter &)
     return ReportExport::trips(store.getTrips());
 }
 
-// A trip's spending per expense type and currency, read whole; no expense list keeps rows.
+// A trip's spending per expense type and currency, from the totals kept per trip; no expense
+// list keeps rows.
 bool showSummary(ReportPage &page, const ReportFilter &filter, const QString &title)
 {
     ReportGroup *group = page.group();
     page.showExpenses(nullptr, {});
-    page.expenseRows() = page.store().getTripExpenseSummaryPerCurrency(filter.tripId);
+    page.expenseRows() = page.store().getTripExpenseSummaryTotals(filter.tripId);
     group->summaryModel->setRecords(TypeTotals::fromRows(page.expenseRows()));
     page.showSummaryDonut(filter.tripId);
     return page.showList(group->lstTripExpSumm, title, !page.expenseRows().isEmpty());
