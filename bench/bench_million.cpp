@@ -11,6 +11,7 @@
 #include "views/common/StoreThreadGate.h"
 #include "views/common/TabNavigator.h"
 #include "views/expenses/ExpensesView.h"
+#include "views/expenses/TripSpentLines.h"
 #include "views/planner/PlannerView.h"
 #include "views/components/Theme.h"
 #include "views/reports/ReportsView.h"
@@ -271,15 +272,21 @@ struct TripsScreen {
     TripsScreen() : view(*new ExpensesView), navigator(&view)
     {
         navigator.resize(kWindow);
-        navigator.show();
-        // The trips' spent lines are added up on a thread after the list shows, seconds on a
-        // million expenses: the taps are timed once they are in.
+        // The trips' spent lines are added up on a thread after the list shows: the taps are
+        // timed once they are in.
         QElapsedTimer waited;
         waited.start();
-        do
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        while ((waited.elapsed() < 1000 || StoreThreadGate::inside() > 0) && waited.elapsed() < 300000);
-        settledMs = double(waited.elapsed());
+        const QMetaObject::Connection read = QObject::connect(
+            view.findChild<TripSpentLines *>(), &TripSpentLines::linesRead,
+            [this, &waited] { settledMs = double(waited.nsecsElapsed()) / 1e6; });
+        navigator.show();
+        // The lines are in at the last reading told once the background read has ended.
+        int idle = 0;
+        do {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            idle = StoreThreadGate::inside() > 0 ? 0 : idle + 1;
+        } while ((settledMs == 0 || idle < 20) && waited.elapsed() < 300000);
+        QObject::disconnect(read);
     }
     void tap()
     {
@@ -290,7 +297,7 @@ struct TripsScreen {
     QListView *list() const { return view.findChild<QListView *>(QStringLiteral("lstTripExpenses")); }
 };
 
-// spent_lines_ms: the trips list shown to its spent lines added up, the background read gone.
+// spent_lines_ms: the trips list shown to its spent lines added up.
 void BM_TripExpenses_Tap(benchmark::State &state)
 {
     VelmoraDAO::setDatabaseDir(databaseDir());
