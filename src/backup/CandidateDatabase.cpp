@@ -154,6 +154,7 @@ void copyRows(const QString &source, const QString &freshPath, const Schema &can
     {
         // A restore brings back stored rows as they were: nothing here is a new change to sync.
         TransactionGuard transaction(fresh.db(), TransactionGuard::Capture::Off);
+        ExpenseTotals::suspend(fresh.db());
         for (auto table = known.cbegin(); table != known.cend(); ++table) {
             // Derived: added up again below from the rows copied, whatever the file says.
             if (table.key() == QLatin1String(ExpenseTotals::TABLE))
@@ -172,7 +173,7 @@ void copyRows(const QString &source, const QString &freshPath, const Schema &can
         if (!fresh.column(QStringLiteral("SELECT name FROM pragma_table_list WHERE schema = 'candidate' AND name = 'sqlite_sequence'")).isEmpty())
             fresh.run(QStringLiteral("INSERT INTO main.sqlite_sequence (name, seq) SELECT lower(name), seq FROM candidate.sqlite_sequence "
                                      "WHERE lower(name) IN (SELECT lower(name) FROM pragma_table_list WHERE schema = 'main')"));
-        ExpenseTotals::rebuild(fresh.db());
+        ExpenseTotals::install(fresh.db());
         transaction.commit();
     }
     fresh.run(QStringLiteral("DETACH DATABASE candidate"));

@@ -379,6 +379,9 @@ void copyTables(const QString &candidateDb)
             "AND name NOT IN ('sqlite_schema', 'sqlite_temp_schema') "
             // The counters last: copying the other tables' rows moves them.
             "ORDER BY name = 'sqlite_sequence'"));
+        const bool keepsTotals = tables.contains(QLatin1String(ExpenseTotals::TABLE));
+        if (keepsTotals)
+            ExpenseTotals::suspend(live.db());
         for (const QString &table : tables) {
             // Derived: added up again below from the rows copied.
             if (table == QLatin1String(ExpenseTotals::TABLE))
@@ -396,8 +399,8 @@ void copyTables(const QString &candidateDb)
             const QString list = columns.join(QLatin1Char(','));
             live.run(QStringLiteral("INSERT INTO main.%1 (%2) SELECT %2 FROM restored.%1").arg(quoted(table), list));
         }
-        if (tables.contains(QLatin1String(ExpenseTotals::TABLE)))
-            ExpenseTotals::rebuild(live.db());
+        if (keepsTotals)
+            ExpenseTotals::install(live.db());
         transaction.commit();
     }
     live.run(QStringLiteral("DETACH DATABASE restored"));

@@ -213,6 +213,12 @@ void ExpenseTotals::rebuild(QSqlDatabase db)
     }
 }
 
+void ExpenseTotals::suspend(QSqlDatabase db)
+{
+    for (const Trigger &trigger : triggers())
+        exec(db, QStringLiteral("DROP TRIGGER IF EXISTS ") + trigger.name);
+}
+
 bool ExpenseTotals::isOwnTrigger(const QString &name, const QString &sql)
 {
     for (const Trigger &trigger : triggers()) {

@@ -19,6 +19,9 @@ void install(QSqlDatabase db);
 bool isKept(QSqlDatabase db);
 // Adds the totals up again from the expenses: after rows were copied in without it.
 void rebuild(QSqlDatabase db);
+// Leaves the totals alone while many rows are copied in, in one transaction that ends with
+// install(), which adds them up once.
+void suspend(QSqlDatabase db);
 // Whether a trigger of that name and text is one this build defines.
 bool isOwnTrigger(const QString &name, const QString &sql);
 
