@@ -20,6 +20,16 @@ namespace {
 const QString kNotConverted = QStringLiteral(
     "(COALESCE(expenses.exchangeRate, 0) = 0 OR COALESCE(expenses.homeCurrency, '') = '')");
 
+// A converted expense's home amount as the lists show it.
+const QString kHomeAmount = QStringLiteral("ROUND(expenses.amount * expenses.exchangeRate,2)");
+
+// Converted, and of a home amount in range.
+QString convertedCondition()
+{
+    return QStringLiteral("(NOT ") + kNotConverted + QStringLiteral(" AND ABS(COALESCE(") + kHomeAmount
+           + QStringLiteral(", 0)) < 9e999)");
+}
+
 // Named only by the trip expense summary's rows as sent and saved, so they alone (and the kept
 // totals' triggers) read the summary's index;
 // true of every expense the join to its type keeps (an expense type's id is the row id).
@@ -239,21 +249,32 @@ QList<AllTripDetails> ExpenseStore::getTripExpenseSummaryPerCurrency(const QStri
                 {textArg(tripId)}, allTripExpDetailsRow);
 }
 
+// A trip's totals can be read from the kept totals unless it holds an amount too large for
+// hundredths to add up exactly.
+bool ExpenseStore::totalsAreExact(const QString &tripId)
+{
+    SqliteStatement odd(m_sql.db(), QStringLiteral("SELECT 1 FROM expense_totals WHERE trip_id = ? AND odd > 0 LIMIT 1"),
+                        {textArg(tripId)});
+    return !odd.next();
+}
+
 QList<CurrencyTotal> ExpenseStore::getTripSpending(const QString &tripId)
 {
-    // From the kept totals: each converted expense counts its home amount as the lists show it,
-    // in hundredths (the rounding of the lists' own sums for any amount below 10^13); those not
-    // converted, or whose amount is out of range, count under ''. Expenses of no known type are
-    // not listed.
-    static const QString sql = QStringLiteral(
-        "SELECT currency, SUM(cents), SUM(count) FROM ("
-        " SELECT t.homeCurrency AS currency, t.homeCents AS cents, t.inRange AS count FROM expense_totals t"
-        " INNER JOIN expensetype ON t.expType_id = expensetype.id WHERE t.trip_id = ?1 AND t.inRange > 0"
-        " UNION ALL"
-        " SELECT '' AS currency, 0 AS cents, t.rows - t.inRange AS count FROM expense_totals t"
-        " INNER JOIN expensetype ON t.expType_id = expensetype.id WHERE t.trip_id = ?1 AND t.rows > t.inRange)"
+    // Each converted expense counts its home amount as the lists show it, in hundredths (the
+    // rounding of the lists' own sums for any amount below 10^13); those not converted, or
+    // whose amount is out of range, count under ''. Expenses of no known type are not listed.
+    static const QString kept = QStringLiteral(
+        "SELECT COALESCE(t.homeCurrency, '') AS currency, SUM(IIF(t.homeCurrency IS NULL, 0, t.homeCents)), SUM(t.rows)"
+        " FROM expense_totals t INNER JOIN expensetype ON t.expType_id = expensetype.id WHERE t.trip_id = ?"
         " GROUP BY currency");
-    SqliteStatement statement(m_sql.db(), sql, {textArg(tripId)});
+    static const QString fromRows = [] {
+        return QStringLiteral("SELECT CASE WHEN %1 THEN expenses.homeCurrency ELSE '' END AS currency, "
+                              "SUM(CASE WHEN %1 THEN CAST(ROUND(COALESCE(%2, 0) * 100) AS INTEGER) ELSE 0 END) AS cents, "
+                              "COUNT(*) AS count FROM expenses INNER JOIN expensetype ON expenses.expType_id=expensetype.id "
+                              "WHERE expenses.trip_id = ? GROUP BY currency")
+            .arg(convertedCondition(), kHomeAmount);
+    }();
+    SqliteStatement statement(m_sql.db(), totalsAreExact(tripId) ? kept : fromRows, {textArg(tripId)});
     QList<CurrencyTotal> totals;
     while (statement.next())
         totals.append({statement.text(0), statement.integer(1), int(statement.integer(2))});
@@ -263,11 +284,17 @@ QList<CurrencyTotal> ExpenseStore::getTripSpending(const QString &tripId)
 QList<TypeSpending> ExpenseStore::getTripSpendingByType(const QString &tripId)
 {
     // Counted as getTripSpending counts, a row per home currency and type.
-    static const QString sql = QStringLiteral(
+    static const QString kept = QStringLiteral(
         "SELECT t.homeCurrency, t.expType_id, MIN(expensetype.expDesc), SUM(t.homeCents), MIN(expensetype.expIcon)"
         " FROM expense_totals t INNER JOIN expensetype ON t.expType_id = expensetype.id"
-        " WHERE t.trip_id = ? AND t.inRange > 0 GROUP BY t.homeCurrency, t.expType_id");
-    SqliteStatement statement(m_sql.db(), sql, {textArg(tripId)});
+        " WHERE t.trip_id = ? AND t.homeCurrency IS NOT NULL GROUP BY t.homeCurrency, t.expType_id");
+    static const QString fromRows =
+        QStringLiteral("SELECT expenses.homeCurrency, expenses.expType_id, MIN(expensetype.expDesc), "
+                       "SUM(CAST(ROUND(COALESCE(%1, 0) * 100) AS INTEGER)), MIN(expensetype.expIcon) FROM expenses "
+                       "INNER JOIN expensetype ON expenses.expType_id=expensetype.id "
+                       "WHERE expenses.trip_id = ? AND %2%3 GROUP BY expenses.homeCurrency, expenses.expType_id")
+            .arg(kHomeAmount, convertedCondition(), kSummaryIndexCondition);
+    SqliteStatement statement(m_sql.db(), totalsAreExact(tripId) ? kept : fromRows, {textArg(tripId)});
     QList<TypeSpending> spending;
     while (statement.next())
         spending.append({statement.text(0), int(statement.integer(1)), statement.text(2), statement.integer(3), statement.text(4)});
@@ -276,17 +303,14 @@ QList<TypeSpending> ExpenseStore::getTripSpendingByType(const QString &tripId)
 
 QList<AllTripDetails> ExpenseStore::getTripExpenseSummaryTotals(const QString &tripId)
 {
-    // Amounts too large for hundredths to add up exactly are added up from the rows.
-    SqliteStatement odd(m_sql.db(), QStringLiteral("SELECT 1 FROM expense_totals WHERE trip_id = ? AND odd > 0 LIMIT 1"),
-                        {textArg(tripId)});
-    if (odd.next())
+    if (!totalsAreExact(tripId))
         return getTripExpenseSummaryPerCurrency(tripId);
     return m_sql.list(QStringLiteral("SELECT t.expType_id, t.paidCurrency, t.homeCurrency,"
-                                     " CASE WHEN t.homeRows > 0 THEN t.homeCents / 100.0 END AS homeAmount,"
-                                     " CASE WHEN t.paidRows > 0 THEN t.paidCents / 100.0 END AS amount,"
-                                     " t.notConverted, expensetype.expDesc FROM expense_totals t"
-                                     " INNER JOIN expensetype ON t.expType_id = expensetype.id WHERE t.trip_id = ?"
-                                     " ORDER BY t.lastId DESC, t.paidCurrency"),
+                                     " IIF(t.homeCurrency IS NOT NULL AND t.paidRows > 0, t.homeCents / 100.0, NULL) AS homeAmount,"
+                                     " IIF(t.paidRows > 0, t.paidCents / 100.0, NULL) AS amount,"
+                                     " IIF(t.homeCurrency IS NULL, t.rows, 0) AS notConverted, expensetype.expDesc"
+                                     " FROM expense_totals t INNER JOIN expensetype ON t.expType_id = expensetype.id"
+                                     " WHERE t.trip_id = ? ORDER BY t.lastId DESC, t.paidCurrency"),
                       {textArg(tripId)}, allTripExpDetailsRow);
 }
 

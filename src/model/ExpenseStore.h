@@ -49,6 +49,7 @@ private:
     // Like the totals texts, over every matching expense, whether or not its trip or type exists.
     MoneyTotals moneyTotals(const QString &condition, const QVariant &arg);
     QString totalText(const QString &sql, const QVariant &arg);
+    bool totalsAreExact(const QString &tripId);
 
     StoreSql m_sql;
 };

@@ -17,31 +17,13 @@ void exec(QSqlDatabase db, const QString &sql)
 }
 
 // What one expense row (%1: NEW, OLD or expenses) adds to its totals, counted exactly as the
-// store's sums of the rows count: a converted home amount in range in hundredths, the rest
-// by number. "odd" marks an amount too large for hundredths to add up exactly.
-QString notConverted(const QString &row)
-{
-    return QStringLiteral("(COALESCE(%1.exchangeRate, 0) = 0 OR COALESCE(%1.homeCurrency, '') = '')").arg(row);
-}
-
-QString homeAmount(const QString &row)
-{
-    return QStringLiteral("ROUND(%1.amount * %1.exchangeRate, 2)").arg(row);
-}
-
-QString paidAmount(const QString &row)
-{
-    return QStringLiteral("ROUND(%1.amount, 2)").arg(row);
-}
-
+// store's sums of the rows count. The expressions are kept short: each statement that writes
+// expenses carries the triggers' code, compiled anew with it.
+// The home currency a total is kept under: none while the expense is not converted, so the
+// totals of a home currency hold only converted expenses.
 QString homeKey(const QString &row)
 {
-    return QStringLiteral("(CASE WHEN %1 THEN NULL ELSE %2.homeCurrency END)").arg(notConverted(row), row);
-}
-
-QString inRange(const QString &row)
-{
-    return QStringLiteral("(NOT %1 AND ABS(COALESCE(%2, 0)) < 9e999)").arg(notConverted(row), homeAmount(row));
+    return QStringLiteral("(CASE WHEN COALESCE(%1.exchangeRate, 0) = 0 THEN NULL ELSE NULLIF(%1.homeCurrency, '') END)").arg(row);
 }
 
 QString cents(const QString &amount)
@@ -54,21 +36,17 @@ struct Term {
     QString value;
 };
 
+// The home amount counts only under a home currency. "odd" marks an amount too large (or
+// infinite) for hundredths to add up exactly: such a trip is added up from its rows.
 QList<Term> termsOf(const QString &row)
 {
-    const QString home = homeAmount(row);
-    const QString paid = paidAmount(row);
     return {
         {"rows", QStringLiteral("1")},
-        {"notConverted", QStringLiteral("(CASE WHEN %1 THEN 1 ELSE 0 END)").arg(notConverted(row))},
-        {"inRange", QStringLiteral("(CASE WHEN %1 THEN 1 ELSE 0 END)").arg(inRange(row))},
-        {"homeRows", QStringLiteral("(CASE WHEN NOT %1 AND %2 IS NOT NULL THEN 1 ELSE 0 END)").arg(notConverted(row), home)},
-        {"homeCents", QStringLiteral("(CASE WHEN %1 THEN %2 ELSE 0 END)").arg(inRange(row), cents(home))},
-        {"paidRows", QStringLiteral("(CASE WHEN %1 IS NOT NULL THEN 1 ELSE 0 END)").arg(paid)},
-        {"paidCents", QStringLiteral("(CASE WHEN ABS(COALESCE(%1, 0)) < 9e999 THEN %2 ELSE 0 END)").arg(paid, cents(paid))},
-        {"odd", QStringLiteral("(CASE WHEN (NOT %1 AND NOT ABS(COALESCE(%2, 0)) < 1e13) OR NOT ABS(COALESCE(%3, 0)) < 1e13 "
-                               "THEN 1 ELSE 0 END)")
-                    .arg(notConverted(row), home, paid)},
+        {"paidRows", QStringLiteral("(%1.amount IS NOT NULL)").arg(row)},
+        {"homeCents", cents(QStringLiteral("ROUND(%1.amount * %1.exchangeRate, 2)").arg(row))},
+        {"paidCents", cents(QStringLiteral("ROUND(%1.amount, 2)").arg(row))},
+        {"odd", QStringLiteral("(ABS(COALESCE(%1.amount, 0)) >= 1e13 OR ABS(COALESCE(%1.amount * %1.exchangeRate, 0)) >= 1e13)")
+                    .arg(row)},
     };
 }
 
@@ -174,10 +152,8 @@ void ExpenseTotals::install(QSqlDatabase db)
     // The key columns keep what the expenses hold (no affinity), so a total is found by IS.
     exec(db, QStringLiteral("CREATE TABLE IF NOT EXISTS expense_totals ( trip_id INTEGER NOT NULL, expType_id INTEGER NOT NULL,"
                             " paidCurrency, homeCurrency, rows INTEGER NOT NULL DEFAULT 0,"
-                            " notConverted INTEGER NOT NULL DEFAULT 0, inRange INTEGER NOT NULL DEFAULT 0,"
-                            " homeRows INTEGER NOT NULL DEFAULT 0, homeCents INTEGER NOT NULL DEFAULT 0,"
-                            " paidRows INTEGER NOT NULL DEFAULT 0, paidCents INTEGER NOT NULL DEFAULT 0,"
-                            " odd INTEGER NOT NULL DEFAULT 0, lastId INTEGER)"));
+                            " paidRows INTEGER NOT NULL DEFAULT 0, homeCents INTEGER NOT NULL DEFAULT 0,"
+                            " paidCents INTEGER NOT NULL DEFAULT 0, odd INTEGER NOT NULL DEFAULT 0, lastId INTEGER)"));
     exec(db, QStringLiteral("CREATE INDEX IF NOT EXISTS idx_expense_totals ON expense_totals"
                             " (trip_id, expType_id, paidCurrency, homeCurrency)"));
     for (const Trigger &trigger : triggers()) {

@@ -11,6 +11,8 @@ namespace {
 // A library built without lookaside (Debian 12's) ignores the request.
 constexpr int LOOKASIDE_SLOT = 1200;
 constexpr int LOOKASIDE_SLOTS = 512;
+// A statement journal's bytes kept in memory before it spills to a temporary file.
+constexpr int STATEMENT_JOURNAL_IN_MEMORY = 4 << 20;
 // Virtual machine steps between two looks at a stop: a few microseconds of work.
 constexpr int STEPS_PER_LOOK = 10000;
 
@@ -35,7 +37,13 @@ void SqliteTuning::configureLibrary()
 {
     static std::once_flag once;
     // After SQLite has initialised the call is refused, harmlessly: the figures stay kept.
-    std::call_once(once, [] { sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); });
+    std::call_once(once, [] {
+        sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+        // A statement that writes expenses runs the spending totals' triggers, so SQLite keeps a
+        // statement journal for it: held in memory up to this size, not in a temporary file
+        // written at each row a sync or an import adds.
+        sqlite3_config(SQLITE_CONFIG_STMTJRNL_SPILL, STATEMENT_JOURNAL_IN_MEMORY);
+    });
 }
 
 void SqliteTuning::tuneConnection(QSqlDatabase db)

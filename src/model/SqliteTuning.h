@@ -12,6 +12,7 @@ struct sqlite3;
 namespace SqliteTuning {
 
 // Before SQLite initialises, i.e. before the first connection opens; later calls do nothing.
+// Also keeps the statement journals of writes in memory up to a few MiB.
 void configureLibrary();
 // Right after a connection opened, before its first statement.
 void tuneConnection(QSqlDatabase db);
