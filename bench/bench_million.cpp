@@ -494,7 +494,8 @@ int processThreads()
 
 // 20 quick round trips between a trip and the trips list, each starting the trip's totals and
 // the list's spent lines, then a tap on a trip timed to its rows painted. store_threads: the
-// most threads the process ran beyond those of the settled screen.
+// most threads the store tasks ran at once; process_threads: the most threads the process ran
+// beyond those of the settled screen, Qt's own (its painter's pool of helpers) among them.
 void BM_TapAfterRoundTrips(benchmark::State &state)
 {
     VelmoraDAO::setDatabaseDir(databaseDir());
@@ -502,7 +503,11 @@ void BM_TapAfterRoundTrips(benchmark::State &state)
     auto *back = screen.view.findChild<QAbstractButton *>(QStringLiteral("btnBack2"));
     const int settled = processThreads();
     int most = 0;
-    const auto look = [&] { most = std::max(most, processThreads() - settled); };
+    int mostOfProcess = 0;
+    const auto look = [&] {
+        most = std::max(most, StoreTask::allThreads());
+        mostOfProcess = std::max(mostOfProcess, processThreads() - settled);
+    };
     for (auto _ : state) {
         state.PauseTiming();
         for (int i = 0; i < 20; ++i) {
@@ -521,11 +526,12 @@ void BM_TapAfterRoundTrips(benchmark::State &state)
         // What the round trips started ends before the next round.
         QElapsedTimer waited;
         waited.start();
-        while (processThreads() > settled && waited.elapsed() < 120000)
+        while (StoreTask::allThreads() > 0 && waited.elapsed() < 120000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         state.ResumeTiming();
     }
     state.counters["store_threads"] = most;
+    state.counters["process_threads"] = mostOfProcess;
 }
 
 // The first 256 rows of a trip's expenses read on the UI thread.
