@@ -29,7 +29,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -65,15 +64,8 @@ public:
     {
         if (!m_painted && event->type() == QEvent::Paint && watched->objectName() == QLatin1String("mainWindow")) {
             m_painted = true;
-            connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this, [] {
-                // What the start read through the file system (the store's pages among it), for
-                // the benchmark to tell what grows with the store.
-                QFile io(QStringLiteral("/proc/self/io"));
-                if (io.open(QIODevice::ReadOnly))
-                    std::fputs(io.readAll().constData(), stdout);
-                std::fflush(stdout);
-                std::_Exit(0);
-            });
+            connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
+                    [] { std::_Exit(0); });
         }
         return QObject::eventFilter(watched, event);
     }
@@ -166,27 +158,13 @@ struct DataHome {
     ~DataHome() { QDir(path).removeRecursively(); }
 };
 
-struct Start {
-    double ms = -1; // -1: the process failed
-    double readMiB = 0;
-};
-
-// One whole start on home, timed from outside.
-Start startOn(const DataHome &home)
+// One whole start on home, timed from outside; -1 when the process failed.
+double startedToUsableMs(const DataHome &home)
 {
-    QProcess process;
-    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     QElapsedTimer timer;
     timer.start();
-    process.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--usable-window"), home.path});
-    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        return {};
-    Start start{double(timer.nsecsElapsed()) / 1e6};
-    for (const QByteArray &line : process.readAllStandardOutput().split('\n')) {
-        if (line.startsWith("rchar:"))
-            start.readMiB = line.mid(6).trimmed().toDouble() / (1024.0 * 1024.0);
-    }
-    return start;
+    const int status = QProcess::execute(QCoreApplication::applicationFilePath(), {QStringLiteral("--usable-window"), home.path});
+    return status == 0 ? double(timer.nsecsElapsed()) / 1e6 : -1;
 }
 
 double median(QList<double> values)
@@ -197,9 +175,8 @@ double median(QList<double> values)
 
 // The whole start, process start to the main window usable with the splash's minimum set
 // aside, on the ten-million store and on an empty one, paired run by run (empty first). The
-// time is the ten-million start's; empty_ms and ratio are medians, ratio pair by pair;
-// read_MiB what one start read through the file system. The empty store is made by an
-// untimed first start, as is the ten-million one's first of the day.
+// time is the ten-million start's; empty_ms and ratio are medians, ratio pair by pair. The
+// empty store is made by an untimed first start, as is the ten-million one's first of the day.
 void BM_UsableWindow(benchmark::State &state)
 {
     const QString store = QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation))
@@ -210,26 +187,22 @@ void BM_UsableWindow(benchmark::State &state)
     }
     const DataHome empty(QStringLiteral("empty"));
     const DataHome full(QStringLiteral("tenmillion"), QDir(store).filePath(VelmoraDAO::databaseFileName()));
-    startOn(empty);
-    startOn(full);
+    startedToUsableMs(empty);
+    startedToUsableMs(full);
     QList<double> emptyMs, ratios;
-    Start last;
-    Start lastEmpty;
     for (auto _ : state) {
-        lastEmpty = startOn(empty);
-        last = startOn(full);
-        if (lastEmpty.ms < 0 || last.ms < 0) {
+        const double before = startedToUsableMs(empty);
+        const double ms = startedToUsableMs(full);
+        if (before < 0 || ms < 0) {
             state.SkipWithError("the process failed");
             return;
         }
-        state.SetIterationTime(last.ms / 1000);
-        emptyMs.append(lastEmpty.ms);
-        ratios.append(last.ms / lastEmpty.ms);
+        state.SetIterationTime(ms / 1000);
+        emptyMs.append(before);
+        ratios.append(ms / before);
     }
     state.counters["empty_ms"] = median(emptyMs);
     state.counters["ratio"] = median(ratios);
-    state.counters["read_MiB"] = last.readMiB;
-    state.counters["empty_read_MiB"] = lastEmpty.readMiB;
 }
 
 } // namespace
