@@ -31,8 +31,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <random>
+#include <thread>
 
 namespace {
 
@@ -509,15 +511,25 @@ int processThreads()
 
 // 20 quick round trips between a trip and the trips list, each starting the trip's totals and
 // the list's spent lines, then a tap on a trip timed to its rows painted. store_threads: the
-// most threads the process ran beyond those of the settled screen.
+// most threads the store tasks ran at once; process_threads: the most threads the process ran
+// beyond those of the settled screen (looked at after each tap), Qt's own among them: its
+// painter fills large areas with a pool of helper threads.
 void BM_TapAfterRoundTrips(benchmark::State &state)
 {
     VelmoraDAO::setDatabaseDir(databaseDir());
     TripsScreen screen;
     auto *back = screen.view.findChild<QAbstractButton *>(QStringLiteral("btnBack2"));
     const int settled = processThreads();
-    int most = 0;
-    const auto look = [&] { most = std::max(most, processThreads() - settled); };
+    // The store threads looked at every half millisecond from beside, so no peak between two
+    // looks of the screen's thread is missed.
+    std::atomic_int most{0};
+    std::atomic_bool done{false};
+    std::thread watcher([&] {
+        for (; !done; std::this_thread::sleep_for(std::chrono::microseconds(500)))
+            most = std::max(most.load(), StoreTask::allThreads());
+    });
+    int mostOfProcess = 0;
+    const auto look = [&] { mostOfProcess = std::max(mostOfProcess, processThreads() - settled); };
     for (auto _ : state) {
         state.PauseTiming();
         for (int i = 0; i < 20; ++i) {
@@ -536,11 +548,15 @@ void BM_TapAfterRoundTrips(benchmark::State &state)
         // What the round trips started ends before the next round.
         QElapsedTimer waited;
         waited.start();
-        while (processThreads() > settled && waited.elapsed() < 120000)
+        while (StoreTask::allThreads() > 0 && waited.elapsed() < 120000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         state.ResumeTiming();
     }
-    state.counters["store_threads"] = most;
+    done = true;
+    watcher.join();
+    state.counters["store_threads"] = most.load();
+    // Less the watcher's own.
+    state.counters["process_threads"] = mostOfProcess - 1;
 }
 
 // The first 256 rows of a trip's expenses read on the UI thread.

@@ -52,7 +52,7 @@ bool VelmoraApp::installTranslations(QApplication &app, const QLocale &locale)
     return AppLanguage::apply(app, locale);
 }
 
-int VelmoraApp::run(QApplication &app)
+int VelmoraApp::run(QApplication &app, int splashMinimumMs)
 {
     // The splash's first frame needs only its pixmap: the styles, fonts and texts are set up
     // once it is on the screen, and nothing before it decodes more than it shows.
@@ -77,7 +77,7 @@ int VelmoraApp::run(QApplication &app)
         velmora.mainWindow()->close();
         QCoreApplication::exit(128 + signalNumber);
     });
-    QTimer::singleShot(splashRemainingMs(shown.elapsed()), &velmora, [&] {
+    QTimer::singleShot(splashRemainingMs(shown.elapsed(), splashMinimumMs), &velmora, [&] {
         velmora.show();
         splash.finish(velmora.mainWindow());
     });
@@ -91,9 +91,9 @@ QPixmap VelmoraApp::splashPixmap()
     return QPixmap(QStringLiteral(":/assets/Velmora_splash.png"));
 }
 
-int VelmoraApp::splashRemainingMs(qint64 elapsedMs)
+int VelmoraApp::splashRemainingMs(qint64 elapsedMs, int minimumMs)
 {
-    return int(std::clamp<qint64>(SPLASH_MINIMUM_MS - elapsedMs, 0, SPLASH_MINIMUM_MS));
+    return int(std::clamp<qint64>(minimumMs - elapsedMs, 0, minimumMs));
 }
 
 VelmoraApp::VelmoraApp(QObject *parent)

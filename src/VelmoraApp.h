@@ -28,12 +28,13 @@ public:
     // right to left where the language writes so. English, the texts' own language, needs no
     // texts: false when the app has none for it.
     static bool installTranslations(QApplication &app, const QLocale &locale);
-    // The whole start: splash for at least SPLASH_MINIMUM_MS, then the main window.
-    static int run(QApplication &app);
+    // The whole start: splash for at least splashMinimumMs, then the main window. Only a
+    // benchmark timing the start itself sets the minimum aside.
+    static int run(QApplication &app, int splashMinimumMs = SPLASH_MINIMUM_MS);
     // The app's logo on a white card.
     static QPixmap splashPixmap();
     // How much longer the splash must stay after elapsedMs of showing.
-    static int splashRemainingMs(qint64 elapsedMs);
+    static int splashRemainingMs(qint64 elapsedMs, int minimumMs = SPLASH_MINIMUM_MS);
 
     // Makes the day's automatic backup, then builds the main window and its four screens (the
     // first store query seeds the database).

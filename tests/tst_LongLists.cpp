@@ -12,6 +12,8 @@
 #include "platform/Settings.h"
 #include "views/common/NumberFormat.h"
 #include "views/common/RecordListModel.h"
+#include "views/common/StoreTask.h"
+#include "views/common/StoreThreadGate.h"
 #include "views/planner/PlannerView.h"
 #include "views/reports/ReportBuilder.h"
 
@@ -20,6 +22,8 @@
 #include <QListView>
 #include <QSqlDatabase>
 #include <QTest>
+#include <QThread>
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -60,6 +64,21 @@ void addLongHistory()
     db.commit();
 }
 
+void addLongPlans()
+{
+    VelmoraDAO dao;
+    const int paris = parisId(dao);
+    QSqlDatabase db = dao.sqlConnection();
+    db.transaction();
+    for (int i = 0; i < kRows; ++i) {
+        StoreFixture::addPlan(dao, paris,
+                              {QStringLiteral("May"), QString::number(1 + i % 28), QStringLiteral("2012"),
+                               QStringLiteral("09"), QStringLiteral("00")},
+                              QStringLiteral("Walk %1").arg(i), QStringLiteral("Old town"), QString());
+    }
+    db.commit();
+}
+
 // Scrolls the list as a finger does until it reads no more.
 void scrollToTheEnd(QListView *list)
 {
@@ -93,6 +112,7 @@ private slots:
     void longReportShowsEveryRowAndItsTotals();
     void longReportMailsEveryRow();
     void longPlanListScrollsToEveryPlan();
+    void longPlanListIsCountedOnAStoreThread();
     void longTripListShowsEveryExpenseAndItsTotal();
 
 private:
@@ -177,19 +197,7 @@ void tst_LongLists::longReportMailsEveryRow()
 
 void tst_LongLists::longPlanListScrollsToEveryPlan()
 {
-    {
-        VelmoraDAO dao;
-        const int paris = parisId(dao);
-        QSqlDatabase db = dao.sqlConnection();
-        db.transaction();
-        for (int i = 0; i < kRows; ++i) {
-            StoreFixture::addPlan(dao, paris,
-                                  {QStringLiteral("May"), QString::number(1 + i % 28), QStringLiteral("2012"),
-                                   QStringLiteral("09"), QStringLiteral("00")},
-                                  QStringLiteral("Walk %1").arg(i), QStringLiteral("Old town"), QString());
-        }
-        db.commit();
-    }
+    addLongPlans();
     PlannerScreenDriver screen(new PlannerView);
     QCOMPARE(screen.planList()->model()->rowCount(), WINDOW_ROWS);
     scrollToTheEnd(screen.planList());
@@ -197,6 +205,32 @@ void tst_LongLists::longPlanListScrollsToEveryPlan()
     const QList<Plan> every = dao.getPlans();
     QCOMPARE(every.size(), kRows + 2);
     QCOMPARE(PlannerData::whats(screen.planner()->dsPlans), PlannerData::whats(every));
+}
+
+// Counting a long list reads all of its plans: the screen's own thread leaves it to a store
+// thread, and the count shows beside the scope once that thread has it.
+void tst_LongLists::longPlanListIsCountedOnAStoreThread()
+{
+    addLongPlans();
+    // The only place for a store thread is taken until released.
+    StoreThreadGate::setPlaces(1);
+    std::atomic_bool release{false};
+    StoreTask holder;
+    holder.start(
+        [&release](VelmoraDAO &, const std::atomic_bool &stop) -> std::function<void()> {
+            while (!release && !stop)
+                QThread::msleep(1);
+            return [] {};
+        },
+        [](const QString &) {});
+    QTRY_COMPARE(StoreThreadGate::inside(), 1);
+    PlannerScreenDriver screen(new PlannerView);
+    QTest::qWait(100);
+    QCOMPARE(screen.text(QStringLiteral("lblScope")), QStringLiteral("All plans"));
+    release = true;
+    QTRY_COMPARE(screen.text(QStringLiteral("lblScope")),
+                 QStringLiteral("%1 plans  \u00b7  All plans").arg(kRows + 2));
+    StoreThreadGate::setPlaces(0);
 }
 
 void tst_LongLists::longTripListShowsEveryExpenseAndItsTotal()

@@ -177,6 +177,8 @@ void tst_StoreTask::tasksPastThePlacesWaitBelowTheScreensPriority()
         QTRY_COMPARE(StoreThreadGate::inside(), 2);
         QTest::qWait(100);
         QCOMPARE(StoreThreadGate::inside(), 2);
+        // The process's count of store threads holds the waiting ones too.
+        QCOMPARE(StoreTask::allThreads(), 5);
         // A task whose kind starts anew stops its reader and waits its turn, never a third place.
         tasks.front()->start(answer(&answers, QStringLiteral("newest")), [](const QString &) {});
         QTest::qWait(100);
@@ -184,6 +186,7 @@ void tst_StoreTask::tasksPastThePlacesWaitBelowTheScreensPriority()
     }
     // Going, every task stopped its work, reading or waiting.
     QCOMPARE(StoreThreadGate::inside(), 0);
+    QCOMPARE(StoreTask::allThreads(), 0);
     QCOMPARE(most.load(), 2);
     QVERIFY(lowered);
     StoreThreadGate::setPlaces(0);

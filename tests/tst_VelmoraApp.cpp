@@ -304,16 +304,20 @@ private slots:
     {
         QTest::addColumn<qint64>("elapsed");
         QTest::addColumn<int>("remaining");
-        QTest::newRow("just shown") << qint64(0) << 1000;
-        QTest::newRow("quick start") << qint64(350) << 650;
-        QTest::newRow("exactly") << qint64(1000) << 0;
-        QTest::newRow("slow first start") << qint64(4200) << 0;
+        QTest::addColumn<int>("remainingWithoutMinimum");
+        QTest::newRow("just shown") << qint64(0) << 1000 << 0;
+        QTest::newRow("quick start") << qint64(350) << 650 << 0;
+        QTest::newRow("exactly") << qint64(1000) << 0 << 0;
+        QTest::newRow("slow first start") << qint64(4200) << 0 << 0;
     }
     void splash_staysAtLeastASecond()
     {
         QFETCH(qint64, elapsed);
         QFETCH(int, remaining);
+        QFETCH(int, remainingWithoutMinimum);
         QCOMPARE(VelmoraApp::splashRemainingMs(elapsed), remaining);
+        // A benchmark timing the start itself sets the minimum aside.
+        QCOMPARE(VelmoraApp::splashRemainingMs(elapsed, 0), remainingWithoutMinimum);
         const QImage splash = VelmoraApp::splashPixmap().toImage();
         QVERIFY(splash.width() >= 256);
         // The logo is drawn, not just the card behind it.

@@ -9,6 +9,8 @@
 
 namespace {
 
+std::atomic_int runningThreads{0};
+
 std::function<void()> run(const StoreTask::Work &work, const std::atomic_bool &stop, QString &error)
 {
     try {
@@ -23,6 +25,11 @@ std::function<void()> run(const StoreTask::Work &work, const std::atomic_bool &s
 }
 
 } // namespace
+
+int StoreTask::allThreads()
+{
+    return runningThreads.load();
+}
 
 StoreTask::StoreTask(QObject *parent, Runs runs) : QObject(parent), m_runs(runs) {}
 
@@ -55,6 +62,7 @@ void StoreTask::launch(Work work, Failed failed)
 {
     auto stop = std::make_shared<std::atomic_bool>(false);
     QThread *thread = QThread::create([this, stop, work = std::move(work), failed = std::move(failed)] {
+        ++runningThreads;
         std::function<void()> then;
         QString error;
         // Stopped while waiting for a place, the work never reads.
@@ -62,6 +70,7 @@ void StoreTask::launch(Work work, Failed failed)
         if (gate.entered())
             then = run(work, *stop, error);
         QThread *self = QThread::currentThread();
+        --runningThreads;
         QMetaObject::invokeMethod(
             this,
             [this, self, stop, then = std::move(then), error = std::move(error), failed] {
@@ -77,6 +86,9 @@ void StoreTask::launch(Work work, Failed failed)
             },
             Qt::QueuedConnection);
     });
+    // Named after its owner, so a profile or the process's thread list tells whose it is.
+    if (parent())
+        thread->setObjectName(QString::fromLatin1(parent()->metaObject()->className()).left(15));
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     m_running.append({thread, stop});
     thread->start();

@@ -34,6 +34,8 @@ public:
     bool busy() const { return !m_running.isEmpty() || m_next.work; }
     // Threads this task runs now.
     int threads() const { return int(m_running.size()); }
+    // Threads every task of the process runs now, each from its start to its end.
+    static int allThreads();
 
 signals:
     void busyChanged(bool busy);

@@ -2,6 +2,7 @@
 
 #include "model/DataEvents.h"
 #include "views/common/ChangeFollower.h"
+#include "views/common/StoreTask.h"
 #include "views/common/TabView.h"
 #include "views/planner/PlansPanel.h"
 
@@ -14,6 +15,7 @@ PlanListing::PlanListing(TabView *screen, PlansPanel *panel)
     , m_screen(screen)
     , m_panel(panel)
     , m_follower(new ChangeFollower(screen, [this] { show(m_shown); }))
+    , m_counting(new StoreTask(this))
 {
     m_panel->planModel->setFailureFunction([this](const QString &reason) { m_screen->showMessage(reason); });
     connect(DataEvents::instance(), &DataEvents::plansChanged, m_follower, &ChangeFollower::request);
@@ -51,22 +53,40 @@ void PlanListing::stop()
     ++m_generation;
 }
 
-// The count goes beside the scope once the first rows are on screen.
+// The count goes beside the scope once the first rows are on screen. Counting a long list
+// reads every one of its plans (a million on a big store, most of a start's reading): on a
+// thread, the screen usable meanwhile.
 void PlanListing::showCount(const PlanListScope &scope)
 {
     const int generation = ++m_generation;
     m_panel->lstPlans->repaint();
+    if (m_panel->planModel->canFetchMore(QModelIndex())) {
+        // The scope alone until its count comes.
+        m_panel->showScope(scope.text);
+        m_counting->start(
+            [this, scope, generation](VelmoraDAO &store, const std::atomic_bool &) -> std::function<void()> {
+                const int n = store.countPlans(scope.scope, scope.args);
+                return [this, scope, generation, n] {
+                    if (generation == m_generation)
+                        showCounted(scope, n);
+                };
+            },
+            [this](const QString &reason) { m_screen->showMessage(reason); });
+        return;
+    }
     QMetaObject::invokeMethod(
         this,
         [this, scope, generation] {
             if (generation != m_generation)
                 return;
-            m_screen->guarded([&] {
-                const int n = m_screen->dbsrv.countPlans(scope.scope, scope.args);
-                const QString count = n == 1 ? QCoreApplication::translate("PlannerView", "%n plan", nullptr, n)
-                                             : QCoreApplication::translate("PlannerView", "%n plans", nullptr, n);
-                m_panel->showScope(count + QStringLiteral("  \u00b7  ") + scope.text);
-            });
+            m_screen->guarded([&] { showCounted(scope, m_screen->dbsrv.countPlans(scope.scope, scope.args)); });
         },
         Qt::QueuedConnection);
+}
+
+void PlanListing::showCounted(const PlanListScope &scope, int n)
+{
+    const QString count = n == 1 ? QCoreApplication::translate("PlannerView", "%n plan", nullptr, n)
+                                 : QCoreApplication::translate("PlannerView", "%n plans", nullptr, n);
+    m_panel->showScope(count + QStringLiteral("  \u00b7  ") + scope.text);
 }

@@ -8,10 +8,12 @@
 
 class ChangeFollower;
 class PlansPanel;
+class StoreTask;
 class TabView;
 
 // The plan list at work: the plans of a scope read a window at a time as the list scrolls,
-// their count beside the scope once the first rows are painted, and the same scope read
+// their count beside the scope once the first rows are painted (a long list's on a thread of
+// its own), and the same scope read
 // again whenever the store says plans or trips (their titles show in the rows) changed.
 class PlanListing : public QObject {
     Q_OBJECT
@@ -29,10 +31,13 @@ public:
 
 private:
     void showCount(const PlanListScope &scope);
+    void showCounted(const PlanListScope &scope, int count);
 
     TabView *m_screen;
     PlansPanel *m_panel;
     ChangeFollower *m_follower;
+    // A long list's count reads all of its plans: on a thread of its own.
+    StoreTask *m_counting;
     // The list shown; a count reports only for the list it was asked for.
     PlanListScope m_shown = PlanListScope::all();
     int m_generation = 0;
