@@ -262,8 +262,7 @@ void VelmoraDAO::openForWriting(const QString &file)
     try {
         // WAL lets the four screens' connections read while one writes; FULL keeps each
         // commit durable on power loss.
-        m_sql.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
-        m_sql.exec(QStringLiteral("PRAGMA synchronous=FULL"));
+        SqlScript::run(db, {QStringLiteral("PRAGMA journal_mode=WAL"), QStringLiteral("PRAGMA synchronous=FULL")});
         if (SetUpFiles::isSetUp(db, file))
             return;
         // Schema and seed commit together: a first start that stops part-way leaves no
