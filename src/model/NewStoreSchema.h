@@ -6,11 +6,10 @@
 // order a new file has always been made in (so its pages are where they always were): the
 // tables every file has had, then the migration steps' statements. A column a step adds to a
 // table made here is part of that table's CREATE statement from the start, in the very text
-// SQLite leaves after ALTER TABLE ... ADD COLUMN: each ALTER TABLE makes SQLite read the
-// whole schema again.
+// SQLite leaves after ALTER TABLE ... ADD COLUMN (", " and the column's definition where the
+// column list ends): each ALTER TABLE makes SQLite read the whole schema again.
 class NewStoreSchema {
 public:
-    // Throws DatabaseError when SQLite refuses a statement while the columns are folded in.
     NewStoreSchema(const QStringList &beforeSeeds, const QStringList &afterSeeds);
 
     const QStringList &beforeSeeds() const { return m_beforeSeeds; }
