@@ -1,6 +1,7 @@
 #include "model/BoundQuery.h"
 
 #include "model/DatabaseError.h"
+#include "model/SqliteStatement.h"
 #include "sync/ChangeCapture.h"
 
 #include <QSqlError>
@@ -45,14 +46,13 @@ QSqlQuery runBound(QSqlDatabase db, const QString &sql, const QVariantList &args
 
 void runBoundEach(QSqlDatabase db, const QString &sql, const QList<QVariantList> &rows)
 {
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (!query.prepare(sql))
-        throw DatabaseError(query.lastError());
+    // On the C API: QtSql's binding costs more than the insert of a seed row itself.
+    SqliteStatement statement(db, sql, {});
     for (const QVariantList &args : rows) {
-        for (qsizetype at = 0; at < args.size(); ++at)
-            query.bindValue(int(at), storable(args.at(at)));
-        ChangeCapture::exec(db, sql, query);
+        statement.rebind(args);
+        ChangeCapture::run(db, sql, [&statement] {
+            while (statement.next()) {
+            }
+        });
     }
-    query.finish();
 }

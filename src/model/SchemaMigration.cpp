@@ -14,8 +14,16 @@
 
 namespace {
 
+// Set on this thread while a new file's statements are gathered: each statement is noted, not
+// run, and no step finds any of what it adds (a new file holds nothing).
+thread_local QStringList *gathered = nullptr;
+
 void exec(QSqlDatabase db, const QString &sql)
 {
+    if (gathered) {
+        gathered->append(sql);
+        return;
+    }
     QSqlQuery query(db);
     if (!query.exec(sql))
         throw DatabaseError(query.lastError());
@@ -42,12 +50,14 @@ bool hasColumn(QSqlDatabase db, const QString &table, const QString &column)
 
 void addColumn(QSqlDatabase db, const QString &table, const QString &column, const QString &type)
 {
-    if (!hasColumn(db, table, column))
+    if (gathered || !hasColumn(db, table, column))
         exec(db, QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3").arg(table, column, type));
 }
 
 bool hasTable(QSqlDatabase db, const QString &table)
 {
+    if (gathered)
+        return false;
     QSqlQuery query(db);
     query.prepare(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"));
     query.addBindValue(table);
@@ -303,4 +313,17 @@ void SchemaMigration::migrate(QSqlDatabase db, bool fileLackedTables)
         step.apply(db);
     // A newer build's level stays: its file keeps what that build added.
     exec(db, QStringLiteral("PRAGMA user_version = %1").arg(std::max(version, currentVersion())));
+}
+
+QStringList SchemaMigration::newFileStatements()
+{
+    QStringList statements;
+    struct Gathering {
+        explicit Gathering(QStringList *into) { gathered = into; }
+        ~Gathering() { gathered = nullptr; }
+    } gathering(&statements);
+    for (const Step &step : steps())
+        step.apply(QSqlDatabase());
+    statements.append(QStringLiteral("PRAGMA user_version = %1").arg(currentVersion()));
+    return statements;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QSqlDatabase>
+#include <QStringList>
 
 // Brings an open database file up to the schema this build knows, inside the caller's
 // transaction: each step adds what an older file lacks (tables, nullable columns, indexes)
@@ -16,4 +17,7 @@ public:
     // file records), and records the level. Throws DatabaseError when a step fails; the
     // caller's transaction then rolls all of it back.
     static void migrate(QSqlDatabase db, bool fileLackedTables);
+    // What migrate runs on a file that holds nothing yet, in order and as written, ending with
+    // this build's level; no step looks at a file.
+    static QStringList newFileStatements();
 };

@@ -3,9 +3,14 @@
 #include "model/DatabaseError.h"
 
 #include <QFile>
+#include <QMutex>
 #include <QXmlStreamReader>
 
-QList<SeedReader::SeedRow> SeedReader::read(const QString &path, const QString &element)
+namespace {
+
+using SeedReader::SeedRow;
+
+QList<SeedReader::SeedRow> parse(const QString &path, const QString &element)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -31,4 +36,22 @@ QList<SeedReader::SeedRow> SeedReader::read(const QString &path, const QString &
                                 .arg(path, xml.errorString())
                                 .arg(xml.lineNumber()));
     return rows;
+}
+
+} // namespace
+
+QList<SeedReader::SeedRow> SeedReader::read(const QString &path, const QString &element)
+{
+    // A list built into the program is the same at every read: each new file of the process
+    // takes the rows read the first time.
+    if (!path.startsWith(QLatin1Char(':')))
+        return parse(path, element);
+    static QMutex mutex;
+    static QHash<QString, QList<SeedRow>> built;
+    const QString key = path + QLatin1Char('\n') + element;
+    QMutexLocker lock(&mutex);
+    auto found = built.constFind(key);
+    if (found == built.cend())
+        found = built.insert(key, parse(path, element));
+    return *found;
 }

@@ -11,7 +11,8 @@ namespace SeedReader {
 using SeedRow = QHash<QString, QString>;
 
 // Direct children of the root named `element`, each as its child elements' texts; throws
-// DatabaseError when the file cannot be read or is not XML.
+// DatabaseError when the file cannot be read or is not XML. A list built into the program (a
+// path starting with ':') is read once per process.
 QList<SeedRow> read(const QString &path, const QString &element);
 
 } // namespace SeedReader

@@ -47,8 +47,11 @@ bool SetUpFiles::isSetUp(QSqlDatabase db, const QString &file)
         QMutexLocker lock(&filesMutex);
         cookie = files().value(file, -1);
     }
-    return cookie >= 0 && pragmaValue(db, "PRAGMA user_version") == SchemaMigration::currentVersion()
-           && schemaCookie(db) == cookie;
+    if (cookie < 0)
+        return false;
+    // Both in one statement: a connection to a file already set up makes no other round trip.
+    SqliteStatement statement(db, QStringLiteral("SELECT user_version, schema_version FROM pragma_user_version, pragma_schema_version"), {});
+    return statement.next() && statement.integer(0) == SchemaMigration::currentVersion() && statement.integer(1) == cookie;
 }
 
 qint64 SetUpFiles::schemaCookie(QSqlDatabase db)

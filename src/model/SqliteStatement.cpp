@@ -75,6 +75,16 @@ bool SqliteStatement::next()
     fail();
 }
 
+void SqliteStatement::rebind(const QVariantList &args)
+{
+    sqlite3_reset(m_stmt);
+    sqlite3_clear_bindings(m_stmt);
+    for (int i = 0; i < args.size(); ++i) {
+        if (bind(m_stmt, i + 1, args.at(i)) != SQLITE_OK)
+            fail();
+    }
+}
+
 void SqliteStatement::fail() const
 {
     throw DatabaseError(QString::fromUtf8(sqlite3_errmsg(m_db)), DatabaseError::kindOfCode(sqlite3_extended_errcode(m_db)));

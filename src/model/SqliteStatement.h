@@ -25,6 +25,8 @@ public:
 
     // The next row; false at the end. Throws when a step fails (a busy or damaged file).
     bool next();
+    // From the start again, with other arguments in place of the ones bound before.
+    void rebind(const QVariantList &args);
 
     // Position of a result column, -1 when it is not selected.
     int column(const QString &name) const { return m_columns.value(name, -1); }

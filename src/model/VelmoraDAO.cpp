@@ -3,11 +3,13 @@
 #include "model/BoundQuery.h"
 #include "model/DatabaseError.h"
 #include "model/DateTextMatch.h"
+#include "model/NewStoreSchema.h"
 #include "model/PlainNumber.h"
 #include "model/RateDigits.h"
 #include "model/SchemaMigration.h"
 #include "model/SeedReader.h"
 #include "model/SetUpFiles.h"
+#include "model/SqlScript.h"
 #include "model/SqliteStatement.h"
 #include "trips/MoneyRounding.h"
 #include "model/SqliteTuning.h"
@@ -102,6 +104,21 @@ const QString kSchemaStatements[] = {
     QStringLiteral("CREATE TABLE IF NOT EXISTS links ( id INTEGER PRIMARY KEY AUTOINCREMENT, name VARCHAR(255), url VARCHAR(1000))"),
     QStringLiteral("CREATE INDEX IF NOT EXISTS idx_links ON links (id)"),
 };
+
+// The tables every file has had (contacts came a little later), as statements.
+QStringList firstStatements()
+{
+    QStringList statements(std::begin(kSchemaStatements), std::end(kSchemaStatements));
+    statements.append(QStringList(std::begin(kContactsStatements), std::end(kContactsStatements)));
+    return statements;
+}
+
+// The same for every new file of the process, so worked out once.
+const NewStoreSchema &newStoreSchema()
+{
+    static const NewStoreSchema schema(firstStatements(), SchemaMigration::newFileStatements());
+    return schema;
+}
 
 } // namespace
 
@@ -245,25 +262,17 @@ void VelmoraDAO::openForWriting(const QString &file)
     try {
         // WAL lets the four screens' connections read while one writes; FULL keeps each
         // commit durable on power loss.
-        m_sql.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
-        m_sql.exec(QStringLiteral("PRAGMA synchronous=FULL"));
+        SqlScript::run(db, {QStringLiteral("PRAGMA journal_mode=WAL"), QStringLiteral("PRAGMA synchronous=FULL")});
         if (SetUpFiles::isSetUp(db, file))
             return;
         // Schema and seed commit together: a first start that stops part-way leaves no
         // half-seeded file. Every file gains the tables it lacks, so one holding none of
         // them, or only some, opens as a new one would and keeps every row it holds.
         TransactionGuard transaction(db);
-        const QStringList tablesBefore = tableNames();
-        createDatabase();
-        {
-            // The seed lists are no change any screen has shown yet; a write that opened the
-            // file keeps the changes it is about to tell.
-            const QList<DataEvents::Change> pending = m_changes;
-            const Write seeding(*this, {});
-            populateDatabase(tablesBefore);
-            m_changes = pending;
-        }
-        SchemaMigration::migrate(db, tableNames().size() != tablesBefore.size());
+        if (holdsNothing())
+            makeNewFile();
+        else
+            completeFile();
         const qint64 cookie = SetUpFiles::schemaCookie(db);
         transaction.commit();
         SetUpFiles::remember(file, cookie);
@@ -317,6 +326,46 @@ bool VelmoraDAO::holdsRows(const QString &table)
     const bool rows = query.next() && query.value(0).toBool();
     query.finish();
     return rows;
+}
+
+// Nothing in it, not even a level: a file just created (or left empty).
+bool VelmoraDAO::holdsNothing()
+{
+    SqliteStatement statement(m_sql.db(), QStringLiteral("SELECT (SELECT count(*) FROM sqlite_master) = 0 AND user_version = 0 FROM pragma_user_version"), {});
+    return statement.next() && statement.integer(0) == 1;
+}
+
+// The whole schema in two scripts around the seeds, with nothing to look at first.
+void VelmoraDAO::makeNewFile()
+{
+    const NewStoreSchema &schema = newStoreSchema();
+    SqlScript::run(m_sql.db(), schema.beforeSeeds());
+    seedQuietly([this] {
+        const QString root = seedRoot();
+        seedExpenseTypes(root);
+        seedCurrencies(root);
+        seedLanguages(root);
+    });
+    SqlScript::run(m_sql.db(), schema.afterSeeds());
+}
+
+// A file that holds something gains what it lacks, step by step, each step looking first.
+void VelmoraDAO::completeFile()
+{
+    const QStringList tablesBefore = tableNames();
+    createDatabase();
+    seedQuietly([&] { populateDatabase(tablesBefore); });
+    SchemaMigration::migrate(m_sql.db(), tableNames().size() != tablesBefore.size());
+}
+
+void VelmoraDAO::seedQuietly(const std::function<void()> &seed)
+{
+    // The seed lists are no change any screen has shown yet; a write that opened the file
+    // keeps the changes it is about to tell.
+    const QList<DataEvents::Change> pending = m_changes;
+    const Write seeding(*this, {});
+    seed();
+    m_changes = pending;
 }
 
 // Every statement creates only what is missing: on a file that has it all, nothing changes.

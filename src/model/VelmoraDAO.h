@@ -21,6 +21,7 @@
 #include <QSqlDatabase>
 #include <QStringList>
 #include <QString>
+#include <functional>
 #include <optional>
 
 
@@ -181,6 +182,10 @@ private:
     bool openReadOnly(const QString &file);
     QStringList tableNames();
     bool holdsRows(const QString &table);
+    bool holdsNothing();
+    void makeNewFile();
+    void completeFile();
+    void seedQuietly(const std::function<void()> &seed);
     void createDatabase();
     void populateDatabase(const QStringList &tablesBefore);
     void seedExpenseTypes(const QString &root);

@@ -77,13 +77,19 @@ void ChangeCapture::afterCommit()
 
 void ChangeCapture::exec(QSqlDatabase db, const QString &sql, QSqlQuery &query)
 {
-    if (!isWrite(sql) || !sqlite3_get_autocommit(sqliteHandleOf(db))) {
+    run(db, sql, [&query] {
         if (!query.exec())
             throw DatabaseError(query.lastError());
+    });
+}
+
+void ChangeCapture::run(QSqlDatabase db, const QString &sql, const std::function<void()> &step)
+{
+    if (!isWrite(sql) || !sqlite3_get_autocommit(sqliteHandleOf(db))) {
+        step();
         return;
     }
     TransactionGuard transaction(db);
-    if (!query.exec())
-        throw DatabaseError(query.lastError());
+    step();
     transaction.commit();
 }

@@ -3,6 +3,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
+#include <functional>
 
 struct sqlite3_session;
 
@@ -24,6 +25,8 @@ public:
     // Runs a prepared statement; a change made outside a transaction runs in one of its own,
     // so it is captured like every other.
     static void exec(QSqlDatabase db, const QString &sql, QSqlQuery &query);
+    // The same for a statement run by step.
+    static void run(QSqlDatabase db, const QString &sql, const std::function<void()> &step);
 
 private:
     QSqlDatabase m_db;
