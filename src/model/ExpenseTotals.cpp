@@ -144,18 +144,29 @@ bool hasObject(QSqlDatabase db, const QString &type, const QString &name)
     return query.next();
 }
 
+// The key columns keep what the expenses hold (no affinity), so a total is found by IS.
+const char *const TABLE_SQL = "CREATE TABLE IF NOT EXISTS expense_totals ( trip_id INTEGER NOT NULL,"
+                              " expType_id INTEGER NOT NULL, paidCurrency, homeCurrency, rows INTEGER NOT NULL DEFAULT 0,"
+                              " paidRows INTEGER NOT NULL DEFAULT 0, homeCents INTEGER NOT NULL DEFAULT 0,"
+                              " paidCents INTEGER NOT NULL DEFAULT 0, odd INTEGER NOT NULL DEFAULT 0, lastId INTEGER)";
+const char *const INDEX_SQL = "CREATE INDEX IF NOT EXISTS idx_expense_totals ON expense_totals"
+                              " (trip_id, expType_id, paidCurrency, homeCurrency)";
+
 } // namespace
+
+QStringList ExpenseTotals::definitions()
+{
+    QStringList statements{QString::fromLatin1(TABLE_SQL), QString::fromLatin1(INDEX_SQL)};
+    for (const Trigger &trigger : triggers())
+        statements.append(trigger.sql);
+    return statements;
+}
 
 void ExpenseTotals::install(QSqlDatabase db)
 {
     bool refill = !hasObject(db, QStringLiteral("table"), QLatin1String(TABLE));
-    // The key columns keep what the expenses hold (no affinity), so a total is found by IS.
-    exec(db, QStringLiteral("CREATE TABLE IF NOT EXISTS expense_totals ( trip_id INTEGER NOT NULL, expType_id INTEGER NOT NULL,"
-                            " paidCurrency, homeCurrency, rows INTEGER NOT NULL DEFAULT 0,"
-                            " paidRows INTEGER NOT NULL DEFAULT 0, homeCents INTEGER NOT NULL DEFAULT 0,"
-                            " paidCents INTEGER NOT NULL DEFAULT 0, odd INTEGER NOT NULL DEFAULT 0, lastId INTEGER)"));
-    exec(db, QStringLiteral("CREATE INDEX IF NOT EXISTS idx_expense_totals ON expense_totals"
-                            " (trip_id, expType_id, paidCurrency, homeCurrency)"));
+    exec(db, QString::fromLatin1(TABLE_SQL));
+    exec(db, QString::fromLatin1(INDEX_SQL));
     for (const Trigger &trigger : triggers()) {
         if (!hasObject(db, QStringLiteral("trigger"), trigger.name)) {
             exec(db, trigger.sql);

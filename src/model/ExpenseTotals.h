@@ -2,6 +2,7 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 
 // Each trip's spending kept added up per expense type, paid currency and home currency (none
 // while not converted) as expenses are written, so the spent lines, a trip's header, the
@@ -12,6 +13,8 @@ namespace ExpenseTotals {
 
 inline constexpr const char *TABLE = "expense_totals";
 
+// The statements that give a file holding nothing yet the table, its index and its triggers.
+QStringList definitions();
 // Gives the file the table, its index and its triggers; fills it where it was made now or
 // where a trigger was missing (it then may not hold what the expenses add up to).
 void install(QSqlDatabase db);

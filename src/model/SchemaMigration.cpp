@@ -247,7 +247,12 @@ void addTripSummaryIndex(QSqlDatabase db)
 // the trip (or of the store) at each showing.
 void addExpenseTotals(QSqlDatabase db)
 {
-    ExpenseTotals::install(db);
+    if (!gathered) {
+        ExpenseTotals::install(db);
+        return;
+    }
+    for (const QString &sql : ExpenseTotals::definitions())
+        exec(db, sql);
 }
 
 const std::vector<Step> &steps()
