@@ -128,7 +128,11 @@ bool tst_SyncEndToEnd::waitForGoodRound(SyncPeerProcess &phone, SyncPeerProcess 
 {
     // Both, so a busy machine that slows one peer down never leaves it with nothing pushed.
     bool good[2] = {false, false};
-    for (int wait = 0; wait < 5000; ++wait) {
+    // By the time waited, not by looks: peers telling failed rounds quickly (the relay still
+    // starting on a loaded machine) would use up a count of looks within a moment.
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 60000) {
         const SyncPeerProcess::Count rounds[] = {phone.take(QStringLiteral("round")), tablet.take(QStringLiteral("round"))};
         for (int peer = 0; peer < 2; ++peer) {
             failedRounds += rounds[peer].errors;
