@@ -1,4 +1,5 @@
 #include "ExpensesScreenDriver.h"
+#include "StoreFixture.h"
 
 #include "views/components/Popup.h"
 
@@ -7,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -31,13 +33,17 @@ private slots:
 void tst_ReadOnlyData::readOnlyFolderShowsEverythingAndRefusesEachChange_data()
 {
     QTest::addColumn<bool>("journalHoldsRows");
-    QTest::newRow("after a clean quit") << false;
-    QTest::newRow("journal left with rows") << true;
+    QTest::addColumn<bool>("levelBefore");
+    QTest::newRow("after a clean quit") << false << false;
+    QTest::newRow("journal left with rows") << true << false;
+    // It cannot gain what later levels add: the trips' spending is added up from the rows.
+    QTest::newRow("a file of the level before the spending totals") << false << true;
 }
 
 void tst_ReadOnlyData::readOnlyFolderShowsEverythingAndRefusesEachChange()
 {
     QFETCH(bool, journalHoldsRows);
+    QFETCH(bool, levelBefore);
     TestEnvironment::freshDatabase();
     const QString name = VelmoraDAO::databaseFileName();
     QTemporaryDir frozen;
@@ -45,6 +51,14 @@ void tst_ReadOnlyData::readOnlyFolderShowsEverythingAndRefusesEachChange()
         VelmoraDAO dao;
         ExpensesData::addTrip(dao, QStringLiteral("Lisbon"));
         ExpensesData::addTrip(dao, QStringLiteral("Porto"));
+        StoreFixture::addExpense(dao, 1, 1, QStringLiteral("May 1, 2024"), 12.5, QStringLiteral("EUR"), QStringLiteral("CAD"),
+                                 1.5, QStringLiteral("Tram"));
+        if (levelBefore) {
+            for (const char *sql : {"DROP TABLE expense_totals", "DROP TRIGGER expense_totals_added",
+                                    "DROP TRIGGER expense_totals_removed", "DROP TRIGGER expense_totals_changed",
+                                    "PRAGMA user_version = 11"})
+                QVERIFY(QSqlQuery(dao.sqlConnection()).exec(QLatin1String(sql)));
+        }
         // A copy of the app stopped without closing leaves its rows in the journal files.
         if (journalHoldsRows) {
             for (const QString &suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
@@ -86,6 +100,10 @@ void tst_ReadOnlyData::readOnlyFolderShowsEverythingAndRefusesEachChange()
     QVERIFY(screen.closeMessage());
     VelmoraDAO reader;
     QCOMPARE(reader.getTrips().size(), 2);
+    const QList<CurrencyTotal> spent = reader.getTripSpending(QStringLiteral("1"));
+    QCOMPARE(spent.size(), 1);
+    QCOMPARE(spent.first().cents, 1875);
+    QCOMPARE(reader.getTripExpenseSummaryTotals(QStringLiteral("1")).size(), 1);
 }
 
 int main(int argc, char **argv)

@@ -253,9 +253,14 @@ QList<AllTripDetails> ExpenseStore::getTripExpenseSummaryPerCurrency(const QStri
 // hundredths to add up exactly.
 bool ExpenseStore::totalsAreExact(const QString &tripId)
 {
-    SqliteStatement odd(m_sql.db(), QStringLiteral("SELECT 1 FROM expense_totals WHERE trip_id = ? AND odd > 0 LIMIT 1"),
-                        {textArg(tripId)});
-    return !odd.next();
+    try {
+        SqliteStatement odd(m_sql.db(), QStringLiteral("SELECT 1 FROM expense_totals WHERE trip_id = ? AND odd > 0 LIMIT 1"),
+                            {textArg(tripId)});
+        return !odd.next();
+    } catch (const DatabaseError &) {
+        // A file opened read-only before it could gain the totals: its rows are added up.
+        return false;
+    }
 }
 
 QList<CurrencyTotal> ExpenseStore::getTripSpending(const QString &tripId)
