@@ -49,7 +49,8 @@ private:
     // A number of a "state" answer (waiting, outbox, pulled); -1 when it is not there.
     static qint64 stateField(const QString &state, const char *name);
     // Waits (a few seconds at most) until each of them has had a round that went well.
-    static bool waitForGoodRound(SyncPeerProcess &phone, SyncPeerProcess &tablet, int &failedRounds);
+    // Empty once both had a round that went well; else what went wrong last.
+    static QString waitForGoodRound(SyncPeerProcess &phone, SyncPeerProcess &tablet, int &failedRounds);
 
     QTemporaryDir m_folder;
     PostgresServer m_postgres;
@@ -124,10 +125,11 @@ qint64 tst_SyncEndToEnd::stateField(const QString &state, const char *name)
     return match.hasMatch() ? match.captured(1).toLongLong() : -1;
 }
 
-bool tst_SyncEndToEnd::waitForGoodRound(SyncPeerProcess &phone, SyncPeerProcess &tablet, int &failedRounds)
+QString tst_SyncEndToEnd::waitForGoodRound(SyncPeerProcess &phone, SyncPeerProcess &tablet, int &failedRounds)
 {
     // Both, so a busy machine that slows one peer down never leaves it with nothing pushed.
     bool good[2] = {false, false};
+    QString lastError[2];
     // By the time waited, not by looks: peers telling failed rounds quickly (the relay still
     // starting on a loaded machine) would use up a count of looks within a moment.
     QElapsedTimer waited;
@@ -137,11 +139,14 @@ bool tst_SyncEndToEnd::waitForGoodRound(SyncPeerProcess &phone, SyncPeerProcess 
         for (int peer = 0; peer < 2; ++peer) {
             failedRounds += rounds[peer].errors;
             good[peer] = good[peer] || rounds[peer].all > rounds[peer].errors;
+            if (!rounds[peer].lastError.isEmpty())
+                lastError[peer] = rounds[peer].lastError;
         }
         if (good[0] && good[1])
-            return true;
+            return QString();
     }
-    return false;
+    return QStringLiteral("phone %1: %2; tablet %3: %4")
+        .arg(good[0] ? "ok" : "no good round", lastError[0], good[1] ? "ok" : "no good round", lastError[1]);
 }
 
 void tst_SyncEndToEnd::pairedPeersHoldWhatEachAddedOffline()
@@ -187,7 +192,8 @@ void tst_SyncEndToEnd::killedRelayLosesAndDuplicatesNothing()
     QRandomGenerator random(31);
     int failedRounds = 0;
     for (int kill = 0; kill < kKills; ++kill) {
-        QVERIFY2(waitForGoodRound(phone, tablet, failedRounds), qPrintable(QStringLiteral("no round went well after kill %1").arg(kill)));
+        const QString stuck = waitForGoodRound(phone, tablet, failedRounds);
+        QVERIFY2(stuck.isEmpty(), qPrintable(QStringLiteral("no round went well after kill %1 (%2)").arg(kill).arg(stuck)));
         std::this_thread::sleep_for(std::chrono::microseconds(random.bounded(5000)));
         relay.kill();
         QVERIFY2(relay.restart(), qPrintable(relay.error()));

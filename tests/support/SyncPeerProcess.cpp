@@ -79,8 +79,11 @@ SyncPeerProcess::Count SyncPeerProcess::take(const QString &word)
             continue;
         }
         ++count.all;
-        if (m_lines.takeAt(i).startsWith(word + QStringLiteral(" error")))
+        const QString line = m_lines.takeAt(i);
+        if (line.startsWith(word + QStringLiteral(" error"))) {
             ++count.errors;
+            count.lastError = line;
+        }
     }
     return count;
 }

@@ -29,6 +29,8 @@ public:
     struct Count {
         int all = 0;
         int errors = 0;
+        // The last error told, for a failing test to show.
+        QString lastError;
     };
     Count take(const QString &word);
 
