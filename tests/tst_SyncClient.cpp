@@ -12,6 +12,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QtTest>
 #include <functional>
 #include <utility>
@@ -101,6 +102,7 @@ private slots:
     void changesetWithoutADeviceIsLeftOutAndSaid();
     void joinAnswerOfAnotherFormIsRefused_data();
     void joinAnswerOfAnotherFormIsRefused();
+    void relayThatNeverAnswersEndsTheRound();
 
 private:
     static QString sync(SyncClient &client)
@@ -234,6 +236,27 @@ void tst_SyncClient::joinAnswerOfAnotherFormIsRefused()
                  [&answer](const RelayAccount::Answer &given) { answer = given; });
     QTRY_VERIFY(answer.has_value());
     QCOMPARE(answer->error, taken ? QString() : QStringLiteral("The relay's answer was not understood"));
+}
+
+// A relay that takes the connection and then says nothing (a network dropping packets, a relay
+// dying mid-answer): the round ends as failed, and the next one runs.
+void tst_SyncClient::relayThatNeverAnswersEndsTheRound()
+{
+    QTcpServer silent;
+    QVERIFY(silent.listen(QHostAddress::LocalHost));
+    SyncDevice phone;
+    Trips trip;
+    trip.title = QStringLiteral("Lisbon");
+    phone.dao().createTrip(trip);
+    SyncClient client(phone.db(), {QUrl(QStringLiteral("http://127.0.0.1:%1").arg(silent.serverPort())), QStringLiteral("log"),
+                                   phone.deviceId()});
+    client.setTransferTimeout(300);
+    for (int round = 0; round < 2; ++round) {
+        const QString outcome = sync(client);
+        QVERIFY2(outcome.startsWith(QStringLiteral("The relay could not be reached")), qPrintable(outcome));
+        QVERIFY(!client.isRunning());
+    }
+    QCOMPARE(Outbox::waitingCount(phone.db()), 1);
 }
 
 VELMORA_TEST_MAIN(tst_SyncClient)

@@ -87,6 +87,7 @@ QNetworkRequest SyncClient::request(const QString &path) const
     QUrl url = m_log.relay;
     url.setPath(QStringLiteral("/sync/logs/%1/%2").arg(m_log.id, path));
     QNetworkRequest request(url);
+    request.setTransferTimeout(m_transferTimeoutMs);
     request.setRawHeader("Authorization", "Bearer " + m_log.token.toUtf8());
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
     return request;

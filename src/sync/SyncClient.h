@@ -32,6 +32,10 @@ public:
     void syncNow();
     // The relay's clock minus this device's, as the last answer told (0 before any).
     qint64 clockOffset() const { return m_clockOffset; }
+    // A request that moves no byte for this long ends the round as failed, so a connection
+    // the network or a dying relay left hanging never stops every later sync.
+    static constexpr int TRANSFER_TIMEOUT_MS = 30000;
+    void setTransferTimeout(int ms) { m_transferTimeoutMs = ms; }
 
 signals:
     // error: empty on success, otherwise what went wrong in plain words.
@@ -59,6 +63,7 @@ private:
     QString m_firstError; // a log that fails does not keep the others from syncing
     int m_skipped = 0; // changesets of the relay that named no device
     QNetworkAccessManager m_network;
+    int m_transferTimeoutMs = TRANSFER_TIMEOUT_MS;
     QList<qint64> m_pushing;
     qint64 m_sentAt = 0;
     qint64 m_clockOffset = 0;
