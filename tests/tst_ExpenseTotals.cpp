@@ -154,6 +154,9 @@ void tst_ExpenseTotals::fileWithoutTheTotalsGainsThemFilled_data()
                        "DROP TRIGGER expense_totals_changed", "PRAGMA user_version = 11"};
     // Rows written meanwhile were not added: the totals are added up again.
     QTest::newRow("a trigger taken away by another program") << QStringList{"DROP TRIGGER expense_totals_added"};
+    QTest::newRow("a trigger changed by another program")
+        << QStringList{"DROP TRIGGER expense_totals_added",
+                       "CREATE TRIGGER expense_totals_added AFTER INSERT ON expenses BEGIN SELECT 1; END"};
 }
 
 void tst_ExpenseTotals::fileWithoutTheTotalsGainsThemFilled()

@@ -2,6 +2,7 @@
 
 #include "model/DatabaseError.h"
 
+#include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
@@ -133,15 +134,31 @@ QString fillSql(const QString &sum)
         .arg(columns.join(QStringLiteral(", ")), key, sums.join(QStringLiteral(", ")), counts(QStringLiteral("expenses")));
 }
 
-bool hasObject(QSqlDatabase db, const QString &type, const QString &name)
+bool hasTable(QSqlDatabase db)
 {
     QSqlQuery query(db);
-    query.prepare(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = ? AND name = ?"));
-    query.addBindValue(type);
-    query.addBindValue(name);
-    if (!query.exec())
+    if (!query.exec(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'expense_totals'")))
         throw DatabaseError(query.lastError());
     return query.next();
+}
+
+// The triggers of the file by name, as it holds them.
+QHash<QString, QString> triggersHeld(QSqlDatabase db)
+{
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'trigger' AND tbl_name = 'expenses'")))
+        throw DatabaseError(query.lastError());
+    QHash<QString, QString> held;
+    while (query.next())
+        held.insert(query.value(0).toString(), query.value(1).toString());
+    return held;
+}
+
+// A trigger missing, or not as this build writes it (a development build's, another tool's).
+bool differs(const QHash<QString, QString> &held, const Trigger &trigger)
+{
+    const auto it = held.constFind(trigger.name);
+    return it == held.constEnd() || it->simplified() != trigger.sql.simplified();
 }
 
 // The key columns keep what the expenses hold (no affinity), so a total is found by IS.
@@ -164,11 +181,13 @@ QStringList ExpenseTotals::definitions()
 
 void ExpenseTotals::install(QSqlDatabase db)
 {
-    bool refill = !hasObject(db, QStringLiteral("table"), QLatin1String(TABLE));
+    bool refill = !hasTable(db);
     exec(db, QString::fromLatin1(TABLE_SQL));
     exec(db, QString::fromLatin1(INDEX_SQL));
+    const QHash<QString, QString> held = triggersHeld(db);
     for (const Trigger &trigger : triggers()) {
-        if (!hasObject(db, QStringLiteral("trigger"), trigger.name)) {
+        if (differs(held, trigger)) {
+            exec(db, QStringLiteral("DROP TRIGGER IF EXISTS ") + trigger.name);
             exec(db, trigger.sql);
             refill = true;
         }
@@ -179,13 +198,14 @@ void ExpenseTotals::install(QSqlDatabase db)
 
 bool ExpenseTotals::isKept(QSqlDatabase db)
 {
-    QSqlQuery query(db);
-    if (!query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE (type = 'table' AND name = 'expense_totals') "
-                                   "OR (type = 'trigger' AND name IN ('expense_totals_added', 'expense_totals_removed', "
-                                   "'expense_totals_changed'))"))
-        || !query.next())
-        throw DatabaseError(query.lastError());
-    return query.value(0).toInt() == 1 + triggers().size();
+    if (!hasTable(db))
+        return false;
+    const QHash<QString, QString> held = triggersHeld(db);
+    for (const Trigger &trigger : triggers()) {
+        if (differs(held, trigger))
+            return false;
+    }
+    return true;
 }
 
 void ExpenseTotals::rebuild(QSqlDatabase db)
@@ -208,9 +228,10 @@ void ExpenseTotals::suspend(QSqlDatabase db)
 
 bool ExpenseTotals::isOwnTrigger(const QString &name, const QString &sql)
 {
+    const QHash<QString, QString> held{{name, sql}};
     for (const Trigger &trigger : triggers()) {
         if (trigger.name == name)
-            return trigger.sql.simplified() == sql.simplified();
+            return !differs(held, trigger);
     }
     return false;
 }

@@ -16,9 +16,10 @@ inline constexpr const char *TABLE = "expense_totals";
 // The statements that give a file holding nothing yet the table, its index and its triggers.
 QStringList definitions();
 // Gives the file the table, its index and its triggers; fills it where it was made now or
-// where a trigger was missing (it then may not hold what the expenses add up to).
+// where a trigger was missing or not as this build writes it (it then may not hold what the
+// expenses add up to).
 void install(QSqlDatabase db);
-// Whether the file has the table and every trigger that keeps it.
+// Whether the file has the table and every trigger that keeps it, as this build writes it.
 bool isKept(QSqlDatabase db);
 // Adds the totals up again from the expenses: after rows were copied in without it.
 void rebuild(QSqlDatabase db);

@@ -1,6 +1,8 @@
 // Writes every list, report, e-mail body and CSV table the app makes of a big made-up store
 // (a few thousand expenses over many trips) to one text file, so two builds can be compared
-// byte for byte: `velmora-dump-outputs out.txt`. Runs offscreen with a data folder of its own.
+// byte for byte: `velmora-dump-outputs out.txt`. Runs offscreen with a data folder of its own;
+// `velmora-dump-outputs out.txt FOLDER` dumps the store in FOLDER instead (e.g. a copy of a
+// benchmark's million-row store).
 #include "ExpensesScreenDriver.h"
 #include "PlannerScreenDriver.h"
 #include "ReportsFixture.h"
@@ -219,7 +221,10 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     TestEnvironment::initProgram();
     TestEnvironment::freshDatabase();
-    seed();
+    if (argc > 2)
+        VelmoraDAO::setDatabaseDir(QString::fromLocal8Bit(argv[2]));
+    else
+        seed();
     TestFormServer server;
     server.start();
     server.setHandler([](const QUrlQuery &) { return TestFormServer::Answer{"Report sent"}; });
