@@ -14,9 +14,11 @@
 #include "model/VelmoraDAO.h"
 #include "platform/Settings.h"
 #include "views/common/RecordListModel.h"
+#include "views/common/StoreThreadGate.h"
 #include "views/reports/ReportBuilder.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QListView>
@@ -109,11 +111,19 @@ void dumpCsv(const CsvTable &table)
     *out << QString::fromUtf8(table.encode());
 }
 
+// Also until the store's background reads (spent lines, totals) have ended and told what
+// they read, however long a big store makes them.
 void settle(int ms = 30)
 {
     for (int i = 0; i < 5; ++i) {
         QCoreApplication::processEvents();
         QTest::qWait(ms / 5 + 1);
+    }
+    QElapsedTimer waited;
+    waited.start();
+    for (int idle = 0; idle < 10 && waited.elapsed() < 120000;) {
+        QTest::qWait(5);
+        idle = StoreThreadGate::inside() > 0 ? 0 : idle + 1;
     }
 }
 
