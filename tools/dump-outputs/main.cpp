@@ -165,7 +165,8 @@ void dumpReports(TestFormServer &server)
             dumpList(name, list);
         const int before = server.requestCount();
         if (screen.emailEnabled() && screen.email(QStringLiteral("me@example.org"))) {
-            server.waitForRequests(before + 1, 5000);
+            // A long report's body is written on a thread first: a big store's can take seconds.
+            server.waitForRequests(before + 1, 120000);
             const QUrlQuery form = server.requests().value(before);
             line(QStringLiteral("== e-mail ") + name);
             for (const auto &item : form.queryItems(QUrl::FullyDecoded))
