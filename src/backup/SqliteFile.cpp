@@ -2,9 +2,7 @@
 
 #include "model/BoundQuery.h"
 #include "model/DatabaseError.h"
-#include "model/SqliteStatement.h"
 #include "model/SqliteTuning.h"
-#include "trips/MoneyRounding.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -20,12 +18,8 @@ SqliteFile::SqliteFile(const QString &path)
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
     db.setDatabaseName(path);
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
-    if (!db.open())
-        throw DatabaseError(db.lastError());
     // The kept spending totals' triggers round as the app's own connections do.
-    if (!MoneyRounding::installInto(SqliteStatement::handleOf(db)))
-        throw DatabaseError(QStringLiteral("The database refused the money rounding function"));
-    SqliteTuning::tuneConnection(db);
+    SqliteTuning::openConnection(db);
 }
 
 SqliteFile::~SqliteFile()

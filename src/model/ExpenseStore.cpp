@@ -23,17 +23,17 @@ const QString kNotConverted = QStringLiteral(
 // A converted expense's home amount as the lists show it.
 const QString kHomeAmount = QStringLiteral("ROUND(expenses.amount * expenses.exchangeRate,2)");
 
+// Named only by the trip expense summary's rows as sent and saved and by its donut's read from
+// the rows, so they alone (and the kept totals' triggers) read the summary's index; true of
+// every expense the join to its type keeps (an expense type's id is the row id).
+const QString kSummaryIndexCondition = QStringLiteral(" AND typeof(expenses.expType_id) = 'integer'");
+
 // Converted, and of a home amount in range.
 QString convertedCondition()
 {
     return QStringLiteral("(NOT ") + kNotConverted + QStringLiteral(" AND ABS(COALESCE(") + kHomeAmount
            + QStringLiteral(", 0)) < 9e999)");
 }
-
-// Named only by the trip expense summary's rows as sent and saved, so they alone (and the kept
-// totals' triggers) read the summary's index;
-// true of every expense the join to its type keeps (an expense type's id is the row id).
-const QString kSummaryIndexCondition = QStringLiteral(" AND typeof(expenses.expType_id) = 'integer'");
 
 const QString kExpenseColumns = QStringLiteral(
     "expenses.expDate, expenses.description, expenses.trip_id, expenses.id, expenses.expType_id, "

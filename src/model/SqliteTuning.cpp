@@ -1,6 +1,10 @@
 #include "model/SqliteTuning.h"
 
+#include "model/DatabaseError.h"
+#include "trips/MoneyRounding.h"
+
 #include <QSqlDriver>
+#include <QSqlError>
 #include <QVariant>
 #include <mutex>
 #include <sqlite3.h>
@@ -52,6 +56,16 @@ void SqliteTuning::tuneConnection(QSqlDatabase db)
         sqlite3_db_config(raw, SQLITE_DBCONFIG_LOOKASIDE, nullptr, LOOKASIDE_SLOT, LOOKASIDE_SLOTS);
         keepTotalsOnReplace(raw);
     }
+}
+
+void SqliteTuning::openConnection(QSqlDatabase db)
+{
+    configureLibrary();
+    if (!db.open())
+        throw DatabaseError(db.lastError());
+    if (!MoneyRounding::installInto(handleOf(db)))
+        throw DatabaseError(QStringLiteral("The database refused the money rounding function"));
+    tuneConnection(db);
 }
 
 void SqliteTuning::keepTotalsOnReplace(sqlite3 *db)

@@ -16,6 +16,10 @@ namespace SqliteTuning {
 void configureLibrary();
 // Right after a connection opened, before its first statement.
 void tuneConnection(QSqlDatabase db);
+// Opens db as every connection of the app opens: the library configured first, then the
+// app's money rounding (every ROUND() in SQL, the kept totals' triggers' too) and the tuning
+// above. Throws DatabaseError when it does not open.
+void openConnection(QSqlDatabase db);
 // A row replaced by INSERT OR REPLACE leaves the kept spending totals too.
 void keepTotalsOnReplace(sqlite3 *db);
 // From now on a statement of db stops, failing as interrupted, soon after *stop turns true;

@@ -11,7 +11,6 @@
 #include "model/SetUpFiles.h"
 #include "model/SqlScript.h"
 #include "model/SqliteStatement.h"
-#include "trips/MoneyRounding.h"
 #include "model/SqliteTuning.h"
 #include "model/TransactionGuard.h"
 #include "platform/Platform.h"
@@ -245,13 +244,8 @@ QSqlDatabase VelmoraDAO::connectTo(const QString &name, const QString &options)
     db.close();
     db.setDatabaseName(name);
     db.setConnectOptions(options);
-    SqliteTuning::configureLibrary();
-    if (!db.open())
-        throw DatabaseError(db.lastError());
     // Every home amount the statements work out is rounded by the app's one money rule.
-    if (!MoneyRounding::installInto(SqliteStatement::handleOf(db)))
-        throw DatabaseError(QStringLiteral("The database refused the money rounding function"));
-    SqliteTuning::tuneConnection(db);
+    SqliteTuning::openConnection(db);
     return db;
 }
 
